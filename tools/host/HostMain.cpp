@@ -1,0 +1,50 @@
+#include "BareXServer.h"
+#include "HostCommands.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+
+namespace
+{
+void printUsage()
+{
+    std::cout <<
+        "qo_host: a small VST3/LV2 host for testing and demos\n"
+        "  qo_host info <bundle> [--rate R] [--block N]\n"
+        "  qo_host render <bundle> --in in.wav --out out.wav [--rate R] [--block N] [--settle ms]\n"
+        "                 [--state-in file] [--state-out file]\n"
+        "  qo_host roundtrip <bundle> [--rate R] [--block N]\n"
+        "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
+        "  qo_host snapshot <bundle> --out editor.png   (needs a display)\n"
+        "  qo_host demo <bundle> --out-dir folder\n";
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    if (argc > 1 && juce::String (argv[1]) == "snapshot")
+        prepareBareXServer();
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    if (args.size() < 2)
+    {
+        printUsage();
+        return 2;
+    }
+
+    const auto command = args[0];
+    if (command == "info")      return HostCommands::info (args);
+    if (command == "render")    return HostCommands::render (args);
+    if (command == "roundtrip") return HostCommands::roundtrip (args);
+    if (command == "fuzzstate") return HostCommands::fuzzState (args);
+    if (command == "snapshot")  return HostCommands::snapshot (args);
+    if (command == "demo")      return HostCommands::demo (args);
+
+    printUsage();
+    return 2;
+}

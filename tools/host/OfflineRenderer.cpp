@@ -1,0 +1,53 @@
+#include "OfflineRenderer.h"
+
+OfflineRenderer::OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double sampleRate, int blockSize)
+    : plugin (pluginToRun), rate (sampleRate), block (blockSize)
+{
+}
+
+void OfflineRenderer::prepare (int settleMs)
+{
+    plugin.enableAllBuses();
+    plugin.setRateAndBufferSizeDetails (rate, block);
+    plugin.prepareToPlay (rate, block);
+
+    if (settleMs > 0)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
+}
+
+juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>& input)
+{
+    const auto numIn = plugin.getTotalNumInputChannels();
+    const auto numOut = plugin.getTotalNumOutputChannels();
+    const auto mainIn = plugin.getMainBusNumInputChannels();
+    const auto mainOut = plugin.getMainBusNumOutputChannels();
+    const auto numSamples = input.getNumSamples();
+
+    juce::AudioBuffer<float> output (juce::jmax (1, mainOut), numSamples);
+    juce::AudioBuffer<float> work (juce::jmax (numIn, numOut), block);
+    juce::MidiBuffer midi;
+    worstBlockSeconds = 0.0;
+
+    for (int start = 0, blockIndex = 0; start < numSamples; start += block, ++blockIndex)
+    {
+        const auto len = juce::jmin (block, numSamples - start);
+        work.setSize (work.getNumChannels(), len, false, false, true);
+        work.clear();
+
+        for (int ch = 0; ch < mainIn; ++ch)
+            work.copyFrom (ch, 0, input, juce::jmin (ch, input.getNumChannels() - 1), start, len);
+
+        const auto t0 = juce::Time::getMillisecondCounterHiRes();
+        plugin.processBlock (work, midi);
+        worstBlockSeconds = juce::jmax (worstBlockSeconds, (juce::Time::getMillisecondCounterHiRes() - t0) * 0.001);
+
+        for (int ch = 0; ch < mainOut; ++ch)
+            output.copyFrom (ch, start, work, ch, 0, len);
+
+        // Let the plug-in's message-thread timers run now and then, as they would in a host.
+        if (blockIndex % 32 == 31)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+
+    return output;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** Runs a hosted plug-in over a buffer block by block, as a host's audio callback would, while
+    pumping the message loop so that the plug-in's timers fire. [message thread] */
+class OfflineRenderer
+{
+public:
+    OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double sampleRate, int blockSize);
+
+    /** Prepares the plug-in and lets its message-thread start-up (timers) run for settleMs. */
+    void prepare (int settleMs);
+
+    /** Processes input (main bus channels) and returns the main output. */
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input);
+
+    /** Longest time one processBlock call took during the last render, in seconds. */
+    double getWorstBlockSeconds() const noexcept { return worstBlockSeconds; }
+
+private:
+    juce::AudioPluginInstance& plugin;
+    double rate;
+    int block;
+    double worstBlockSeconds = 0.0;
+};

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks, builds QO-Vorbel4 (Release) and then either
+#   demo: installs the VST3 and LV2 bundles into ~/.vst3 and ~/.lv2 and renders a demo sound, or
+#   test: runs every test.
+set -euo pipefail
+
+mode="${1:-demo}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QO_BUILD_DIR:-$root/build}"
+jobs="$(nproc)"
+
+packages=(
+    build-essential cmake ninja-build pkg-config ccache
+    juce-modules-source libgtest-dev
+    libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev
+    libxrandr-dev libxcursor-dev libgl-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
+    libjpeg-dev libpng-dev libflac-dev libvorbis-dev
+    xvfb xauth imagemagick fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+    $sudo_cmd apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --parallel "$jobs"
+
+artefacts="$build/QOVorbel4_artefacts/Release"
+host="$build/tools/host/qo_host_artefacts/Release/qo_host"
+
+case "$mode" in
+    demo)
+        mkdir -p "$HOME/.vst3" "$HOME/.lv2"
+        rm -rf "$HOME/.vst3/QO-Vorbel4.vst3" "$HOME/.lv2/QO-Vorbel4.lv2"
+        cp -r "$artefacts/VST3/QO-Vorbel4.vst3" "$HOME/.vst3/"
+        cp -r "$artefacts/LV2/QO-Vorbel4.lv2" "$HOME/.lv2/"
+        echo "Installed $HOME/.vst3/QO-Vorbel4.vst3 and $HOME/.lv2/QO-Vorbel4.lv2"
+        "$host" demo "$HOME/.vst3/QO-Vorbel4.vst3" --out-dir "$build/demo"
+        ;;
+    test)
+        ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
+        ;;
+    *)
+        echo "usage: tools/setup.sh [demo|test]" >&2
+        exit 2
+        ;;
+esac
