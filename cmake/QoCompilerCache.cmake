@@ -1,7 +1,8 @@
 # ccache speeds up rebuilds when it is installed; the precompiled headers need its sloppiness.
 find_program(QO_CCACHE ccache)
 if(QO_CCACHE)
-    set(QO_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${QO_CCACHE})
+    set(QO_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${QO_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${QO_LAUNCHER})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${QO_LAUNCHER})
 endif()
