@@ -65,7 +65,7 @@ TEST (QoDataModelBase, HearsTheTreeItIsBoundTo)
     EXPECT_TRUE (model.last.isEmpty());
 
     model.bindToTree (tree);
-    tree.setProperty ("A0_a0", 2.0, nullptr);
+    tree.setProperty ("A0_a0", 2, nullptr);
     EXPECT_EQ (model.last, "A0_a0=2");
     child.setProperty ("F_C0_a0", 3, nullptr);
     EXPECT_EQ (model.last, "F_C0_a0=3");
