@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace
+namespace scurveRows
 {
 struct CurveRow
 {
@@ -19,11 +19,11 @@ const CurveRow curveRows[] = {
     // 5.5451775 is ln 256, so the curve is (256^x − 1) / 255.
     { &Scurve::table5, [] (float x) { return (std::exp (5.5451775f * x) - 1.0f) / 255.0f; } },
 };
-} // namespace
+} // namespace scurveRows
 
 Scurve::Scurve()
 {
-    for (const auto& row : curveRows)
+    for (const auto& row : scurveRows::curveRows)
         (this->*row.table).initialise (row.function, 0.0f, 1.0f, numPoints);
 
     table6.initialise ([] (double x) { return 3.0 * std::pow (x, 2.3) - 2.0 * std::pow (x, 3.3); }, 0.0, 1.0, numPoints);

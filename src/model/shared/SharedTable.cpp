@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace
+namespace sharedTableRows
 {
 using Table = juce::dsp::LookupTableTransform<float>;
 
@@ -52,10 +52,10 @@ const TableRow tableRows[] = {
     { &SharedTable::lut17, [] (float x) { return qo::qodsp::padeExp20Curve (x); }, 0.0f, 1.0f },
     { &SharedTable::lut18, [] (float x) { return 0.005f + 0.375f * (std::exp (1.7917595f * x) - 1.0f) / 5.0f; }, 0.0f, 1.0f },
 };
-} // namespace
+} // namespace sharedTableRows
 
 SharedTable::SharedTable()
 {
-    for (const auto& row : tableRows)
+    for (const auto& row : sharedTableRows::tableRows)
         (this->*row.table).initialise (row.function, row.minInput, row.maxInput, numPoints);
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace
+namespace lfoWaveforms
 {
 using Waveform = float (*) (float);
 
@@ -60,9 +60,9 @@ float fourSteps (float p)
 }
 
 constexpr Waveform waveforms[qoWavetableHandler::numWaveforms] = { bell, triangle, rampUp, sCurve, zigZag, square, threeSteps, fourSteps };
-} // namespace
+} // namespace lfoWaveforms
 
 std::function<float (float)> qoWavetableHandler::getWavetableFunc (int index)
 {
-    return waveforms[juce::jlimit (0, numWaveforms - 1, index)];
+    return lfoWaveforms::waveforms[juce::jlimit (0, numWaveforms - 1, index)];
 }
