@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace
+namespace buffercachetest
 {
 // Each test starts from a freshly built pool, held for the whole test.
 class BufferCacheTest : public ::testing::Test
@@ -25,7 +25,9 @@ bool refersTo (const ScratchBuffer& scratch, const BufferCacheItem& pooled)
 {
     return &scratch.getItem() == &pooled && scratch.getReadPointer (0) == pooled.buffer.getReadPointer (0);
 }
-} // namespace
+} // namespace buffercachetest
+
+using namespace buffercachetest;
 
 TEST_F (BufferCacheTest, StartsWithTenFreeStereoSecondBuffers)
 {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace scurvetest
 {
 double smooth (double x, double a, double b) { return 3.0 * std::pow (x, a) - 2.0 * std::pow (x, b); }
 
@@ -46,7 +46,9 @@ std::vector<double> readAll (const Scurve& s)
     }
     return values;
 }
-} // namespace
+} // namespace scurvetest
+
+using namespace scurvetest;
 
 TEST (Scurve, EveryCurveFollowsItsLawAndRisesFromZeroToOne)
 {

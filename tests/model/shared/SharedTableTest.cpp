@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace sharedtabletest
 {
 using Table = juce::dsp::LookupTableTransform<float>;
 
@@ -87,7 +87,9 @@ std::vector<float> readAll (const SharedTable& tables)
             values.push_back ((tables.*law.table).processSample ((float) (law.minInput + (law.maxInput - law.minInput) * i / 1000.0)));
     return values;
 }
-} // namespace
+} // namespace sharedtabletest
+
+using namespace sharedtabletest;
 
 TEST (SharedTable, EveryTableFollowsItsLawOnAndBetweenItsPoints)
 {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace twodlfoshapetest
 {
 struct Element
 {
@@ -36,7 +36,9 @@ std::vector<juce::Point<float>> trace (int figure, float amount, float size = 1.
 
 // Figure coordinates (v up, -1..1) to a 100 x 100 area at size 1.
 juce::Point<float> onScreen (double u, double v) { return { (float) (50.0 * (u + 1.0)), (float) (50.0 * (1.0 - v)) }; }
-} // namespace
+} // namespace twodlfoshapetest
+
+using namespace twodlfoshapetest;
 
 TEST (TwodLfoShapeHelper, EachCallAppendsOneOpenSubPathOf101Points)
 {
