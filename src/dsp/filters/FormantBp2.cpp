@@ -4,13 +4,6 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr float levelRampSeconds = 0.05f;
-constexpr float qRampSeconds = 0.0009f;
-constexpr float preparedQ = 0.08f;
-} // namespace
-
 void FormantBp2::prepare (double newSampleRate) noexcept
 {
     sampleRate = std::max ((float) newSampleRate, QoFilterLimits::minDesignRate);

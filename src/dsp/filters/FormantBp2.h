@@ -43,6 +43,9 @@ public:
 
 private:
     static constexpr size_t maxChannels = 2;
+    static constexpr float levelRampSeconds = 0.05f;
+    static constexpr float qRampSeconds = 0.0009f;
+    static constexpr float preparedQ = 0.08f;
 
     void updateCoefficients() noexcept;
 

@@ -4,13 +4,6 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr float minCentreHz = 20.0f;
-constexpr float qRampSeconds = 0.01f;
-constexpr float preparedSmoothing = 0.01f;
-} // namespace
-
 NormBp::NormBp() noexcept
 {
     computeCoefs();

@@ -46,6 +46,10 @@ public:
     float targetFrequency = 500.0f;
 
 private:
+    static constexpr float minCentreHz = 20.0f;
+    static constexpr float qRampSeconds = 0.01f;
+    static constexpr float preparedSmoothing = 0.01f;
+
     void computeCoefs() noexcept;
 
     float sampleRate = 44100.0f;

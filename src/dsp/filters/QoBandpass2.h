@@ -45,5 +45,5 @@ private:
     std::array<float, maxChannels> s2 {};
     float sampleRate = 44100.0f;
     float reciprocalRate = 1.0f / 44100.0f;
-    float cutoffCeiling = 21609.0f;
+    float cutoffCeiling = 21609.0f; // min(0.49 · 44100, 22000)
 };

@@ -21,9 +21,6 @@ inline constexpr int numVowels = 5;
 inline constexpr int numVoices = 3;
 inline constexpr int numFormants = 3;
 
-/** The voices' labels, by voice index. */
-inline constexpr std::array<const char*, numVoices> voiceNames { "Men", "Women", "Children" };
-
 // Each row: { { men F1..F3 }, { women F1..F3 }, { children F1..F3 } }, then levels L1..L3.
 inline constexpr std::array<QoFormantRow, numVowels> rows { {
     { { { { 730.0f, 1090.0f, 2440.0f }, { 850.0f, 1220.0f, 2810.0f }, { 1030.0f, 1370.0f, 3170.0f } } },

@@ -15,6 +15,7 @@ struct LadderModeRow
     float comp;
 };
 
+
 constexpr std::array<LadderModeRow, 9> ladderModes { {
     { true, { 0.0f, 0.0f, 1.0f, 0.0f, 0.0f }, 0.5f },    // 0 LPF12
     { true, { 1.0f, -2.0f, 1.0f, 0.0f, 0.0f }, 0.0f },   // 1 HPF12
@@ -26,11 +27,6 @@ constexpr std::array<LadderModeRow, 9> ladderModes { {
     { true, { 1.0f, -4.0f, 6.0f, -4.0f, 1.0f }, 0.0f },  // 7 HPF24
     { true, { 0.0f, 0.0f, 1.0f, -2.0f, 1.0f }, 0.5f },   // 8 BPF24
 } };
-
-constexpr float outputGain = 1.2f;
-constexpr float initialDrive = 1.2f;
-constexpr float resonanceRampSeconds = 0.05f;
-constexpr double twoPi = 6.2831855;
 } // namespace
 
 template <typename SampleType>

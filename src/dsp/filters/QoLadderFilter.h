@@ -57,9 +57,7 @@ public:
 
     int getMode() const noexcept { return mode; }
     SampleType getResonance() const noexcept { return resonance; }
-    SampleType getDrive() const noexcept { return drive; }
     SampleType getCutoffCeiling() const noexcept { return cutoffCeiling; }
-    SampleType getCutoffTransform (size_t channel) const noexcept { return cutoffTransformTarget[channel]; }
 
     /** Channel 0 cutoff in Hz, written by the owner before `updateCutoffFreq`. */
     SampleType cutoff = SampleType (200);
@@ -69,6 +67,10 @@ public:
 private:
     static constexpr size_t maxChannels = 2;
     static constexpr size_t numStates = 5;
+    static constexpr float outputGain = 1.2f;
+    static constexpr float initialDrive = 1.2f;
+    static constexpr float resonanceRampSeconds = 0.05f;
+    static constexpr double twoPi = 6.2831855;
 
     using ChannelState = std::array<SampleType, numStates>;
 

@@ -7,7 +7,7 @@
 namespace
 {
 /** 1 / (g·R2 + 1 + g²), summed and divided in double precision. */
-float dampingFactor (float g, float R2) noexcept
+float morphSvfDamping (float g, float R2) noexcept
 {
     const auto gd = (double) g;
     return (float) (1.0 / (gd * (double) R2 + 1.0 + gd * gd));
@@ -45,13 +45,13 @@ void QoMorphSvf::update() noexcept
     if (spread == 0.0f)
     {
         g[1] = g[0];
-        h[0] = h[1] = dampingFactor (g[0], R2[0]);
+        h[0] = h[1] = morphSvfDamping (g[0], R2[0]);
         return;
     }
 
     g[1] = std::tan (pi * std::min (secondCutoff, cutoffCeiling) * reciprocalRate);
-    h[0] = dampingFactor (g[0], R2[0]);
-    h[1] = dampingFactor (g[1], R2[1]);
+    h[0] = morphSvfDamping (g[0], R2[0]);
+    h[1] = morphSvfDamping (g[1], R2[1]);
 }
 
 void QoMorphSvf::setMorph (float morph) noexcept

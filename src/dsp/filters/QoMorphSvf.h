@@ -35,8 +35,6 @@ public:
     float getG (size_t channel) const noexcept { return g[channel]; }
     float getH (size_t channel) const noexcept { return h[channel]; }
     float getR2 (size_t channel) const noexcept { return R2[channel]; }
-    float getCutoff() const noexcept { return cutoff; }
-    float getSecondCutoff() const noexcept { return secondCutoff; }
     float getSampleRate() const noexcept { return sampleRate; }
     float getCutoffCeiling() const noexcept { return cutoffCeiling; }
     float getLowPassWeight() const noexcept { return lowPassWeight; }
@@ -53,7 +51,7 @@ private:
     std::array<float, maxChannels> s2 {};
     float sampleRate = 44100.0f;
     float reciprocalRate = 1.0f / 44100.0f;
-    float cutoffCeiling = 21609.0f;
+    float cutoffCeiling = 21609.0f; // min(0.49 · 44100, 22000)
     float cutoff = 1000.0f;
     float secondCutoff = 1000.0f;
     float resonance = 0.70710677f;

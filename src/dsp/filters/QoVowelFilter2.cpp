@@ -1,30 +1,24 @@
 #include "dsp/filters/QoVowelFilter2.h"
 
-#include "dsp/filters/QoFormantTable.h"
-
 #include <cmath>
 
 namespace
 {
-constexpr float minRate = 8000.0f;
-constexpr float outputScale = 0.4f;
-constexpr float ln2 = 0.6931472f;
-
-struct Formants
+struct VowelFormants
 {
     std::array<float, 3> frequencies;
     std::array<float, 3> levels;
 };
 
-Formants formantsOf (int vowel, int voice) noexcept
+VowelFormants vowelFormantsOf (int vowel, int voice) noexcept
 {
     const auto& row = QoFormantTable::rowOf (vowel);
     return { row.frequencies[(size_t) voice], row.levels };
 }
 
-Formants blend (const Formants& a, const Formants& b, float t) noexcept
+VowelFormants blendVowelFormants (const VowelFormants& a, const VowelFormants& b, float t) noexcept
 {
-    Formants mix {};
+    VowelFormants mix {};
     for (size_t k = 0; k < 3; ++k)
     {
         mix.frequencies[k] = a.frequencies[k] * (1.0f - t) + b.frequencies[k] * t;
@@ -62,29 +56,29 @@ void QoVowelFilter2::setVowel (int vowel, int newVoice, bool shouldMorph, std::a
     voice = (unsigned int) newVoice < (unsigned int) QoFormantTable::numVoices ? newVoice : 0;
     morphPosition = juce::jlimit (0.0f, 1.0f, position);
 
-    Formants target {};
+    VowelFormants target {};
 
     if (! morph)
     {
-        target = formantsOf (vowel, voice);
+        target = vowelFormantsOf (vowel, voice);
         chosenFrequencies = target.frequencies;
         chosenLevels = target.levels;
     }
     else
     {
         const auto m = morphPosition;
-        const auto first = formantsOf (morphVowels[0], voice);
-        const auto second = formantsOf (morphVowels[1], voice);
-        const auto third = formantsOf (morphVowels[2], voice);
+        const auto first = vowelFormantsOf (morphVowels[0], voice);
+        const auto second = vowelFormantsOf (morphVowels[1], voice);
+        const auto third = vowelFormantsOf (morphVowels[2], voice);
 
         if (m == 0.0f)
             target = first;
         else if (m < 0.5f)
-            target = blend (first, second, 2.0f * m);
+            target = blendVowelFormants (first, second, 2.0f * m);
         else if (m == 0.5f)
             target = second;
         else if (m < 1.0f)
-            target = blend (second, third, 2.0f * m - 1.0f);
+            target = blendVowelFormants (second, third, 2.0f * m - 1.0f);
         else
             target = third;
     }

@@ -2,6 +2,7 @@
 
 #include "QoJuce.h"
 #include "dsp/filters/FormantBp2.h"
+#include "dsp/filters/QoFormantTable.h"
 
 #include <array>
 
@@ -9,8 +10,9 @@
     formant of the chosen vowel and voice and weighted by that formant's level; the output is
     their sum times 0.4. A vowel is chosen directly, or the filter morphs through three vowels.
 
-    Made for one or two channels; further channels are left untouched. All operations are
-    [audio thread]; `prepare` allocates the work buffers. */
+    Made for one or two channels; further channels are left untouched. `prepare` allocates the
+    work buffers and belongs to the owner's preparation [message thread]; every other operation
+    is [audio thread]. */
 class QoVowelFilter2 : public juce::dsp::ProcessorBase
 {
 public:
@@ -50,8 +52,11 @@ public:
     const std::array<float, 3>& getChosenLevels() const noexcept { return chosenLevels; }
 
 private:
-    static constexpr size_t numBands = 3;
+    static constexpr size_t numBands = QoFormantTable::numFormants;
     static constexpr size_t maxChannels = 2;
+    static constexpr float minRate = 8000.0f;
+    static constexpr float outputScale = 0.4f;
+    static constexpr float ln2 = 0.6931472f;
 
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 

@@ -105,6 +105,16 @@ TEST (NormBp, QRampsOverTenMillisecondsOfUpdatesAndResetSnapsIt)
         bp.updateCoefs();
     EXPECT_EQ (bp.getQ(), 4.0f);
 
+    // JUCE's smoother compares targets exactly: a target one float step away starts a new
+    // ramp of its own length rather than being taken as equal.
+    const auto nudged = std::nextafter (4.0f, 5.0f);
+    bp.setQ (nudged);
+    bp.updateCoefs();
+    EXPECT_EQ (bp.getQ(), 4.0f);
+    for (int i = 1; i < 441; ++i)
+        bp.updateCoefs();
+    EXPECT_EQ (bp.getQ(), nudged);
+
     bp.setQ (1.0f);
     bp.updateCoefs();
     EXPECT_GT (bp.getQ(), 1.0f);
