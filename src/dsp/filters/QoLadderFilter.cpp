@@ -15,7 +15,6 @@ struct LadderModeRow
     float comp;
 };
 
-
 constexpr std::array<LadderModeRow, 9> ladderModes { {
     { true, { 0.0f, 0.0f, 1.0f, 0.0f, 0.0f }, 0.5f },    // 0 LPF12
     { true, { 1.0f, -2.0f, 1.0f, 0.0f, 0.0f }, 0.0f },   // 1 HPF12
@@ -40,6 +39,7 @@ QoLadderFilter<SampleType>::QoLadderFilter()
         A[i] = SampleType (row.taps[i] * outputGain);
     comp = SampleType (row.comp);
 
+    // 50 ms at the 1 kHz rate assumed until prepare.
     resonanceRamp.reset (50);
     updateCutoffFreq();
 }
