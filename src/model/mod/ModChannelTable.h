@@ -36,8 +36,6 @@ constexpr std::array<ChannelBlock, numModTypes> table {{
     { .firstChannel = 52, .channelCount = 4, .sourceName = "MATH",    .xyOutputs = false, .initialBipolar = true },
 }};
 
-constexpr int firstChannel (ModType type) noexcept { return table[(std::size_t) type].firstChannel; }
-
 constexpr bool blocksTileTheChannels() noexcept
 {
     int next = 0;

@@ -40,6 +40,7 @@ void copySwitches (std::array<bool, channels::numChannels>& bipolar, const std::
 ModDataHandler::ModDataHandler()
     : channelBipolar (initialChannelBipolar())
 {
+    // The spare fifth shaper is named like the fourth; no unit ever loads it.
     for (size_t k = 0; k < shapers.size(); ++k)
         shapers[k].setPrmHead (shaperHeads[juce::jmin (k, shaperHeads.size() - 1)]);
 }
