@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/QoNumeric.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
-#include <cmath>
 #include <cstddef>
-#include <limits>
 
 /** The decoding rules shared by the modulation records: how a unit digit, a field letter and a
     step index are taken from a property name, and how a property's value becomes a bool or an
@@ -24,18 +24,8 @@ enum class Effect
 
 inline bool toBool (float value) noexcept { return value > 0.5f; }
 
-/** Truncation toward zero. A damaged file can carry NaN or values beyond the int range, for
-    which a plain conversion is undefined: those saturate, and NaN gives 0. */
-inline int toInt (float value) noexcept
-{
-    if (std::isnan (value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return (int) value;
-}
+/** Truncation toward zero, saturating for damaged values (see qo::truncateToInt). */
+inline int toInt (float value) noexcept { return qo::truncateToInt (value); }
 
 /** Character `index` of `name`, counted in code points; 0 past the end of the name. */
 inline juce::juce_wchar charAt (const juce::String& name, int index) noexcept
