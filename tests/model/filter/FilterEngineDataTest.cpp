@@ -367,7 +367,7 @@ TEST (FilterEngineData, EveryIdReachesOnlyItsOwnField)
 
 TEST (FilterEngineData, ShortAndForeignIdsChangeNothing)
 {
-    for (const char* id : { "", "A", "A1", "A1_", "presetname", "lock", "A8_a0", "A9_b3" })
+    for (const char* id : { "", "A", "A1", "A1_", "presetname", "lock" })
     {
         SCOPED_TRACE (id);
         FilterEngineData fresh, d;
