@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace
+// Named rather than anonymous so that unity builds keep it apart from other files' helpers.
+namespace qoStepShapes
 {
 using Table = juce::dsp::LookupTableTransform<float>;
 
@@ -14,7 +15,7 @@ constexpr Table SharedTable::* shapeTables[] = {
     &SharedTable::lut8, &SharedTable::lut9, &SharedTable::lut10,
 };
 static_assert (std::size (shapeTables) == StepShapeGenerator::numShapes - 1);
-} // namespace
+} // namespace qoStepShapes
 
 StepShapeGenerator::StepShapeGenerator()
 {
@@ -46,7 +47,7 @@ void StepShapeGenerator::process (juce::dsp::AudioBlock<float>& phaseBlock, juce
         }
         else
         {
-            (sharedTable.get().*shapeTables[shape - 1]).process (phases, out, (size_t) n);
+            (sharedTable.get().*qoStepShapes::shapeTables[shape - 1]).process (phases, out, (size_t) n);
             qoVec::vsmul (out, a, out, n);
         }
     }
