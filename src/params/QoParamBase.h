@@ -21,7 +21,9 @@ public:
     explicit QoParamBase (juce::AudioProcessor& processor);
     ~QoParamBase() override;
 
+    /** The processor's numbered timers; nothing to do at this level. [message thread] */
     void timerCallback (int timerID) override;
+    /** A hook for per-unit parameter set-up; nothing to do at this level. [message thread] */
     virtual void initUnitParams (int, int);
 
     /** Registers for every host parameter, pushes each default through parameterChanged in index

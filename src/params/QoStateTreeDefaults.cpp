@@ -3,7 +3,7 @@
 namespace
 {
 /** One row of a tree's default table: a single property, or a run of modulation-slot
-    properties for each letter of `letters` under the head `name`. */
+    properties for each letter of `text` under the head `name`. */
 struct TreeRow
 {
     enum class Kind

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-namespace
+// Outside an anonymous namespace: gtest derives its test classes from the fixture.
+namespace paramtest
 {
 /** The smallest processor that can carry the parameter base; it records what the base pushes
     through parameterChanged. */
@@ -41,9 +42,9 @@ public:
     std::vector<std::pair<juce::String, float>> calls;
 };
 
-struct Prepared : ::testing::Test
+struct PreparedParamBase : ::testing::Test
 {
-    Prepared()
+    PreparedParamBase()
     {
         processor.preparePlugin();
         processor.calls.clear();
@@ -60,7 +61,10 @@ struct Prepared : ::testing::Test
 
     RecordingProcessor processor;
 };
-} // namespace
+} // namespace paramtest
+
+using paramtest::PreparedParamBase;
+using paramtest::RecordingProcessor;
 
 TEST (ParamBase, PreparePluginRegistersAndPushesEveryDefaultInOrder)
 {
@@ -93,7 +97,7 @@ TEST (ParamBase, PreparePluginRegistersAndPushesEveryDefaultInOrder)
     EXPECT_EQ (processor.calls[0].second, 0.0f);
 }
 
-TEST_F (Prepared, HostSeesTheProfileInOrderInOneGroup)
+TEST_F (PreparedParamBase, HostSeesTheProfileInOrderInOneGroup)
 {
     const auto& profile = processor.paramProfile;
     const auto& params = processor.getParameters();
@@ -130,7 +134,7 @@ TEST_F (Prepared, HostSeesTheProfileInOrderInOneGroup)
     }
 }
 
-TEST_F (Prepared, HostValuesMapOntoPlainValues)
+TEST_F (PreparedParamBase, HostValuesMapOntoPlainValues)
 {
     struct Case
     {
@@ -155,12 +159,20 @@ TEST_F (Prepared, HostValuesMapOntoPlainValues)
     EXPECT_EQ (syncSpeed->getNumSteps(), 14);
     EXPECT_EQ (syncSpeed->getText (syncSpeed->getDefaultValue(), 0), "1/16");
     EXPECT_EQ (processor.getParameters()[indexOf ("A6_b0")]->getDefaultValue(), 0.5f);
+    // Shuffle reads -100 to 100 with 0 at its centre.
+    auto* shuffle = processor.getParameters()[indexOf ("S_f0")];
+    EXPECT_EQ (shuffle->getText (0.0f, 0), "-100");
+    EXPECT_EQ (shuffle->getText (0.25f, 0), "-50");
+    EXPECT_EQ (shuffle->getText (shuffle->getDefaultValue(), 0), "0");
+    EXPECT_EQ (shuffle->getText (0.75f, 0), "50");
+    EXPECT_EQ (shuffle->getText (1.0f, 0), "100");
+
     auto* cutoff = processor.getParameters()[indexOf ("A1_a0")];
     EXPECT_EQ (cutoff->getText (cutoff->getDefaultValue(), 0), "22k");
     EXPECT_EQ (cutoff->getLabel(), "Hz");
 }
 
-TEST_F (Prepared, SetValueClampsSnapsAndNotifiesAtOnce)
+TEST_F (PreparedParamBase, SetValueClampsSnapsAndNotifiesAtOnce)
 {
     struct Case
     {
@@ -186,7 +198,7 @@ TEST_F (Prepared, SetValueClampsSnapsAndNotifiesAtOnce)
     EXPECT_EQ (readBack (129), 1.0f);
 }
 
-TEST_F (Prepared, IndicesOutsideTheTableTouchNothing)
+TEST_F (PreparedParamBase, IndicesOutsideTheTableTouchNothing)
 {
     for (int index : { -1, 130, 100000 })
     {
@@ -198,7 +210,7 @@ TEST_F (Prepared, IndicesOutsideTheTableTouchNothing)
         EXPECT_EQ (readBack (i), processor.paramProfile.paramDefaults[i]);
 }
 
-TEST_F (Prepared, UndoRedoStateFollowsTheHistory)
+TEST_F (PreparedParamBase, UndoRedoStateFollowsTheHistory)
 {
     processor.updateUndoRedoValues();
     EXPECT_TRUE (processor.canUndo.getValue().isBool());

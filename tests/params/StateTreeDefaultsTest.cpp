@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include "TreeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,14 +93,6 @@ std::map<juce::String, juce::var> valueProperties()
     return v;
 }
 
-juce::StringArray namesOf (const juce::ValueTree& tree)
-{
-    juce::StringArray names;
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.add (tree.getPropertyName (i).toString());
-    return names;
-}
-
 juce::String describe (const juce::var& v)
 {
     const auto type = v.isInt() ? "int" : v.isDouble() ? "double" : v.isString() ? "string" : "other";
@@ -134,7 +128,7 @@ TEST (StateTreeDefaults, EveryTreeHoldsExactlyItsDefaultsInOrder)
         auto expected = juce::StringArray::fromTokens (t.names, " ", "");
         expected.removeEmptyStrings();
         EXPECT_EQ (expected.size(), t.count);
-        EXPECT_EQ (namesOf (tree), expected);
+        EXPECT_EQ (paramtest::namesOf (tree), expected);
 
         for (const auto& name : expected)
         {

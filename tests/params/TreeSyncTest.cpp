@@ -1,5 +1,7 @@
 #include "params/QoParamBase.h"
 
+#include "TreeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,14 +26,6 @@ struct RecordingListener : juce::ValueTree::Listener
 juce::ValueTree parse (const char* xml)
 {
     return juce::ValueTree::fromXml (xml);
-}
-
-juce::StringArray namesOf (const juce::ValueTree& tree)
-{
-    juce::StringArray names;
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.add (tree.getPropertyName (i).toString());
-    return names;
 }
 
 /** root > filter > band, as live trees are built: typed values, not text. */
@@ -87,7 +81,7 @@ TEST (TreeSync, CarriesOnlyWhatTheLiveTreeHasAndAnnouncesRealChanges)
     EXPECT_EQ (listener.heard[2].tree, band);
     EXPECT_EQ (listener.heard[2].property, juce::Identifier ("gain"));
 
-    EXPECT_EQ (namesOf (live), namesOf (before));
+    EXPECT_EQ (paramtest::namesOf (live), paramtest::namesOf (before));
     live.removeListener (&listener);
 }
 
