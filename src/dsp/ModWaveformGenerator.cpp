@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+// Named rather than anonymous so that unity builds, which merge source files, keep these apart
+// from other files' helpers.
+namespace qoLfoShapes
 {
 // sin (2π x) for any x: reduced to a quarter turn, then the odd Taylor polynomial to x^11,
 // whose error on ±π/2 stays below 1e-7.
@@ -126,26 +128,27 @@ void mapPhases (float* data, int numSamples) noexcept
     for (int i = vectorEnd; i < numSamples; ++i)
         data[i] = Shape::tail (data[i]);
 }
-} // namespace
+} // namespace qoLfoShapes
 
 void ModWaveformGenerator::processLfoWaveform (juce::dsp::AudioBlock<float>& block, int shape, bool invert) noexcept
 {
     if (shape < 0 || shape >= numShapes || block.getNumChannels() == 0)
         return;
 
+    namespace s = qoLfoShapes;
     auto* data = block.getChannelPointer (0);
     const auto n = (int) block.getNumSamples();
 
     switch (shape)
     {
-        case sine:       mapPhases<Sine> (data, n); break;
-        case triangle:   mapPhases<Triangle> (data, n); break;
-        case rampUp:     mapPhases<RampUp> (data, n); break;
-        case lateRise:   mapPhases<LateRise> (data, n); break;
-        case zigZag:     mapPhases<ZigZag> (data, n); break;
-        case square:     mapPhases<Square> (data, n); break;
-        case threeSteps: mapPhases<ThreeSteps> (data, n); break;
-        case fourSteps:  mapPhases<FourSteps> (data, n); break;
+        case sine:       s::mapPhases<s::Sine> (data, n); break;
+        case triangle:   s::mapPhases<s::Triangle> (data, n); break;
+        case rampUp:     s::mapPhases<s::RampUp> (data, n); break;
+        case lateRise:   s::mapPhases<s::LateRise> (data, n); break;
+        case zigZag:     s::mapPhases<s::ZigZag> (data, n); break;
+        case square:     s::mapPhases<s::Square> (data, n); break;
+        case threeSteps: s::mapPhases<s::ThreeSteps> (data, n); break;
+        case fourSteps:  s::mapPhases<s::FourSteps> (data, n); break;
         default:         return;
     }
 

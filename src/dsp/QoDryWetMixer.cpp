@@ -124,13 +124,16 @@ void QoDryWetMixer<SampleType>::pushDrySamples (juce::dsp::AudioBlock<const Samp
     const auto channels = std::min (dryBlock.getNumChannels(), drySamples.getNumChannels());
     const auto first = std::min (n, capacity - writePos);
 
-    auto storage = dryBlock.getSubsetChannelBlock (0, channels);
-    auto input = drySamples.getSubsetChannelBlock (0, channels);
+    if (channels > 0)
+    {
+        auto storage = dryBlock.getSubsetChannelBlock (0, channels);
+        auto input = drySamples.getSubsetChannelBlock (0, channels);
 
-    if (first > 0)
-        storeSegment (input.getSubBlock (0, (size_t) first), storage.getSubBlock ((size_t) writePos, (size_t) first));
-    if (n > first)
-        storeSegment (input.getSubBlock ((size_t) first, (size_t) (n - first)), storage.getSubBlock (0, (size_t) (n - first)));
+        if (first > 0)
+            storeSegment (input.getSubBlock (0, (size_t) first), storage.getSubBlock ((size_t) writePos, (size_t) first));
+        if (n > first)
+            storeSegment (input.getSubBlock ((size_t) first, (size_t) (n - first)), storage.getSubBlock (0, (size_t) (n - first)));
+    }
 
     // A narrower push leaves the other storage channels holding stale samples (possibly another
     // unit's dry signal in a shared block); they must not be mixed in.
@@ -184,19 +187,22 @@ void QoDryWetMixer<SampleType>::mixWetSamples (juce::dsp::AudioBlock<SampleType>
     const auto channels = std::min (storedChannels, wetSamples.getNumChannels());
     const auto first = std::min (n, capacity - readPos);
 
-    auto storage = dryBlock.getSubsetChannelBlock (0, channels);
-    auto output = wetSamples.getSubsetChannelBlock (0, channels);
+    if (channels > 0)
+    {
+        auto storage = dryBlock.getSubsetChannelBlock (0, channels);
+        auto output = wetSamples.getSubsetChannelBlock (0, channels);
 
-    auto addSegment = [&] (std::uint64_t start, std::uint64_t length, std::uint64_t offset) {
-        auto stored = storage.getSubBlock ((size_t) start, (size_t) length);
-        stored.multiplyBy (dryVolume);
-        output.getSubBlock ((size_t) offset, (size_t) length).add (stored);
-    };
+        auto addSegment = [&] (std::uint64_t start, std::uint64_t length, std::uint64_t offset) {
+            auto stored = storage.getSubBlock ((size_t) start, (size_t) length);
+            stored.multiplyBy (dryVolume);
+            output.getSubBlock ((size_t) offset, (size_t) length).add (stored);
+        };
 
-    if (first > 0)
-        addSegment (readPos, first, 0);
-    if (n > first)
-        addSegment (0, n - first, first);
+        if (first > 0)
+            addSegment (readPos, first, 0);
+        if (n > first)
+            addSegment (0, n - first, first);
+    }
 
     readPos = (readPos + n) % capacity;
     numReadable -= n;

@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <cmath>
 
 /** The phase-ramp loops the phasors share. Every loop advances a running phase by a per-sample
