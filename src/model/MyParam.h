@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/QoNumeric.h"
+
 #include <juce_core/juce_core.h>
 
 /** One modulatable value: the knob value plus two modulation slots (source and depth each).
@@ -25,9 +27,9 @@ struct MyParam
         switch (slot)
         {
             case 0: value = v; return;
-            case 1: modSrcA = (int) v; break;
+            case 1: modSrcA = qo::truncateToInt ((float) v); break;
             case 2: modDepthA = v; break;
-            case 3: modSrcB = (int) v; break;
+            case 3: modSrcB = qo::truncateToInt ((float) v); break;
             case 4: modDepthB = v; break;
             default: return;
         }

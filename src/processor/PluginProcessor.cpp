@@ -11,11 +11,15 @@ QOVorbel4AudioProcessor::BusesProperties QOVorbel4AudioProcessor::makeBusesPrope
 }
 
 QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
-    : juce::AudioProcessor (makeBusesProperties())
+    : juce::AudioProcessor (makeBusesProperties()),
+      QoParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
+    preparePlugin();
 }
 
 QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor() = default;
+
+void QOVorbel4AudioProcessor::parameterChanged (const juce::String&, float) {}
 
 const juce::String QOVorbel4AudioProcessor::getName() const { return "QO-Vorbel4"; }
 

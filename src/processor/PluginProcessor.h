@@ -1,10 +1,14 @@
 #pragma once
 
+#include "params/QoParamBase.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** The plug-in's processor: what the host creates, queries, feeds with audio and deletes.
-    Built and torn down on the message thread; processBlock runs on the host's audio thread. */
-class QOVorbel4AudioProcessor : public juce::AudioProcessor
+    Built and torn down on the message thread; processBlock runs on the host's audio thread.
+    Its parameters, undo history and state trees come from QoParamBase. */
+class QOVorbel4AudioProcessor : public juce::AudioProcessor,
+                                public QoParamBase
 {
 public:
     QOVorbel4AudioProcessor();
@@ -34,6 +38,10 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    /** Hears every host parameter change, on whichever thread the host sets it from.
+        [message thread, host automation thread or audio thread] */
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
 
     /** The bus layout the processor is built with: stereo in and out, an optional mono side-chain. */
     static BusesProperties makeBusesProperties();

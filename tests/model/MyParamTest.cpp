@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 TEST (MyParam, SlotDigitSelectsTheField)
 {
     MyParam<float> p;
@@ -45,6 +48,12 @@ TEST (MyParam, IsModulatedNeedsASourceAndADepth)
     EXPECT_EQ (p.modSrcB, -4);
     p.handleParamVals ("x3", 1.0f);
     EXPECT_TRUE (p.isModulated);
+
+    // Damaged files: huge sources saturate, NaN counts as none.
+    p.handleParamVals ("x1", 1.0e30f);
+    EXPECT_EQ (p.modSrcA, std::numeric_limits<int>::max());
+    p.handleParamVals ("x1", std::nanf (""));
+    EXPECT_EQ (p.modSrcA, 0);
 }
 
 TEST (QoDataModelBase, HearsTheTreeItIsBoundTo)

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <cmath>
+
+/** Phase ramp that runs forwards or, for a negative frequency, backwards; each output sample is
+    the phase before that sample's step. The magnitude of the frequency glides over the ramp
+    length of `smoothedFrequency`. Owners set up in their prepare: `sampleRate` = fs,
+    `inverseSampleRate` = 1 / max (fs, 1000), the ramp length of `smoothedFrequency` and
+    `phase` = 0. */
+template <typename SampleType>
+class BiPhasor
+{
+public:
+    using SmoothedSample = juce::SmoothedValue<SampleType, juce::ValueSmoothingTypes::Linear>;
+
+    BiPhasor() = default;
+
+    /** Sets the signed frequency in Hz; its magnitude becomes the target of the glide.
+        [audio thread] */
+    void setFrequency (SampleType hz) noexcept
+    {
+        frequency = hz;
+        reverse = hz < 0;
+        smoothedFrequency.setTargetValue (std::abs (hz));
+        absIncrement = std::abs (hz) * inverseSampleRate;
+    }
+
+    /** Writes the output block's sample count of phases into its channel 0 and copies them to
+        channel 1 when the block has exactly two channels. [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<SampleType>& context) noexcept
+    {
+        auto& block = context.getOutputBlock();
+        if (block.getNumChannels() == 0)
+            return;
+
+        const auto n = block.getNumSamples();
+        auto* out = block.getChannelPointer (0);
+        const SampleType direction = reverse ? SampleType (-1) : SampleType (1);
+
+        if (smoothedFrequency.isSmoothing())
+        {
+            for (size_t i = 0; i < n; ++i)
+            {
+                const auto f = smoothedFrequency.getNextValue();
+                out[i] = phase;
+                phase = wrap (phase + direction * f * inverseSampleRate);
+            }
+        }
+        else
+        {
+            for (size_t i = 0; i < n; ++i)
+            {
+                out[i] = phase;
+                phase = wrap (phase + direction * absIncrement);
+            }
+        }
+
+        if (block.getNumChannels() == 2)
+            juce::FloatVectorOperations::copy (block.getChannelPointer (1), out, n);
+    }
+
+    SampleType sampleRate = SampleType (44100);
+    SampleType inverseSampleRate = SampleType (1) / SampleType (44100);
+    SampleType phase = 0;
+    SampleType frequency = 0; // signed, Hz
+    SampleType absIncrement = 0;
+    bool reverse = false;
+    SmoothedSample smoothedFrequency; // |frequency|
+
+private:
+    // A phase of exactly 1 stays 1, as the forward step leaves it.
+    static SampleType wrap (SampleType p) noexcept
+    {
+        if (p > 1)
+        {
+            while (p > 1)
+                p -= 1;
+        }
+        else
+        {
+            while (p < 0)
+                p += 1;
+        }
+        return p;
+    }
+};

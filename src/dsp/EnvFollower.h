@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+/** Amplitude envelope of a block of audio, with separate smoothing for a rising and a falling
+    input. The owner sets the coefficients and the input gain every block. */
+class EnvFollower
+{
+public:
+    EnvFollower() = default;
+
+    /** Takes the sample rate and allocates a zeroed one-channel work block of the maximum block
+        size, freeing any previous one. [message thread] */
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Writes the envelope of input into channel 0 of output: the input (left, or with two
+        channels (left + right) · 0.707), times inputGain, rectified, then smoothed per sample.
+        Processes numSamples, but no more than the work block, the input and the output hold;
+        later output samples are left alone. [audio thread] */
+    void processBlock (juce::dsp::AudioBlock<float>& input, juce::dsp::AudioBlock<float>& output,
+                       int numInputChannels, int numSamples) noexcept;
+
+    float sampleRate = 44100.0f;
+    float attackCoef = 0.0f;  // 0 follows a rising input at once; towards 1 slower
+    float releaseCoef = 0.0f; // the same for a falling input
+    float envelope = 0.0f;
+    float inputGain = 1.0f;   // linear
+
+private:
+    juce::HeapBlock<char> workMemory;
+    juce::dsp::AudioBlock<float> workBlock;
+};

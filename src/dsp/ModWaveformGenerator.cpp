@@ -1,0 +1,160 @@
+#include "dsp/ModWaveformGenerator.h"
+
+#include "dsp/QoFloat4.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Named rather than anonymous so that unity builds, which merge source files, keep these apart
+// from other files' helpers.
+namespace qoLfoShapes
+{
+// sin (2π x) for any x: reduced to a quarter turn, then the odd Taylor polynomial to x^11,
+// whose error on ±π/2 stays below 1e-7.
+inline float sinTurnsPolynomial (float x) noexcept
+{
+    auto r = x - std::floor (x + 0.5f); // −0.5..0.5
+    if (r > 0.25f)
+        r = 0.5f - r;
+    else if (r < -0.25f)
+        r = -0.5f - r;
+
+    const auto t = r * juce::MathConstants<float>::twoPi;
+    const auto t2 = t * t;
+    return t * (1.0f + t2 * (-1.6666667e-1f + t2 * (8.3333333e-3f + t2 * (-1.9841270e-4f + t2 * (2.7557319e-6f + t2 * -2.5052108e-8f)))));
+}
+
+// e^x in single precision: x = n·ln 2 + r with |r| ≤ ln 2 / 2, a degree-7 polynomial for e^r,
+// scaled by 2^n. Relative error about 1e-7 over the range that does not overflow.
+inline float expPolynomial (float x) noexcept
+{
+    x = std::clamp (x, -87.0f, 88.0f);
+    const auto n = std::floor (x * 1.44269504f + 0.5f);
+    const auto r = (x - n * 0.693359375f) - n * -2.12194440e-4f;
+    auto p = 1.9875691500e-4f;
+    p = p * r + 1.3981999507e-3f;
+    p = p * r + 8.3334519073e-3f;
+    p = p * r + 4.1665795894e-2f;
+    p = p * r + 1.6666665459e-1f;
+    p = p * r + 5.0000001201e-1f;
+    return std::ldexp (p * r * r + r + 1.0f, (int) n);
+}
+
+// One function per shape and path; `Lane` serves the 4-lane groups, `Tail` the last samples.
+struct Sine
+{
+    static float lane (float p) noexcept { return 0.5f * sinTurnsPolynomial (p + 0.75f) + 0.5f; }
+    static float tail (float p) noexcept { return 0.5f * std::sin (juce::MathConstants<float>::twoPi * (p + 0.75f)) + 0.5f; }
+};
+
+struct Triangle
+{
+    static float lane (float p) noexcept
+    {
+        const auto t = 2.0f * p;
+        return t <= 1.0f ? t : 2.0f - t;
+    }
+    static float tail (float p) noexcept { return lane (p); }
+};
+
+struct RampUp
+{
+    static float lane (float p) noexcept { return p; }
+    static float tail (float p) noexcept { return p; }
+};
+
+struct LateRise
+{
+    static float lane (float p) noexcept { return p / (expPolynomial (4.3f - 10.0f * p) + p); }
+    static float tail (float p) noexcept { return (float) (p / (std::exp (4.3 - 10.0 * p) + p)); }
+};
+
+struct ZigZag
+{
+    static float lane (float p) noexcept
+    {
+        if (p < 0.35f)
+            return 1.85714f * p;
+        if (p < 0.65f)
+            return 1.0f - p;
+        return 1.85714f * p - 0.85714f;
+    }
+    static float tail (float p) noexcept { return lane (p); }
+};
+
+struct Square
+{
+    static float lane (float p) noexcept { return p < 0.5f ? 0.0f : 1.0f; }
+    static float tail (float p) noexcept { return lane (p); }
+};
+
+struct ThreeSteps
+{
+    static float lane (float p) noexcept
+    {
+        if (p <= 0.33333334f)
+            return 0.0f;
+        return p <= 0.6666667f ? 0.5f : 1.0f;
+    }
+    static float tail (float p) noexcept { return lane (p); }
+};
+
+struct FourSteps
+{
+    static float lane (float p) noexcept
+    {
+        if (p <= 0.25f)
+            return 0.0f;
+        if (p <= 0.5f)
+            return 0.33333334f;
+        return p <= 0.75f ? 0.6666667f : 1.0f;
+    }
+    static float tail (float p) noexcept { return lane (p); }
+};
+
+template <typename Shape>
+void mapPhases (float* data, int numSamples) noexcept
+{
+    const auto vectorEnd = numSamples - numSamples % QoFloat4::numLanes;
+
+    for (int i = 0; i < vectorEnd; i += QoFloat4::numLanes)
+    {
+        auto v = QoFloat4::load (data + i);
+        for (auto& x : v.lane)
+            x = Shape::lane (x);
+        v.store (data + i);
+    }
+
+    for (int i = vectorEnd; i < numSamples; ++i)
+        data[i] = Shape::tail (data[i]);
+}
+} // namespace qoLfoShapes
+
+void ModWaveformGenerator::processLfoWaveform (juce::dsp::AudioBlock<float>& block, int shape, bool invert) noexcept
+{
+    if (shape < 0 || shape >= numShapes || block.getNumChannels() == 0)
+        return;
+
+    namespace s = qoLfoShapes;
+    auto* data = block.getChannelPointer (0);
+    const auto n = (int) block.getNumSamples();
+
+    switch (shape)
+    {
+        case sine:       s::mapPhases<s::Sine> (data, n); break;
+        case triangle:   s::mapPhases<s::Triangle> (data, n); break;
+        case rampUp:     s::mapPhases<s::RampUp> (data, n); break;
+        case lateRise:   s::mapPhases<s::LateRise> (data, n); break;
+        case zigZag:     s::mapPhases<s::ZigZag> (data, n); break;
+        case square:     s::mapPhases<s::Square> (data, n); break;
+        case threeSteps: s::mapPhases<s::ThreeSteps> (data, n); break;
+        case fourSteps:  s::mapPhases<s::FourSteps> (data, n); break;
+        default:         return;
+    }
+
+    if (invert)
+    {
+        juce::FloatVectorOperations::negate (data, data, n);
+        juce::FloatVectorOperations::add (data, 1.0f, n);
+    }
+}

@@ -1,0 +1,211 @@
+#include "dsp/QoDryWetMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+template <typename SampleType>
+QoDryWetMixer<SampleType>::QoDryWetMixer (int maximumWetLatency)
+    : dryDelayLine (std::max (0, maximumWetLatency)),
+      maximumWetLatencyInSamples (maximumWetLatency)
+{
+    dryDelayLine.setDelay (0);
+    update();
+    reset();
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = spec.sampleRate;
+    dryDelayLine.prepare (spec);
+    delayLineChannels = spec.numChannels;
+    update();
+    reset();
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::reset() noexcept
+{
+    dryVolume.reset (sampleRate, rampSeconds);
+    wetVolume.reset (sampleRate, rampSeconds);
+    dryDelayLine.reset();
+    readPos = 0;
+    numReadable = 0;
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::setRampSeconds (float seconds) noexcept
+{
+    rampSeconds = (double) seconds;
+    reset();
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::setDryBlock (juce::dsp::AudioBlock<SampleType> newDryBlock) noexcept
+{
+    // Positions of the old storage mean nothing in the new one, and a read position beyond a
+    // smaller capacity would read past its end.
+    dryBlock = newDryBlock;
+    readPos = 0;
+    numReadable = 0;
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::setWetMixProportion (SampleType newWetMixProportion) noexcept
+{
+    mix = juce::jlimit (SampleType (0), SampleType (1), newWetMixProportion);
+    update();
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::setMixingRule (int newRule) noexcept
+{
+    currentMixingRule = newRule;
+    update();
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::update() noexcept
+{
+    using Rule = juce::dsp::DryWetMixingRule;
+    constexpr double halfPi = juce::MathConstants<double>::halfPi;
+    const auto m = (double) mix;
+    SampleType dry, wet;
+
+    switch (currentMixingRule)
+    {
+        case (int) Rule::linear:
+            dry = SampleType (1) - mix;
+            wet = mix;
+            break;
+        case (int) Rule::balanced:
+            dry = SampleType (2) * std::min (SampleType (0.5), SampleType (1) - mix);
+            wet = SampleType (2) * std::min (SampleType (0.5), mix);
+            break;
+        case (int) Rule::sin3dB:
+            dry = (SampleType) std::sin (halfPi * (1.0 - m));
+            wet = (SampleType) std::sin (halfPi * m);
+            break;
+        case (int) Rule::sin4p5dB:
+            dry = (SampleType) std::pow (std::sin (halfPi * (1.0 - m)), 1.5);
+            wet = (SampleType) std::pow (std::sin (halfPi * m), 1.5);
+            break;
+        case (int) Rule::sin6dB:
+            dry = (SampleType) std::pow (std::sin (halfPi * (1.0 - m)), 2.0);
+            wet = (SampleType) std::pow (std::sin (halfPi * m), 2.0);
+            break;
+        case (int) Rule::squareRoot3dB:
+            dry = std::sqrt (SampleType (1) - mix);
+            wet = std::sqrt (mix);
+            break;
+        case (int) Rule::squareRoot4p5dB:
+            dry = (SampleType) std::pow (std::sqrt (1.0 - m), 1.5);
+            wet = (SampleType) std::pow (std::sqrt (m), 1.5);
+            break;
+        default:
+            dry = std::min (SampleType (0.5), SampleType (1) - mix);
+            wet = std::min (SampleType (0.5), mix);
+            break;
+    }
+
+    dryVolume.setTargetValue (dry);
+    wetVolume.setTargetValue (wet);
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::pushDrySamples (juce::dsp::AudioBlock<const SampleType> drySamples) noexcept
+{
+    const auto capacity = (std::uint64_t) dryBlock.getNumSamples();
+    if (capacity == 0)
+        return;
+
+    const auto writePos = (readPos + numReadable) % capacity;
+    const auto n = std::min (capacity - numReadable, (std::uint64_t) drySamples.getNumSamples());
+    const auto channels = std::min (dryBlock.getNumChannels(), drySamples.getNumChannels());
+    const auto first = std::min (n, capacity - writePos);
+
+    if (channels > 0)
+    {
+        auto storage = dryBlock.getSubsetChannelBlock (0, channels);
+        auto input = drySamples.getSubsetChannelBlock (0, channels);
+
+        if (first > 0)
+            storeSegment (input.getSubBlock (0, (size_t) first), storage.getSubBlock ((size_t) writePos, (size_t) first));
+        if (n > first)
+            storeSegment (input.getSubBlock ((size_t) first, (size_t) (n - first)), storage.getSubBlock (0, (size_t) (n - first)));
+    }
+
+    // A narrower push leaves the other storage channels holding stale samples (possibly another
+    // unit's dry signal in a shared block); they must not be mixed in.
+    storedChannels = numReadable == 0 ? channels : std::min (storedChannels, channels);
+    numReadable += n;
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const SampleType> input,
+                                              juce::dsp::AudioBlock<SampleType> storage) noexcept
+{
+    if (maximumWetLatencyInSamples == 0)
+    {
+        storage.copyFrom (input);
+        return;
+    }
+
+    // The delay line serves only the channels it was prepared for; its delay is always 0, so any
+    // further channel (or every channel before prepare) is stored as a plain copy.
+    const auto delayed = std::min (storage.getNumChannels(), delayLineChannels);
+
+    for (size_t ch = 0; ch < delayed; ++ch)
+    {
+        const auto* in = input.getChannelPointer (ch);
+        auto* out = storage.getChannelPointer (ch);
+
+        for (size_t i = 0; i < storage.getNumSamples(); ++i)
+        {
+            dryDelayLine.pushSample ((int) ch, in[i]);
+            out[i] = dryDelayLine.popSample ((int) ch);
+        }
+    }
+
+    if (storage.getNumChannels() > delayed)
+    {
+        const auto rest = storage.getNumChannels() - delayed;
+        storage.getSubsetChannelBlock (delayed, rest).copyFrom (input.getSubsetChannelBlock (delayed, rest));
+    }
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::mixWetSamples (juce::dsp::AudioBlock<SampleType> wetSamples) noexcept
+{
+    wetSamples.multiplyBy (wetVolume);
+
+    const auto capacity = (std::uint64_t) dryBlock.getNumSamples();
+    if (capacity == 0)
+        return;
+
+    const auto n = std::min (numReadable, (std::uint64_t) wetSamples.getNumSamples());
+    const auto channels = std::min (storedChannels, wetSamples.getNumChannels());
+    const auto first = std::min (n, capacity - readPos);
+
+    if (channels > 0)
+    {
+        auto storage = dryBlock.getSubsetChannelBlock (0, channels);
+        auto output = wetSamples.getSubsetChannelBlock (0, channels);
+
+        auto addSegment = [&] (std::uint64_t start, std::uint64_t length, std::uint64_t offset) {
+            auto stored = storage.getSubBlock ((size_t) start, (size_t) length);
+            stored.multiplyBy (dryVolume);
+            output.getSubBlock ((size_t) offset, (size_t) length).add (stored);
+        };
+
+        if (first > 0)
+            addSegment (readPos, first, 0);
+        if (n > first)
+            addSegment (0, n - first, first);
+    }
+
+    readPos = (readPos + n) % capacity;
+    numReadable -= n;
+}
+
+template class QoDryWetMixer<float>;

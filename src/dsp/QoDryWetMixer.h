@@ -1,0 +1,71 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <cstdint>
+
+/** Blends an FX unit's processed ("wet") block with the block that entered the unit ("dry"),
+    both gains following a dry/wet mixing rule (numbered as juce::dsp::DryWetMixingRule) and
+    gliding over linear ramps of `rampSeconds`. It behaves as juce::dsp::DryWetMixer except that
+    the dry samples wait in a block the owner supplies (any capacity, positions wrapping modulo
+    it), so every unit of a rack can share one scratch block.
+
+    Per audio block the owner calls pushDrySamples (input) before processing and mixWetSamples
+    (output) after, with the same sample count, which leaves the dry FIFO empty again. The
+    memory behind the dry block belongs to the owner and must outlive those calls. */
+template <typename SampleType>
+class QoDryWetMixer
+{
+public:
+    /** 0 copies the dry samples; otherwise they pass through a Thiran delay line of that
+        capacity, whose delay stays 0. [message thread] */
+    explicit QoDryWetMixer (int maximumWetLatencyInSamples);
+
+    /** Takes the sample rate, prepares the dry delay line, then update() and reset(). Allocates
+        the delay line; no dry storage. [message thread] */
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Snaps both gains to their targets with ramps of floor (sampleRate × rampSeconds) steps,
+        clears the delay line and empties the dry FIFO. [audio thread] */
+    void reset() noexcept;
+
+    /** Sets the gain ramp length in seconds and resets. [audio thread] */
+    void setRampSeconds (float seconds) noexcept;
+
+    /** Replaces the dry storage; the FIFO starts empty in it. [audio thread] */
+    void setDryBlock (juce::dsp::AudioBlock<SampleType> newDryBlock) noexcept;
+
+    /** Sets the wet proportion (clamped to 0..1) and moves the gain targets. [audio thread] */
+    void setWetMixProportion (SampleType newWetMixProportion) noexcept;
+
+    /** Sets the mixing rule and moves the gain targets. [audio thread] */
+    void setMixingRule (int newRule) noexcept;
+
+    /** Stores as much of the dry block as fits, channel by channel up to the narrower of the two
+        blocks. [audio thread] */
+    void pushDrySamples (juce::dsp::AudioBlock<const SampleType> drySamples) noexcept;
+
+    /** Scales the wet block by the wet gain and adds the stored dry samples, scaled by the dry
+        gain, to its first samples, on the channels they were stored on. [audio thread] */
+    void mixWetSamples (juce::dsp::AudioBlock<SampleType> wetSamples) noexcept;
+
+    /** Recomputes the dry and wet gain targets from the proportion and the rule. [audio thread] */
+    void update() noexcept;
+
+private:
+    void storeSegment (juce::dsp::AudioBlock<const SampleType> input,
+                       juce::dsp::AudioBlock<SampleType> storage) noexcept;
+
+    juce::SmoothedValue<SampleType, juce::ValueSmoothingTypes::Linear> dryVolume, wetVolume;
+    juce::dsp::DelayLine<SampleType, juce::dsp::DelayLineInterpolationTypes::Thiran> dryDelayLine;
+    juce::dsp::AudioBlock<SampleType> dryBlock;
+    SampleType mix = SampleType (1);
+    int currentMixingRule = 0;
+    double sampleRate = 44100.0;
+    double rampSeconds = 0.05;
+    std::uint64_t readPos = 0;
+    std::uint64_t numReadable = 0;
+    size_t storedChannels = 0; // channels every sample now in the FIFO was stored on
+    int maximumWetLatencyInSamples = 0;
+    size_t delayLineChannels = 0; // channels the delay line was prepared for
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+
+/** A 4-lane single-precision register: the vector type of the phasors and the LFO waveform
+    shaper. Plain lane loops that the compiler maps onto SSE or NEON; the results are the same
+    on every platform, which a wider native register (AVX) would not guarantee for the
+    four-samples-per-step algorithms built on it. */
+struct alignas (16) QoFloat4
+{
+    static constexpr int numLanes = 4;
+
+    float lane[numLanes] {};
+
+    static QoFloat4 broadcast (float value) noexcept
+    {
+        return { { value, value, value, value } };
+    }
+
+    /** (1, 2, 3, 4) × step: the offsets of four consecutive samples from a running value. */
+    static QoFloat4 steps (float step) noexcept
+    {
+        return { { step, 2.0f * step, 3.0f * step, 4.0f * step } };
+    }
+
+    static QoFloat4 load (const float* source) noexcept
+    {
+        QoFloat4 r;
+        std::memcpy (r.lane, source, sizeof (r.lane));
+        return r;
+    }
+
+    void store (float* destination) const noexcept { std::memcpy (destination, lane, sizeof (lane)); }
+
+    float operator[] (int index) const noexcept { return lane[index]; }
+
+    friend QoFloat4 operator+ (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] + b.lane[i];
+        return r;
+    }
+
+    friend QoFloat4 operator+ (const QoFloat4& a, float b) noexcept { return a + broadcast (b); }
+
+    friend QoFloat4 min (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = std::min (a.lane[i], b.lane[i]);
+        return r;
+    }
+
+    /** Subtracts 1 from every lane above 1, once; a lane of exactly 1 stays 1. This is the
+        phasors' vector wrap, cheaper than a remainder and exact for steps up to a quarter cycle. */
+    friend QoFloat4 wrapAboveOne (const QoFloat4& a) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] > 1.0f ? a.lane[i] - 1.0f : a.lane[i];
+        return r;
+    }
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dsp/QoFloat4.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <algorithm>
+#include <cmath>
+
+/** The phase-ramp loops the phasors share. Every loop advances a running phase by a per-sample
+    increment and writes one phase per sample; the steady loops write four samples per lane step
+    and wrap lanes with wrapAboveOne, the per-sample tails and the ramping loops use the
+    floating-point remainder. All of them run on the audio thread and allocate nothing. */
+namespace qoPhaseRamp
+{
+using SmoothedFloat = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+inline float frac (float x) noexcept { return std::fmod (x, 1.0f); }
+
+/** Steady increment, no offset. Leaves phase in 0..1. */
+inline void writeSteady (float* out, int numSamples, float& phase, float inc,
+                         QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
+{
+    laneStep = QoFloat4::steps (inc);
+    lanePhase = QoFloat4::broadcast (phase);
+
+    int i = 0;
+    for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
+    {
+        lanePhase = wrapAboveOne (QoFloat4::broadcast (phase) + laneStep);
+        lanePhase.store (out + i);
+        phase = lanePhase[3];
+    }
+
+    for (; i < numSamples; ++i)
+    {
+        phase += inc;
+        out[i] = frac (phase);
+    }
+
+    phase -= std::floor (phase);
+}
+
+/** Steady increment with a phase offset added to the output only. Leaves phase in 0..1. */
+inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, float inc, float offset,
+                                   QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
+{
+    laneStep = QoFloat4::steps (inc);
+    lanePhase = QoFloat4::broadcast (phase);
+
+    int i = 0;
+    for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
+    {
+        const auto running = wrapAboveOne (QoFloat4::broadcast (phase) + laneStep);
+        phase = running[3];
+        lanePhase = wrapAboveOne (running + offset);
+        lanePhase.store (out + i);
+    }
+
+    for (; i < numSamples; ++i)
+    {
+        phase += inc;
+        out[i] = frac (offset + phase);
+    }
+
+    phase -= std::floor (phase);
+}
+
+/** Ramping increment, no offset: one sample at a time, the phase wrapped at every step. */
+inline void writeRamping (float* out, int numSamples, float& phase, SmoothedFloat& increment) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        phase = frac (phase + increment.getNextValue());
+        out[i] = phase;
+    }
+}
+
+/** Ramping increment with an offset: the phase is wrapped once at the end. */
+inline void writeRampingWithOffset (float* out, int numSamples, float& phase, float offset,
+                                    SmoothedFloat& increment) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        phase += increment.getNextValue();
+        out[i] = frac (offset + phase);
+    }
+
+    phase -= std::floor (phase);
+}
+
+/** The writable part of channel 0 of block for a request of numSamples: never past the block's
+    end, 0 for an empty block or a request below 1. */
+inline int writableSamples (const juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
+{
+    if (numSamples < 1 || block.getNumChannels() == 0)
+        return 0;
+
+    return (int) std::min ((size_t) numSamples, block.getNumSamples());
+}
+} // namespace qoPhaseRamp

@@ -1,0 +1,114 @@
+#include "dsp/filters/QoMorphSvf.h"
+
+#include "dsp/filters/QoFilterLimits.h"
+
+#include <cmath>
+
+namespace
+{
+/** 1 / (g·R2 + 1 + g²), summed and divided in double precision. */
+float morphSvfDamping (float g, float R2) noexcept
+{
+    const auto gd = (double) g;
+    return (float) (1.0 / (gd * (double) R2 + 1.0 + gd * gd));
+}
+} // namespace
+
+void QoMorphSvf::prepare (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    sampleRate = (float) spec.sampleRate;
+    const auto designRate = std::max (sampleRate, QoFilterLimits::minDesignRate);
+    reciprocalRate = 1.0f / designRate;
+    cutoffCeiling = QoFilterLimits::cutoffCeiling (designRate);
+    s1.fill (0.0f);
+    s2.fill (0.0f);
+    update();
+}
+
+void QoMorphSvf::setCutoffReso (float cutoffHz, float q, float spreadOctaves) noexcept
+{
+    cutoff = cutoffHz;
+    resonance = q;
+    spread = spreadOctaves;
+    secondCutoff = QoFilterLimits::spreadCutoff (cutoffHz, spreadOctaves, cutoffCeiling);
+    update();
+}
+
+void QoMorphSvf::update() noexcept
+{
+    const auto pi = juce::MathConstants<float>::pi;
+    // Both cutoffs are held under the ceiling here too: the rate may have changed since they
+    // were set, and channel 0's cutoff arrives unbounded.
+    g[0] = std::tan (pi * std::min (cutoff, cutoffCeiling) * reciprocalRate);
+    R2[0] = R2[1] = 1.0f / resonance;
+
+    if (spread == 0.0f)
+    {
+        g[1] = g[0];
+        h[0] = h[1] = morphSvfDamping (g[0], R2[0]);
+        return;
+    }
+
+    g[1] = std::tan (pi * std::min (secondCutoff, cutoffCeiling) * reciprocalRate);
+    h[0] = morphSvfDamping (g[0], R2[0]);
+    h[1] = morphSvfDamping (g[1], R2[1]);
+}
+
+void QoMorphSvf::setMorph (float morph) noexcept
+{
+    float lp = 0.0f, bp = 0.0f, hp = 0.0f;
+
+    if (morph == 0.0f)
+        lp = 1.0f;
+    else if (morph < 0.5f)
+    {
+        lp = 1.0f - 2.0f * morph;
+        bp = 2.0f * morph;
+    }
+    else if (morph == 0.5f)
+        bp = 1.0f;
+    else if (morph < 1.0f)
+    {
+        bp = 1.0f - 2.0f * (morph - 0.5f);
+        hp = 2.0f * (morph - 0.5f);
+    }
+    else
+        hp = 1.0f;
+
+    lowPassWeight = juce::jlimit (0.0f, 1.0f, lp);
+    bandPassWeight = juce::jlimit (0.0f, 1.0f, bp);
+    highPassWeight = juce::jlimit (0.0f, 1.0f, hp);
+}
+
+void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    if (context.isBypassed)
+        return;
+
+    auto& block = context.getOutputBlock();
+    const auto numChannels = std::min (block.getNumChannels(), maxChannels);
+    const auto numSamples = block.getNumSamples();
+
+    for (size_t ch = 0; ch < numChannels; ++ch)
+    {
+        auto* samples = block.getChannelPointer (ch);
+        const auto gc = g[ch], hc = h[ch], rc = R2[ch];
+        auto z1 = s1[ch], z2 = s2[ch];
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            const auto hp = hc * (samples[i] - z1 * (gc + rc) - z2);
+            // Only the band-pass sum saturates; it feeds the first integrator and the low-pass.
+            const auto bp = std::tanh (hp * gc + z1);
+            z1 = hp * gc + bp;
+            const auto lp = bp * gc + z2;
+            z2 = bp * gc + lp;
+            samples[i] = lp * lowPassWeight + bp * bandPassWeight + hp * highPassWeight;
+        }
+
+        juce::dsp::util::snapToZero (z1);
+        juce::dsp::util::snapToZero (z2);
+        s1[ch] = z1;
+        s2[ch] = z2;
+    }
+}

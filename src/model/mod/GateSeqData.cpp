@@ -1,0 +1,25 @@
+#include "model/mod/GateSeqData.h"
+
+using namespace qo::modfield;
+
+Effect GateSeqData::decode (juce::juce_wchar letter, const juce::String& name, float value)
+{
+    switch (letter)
+    {
+        case '0': gateTrack = toInt (value); break;
+        case 'a': power = toBool (value); break;
+        case 'h': sync = toBool (value); break;
+        case 'i': clockType = toInt (value); break;
+        case 'j': syncRate.handleParamVals (name, value); break;
+        case 'k': freeRate.handleParamVals (name, value); break;
+        case 'd': direction = toInt (value); break;
+        case 'e': reverse = toBool (value); break;
+        case 'c': stepSize = toInt (value); break;
+        case 'n': shuffle.handleParamVals (name, value); break;
+        case 'o': probability.handleParamVals (name, value); break;
+        case 'l': storeStep (stepGate, lastDigit (name), value); break;
+        case 'm': storeStep (stepGate, lastDigit (name) + 10, value); break;
+        default: break;
+    }
+    return Effect::none;
+}

@@ -1,0 +1,24 @@
+#include "model/mod/MathData.h"
+
+using namespace qo::modfield;
+
+Effect MathData::decode (juce::juce_wchar letter, const juce::String& name, float value)
+{
+    switch (letter)
+    {
+        case '0': gateTrack = toInt (value); break;
+        case 'a': power = toBool (value); break;
+        case 'c': source1 = toInt (value); break;
+        case 'd': source2 = toInt (value); break;
+        case 'e': source3 = toInt (value); break;
+        case 'f': op2 = toInt (value); break;
+        case 'g': op3 = toInt (value); break;
+        case 'i': level1 = value; break;
+        case 'j': level2 = value; break;
+        case 'k': level3 = value; break;
+        case 'l': level.handleParamVals (name, value); break;
+        case 'h': smooth.handleParamVals (name, value); break;
+        default: break;
+    }
+    return Effect::none;
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "QoJuce.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <functional>
+#include <vector>
+
+/** Measurement and analytic-response helpers for the filter-core tests. */
+namespace filtertest
+{
+using Complex = std::complex<double>;
+
+constexpr double pi = 3.14159265358979323846;
+
+inline double toDb (double gain) { return 20.0 * std::log10 (gain); }
+inline double phaseDegrees (Complex h) { return std::arg (h) * 180.0 / pi; }
+
+/** Runs a block in place; the block holds every channel of one piece of the signal. */
+using BlockProcessor = std::function<void (juce::dsp::AudioBlock<float>&)>;
+
+/** Where and how long a steady-state sine measurement runs. */
+struct SineRun
+{
+    double sampleRate = 44100.0;
+    double amplitude = 1.0e-3;
+    size_t numChannels = 2;
+    size_t blockSize = 64;
+    double settleSeconds = 0.5;
+    double measureSeconds = 0.5;
+};
+
+/** Feeds the same sine to every channel, lets the filter settle and fits a·sin + b·cos + c to
+    each channel's output by least squares. Returns the complex gain per channel: the magnitude
+    relative to the input and the phase of the output against the input. */
+inline std::vector<Complex> measureSine (const BlockProcessor& process, double frequency, const SineRun& run = {})
+{
+    const auto settle = (size_t) (run.settleSeconds * run.sampleRate);
+    const auto total = settle + (size_t) (run.measureSeconds * run.sampleRate);
+    const auto omega = 2.0 * pi * frequency / run.sampleRate;
+
+    juce::AudioBuffer<float> buffer ((int) run.numChannels, (int) run.blockSize);
+    std::vector<std::array<double, 9>> sums (run.numChannels);
+
+    for (size_t start = 0; start < total; start += run.blockSize)
+    {
+        const auto length = std::min (run.blockSize, total - start);
+        for (size_t ch = 0; ch < run.numChannels; ++ch)
+            for (size_t i = 0; i < length; ++i)
+                buffer.setSample ((int) ch, (int) i, (float) (run.amplitude * std::sin (omega * (double) (start + i))));
+
+        juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), run.numChannels, length);
+        process (block);
+
+        for (size_t i = 0; i < length; ++i)
+        {
+            const auto n = start + i;
+            if (n < settle)
+                continue;
+
+            const auto s = std::sin (omega * (double) n), c = std::cos (omega * (double) n);
+            for (size_t ch = 0; ch < run.numChannels; ++ch)
+            {
+                const auto y = (double) block.getSample ((int) ch, (int) i);
+                auto& m = sums[ch];
+                m[0] += s * s; m[1] += s * c; m[2] += s;
+                m[3] += c * c; m[4] += c;     m[5] += 1.0;
+                m[6] += y * s; m[7] += y * c; m[8] += y;
+            }
+        }
+    }
+
+    std::vector<Complex> gains;
+    for (const auto& m : sums)
+    {
+        // Normal equations of the fit, solved by Cramer's rule.
+        const double A[3][3] = { { m[0], m[1], m[2] }, { m[1], m[3], m[4] }, { m[2], m[4], m[5] } };
+        const double r[3] = { m[6], m[7], m[8] };
+        const auto det3 = [] (const double M[3][3])
+        {
+            return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1])
+                 - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0])
+                 + M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
+        };
+        const auto det = det3 (A);
+        double coef[2] {};
+        for (int k = 0; k < 2; ++k)
+        {
+            double M[3][3];
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    M[row][col] = col == k ? r[row] : A[row][col];
+            coef[k] = det3 (M) / det;
+        }
+        // y = |H|·sin(wn + phi) = |H|cos(phi)·sin(wn) + |H|sin(phi)·cos(wn)
+        gains.emplace_back (coef[0] / run.amplitude, coef[1] / run.amplitude);
+    }
+    return gains;
+}
+
+/** The three outputs of a second-order state-variable prototype. */
+enum class SvfOutput
+{
+    lowPass,
+    bandPass,
+    highPass
+};
+
+/** The analogue prototype at normalised frequency w (1 = cutoff): 1, s or s² over s² + s/Q + 1. */
+inline Complex analogueSvf (SvfOutput output, double w, double q)
+{
+    const Complex s (0.0, w);
+    const auto denominator = s * s + s / q + 1.0;
+    switch (output)
+    {
+        case SvfOutput::lowPass: return 1.0 / denominator;
+        case SvfOutput::bandPass: return s / denominator;
+        case SvfOutput::highPass: return s * s / denominator;
+    }
+    return {};
+}
+
+/** The prototype through the bilinear transform prewarped at the cutoff: the exact response of
+    a trapezoidal SVF or a bilinear biquad of that design at frequency f. */
+inline Complex bilinearSvf (SvfOutput output, double cutoff, double q, double f, double sampleRate)
+{
+    const auto w = std::tan (pi * f / sampleRate) / std::tan (pi * cutoff / sampleRate);
+    return analogueSvf (output, w, q);
+}
+
+/** The lower and upper -3 dB frequencies (relative to the peak) of the bilinear band-pass. */
+inline std::pair<double, double> bandEdges (double centre, double q, double sampleRate)
+{
+    const auto half = 1.0 / (2.0 * q);
+    const auto root = std::sqrt (1.0 + half * half);
+    const auto warp = std::tan (pi * centre / sampleRate);
+    const auto toHz = [&] (double w) { return sampleRate / pi * std::atan (w * warp); };
+    return { toHz (root - half), toHz (root + half) };
+}
+
+/** Frequency response of a biquad with a0 = 1 at frequency f. */
+inline Complex biquadResponse (double b0, double b1, double b2, double a1, double a2, double f, double sampleRate)
+{
+    const auto z1 = std::polar (1.0, -2.0 * pi * f / sampleRate);
+    const auto z2 = z1 * z1;
+    return (b0 + b1 * z1 + b2 * z2) / (1.0 + a1 * z1 + a2 * z2);
+}
+
+/** Expects the measured gain to match the expected one within a relative magnitude and an
+    absolute phase tolerance. */
+inline ::testing::AssertionResult gainMatches (Complex measured, Complex expected, double relTolerance = 2.0e-3,
+                                               double phaseToleranceDegrees = 0.2)
+{
+    const auto magError = std::abs (std::abs (measured) / std::abs (expected) - 1.0);
+    auto phaseError = std::abs (phaseDegrees (measured) - phaseDegrees (expected));
+    phaseError = std::min (phaseError, 360.0 - phaseError);
+
+    if (magError <= relTolerance && phaseError <= phaseToleranceDegrees)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure()
+        << "measured " << toDb (std::abs (measured)) << " dB at " << phaseDegrees (measured) << " deg, expected "
+        << toDb (std::abs (expected)) << " dB at " << phaseDegrees (expected) << " deg";
+}
+
+/** A buffer of deterministic noise in [-amplitude, amplitude]. */
+inline juce::AudioBuffer<float> makeNoise (int numChannels, int numSamples, float amplitude, int seed = 1)
+{
+    juce::Random random (seed);
+    juce::AudioBuffer<float> buffer (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample (ch, i, amplitude * (2.0f * random.nextFloat() - 1.0f));
+    return buffer;
+}
+
+/** Largest absolute sample of the buffer, or infinity when any sample is not finite. */
+inline float peakOrInfinity (const juce::AudioBuffer<float>& buffer)
+{
+    float peak = 0.0f;
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto v = buffer.getSample (ch, i);
+            if (! std::isfinite (v))
+                return std::numeric_limits<float>::infinity();
+            peak = std::max (peak, std::abs (v));
+        }
+    return peak;
+}
+
+inline juce::dsp::ProcessSpec makeSpec (double sampleRate, juce::uint32 blockSize = 64, juce::uint32 channels = 2)
+{
+    return { sampleRate, blockSize, channels };
+}
+} // namespace filtertest
