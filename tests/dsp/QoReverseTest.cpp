@@ -54,7 +54,9 @@ TEST (QoReverse, AnImpulseComesBackMirroredAtFullLevel)
             for (size_t i = 0; i < out.size(); ++i)
             {
                 if (i != c.expected)
+                {
                     ASSERT_EQ (out[i], 0.0f) << i;
+                }
             }
         }
 }

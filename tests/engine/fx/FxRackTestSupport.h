@@ -92,3 +92,57 @@ inline float peak (const std::vector<float>& samples, int from, int to)
     return p;
 }
 } // namespace fxracktest
+
+namespace fxracktest
+{
+/** One unit of the factory's table, lent its blocks and prepared as the rack does it. */
+struct UnitHarness
+{
+    explicit UnitHarness (FxId id, double rate = sampleRate, int channels = 2)
+        : dry (channels, maxBlock), work (channels, maxBlock), gateCopy (channels, maxBlock)
+    {
+        unit = QoFxUnitFactory().create (id, models.deps());
+        if (unit == nullptr)
+            return;
+
+        auto modView = models.modBlock();
+        auto dryView = juce::dsp::AudioBlock<float> (dry);
+        unit->setModSigBlk (modView);
+        unit->setDryBlk (dryView);
+        unit->setScratchBlocks (juce::dsp::AudioBlock<float> (work), juce::dsp::AudioBlock<float> (gateCopy));
+        unit->prepare ({ rate, (juce::uint32) maxBlock, (juce::uint32) channels });
+    }
+
+    /** Runs a signal through the unit in blocks. */
+    void run (StereoSignal& signal, int blockSize = maxBlock) { runInBlocks (*unit, signal, blockSize); }
+
+    /** Runs constant input for the given number of samples; returns the last output pair. */
+    std::pair<float, float> runConstant (float left, float right, int samples)
+    {
+        StereoSignal signal (samples);
+        std::fill (signal.left.begin(), signal.left.end(), left);
+        std::fill (signal.right.begin(), signal.right.end(), right);
+        run (signal);
+        return { signal.left.back(), signal.right.back() };
+    }
+
+    /** Points a control's first assignment at modulation channel 0 holding `source`. */
+    void modulate (MyParam<float>& control, float depth, float source)
+    {
+        control.handleParamVals ("x1", 1.0f);
+        control.handleParamVals ("x2", depth);
+        juce::FloatVectorOperations::fill (models.modBuffer.getWritePointer (0), source, maxBlock);
+    }
+
+    FxModels models;
+    juce::AudioBuffer<float> dry, work, gateCopy;
+    std::unique_ptr<QoFxEngineBase> unit;
+};
+
+/** Peak of the last `samples` samples of a channel: the steady-state amplitude of a sine. */
+inline float steadyAmplitude (const std::vector<float>& channel, int samples)
+{
+    const auto end = (int) channel.size();
+    return peak (channel, end - samples, end);
+}
+} // namespace fxracktest

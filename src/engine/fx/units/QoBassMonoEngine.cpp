@@ -6,23 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-constexpr int curveIndex = 0;
-constexpr double crossoverRampSeconds = 0.0004; // in steps of one per block
-constexpr double levelRampSeconds = 0.04;
-constexpr float monoSumGain = 0.70710677f;
-
-/** 50 Hz at 0 to 500 Hz at 1, evenly on a log scale. */
-float crossoverHz (float position) noexcept
+float QoBassMonoEngine::crossoverHz (float position) noexcept
 {
     return std::exp (2.3025851f * position + 3.912023f);
 }
-} // namespace
 
 QoBassMonoEngine::QoBassMonoEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                                     GateCtrlSeqData& seqDataToUse)
-    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
     lowPass.setType (juce::dsp::LinkwitzRileyFilterType::lowpass);
     highPass.setType (juce::dsp::LinkwitzRileyFilterType::highpass);
@@ -51,8 +42,6 @@ void QoBassMonoEngine::reset()
     lowLevel.reset();
     bands.clear();
     crossover.reset (spec.sampleRate, crossoverRampSeconds);
-    // The jump may land between two cutoffs the filters were given.
-    refreshRequested = true;
 }
 
 void QoBassMonoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -64,15 +53,16 @@ void QoBassMonoEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     const auto& record = fxData.bassMono;
     const auto n = (int) block.getNumSamples();
     const auto numChannels = std::min ((int) block.getNumChannels(), 2);
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
 
     crossover.setTargetValue (juce::jlimit (0.0f, 1.0f, record.monoFreq.value + getModAmount (record.monoFreq, n, curveIndex)));
-    if (crossover.isSmoothing() || refreshRequested)
+    const auto position = crossover.getNextValue();
+    // Follows every move, including a jump by reset() that landed between two cutoffs.
+    if (position != appliedCrossover)
     {
-        const auto hz = crossoverHz (crossover.getNextValue());
-        lowPass.setCutoffFrequency (hz);
-        highPass.setCutoffFrequency (hz);
-        refreshRequested = false;
+        lowPass.setCutoffFrequency (crossoverHz (position));
+        highPass.setCutoffFrequency (crossoverHz (position));
+        appliedCrossover = position;
     }
 
     const auto level = juce::jlimit (0.0f, 1.0f, record.bassGain.value + getModAmount (record.bassGain, n, curveIndex));

@@ -2,15 +2,9 @@
 
 #include "model/fx/FxDataHandler.h"
 
-namespace
-{
-constexpr int curveIndex = 1;
-constexpr double maxLagSeconds = 0.04;
-} // namespace
-
 QoHaasEngine::QoHaasEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                             GateCtrlSeqData& seqDataToUse)
-    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
 }
 
@@ -29,7 +23,7 @@ void QoHaasEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     auto& block = context.getOutputBlock();
     const auto& record = fxData.haas;
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
 
     const auto v = juce::jlimit (0.00001f, 0.999999f,
                                  record.haasOffset.value + getModAmount (record.haasOffset, (int) block.getNumSamples(), curveIndex));

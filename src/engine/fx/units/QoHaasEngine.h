@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dsp/QoHaas.h"
-#include "engine/fx/QoFxEngineBase.h"
+#include "engine/fx/units/QoUnmixedFxUnit.h"
 
 /** The Haas unit (FxId 35): delays one channel by up to 40 ms, the left one at one end of its
     control and the right one at the other, neither at the middle. No mixer of its own: while
     gated or while its power is off, its input fades out and a copy fades in around it. */
-class QoHaasEngine : public QoFxEngineBase
+class QoHaasEngine : public QoUnmixedFxUnit
 {
 public:
     /** [message thread] */
@@ -19,5 +19,8 @@ public:
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
 
 private:
+    static constexpr int curveIndex = 1;
+    static constexpr double maxLagSeconds = 0.04;
+
     QoHaas haasCore;
 };

@@ -5,15 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-constexpr int curveIndex = 0;
-constexpr double gainRampSeconds = 0.03;
-} // namespace
-
 QoUtilEngine::QoUtilEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                             GateCtrlSeqData& seqDataToUse)
-    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
     gain.setRampDurationSeconds (gainRampSeconds);
 }
@@ -61,7 +55,7 @@ void QoUtilEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     auto& block = context.getOutputBlock();
     const auto& record = fxData.utility;
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
 
     updateParams ((int) block.getNumSamples());
     widthCore.process (context);

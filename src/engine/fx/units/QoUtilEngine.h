@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dsp/QoStereoWidth.h"
-#include "engine/fx/QoFxEngineBase.h"
+#include "engine/fx/units/QoUnmixedFxUnit.h"
 
 /** The utility unit (FxId 34): stereo width, then pan, then gain, with no mixer of its own.
     While gated by the control sequencer, or while its power is off, its input fades out and a
     copy fades in around it over 8 ms. */
-class QoUtilEngine : public QoFxEngineBase
+class QoUtilEngine : public QoUnmixedFxUnit
 {
 public:
     /** [message thread] */
@@ -26,6 +26,9 @@ public:
     void updateParams (int blockLength) noexcept;
 
 private:
+    static constexpr int curveIndex = 0;
+    static constexpr double gainRampSeconds = 0.03;
+
     QoStereoWidth widthCore;
     juce::dsp::Panner<float> panner;
     juce::dsp::Gain<float> gain;
