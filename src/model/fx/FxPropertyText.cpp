@@ -38,8 +38,7 @@ float toNumber (const juce::var& value)
     if (! std::isfinite (number))
         return 0.0f;
 
-    // The largest float below 2^31: converts to int without overflow.
-    constexpr double limit = 2147483520.0;
+    constexpr auto limit = (double) std::numeric_limits<float>::max();
     return (float) juce::jlimit (-limit, limit, number);
 }
 } // namespace FxPropertyText

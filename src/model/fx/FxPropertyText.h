@@ -12,7 +12,7 @@ int toInt (const juce::String& text) noexcept;
 
 /** A property value as the decoders see it: the value's text read as a leading decimal number
     (0 when the text does not begin with one). Texts that read as not-a-number or infinity give 0,
-    and finite magnitudes are limited to the int range, so that every later conversion to float or
-    int (and a modulation source's truncation) stays defined. */
+    and magnitudes beyond the float range are limited to it, so that the conversion to float
+    stays defined. */
 float toNumber (const juce::var& value);
 } // namespace FxPropertyText

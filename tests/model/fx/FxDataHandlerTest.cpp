@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace fxtest
@@ -97,7 +98,8 @@ TEST (FxDataHandler, DispatchLooksAtFamilyUnitAndFieldCharacters)
         { "F_Z7_a3", 0.0, [] (const FxDataHandler& m) { EXPECT_FALSE (m.rackOn); } }, // unit and slot not looked at
         { "A0_0", 3.0, [] (const FxDataHandler& m) { EXPECT_EQ (m.mainFilterTrack, 3); } },
         { "A0_0", "7.9", [] (const FxDataHandler& m) { EXPECT_EQ (m.mainFilterTrack, 7); } },
-        { "F_C0_i0", "1e300", [] (const FxDataHandler& m) { EXPECT_EQ (m.chorus.waveform, 2147483520); } },
+        { "F_C0_i0", "1e300", [] (const FxDataHandler& m) { EXPECT_EQ (m.chorus.waveform, std::numeric_limits<int>::max()); } },
+        { "F_C0_i0", -1.0e12, [] (const FxDataHandler& m) { EXPECT_EQ (m.chorus.waveform, std::numeric_limits<int>::min()); } },
         { "F_C0_c1", "nan", [] (const FxDataHandler& m) { EXPECT_EQ (m.chorus.rate.modSrcA, 0); } },
     };
 

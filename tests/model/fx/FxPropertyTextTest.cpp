@@ -22,15 +22,16 @@ TEST (FxPropertyText, TextToIntFollowsAtoiAndSaturates)
         EXPECT_EQ (FxPropertyText::toInt (text), expected) << '"' << text << '"';
 }
 
-TEST (FxPropertyText, ValuesReadAsLeadingNumbersWithinTheIntRange)
+TEST (FxPropertyText, ValuesReadAsLeadingFiniteNumbers)
 {
     const std::pair<juce::var, float> cases[] {
         { 0.25, 0.25f },         { 3, 3.0f },             { true, 1.0f },           { juce::var(), 0.0f },
         { "1e3", 1000.0f },      { " 0.5 dB", 0.5f },     { "abc", 0.0f },          { "-7", -7.0f },
         // Not numbers: nan and infinities read as 0.
         { "nan", 0.0f },         { "inf", 0.0f },         { "-inf", 0.0f },
-        // Beyond the int range: limited, so that an int field or a modulation source converts safely.
-        { "1e300", 2147483520.0f }, { -1.0e12, -2147483520.0f },
+        // Beyond the float range: limited to it, so that the narrowing stays defined.
+        { "1e300", std::numeric_limits<float>::max() }, { "-1e300", std::numeric_limits<float>::lowest() },
+        { -1.0e12, -1.0e12f },
     };
 
     for (const auto& [value, expected] : cases)

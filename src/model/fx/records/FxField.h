@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/MyParam.h"
+#include "model/QoNumeric.h"
 
 /** One row of a unit record's letter table: the property letter (the sixth character of a
     property name) and the record field it sets. The field's type decides the conversion: an int
     truncates toward zero, a bool is true above 0.5, a float is stored as it is, and a modulatable
-    value takes the slot named by the property name's last character.
-
-    Values reach the tables already limited to the int range (FxPropertyText::toNumber), so the
-    conversions below are always defined. [message thread] */
+    value takes the slot named by the property name's last character. Values beyond the int range
+    (only a damaged file holds them) saturate in an int field. [message thread] */
 template <typename Record>
 struct FxField
 {
@@ -20,7 +19,7 @@ struct FxField
     void store (Record& record, const juce::String& id, float value) const
     {
         if (intField != nullptr)
-            record.*intField = (int) value;
+            record.*intField = qo::truncateToInt (value);
         else if (boolField != nullptr)
             record.*boolField = value > 0.5f;
         else if (floatField != nullptr)
