@@ -8,7 +8,7 @@ namespace
 {
 using qotest::TestBlock;
 
-QoStereoPhasor makePhasor (float inc, float stereoOffset = 0.0f, float startOffset = 0.0f)
+QoStereoPhasor makeStereoPhasor (float inc, float stereoOffset = 0.0f, float startOffset = 0.0f)
 {
     QoStereoPhasor p;
     p.increment.setCurrentAndTargetValue (inc);
@@ -20,7 +20,7 @@ QoStereoPhasor makePhasor (float inc, float stereoOffset = 0.0f, float startOffs
 
 TEST (QoStereoPhasor, ZeroStereoOffsetCopiesChannelZero)
 {
-    auto p = makePhasor (0.07f);
+    auto p = makeStereoPhasor (0.07f);
     p.phase = 0.9f;
     TestBlock out (2, 67, -1.0f);
     auto block = out.block();
@@ -48,7 +48,7 @@ TEST (QoStereoPhasor, OffsetsShiftTheChannelsAroundTheCircle)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto p = makePhasor (0.013f, c.stereoOffset, c.startOffset);
+        auto p = makeStereoPhasor (0.013f, c.stereoOffset, c.startOffset);
         TestBlock out (2, 203);
         auto block = out.block();
         p.process (block, 203);
@@ -68,7 +68,7 @@ TEST (QoStereoPhasor, OffsetsShiftTheChannelsAroundTheCircle)
 
 TEST (QoStereoPhasor, StereoOffsetGlidesSampleBySample)
 {
-    auto p = makePhasor (0.0f);
+    auto p = makeStereoPhasor (0.0f);
     p.stereoOffset.reset (4);
     p.stereoOffset.setTargetValue (0.2f);
     p.phase = 0.5f;
@@ -89,7 +89,7 @@ TEST (QoStereoPhasor, MonoAndWiderBlocksGetChannelZeroOnly)
 {
     for (int channels : { 1, 3 })
     {
-        auto p = makePhasor (0.1f, 0.5f);
+        auto p = makeStereoPhasor (0.1f, 0.5f);
         TestBlock out (channels, 8, -1.0f);
         auto block = out.block();
         p.process (block, 8);
@@ -102,7 +102,7 @@ TEST (QoStereoPhasor, MonoAndWiderBlocksGetChannelZeroOnly)
 
 TEST (QoStereoPhasor, RampingIncrementTakesTheScalarPath)
 {
-    auto p = makePhasor (0.0f);
+    auto p = makeStereoPhasor (0.0f);
     p.increment.reset (2);
     p.increment.setTargetValue (0.4f);
     TestBlock out (2, 4);
@@ -119,7 +119,7 @@ TEST (QoStereoPhasor, ProcessAllocatesNothing)
 {
     TestBlock out (2, 512);
     auto block = out.block();
-    auto p = makePhasor (0.01f, 0.3f, 0.2f);
+    auto p = makeStereoPhasor (0.01f, 0.3f, 0.2f);
     p.increment.reset (64);
     p.increment.setTargetValue (0.02f);
 
