@@ -45,8 +45,9 @@ public:
     /** The rack order as last parsed. [message thread] */
     const FxRackOrder& getRackOrder() const noexcept { return rackOrder; }
 
-    /** The latest published rack order; the reference stays valid until the next call. Never
-        allocates or blocks. [audio thread] */
+    /** The latest published rack order; the reference stays valid until the next call. Entries
+        that name no unit type are kept as stored: skip those isValidFxId rejects. Never allocates
+        or blocks. [audio thread] */
     const FxRackOrder& takeRackOrder() noexcept { return publishedRackOrder.latest(); }
 
     /** Stores the host tempo and its inverse 1 / max(bpm, 10) for the tempo-synced units.
@@ -111,6 +112,11 @@ public:
     float hostBpmInv = 1.0f / 120.0f;
 
 private:
+    /** The character at index of a property name, or 0 when the name is shorter. */
+    static juce::juce_wchar characterAt (const juce::String& name, int index);
+    /** The field letter of a unit property name: its sixth character. */
+    static juce::juce_wchar fieldLetterOf (const juce::String& id);
+
     using Decoder = void (FxDataHandler::*) (const juce::String&, float);
     static Decoder findDecoder (juce::juce_wchar family, int unit) noexcept;
 
