@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/AudioFifo.h"
 #include "engine/fx/QoVorbel4_MainEngine.h"
 #include "engine/mod/QoModEngineBase.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
@@ -56,6 +57,8 @@ public:
     static constexpr int pollTimerMs = 100;
     static constexpr int rackApplyTimerMs = 20;
     static constexpr int readyDelayMs = 300;
+    /** Until prepareToPlay sizes it to the block size plus one. */
+    static constexpr int scopeFifoCapacity = 128;
 
     /** Heads of the delay units whose stored modulation assignments old presets need converted. */
     static constexpr std::array<const char*, 5> delayMigrationHeads { "F_B0_", "F_B1_", "F_B2_", "F_B3_", "F_B5_" };
@@ -133,6 +136,9 @@ public:
     juce::dsp::AudioBlock<float> modSigBlock;
     juce::HeapBlock<char> sidechainMemory;
     juce::dsp::AudioBlock<float> sidechainBlock;
+
+    /** Samples from the scope unit [audio thread] to its display [message thread]. */
+    AudioFifo scopeFifo { scopeFifoCapacity };
 
     /** The start-up gate: closed by prepareToPlay, opened by timer 10. [read on the audio thread] */
     std::atomic<bool> readyToProcess { false };

@@ -115,6 +115,8 @@ TEST (ProcessorConstruction, EngineRootIsBuiltOnTheProcessorsModels)
     EXPECT_EQ (p.processSpec.maximumBlockSize, 10u);
     EXPECT_EQ (p.processSpec.numChannels, 2u);
     EXPECT_FALSE (p.readyToProcess.load());
+    EXPECT_EQ (p.scopeFifo.getCapacity(), 128);
+    EXPECT_EQ (p.scopeFifo.getNumReady(), 0);
     EXPECT_TRUE (p.modRackOrder.empty());
     EXPECT_TRUE (p.modPolarityToggle.getValue().isVoid());
     EXPECT_TRUE (p.modRackToggle.getValue().isVoid());
