@@ -98,7 +98,9 @@ TEST (ProcessorConstruction, LaterTreeChangesReachTheMatchingModelOnly)
         c.tree (p).setProperty (c.property, c.value, nullptr);
         EXPECT_EQ (takeChangedFlags (p), flagsFor (c.heardBy)) << c.what;
         if (c.decoded)
+        {
             EXPECT_TRUE (c.decoded (p)) << c.what;
+        }
     }
 }
 

@@ -275,7 +275,9 @@ TEST (ProcessorTimers, ReadyGateOpensAfterTheLastPrepare)
     pump (200);
     // 400 ms after the first call; the gate waits for 300 ms after the second.
     if (juce::Time::getMillisecondCounter() - secondPrepare < 280)
+    {
         EXPECT_FALSE (p.readyToProcess.load());
+    }
 
     ASSERT_TRUE (pumpUntil ([&] { return p.readyToProcess.load(); }, 2000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - secondPrepare, 290u);

@@ -8,7 +8,6 @@
 MainEngine::MainEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
                         FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse)
     : modEngineHandler (modDataToUse, seqDataToUse),
-      ctrlSeqEngine (seqDataToUse),
       filterData (filterDataToUse),
       modData (modDataToUse),
       fxData (fxDataToUse),
