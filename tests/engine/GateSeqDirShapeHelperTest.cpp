@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace
+namespace gateseqdirtest
 {
 // The four spirals as the sequencer's documentation lists them.
 constexpr int expectedOrders[4][16] = {
@@ -14,7 +14,6 @@ constexpr int expectedOrders[4][16] = {
     { 0, 4, 8, 12, 13, 14, 15, 11, 7, 3, 2, 1, 5, 9, 10, 6 },
     { 3, 7, 11, 15, 14, 13, 12, 8, 4, 0, 1, 2, 6, 10, 9, 5 },
 };
-} // namespace
 
 TEST (GateSeqDirShapeHelper, OrdersAreTheFourSpirals)
 {
@@ -52,3 +51,4 @@ TEST (GateSeqDirShapeHelper, OutOfRangeOrderAndPositionStayInsideTheTables)
     EXPECT_EQ (helper->getStep (1, -3), 3);
     EXPECT_EQ (helper->getStep (1, 99), 10);
 }
+} // namespace gateseqdirtest

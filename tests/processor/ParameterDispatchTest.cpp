@@ -62,9 +62,6 @@ Receiver dispatchAndSee (QOVorbel4AudioProcessor& p, const juce::String& id, flo
         return Receiver::sequencer;
     return macroHeard ? Receiver::macros : Receiver::none;
 }
-} // namespace dispatchtest
-
-using namespace dispatchtest;
 
 TEST (ParameterDispatch, EachParameterReachesTheModelOfItsFirstLetter)
 {
@@ -130,3 +127,4 @@ TEST (ParameterDispatch, DispatchOnAnotherThreadAllocatesNothingAndStartsNoTimer
     EXPECT_EQ (p.gateCtrlSeqData.currentPattern.load(), 0);
     EXPECT_FALSE (p.isTimerRunning (QOVorbel4AudioProcessor::readyTimer));
 }
+} // namespace dispatchtest

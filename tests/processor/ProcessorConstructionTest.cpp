@@ -45,9 +45,6 @@ std::array<bool, 4> flagsFor (Model model)
         flags[(size_t) model - 1] = true;
     return flags;
 }
-} // namespace constructiontest
-
-using namespace constructiontest;
 
 TEST (ProcessorConstruction, ParameterDefaultsArriveWhileTreeDefaultsStayUnheard)
 {
@@ -195,3 +192,4 @@ TEST (ProcessorConstruction, SettingsAreReadClampedAndWrittenBackUnderTheTestHom
     EXPECT_TRUE (written.containsKey ("midimap128"));
     file.deleteFile();
 }
+} // namespace constructiontest

@@ -77,9 +77,6 @@ void clearChangedFlags (Processor& p)
                                 (QoDataModelBase*) &p.fxDataHandler, (QoDataModelBase*) &p.gateCtrlSeqData })
         m->paramChanged = false;
 }
-} // namespace timertest
-
-using namespace timertest;
 
 TEST (ProcessorTimers, WakeValueToggleReadsTheTextAsAnInteger)
 {
@@ -283,3 +280,4 @@ TEST (ProcessorTimers, ReadyGateOpensAfterTheLastPrepare)
     EXPECT_GE (juce::Time::getMillisecondCounter() - secondPrepare, 290u);
     EXPECT_FALSE (p.isTimerRunning (Processor::readyTimer)) << "one-shot";
 }
+} // namespace timertest
