@@ -16,7 +16,8 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       QoParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
-    mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData);
+    mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData,
+                                              scopeFifo);
 
     // The defaults reach the data models through parameterChanged before the trees exist.
     preparePlugin();
@@ -25,6 +26,7 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
 
     // Bound only now, so the tree defaults preparePlugin wrote are not heard; later changes are.
     bindDataModels();
+    // The stored FX order is built now, so the chain is ready for the first block.
     mainEngine->applyRackOrders();
 
     startTimer (startUpTimer, slowTimerMs);

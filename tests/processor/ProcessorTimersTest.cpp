@@ -280,4 +280,26 @@ TEST (ProcessorTimers, ReadyGateOpensAfterTheLastPrepare)
     EXPECT_GE (juce::Time::getMillisecondCounter() - secondPrepare, 290u);
     EXPECT_FALSE (p.isTimerRunning (Processor::readyTimer)) << "one-shot";
 }
+TEST (ProcessorTimers, RackStringChangesReachTheChainThroughTheRackTimer)
+{
+    Processor p;
+    EXPECT_TRUE (p.isTimerRunning (Processor::rackApplyTimer));
+    EXPECT_FALSE (p.fxDataHandler.rackChanged.load()) << "the stored order was applied while building";
+
+    juce::AudioBuffer<float> modBuffer (56, 256);
+    p.mainEngine->setModSigBlk (juce::dsp::AudioBlock<float> (modBuffer));
+    p.mainEngine->prepare ({ 48000.0, 256, 2 });
+    p.scopeFifo.resize (257);
+
+    // The scope unit (FxId 37) as an editor would add it; the timer builds it on this thread.
+    p.fxmain.setProperty ("F_Z0_b0", "FX:10 380", nullptr);
+    ASSERT_TRUE (pumpUntil ([&] { return ! p.fxDataHandler.rackChanged.load(); }, 1000));
+    EXPECT_NE (p.mainEngine->fxEngineHandler.getUnit (37), nullptr);
+
+    juce::AudioBuffer<float> audio (2, 100);
+    audio.clear();
+    juce::dsp::AudioBlock<float> block (audio);
+    p.mainEngine->fxEngineHandler.process (juce::dsp::ProcessContextReplacing<float> (block));
+    EXPECT_EQ (p.scopeFifo.getNumReady(), 100);
+}
 } // namespace timertest

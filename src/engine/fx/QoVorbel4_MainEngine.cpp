@@ -6,8 +6,9 @@
 #include "model/mod/ModDataHandler.h"
 
 MainEngine::MainEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
-                        FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse)
+                        FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse, AudioFifo& scopeQueue)
     : modEngineHandler (modDataToUse, seqDataToUse),
+      fxEngineHandler (filterDataToUse, fxDataToUse, modDataToUse, seqDataToUse, scopeQueue),
       filterData (filterDataToUse),
       modData (modDataToUse),
       fxData (fxDataToUse),
@@ -25,12 +26,14 @@ MainEngine::~MainEngine() = default;
 void MainEngine::setModSigBlk (const juce::dsp::AudioBlock<float>& block)
 {
     modEngineHandler.setModSigBlk (block);
+    fxEngineHandler.setModSigBlk (block);
 }
 
 void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
     modEngineHandler.prepare (spec);
+    fxEngineHandler.prepare (spec);
     ctrlSeqEngine.prepare (spec);
 
     for (auto* gain : { &fadeGain, &inputGain, &outputGain })
@@ -46,6 +49,7 @@ void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void MainEngine::reset()
 {
     modEngineHandler.reset(); // also forgets the previous block length
+    fxEngineHandler.reset();
     ctrlSeqEngine.reset();
     inputGain.reset();
     outputGain.reset();
@@ -58,9 +62,12 @@ bool MainEngine::applyRackOrders()
 {
     auto published = false;
 
-    // The flag is lowered by the sync itself; retired engines are freed by any sync.
+    // Each sync lowers its model's flag; any sync frees the units the audio thread let go of.
     if (modData.rackChanged.load() || modEngineHandler.getNumRetiredEngines() > 0)
         published = modEngineHandler.syncToRackOrder() || published;
+
+    if (fxData.rackChanged.load() || fxEngineHandler.getNumRetiredUnits() > 0)
+        published = fxEngineHandler.syncToRackOrder() || published;
 
     return published;
 }

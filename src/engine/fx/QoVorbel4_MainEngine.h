@@ -3,18 +3,20 @@
 #include "dsp/Scurve.h"
 #include "engine/GateSeqDirShapeHelper.h"
 #include "engine/fx/QoMainEngBase.h"
+#include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/CtrlSeq_Engine.h"
 #include "engine/mod/QoVorbel4_ModEngineHandler.h"
 
 #include <atomic>
 
+class AudioFifo;
 class FilterEngineData;
 class FxDataHandler;
 class GateCtrlSeqData;
 class ModDataHandler;
 
-/** The engine root: the modulation rack, the control-sequencer clock state, the master input
-    and output gains, the output fade and the global dry/wet mixer, with references to the four
+/** The engine root: the modulation rack, the FX rack, the control-sequencer clock state, the
+    master input and output gains, the output fade and the global dry/wet mixer, with references to the four
     data models. The processor builds it once, on the message thread, and drives it member by
     member from its block road.
 
@@ -27,15 +29,17 @@ class ModDataHandler;
     the clock, Scurve and the gate-sequencer play orders here), so they are built once, while
     the instance is built, and live as long as any instance does.
 
-    Its destructor touches no data model: the processor destroys the data models first. */
+    Its destructor touches no data model and not the scope queue: the processor destroys those
+    first. */
 class MainEngine : public QoMainEngBase
 {
 public:
     static constexpr int masterMixerMaxLatency = 128;
 
-    /** [message thread] */
+    /** The scope unit writes into scopeQueue while the engine root runs; tearing down touches
+        neither it nor the data models. [message thread] */
     MainEngine (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
-                GateCtrlSeqData& seqData);
+                GateCtrlSeqData& seqData, AudioFifo& scopeQueue);
     ~MainEngine() override;
 
     /** Hands the 56-channel modulation signal block to the racks and their units; the memory
@@ -47,7 +51,7 @@ public:
         [message thread, while the audio thread is not running] */
     void prepare (const juce::dsp::ProcessSpec& newSpec);
 
-    /** Forgets the previous block length, resets every modulator and the clock, snaps the
+    /** Forgets the previous block length, resets every modulator, the FX rack and the clock, snaps the
         master gains to their targets, resets the global mixer and lowers the transport flags
         that asked for it. Never allocates. [audio thread, or any thread while it is stopped] */
     void reset() override;
@@ -66,6 +70,7 @@ public:
     std::atomic<bool> fadeRequested { true };
 
     QoVorbel4_ModEngineHandler modEngineHandler;
+    QoVorbel4_FxEngineHandler fxEngineHandler;
     CtrlSeq_Engine ctrlSeqEngine;
 
     FilterEngineData& filterData;

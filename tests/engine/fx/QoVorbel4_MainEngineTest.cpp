@@ -1,3 +1,4 @@
+#include "dsp/AudioFifo.h"
 #include "engine/fx/QoVorbel4_MainEngine.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/filter/FilterEngineData.h"
@@ -16,6 +17,8 @@ constexpr int maxBlock = 480;
 
 struct MainEngineFixture : ::testing::Test
 {
+    MainEngineFixture() { fxData.bindToFxTree (fxTree); }
+
     /** What the processor's prepareToPlay does for the engine root. */
     void prepare()
     {
@@ -35,12 +38,29 @@ struct MainEngineFixture : ::testing::Test
         return buffer.getSample (0, n - 1);
     }
 
+    /** Runs one block of n samples through both racks, as the block road does. */
+    void runRacks (int n)
+    {
+        juce::AudioBuffer<float> audio (2, n);
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (audio.getWritePointer (ch), 0.25f, n);
+        juce::dsp::AudioBlock<float> block (audio);
+        const juce::dsp::ProcessContextReplacing<float> context (block);
+        engine.modEngineHandler.process (context);
+        engine.fxEngineHandler.process (context);
+    }
+
+    /** The rack order as the editor stores it: (FxId + 1) x 10 per unit. */
+    void setFxOrder (const char* text) { fxTree.setProperty ("F_Z0_b0", text, nullptr); }
+
+    juce::ValueTree fxTree { "fxmain" };
     FilterEngineData filterData;
     ModDataHandler modData;
     FxDataHandler fxData;
     GateCtrlSeqData seqData;
+    AudioFifo scopeQueue { maxBlock + 1 };
     juce::AudioBuffer<float> modBuffer { 56, maxBlock };
-    MainEngine engine { filterData, modData, fxData, seqData };
+    MainEngine engine { filterData, modData, fxData, seqData, scopeQueue };
 };
 
 TEST_F (MainEngineFixture, BuiltStateBeforeAnyPreparation)
@@ -144,5 +164,44 @@ TEST_F (MainEngineFixture, ResetClearsTheRequestsAndAllocatesNothing)
     EXPECT_EQ (engine.ctrlSeqEngine.stepIndex, -1);
     EXPECT_FALSE (engine.inputGain.isSmoothing());
     EXPECT_EQ (runGain (engine.inputGain, 1.0f, 4), 2.0f);
+}
+TEST_F (MainEngineFixture, RackChangeAppliedOnTheMessageThreadRunsFromTheNextBlock)
+{
+    prepare();
+    runRacks (64);
+    EXPECT_EQ (scopeQueue.getNumReady(), 0) << "no unit yet";
+
+    // The scope unit (FxId 37) copies every block it runs into its queue.
+    setFxOrder ("FX:380");
+    runRacks (64);
+    EXPECT_EQ (scopeQueue.getNumReady(), 0) << "parsed, but not applied yet";
+
+    EXPECT_TRUE (engine.applyRackOrders());
+    EXPECT_FALSE (fxData.rackChanged.load());
+    runRacks (64);
+    EXPECT_EQ (scopeQueue.getNumReady(), 64);
+
+    EXPECT_FALSE (engine.applyRackOrders()) << "nothing new to apply";
+
+    setFxOrder ("FX:350"); // the utility unit alone
+    EXPECT_TRUE (engine.applyRackOrders());
+    EXPECT_EQ (engine.fxEngineHandler.getNumRetiredUnits(), 1) << "the audio thread may still run it";
+    runRacks (64);
+    EXPECT_EQ (scopeQueue.getNumReady(), 64) << "the scope left the chain with that block";
+
+    engine.applyRackOrders();
+    EXPECT_EQ (engine.fxEngineHandler.getNumRetiredUnits(), 0) << "freed on the message thread";
+    EXPECT_NE (engine.fxEngineHandler.getUnit (34), nullptr);
+}
+
+TEST_F (MainEngineFixture, ApplyingAModulationOrderLowersItsFlag)
+{
+    juce::ValueTree modTree ("modmain");
+    modData.bindToTree (modTree);
+    modTree.setProperty ("M_Z0_b0", "MOD:11 21", nullptr);
+    ASSERT_TRUE (modData.rackChanged.load());
+
+    engine.applyRackOrders();
+    EXPECT_FALSE (modData.rackChanged.load());
 }
 } // namespace mainenginetest
