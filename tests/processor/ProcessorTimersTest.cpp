@@ -175,9 +175,6 @@ TEST (ProcessorTimers, EditorCommandsGoOnlyToAnOpenEditor)
     EXPECT_TRUE (p.editor()->commands.isEmpty()) << "posted, not sent";
     pump (50);
     EXPECT_EQ (p.editor()->commands, (juce::Array<int> { 2000, 1000 }));
-
-    p.editorBeingDeleted (editor.get());
-    editor.reset();
 }
 
 TEST (ProcessorTimers, UndoTimersClearTheHistoryAndPublishItsState)
