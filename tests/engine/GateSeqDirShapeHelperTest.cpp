@@ -7,7 +7,7 @@
 
 namespace gateseqdirtest
 {
-// The four spirals as the sequencer's documentation lists them.
+// The four spirals, written out by hand from the grid.
 constexpr int expectedOrders[4][16] = {
     { 0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4, 5, 6, 10, 9 },
     { 3, 2, 1, 0, 4, 8, 12, 13, 14, 15, 11, 7, 6, 5, 9, 10 },
