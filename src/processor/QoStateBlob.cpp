@@ -5,11 +5,12 @@
 #include <cstring>
 #include <limits>
 
-namespace
+// Named rather than anonymous so these helpers cannot collide with others in a unity build.
+namespace stateBlobFormat
 {
 constexpr juce::uint32 stateMagic = 0x21324356; // "VC2!" read as a little-endian number
 constexpr int headerSize = 8;
-} // namespace
+} // namespace stateBlobFormat
 
 void QoStateBlob::write (const juce::XmlElement& document, juce::MemoryBlock& block)
 {
@@ -18,22 +19,22 @@ void QoStateBlob::write (const juce::XmlElement& document, juce::MemoryBlock& bl
 
 std::unique_ptr<juce::XmlElement> QoStateBlob::read (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= headerSize)
+    if (data == nullptr || sizeInBytes <= stateBlobFormat::headerSize)
         return {};
 
     const auto* bytes = static_cast<const char*> (data);
-    if (juce::ByteOrder::littleEndianInt (bytes) != stateMagic)
+    if (juce::ByteOrder::littleEndianInt (bytes) != stateBlobFormat::stateMagic)
         return {};
 
     const auto storedLength = (juce::int64) juce::ByteOrder::littleEndianInt (bytes + 4);
     if (storedLength < 1 || storedLength > std::numeric_limits<juce::int32>::max())
         return {};
 
-    const auto textLength = (int) juce::jmin ((juce::int64) (sizeInBytes - headerSize), storedLength);
+    const auto textLength = (int) juce::jmin ((juce::int64) (sizeInBytes - stateBlobFormat::headerSize), storedLength);
 
     // The UTF-8 decoder may look past a truncated multi-byte sequence; a padded copy keeps every
     // read inside memory we own, and invalid text is refused rather than guessed at.
-    juce::MemoryBlock text (bytes + headerSize, (size_t) textLength);
+    juce::MemoryBlock text (bytes + stateBlobFormat::headerSize, (size_t) textLength);
     text.append ("\0\0\0\0", 4);
     const auto* utf8 = static_cast<const char*> (text.getData());
     if (! juce::CharPointer_UTF8::isValidString (utf8, textLength))

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace
+// Named rather than anonymous so these helpers cannot collide with others in a unity build.
+namespace stateXmlHelpers
 {
 constexpr const char* lockProperty = "lock";
 constexpr const char* presetNameProperty = "presetname";
@@ -29,7 +30,7 @@ float readTextNumber (const juce::var& value)
 {
     return (float) value.toString().getDoubleValue();
 }
-} // namespace
+} // namespace stateXmlHelpers
 
 QoStateXml::QoStateXml (QoParamBase& paramBase,
                         PluginSettingState& settingState,
@@ -141,12 +142,12 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
     const auto version = (float) document.getStringAttribute ("pluginVersion").getDoubleValue();
 
     // Read once, before anything changes: the lock decides which parameters this load may set.
-    const auto lockBefore = params.maintree.getProperty (lockProperty);
-    const auto masterLocked = readTextNumber (lockBefore) != 0.0f;
+    const auto lockBefore = params.maintree.getProperty (stateXmlHelpers::lockProperty);
+    const auto masterLocked = stateXmlHelpers::readTextNumber (lockBefore) != 0.0f;
 
     loadParameters (document, masterLocked);
 
-    if (const auto* child = findChild (document, "maintree"))
+    if (const auto* child = stateXmlHelpers::findChild (document, "maintree"))
     {
         const auto loaded = juce::ValueTree::fromXml (*child);
         if (loaded.isValid())
@@ -154,18 +155,18 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
 
         // Only the first load after construction takes the lock from the document.
         if (! settings.firstStateLoad)
-            params.maintree.setProperty (lockProperty, lockBefore, nullptr);
+            params.maintree.setProperty (stateXmlHelpers::lockProperty, lockBefore, nullptr);
     }
 
-    if (const auto* child = findChild (document, "filtermain"))
+    if (const auto* child = stateXmlHelpers::findChild (document, "filtermain"))
     {
         QoParamBase::syncValueTreeNotifyListeners (juce::ValueTree::fromXml (*child), params.filtermain);
 
         if (presetName.isNotEmpty())
-            params.filtermain.setProperty (presetNameProperty, presetName, nullptr);
+            params.filtermain.setProperty (stateXmlHelpers::presetNameProperty, presetName, nullptr);
     }
 
-    if (const auto* child = findChild (document, "modmain"))
+    if (const auto* child = stateXmlHelpers::findChild (document, "modmain"))
     {
         const auto loaded = juce::ValueTree::fromXml (*child);
         if (loaded.isValid())
@@ -179,7 +180,7 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
         }
     }
 
-    if (const auto* child = findChild (document, "fxmain"))
+    if (const auto* child = stateXmlHelpers::findChild (document, "fxmain"))
     {
         const auto loaded = juce::ValueTree::fromXml (*child);
         if (loaded.isValid())
@@ -196,7 +197,7 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
         }
     }
 
-    if (const auto* child = findChild (document, "trigseq"))
+    if (const auto* child = stateXmlHelpers::findChild (document, "trigseq"))
     {
         const auto loaded = juce::ValueTree::fromXml (*child);
         if (loaded.isValid())
@@ -245,7 +246,7 @@ void QoStateXml::convertPre102Delays (juce::ValueTree& fxTree)
 
         const juce::String h (head);
         const auto switchName = h + "h0";
-        const auto switchValue = unit.hasProperty (switchName) ? readTextNumber (unit[switchName]) : 1.0f;
+        const auto switchValue = unit.hasProperty (switchName) ? stateXmlHelpers::readTextNumber (unit[switchName]) : 1.0f;
         if (switchValue > 0.5f)
             continue;
 
@@ -267,5 +268,5 @@ juce::XmlElement QoStateXml::getXmlStateForSaveingPreset (juce::String unused)
 void QoStateXml::setPresetName (juce::String name)
 {
     if (name.isNotEmpty())
-        params.filtermain.setProperty (presetNameProperty, name, nullptr);
+        params.filtermain.setProperty (stateXmlHelpers::presetNameProperty, name, nullptr);
 }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
+// Named rather than anonymous so these helpers cannot collide with others in a unity build.
+namespace mainFilterPresetTest
 {
 /** The value kind of each written property in order: f flag (bool), w whole (int), n number (double). */
 struct ExpectedChild
@@ -100,4 +101,4 @@ TEST (MainFilterPresetState, RepeatedCallsAppendAndInvalidTreesAreIgnored)
     MainFilterPresetState::getMainFilterStatesForSavingPreset (data, invalid);
     EXPECT_FALSE (invalid.isValid());
 }
-} // namespace
+} // namespace mainFilterPresetTest

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
+// Named rather than anonymous so these helpers cannot collide with others in a unity build.
+namespace stateBlobTest
 {
 juce::MemoryBlock blobOf (const char* magic, juce::int32 storedLength, const juce::String& text)
 {
@@ -92,4 +93,4 @@ TEST (StateBlob, NestingScanCountsOnlyRealElements)
     for (const auto& c : cases)
         EXPECT_EQ (QoStateBlob::nestingWithinLimit (c.text), c.accepted) << c.text.substring (0, 60);
 }
-} // namespace
+} // namespace stateBlobTest

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <optional>
 
-namespace
+// Named rather than anonymous so these helpers cannot collide with others in a unity build.
+namespace stateXmlTest
 {
 using statetest::StateTestProcessor;
 
@@ -370,4 +371,4 @@ TEST (StateDocument, DamagedHostBlobsNeverCrashAndLeaveTheStateAlone)
         EXPECT_TRUE (std::isfinite (value) && value >= range.start && value <= range.end) << p.paramIDs[i];
     }
 }
-} // namespace
+} // namespace stateXmlTest
