@@ -1,0 +1,160 @@
+#pragma once
+
+#include "dsp/QoDryWetMixer.h"
+#include "dsp/Scurve.h"
+#include "model/MyParam.h"
+#include "model/shared/SharedTable.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <cstdint>
+
+class FxDataHandler;
+class GateCtrlSeqData;
+class ModDataHandler;
+
+/** FX unit type number 0..42 (0 is the main filter section); the FX rack finds units by it. */
+using FxId = std::int32_t;
+
+/** Base of every unit of the FX rack: the main filter section and the effect units.
+
+    It holds the data models, the three blocks the rack lends to every unit (work, gate copy,
+    modulation) and the two gain ramps with which the control sequencer switches a unit in time.
+    It also carries the roads every unit shares:
+    - gating: beginGate() at the top of process() crossfades the unit's input with a bypassing
+      copy of it over 8 ms from the track's change offset; endGate() adds the copy back after the
+      unit, so the unit's tail keeps sounding while its input fades;
+    - power: followPower() fades a unit with its own mixer to dry while its power is off and
+      resets it when the power returns;
+    - dry/wet: UnitMixer is the mixer a unit that blends its own dry and wet signal owns.
+
+    The rack builds, prepares and lends blocks on the message thread before handing a unit to
+    the audio thread; everything else runs on the audio thread and never allocates. */
+class QoFxEngineBase : public juce::dsp::ProcessorBase
+{
+public:
+    /** Which units take the gating road while their own power is off. */
+    enum class GatePower
+    {
+        gatedWhateverPower,  ///< most units with a mixer of their own: gated by the track alone
+        gatedWhilePowered,   ///< gated by the track only while the unit's power is on
+        bypassedWhileOff     ///< units without a mixer: the road passes the input around them while off
+    };
+
+    /** The dry/wet mixer of a unit that blends its effect with its own input: a wet latency of
+        up to 64 samples, 0.05 s gain ramps and the mixing rule chosen at construction. The dry
+        samples wait in a block the unit supplies (setDryBlock), usually the rack's dry block. */
+    class UnitMixer : public QoDryWetMixer<float>
+    {
+    public:
+        static constexpr int maxWetLatency = 64;
+
+        /** [message thread] */
+        explicit UnitMixer (juce::dsp::DryWetMixingRule rule = juce::dsp::DryWetMixingRule::squareRoot3dB)
+            : QoDryWetMixer<float> (maxWetLatency)
+        {
+            setMixingRule ((int) rule);
+        }
+    };
+
+    /** [message thread] */
+    QoFxEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse);
+    ~QoFxEngineBase() override;
+
+    /** Stores the spec. Units prepare their cores and set `prepared` at the end.
+        [message thread, while the unit is not running] */
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+
+    /** [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
+
+    /** Ends any gate ramp: both gate gains jump to their targets. [audio thread] */
+    void reset() override;
+
+    /** [audio thread] */
+    virtual void bufFxReset() {}
+
+    /** Display interval from the sample rate; 8 ms gate ramps that jump to their targets.
+        [message thread, from prepare] */
+    virtual void prepareSliders();
+
+    /** Called by the rack after every block. [audio thread] */
+    virtual void updateDispSig() {}
+
+    /** [audio thread] */
+    virtual void syncToHost (float ppqPosition, bool force) { juce::ignoreUnused (ppqPosition, force); }
+
+    /** Takes the view of the 56-channel modulation signal block. [message thread] */
+    virtual void setModSigBlk (juce::dsp::AudioBlock<float>& block);
+
+    /** Offers the rack's dry scratch block; units that keep it override. [message thread] */
+    virtual void setDryBlk (juce::dsp::AudioBlock<float>& block) { juce::ignoreUnused (block); }
+
+    /** Latency the unit adds, in samples. [any thread] */
+    virtual int getNumLatency() const { return 0; }
+
+    /** Takes the rack's work and gate copy scratch blocks. [message thread, before the unit runs] */
+    void setScratchBlocks (juce::dsp::AudioBlock<float> work, juce::dsp::AudioBlock<float> gateCopy) noexcept;
+
+    FxId getFxId() const noexcept { return fxId; }
+
+    /** The modulation of a unit control: both assignments at sample 128 (the last sample of
+        shorter blocks). [audio thread] */
+    float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;
+
+    /** Set by every unit's prepare(); the rack prepares again a unit whose flag is still down. */
+    bool prepared = false;
+    /** Asks the unit to recompute its designs at its next block whatever its smoothers do. */
+    bool refreshRequested = true;
+    /** Set while the unit's power is off (see followPower). */
+    bool wasOff = false;
+
+protected:
+    /** Top of the gating road. Decides whether the unit is gated this block (the sequencer is on
+        and `gateTrack` names one of its tracks, or `gatePower` says the road passes the input
+        around an unpowered unit); if so, copies the input into the gate copy block and scales the
+        input and the copy by their gate gains, which move from the track's change offset on.
+        Returns whether the unit is gated; call endGate() after processing if it is.
+        [audio thread] */
+    bool beginGate (juce::dsp::AudioBlock<float> block, int gateTrack, GatePower gatePower, bool powerOn) noexcept;
+
+    /** End of the gating road: adds the scaled copy to the unit's output. [audio thread] */
+    void endGate (juce::dsp::AudioBlock<float> block) noexcept;
+
+    /** Power road of a unit with its own mixer. While the power is off: marks `wasOff` and sets
+        the mixer's wet proportion to 0, so its ramp fades the effect out while the unit keeps
+        processing with its last settings. When the power is back after being off: calls reset()
+        if `resetWhenBackOn`, and clears the mark. Returns powerOn (whether the unit reads its
+        controls this block). [audio thread] */
+    bool followPower (bool powerOn, UnitMixer& mixer, bool resetWhenBackOn);
+
+    /** Samples per 8 ms gate ramp at the stored sample rate. */
+    int gateRampSteps() const noexcept;
+
+    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    juce::SharedResourcePointer<SharedTable> sharedTable;
+    juce::SharedResourcePointer<Scurve> curves;
+    const FxId fxId;
+    juce::dsp::ProcessSpec spec {};
+    float tempo = 120.0f;
+    FxDataHandler& fxData;
+    ModDataHandler& modData;
+    GateCtrlSeqData& seqData;
+    juce::dsp::AudioBlock<float> workBlock;
+    juce::dsp::AudioBlock<float> gateCopyBlock;
+    juce::dsp::AudioBlock<float> modBlock;
+    Ramp gateCopyGain;
+    Ramp unitInputGain;
+    int displayInterval = 0;
+    double shortRampTime = 0.001;
+    double paramRampTime = 0.01;
+
+    static constexpr int modSampleIndex = 128;
+
+private:
+    /** Channels and samples the gate copy holds in this block. */
+    juce::dsp::AudioBlock<float> gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE (QoFxEngineBase)
+};

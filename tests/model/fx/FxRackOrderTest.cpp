@@ -1,0 +1,54 @@
+#include "model/fx/FxRackOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+std::vector<int> asVector (const FxRackOrder& order)
+{
+    return { order.begin(), order.end() };
+}
+} // namespace
+
+TEST (FxRackOrder, TokensGiveUnitTypesFirstOccurrenceFirst)
+{
+    const std::pair<const char*, std::vector<int>> cases[] {
+        { "FX:10 330 211 20", { 0, 32, 20, 1 } }, // filter, modulated reverb, lo-fi (minimised), simple delay
+        { "FX:10 20 21", { 0, 1 } },              // 21 repeats type 1
+        { "FX:", {} },
+        { "", {} },
+        { "FX", {} },
+        { "XY:10", { 0 } },                       // the first three characters are dropped unread
+        { "FX:10  20", { 0, -1, 1 } },            // the empty token between two spaces is type -1
+        { "FX:10 20 ", { 0, 1, -1 } },            // so is the one after a trailing space
+        { "FX:\t10\r\n20", { -1, 0, 1 } },        // tab, CR and LF separate; CR LF leaves an empty token
+        { "FX:5 -5 10", { -1, 0 } },              // -9..9 all give type -1, listed once
+        { "FX:10abc 21x", { 0, 1 } },             // trailing junk is ignored by the atoi rule
+        { "FX:-25 440 430", { -3, 43, 42 } },     // no range test: entries that name no type are kept
+        { "FX:99999999999", { 214748363 } },      // saturates instead of overflowing
+    };
+
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ (asVector (parseFxRackOrder (text)), expected) << '"' << text << '"';
+}
+
+TEST (FxRackOrder, OnlyTypesZeroToFortyTwoAreUnits)
+{
+    const std::pair<int, bool> cases[] { { -1, false }, { 0, true }, { 1, true }, { 42, true }, { 43, false }, { 214748363, false } };
+    for (const auto& [fxId, valid] : cases)
+        EXPECT_EQ (isValidFxId (fxId), valid) << fxId;
+}
+
+TEST (FxRackOrder, ATextWithMoreEntriesThanTheCapacityKeepsTheFirstOnes)
+{
+    juce::String text ("FX:");
+    for (int i = 1; i <= 200; ++i)
+        text << (i * 10) << ' ';
+
+    const auto order = parseFxRackOrder (text);
+    ASSERT_EQ (order.size(), FxRackOrder::capacity());
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ (order[i], i);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The 42 unit records as the tests expect them: for every FX type its head, its record in
+// FxDataHandler, and every decoded field with its letter, kind and construction value.
+
+#include "model/fx/FxDataHandler.h"
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fxtest
+{
+template <typename Rec>
+struct Field
+{
+    Field (char l, int Rec::*f, double init) : letter (l), member (f), initial (init) {}
+    Field (char l, bool Rec::*f, double init) : letter (l), member (f), initial (init) {}
+    Field (char l, float Rec::*f, double init) : letter (l), member (f), initial (init) {}
+    Field (char l, MyParam<float> Rec::*f, double init) : letter (l), member (f), initial (init) {}
+
+    char letter;
+    std::variant<int Rec::*, bool Rec::*, float Rec::*, MyParam<float> Rec::*> member;
+    double initial;
+};
+
+/** One record, type-erased so that all 42 can sit in one list. */
+struct RecordCase
+{
+    std::string head;
+    std::string letters; // every letter the record decodes
+    /** Checks that every field holds its construction value, except the field of skipLetter. */
+    std::function<void (const FxDataHandler&, char skipLetter)> expectInitial;
+    /** Writes, one property after the other, values of every kind of conversion into the field of
+        letter through the unit tree and checks each result and that no other field moved. */
+    std::function<void (FxDataHandler&, juce::ValueTree& unitTree, char letter)> exerciseLetter;
+    /** Gives every field (every slot of a modulatable one) a value unlike its construction value. */
+    std::function<void (juce::ValueTree& unitTree)> writeDistinct;
+    std::function<void (const FxDataHandler&)> expectDistinct;
+};
+
+/** The property name of a field: head + letter + slot, or head + "0" for the sequencer track. */
+juce::String propertyName (const std::string& head, char letter, int slot = 0);
+
+const std::vector<RecordCase>& allRecordCases();
+} // namespace fxtest
