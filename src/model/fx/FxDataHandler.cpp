@@ -4,20 +4,15 @@
 
 #include <algorithm>
 
-namespace
-{
-/** The character at index, or 0 when the name is shorter. */
-juce::juce_wchar characterAt (const juce::String& name, int index)
+juce::juce_wchar FxDataHandler::characterAt (const juce::String& name, int index)
 {
     return name.length() > index ? name[index] : 0;
 }
 
-/** The field letter of a unit property name: its sixth character. */
-juce::juce_wchar fieldLetterOf (const juce::String& id)
+juce::juce_wchar FxDataHandler::fieldLetterOf (const juce::String& id)
 {
     return characterAt (id, 5);
 }
-} // namespace
 
 FxDataHandler::FxDataHandler() = default;
 

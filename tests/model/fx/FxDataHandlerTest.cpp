@@ -1,4 +1,4 @@
-#include "FxRecordTable.h"
+#include "FxModelTestSupport.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -6,30 +6,16 @@
 #include <functional>
 #include <thread>
 
-namespace
+namespace fxtest
 {
-struct BoundModel
-{
-    BoundModel() { model.bindToFxTree (fxTree); }
-
-    juce::ValueTree fxTree { "fxmain" };
-    FxDataHandler model;
-};
-
-std::vector<int> asVector (const FxRackOrder& order)
-{
-    return { order.begin(), order.end() };
-}
-
 /** Every unit record and the rack-level fields still hold their construction values. */
 void expectUntouched (const FxDataHandler& model)
 {
-    for (const auto& c : fxtest::allRecordCases())
+    for (const auto& c : allRecordCases())
         c.expectInitial (model, '\0');
     EXPECT_TRUE (model.rackOn);
     EXPECT_EQ (model.mainFilterTrack, 0);
 }
-} // namespace
 
 TEST (FxDataHandler, RackFieldsAndDisplayFieldsStartAtTheirConstructionValues)
 {
@@ -279,3 +265,4 @@ TEST (FxDataHandler, HostTempoAndItsBoundedInverse)
         EXPECT_FLOAT_EQ (model.hostBpmInv, inverse) << bpm;
     }
 }
+} // namespace fxtest

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <thread>
 
-namespace
+namespace fxtest
 {
 // The panels' side of the lock, to hold it the way a panel does while it copies.
 struct HeldLevelHistory : FxLevelHistory
@@ -26,7 +26,6 @@ std::vector<float> ramp (int first, int count)
     std::iota (values.begin(), values.end(), (float) first);
     return values;
 }
-} // namespace
 
 TEST (FxLevelHistory, KeepsAtMost513LevelsEmptyingBeforeItWouldPassThem)
 {
@@ -152,3 +151,4 @@ TEST (FxResponseCurve, AudioSideNeverAllocatesAndSkipsWhileThePanelHoldsTheLock)
     EXPECT_FALSE (curve.dispChanged.load()) << "a skipped curve raises nothing";
     EXPECT_EQ (taken.size(), 199u);
 }
+} // namespace fxtest

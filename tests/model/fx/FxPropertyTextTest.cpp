@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace fxtest
+{
 TEST (FxPropertyText, TextToIntFollowsAtoiAndSaturates)
 {
     constexpr auto maxInt = std::numeric_limits<int>::max();
@@ -34,3 +36,4 @@ TEST (FxPropertyText, ValuesReadAsLeadingNumbersWithinTheIntRange)
     for (const auto& [value, expected] : cases)
         EXPECT_FLOAT_EQ (FxPropertyText::toNumber (value), expected) << value.toString();
 }
+} // namespace fxtest

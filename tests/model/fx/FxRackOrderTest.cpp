@@ -1,17 +1,11 @@
-#include "model/fx/FxRackOrder.h"
+#include "FxModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace
+namespace fxtest
 {
-std::vector<int> asVector (const FxRackOrder& order)
-{
-    return { order.begin(), order.end() };
-}
-} // namespace
-
 TEST (FxRackOrder, TokensGiveUnitTypesFirstOccurrenceFirst)
 {
     const std::pair<const char*, std::vector<int>> cases[] {
@@ -52,3 +46,4 @@ TEST (FxRackOrder, ATextWithMoreEntriesThanTheCapacityKeepsTheFirstOnes)
     for (int i = 0; i < order.size(); ++i)
         EXPECT_EQ (order[i], i);
 }
+} // namespace fxtest

@@ -1,23 +1,9 @@
-#include "FxRecordTable.h"
+#include "FxModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
-namespace
+namespace fxtest
 {
-using fxtest::allRecordCases;
-
-/** An FX state tree with the data model listening to it, as the processor binds them. */
-struct BoundModel
-{
-    BoundModel() { model.bindToFxTree (fxTree); }
-
-    juce::ValueTree unitTree (const std::string& head) { return fxTree.getOrCreateChildWithName (juce::String (head), nullptr); }
-
-    juce::ValueTree fxTree { "fxmain" };
-    FxDataHandler model;
-};
-} // namespace
-
 TEST (FxRecords, EveryFieldStartsAtItsConstructionValue)
 {
     FxDataHandler model;
@@ -101,3 +87,4 @@ TEST (FxRecords, LoadingAStateReplaysEveryPropertyOfEveryUnit)
         c.expectDistinct (model);
     EXPECT_TRUE (model.paramChanged.load());
 }
+} // namespace fxtest

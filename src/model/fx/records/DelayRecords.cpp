@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 using Base = DelayDataBase;
 
@@ -16,55 +16,55 @@ constexpr FxField<Base> sharedDelayFields[] {
     { 'x', &Base::duckRelease },
 };
 
-constexpr FxField<GrnDlData> grainFields[] {
+constexpr FxField<GrnDlData> grainDelayFields[] {
     { 't', &GrnDlData::grainOn },    { 'y', &GrnDlData::grainPlace },  { 'p', &GrnDlData::grainPitch },
     { 'q', &GrnDlData::grainFine },  { 'r', &GrnDlData::grainLength }, { 's', &GrnDlData::grainRandom },
 };
 
-constexpr FxField<ResoDlData> resoFields[] {
+constexpr FxField<ResoDlData> resoDelayFields[] {
     { 't', &ResoDlData::resoOn },    { 'p', &ResoDlData::resoNote },  { 'q', &ResoDlData::resoFine },
     { 'r', &ResoDlData::resoDecay }, { 's', &ResoDlData::resoColor },
 };
 
-constexpr FxField<ModDlData> modFields[] {
+constexpr FxField<ModDlData> modDelayFields[] {
     { 'p', &ModDlData::modRate }, { 'q', &ModDlData::modDepth }, { 'r', &ModDlData::modWidth },
 };
 
-constexpr FxField<MTapDlData> multiTapFields[] {
+constexpr FxField<MTapDlData> multiTapDelayFields[] {
     { 'p', &MTapDlData::timeSpread },
 };
 
-constexpr FxField<FilterDlData> filterFields[] {
+constexpr FxField<FilterDlData> filterDelayFields[] {
     { 'p', &FilterDlData::filterCenter }, { 'q', &FilterDlData::filterWidth }, { 'r', &FilterDlData::filterGain },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (DelayDataBase& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, sharedDelayFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::sharedDelayFields, letter, id, value);
 }
 
 bool decodeRecordField (GrnDlData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, grainFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::grainDelayFields, letter, id, value);
 }
 
 bool decodeRecordField (ResoDlData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, resoFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::resoDelayFields, letter, id, value);
 }
 
 bool decodeRecordField (ModDlData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, modFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::modDelayFields, letter, id, value);
 }
 
 bool decodeRecordField (MTapDlData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, multiTapFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::multiTapDelayFields, letter, id, value);
 }
 
 bool decodeRecordField (FilterDlData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, filterFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::filterDelayFields, letter, id, value);
 }

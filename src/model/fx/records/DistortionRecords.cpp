@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<LofiData> lofiFields[] {
     { '0', &LofiData::ctrlSeqTrack }, { 'a', &LofiData::power },      { 'i', &LofiData::crushMode },
@@ -39,34 +39,34 @@ constexpr FxField<RingModData> ringModFields[] {
     { '0', &RingModData::ctrlSeqTrack }, { 'a', &RingModData::power },    { 'c', &RingModData::modFreq },
     { 'd', &RingModData::lrOffset },     { 'e', &RingModData::mix },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (LofiData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, lofiFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::lofiFields, letter, id, value);
 }
 
 bool decodeRecordField (ClipData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, clipFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::clipFields, letter, id, value);
 }
 
 bool decodeRecordField (OdDistData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, odDistFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::odDistFields, letter, id, value);
 }
 
 bool decodeRecordField (WavefolderData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, wavefolderFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::wavefolderFields, letter, id, value);
 }
 
 bool decodeRecordField (PulseModData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, pulseModFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::pulseModFields, letter, id, value);
 }
 
 bool decodeRecordField (RingModData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, ringModFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::ringModFields, letter, id, value);
 }

@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<CompData> compFields[] {
     { '0', &CompData::ctrlSeqTrack }, { 'a', &CompData::power },     { 'i', &CompData::autoGain },
@@ -24,24 +24,24 @@ constexpr FxField<LimiterData> limiterFields[] {
     { '0', &LimiterData::ctrlSeqTrack }, { 'a', &LimiterData::power },     { 'c', &LimiterData::inGain },
     { 'e', &LimiterData::release },      { 'd', &LimiterData::threshold },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (CompData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, compFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::compFields, letter, id, value);
 }
 
 bool decodeRecordField (GateData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, gateFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::gateFields, letter, id, value);
 }
 
 bool decodeRecordField (EnvShaperData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, envShaperFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::envShaperFields, letter, id, value);
 }
 
 bool decodeRecordField (LimiterData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, limiterFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::limiterFields, letter, id, value);
 }

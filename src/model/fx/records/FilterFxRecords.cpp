@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<BiquadData> biquadFields[] {
     { '0', &BiquadData::ctrlSeqTrack }, { 'a', &BiquadData::power }, { 'f', &BiquadData::filterType },
@@ -34,29 +34,29 @@ constexpr FxField<TiltEqData> tiltEqFields[] {
     { 'g', &TiltEqData::lpCutoff },     { 'c', &TiltEqData::center }, { 'd', &TiltEqData::tilt },
     { 'e', &TiltEqData::q },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (BiquadData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, biquadFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::biquadFields, letter, id, value);
 }
 
 bool decodeRecordField (LadderData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, ladderFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::ladderFields, letter, id, value);
 }
 
 bool decodeRecordField (ThreeBandEqData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, threeBandEqFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::threeBandEqFields, letter, id, value);
 }
 
 bool decodeRecordField (FormantData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, formantFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::formantFields, letter, id, value);
 }
 
 bool decodeRecordField (TiltEqData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, tiltEqFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::tiltEqFields, letter, id, value);
 }

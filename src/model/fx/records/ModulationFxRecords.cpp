@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<ChorusData> chorusFields[] {
     { '0', &ChorusData::ctrlSeqTrack }, { 'a', &ChorusData::power },    { 'i', &ChorusData::waveform },
@@ -61,44 +61,44 @@ constexpr FxField<TrePanData> trePanFields[] {
     { 'k', &TrePanData::syncDivision }, { 'd', &TrePanData::depth },        { 'e', &TrePanData::shape },
     { 'g', &TrePanData::lrOffset },     { 'f', &TrePanData::shapeCurve },   { 'l', &TrePanData::outGain },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (ChorusData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, chorusFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::chorusFields, letter, id, value);
 }
 
 bool decodeRecordField (TriChorusData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, triChorusFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::triChorusFields, letter, id, value);
 }
 
 bool decodeRecordField (VibratoData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, vibratoFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::vibratoFields, letter, id, value);
 }
 
 bool decodeRecordField (FlangerData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, flangerFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::flangerFields, letter, id, value);
 }
 
 bool decodeRecordField (BbpFlangerData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, bbpFlangerFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::bbpFlangerFields, letter, id, value);
 }
 
 bool decodeRecordField (PhaserData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, phaserFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::phaserFields, letter, id, value);
 }
 
 bool decodeRecordField (DuCombData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, duCombFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::duCombFields, letter, id, value);
 }
 
 bool decodeRecordField (TrePanData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, trePanFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::trePanFields, letter, id, value);
 }

@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<ReverbData> reverbFields[] {
     { '0', &ReverbData::ctrlSeqTrack }, { 'a', &ReverbData::power },     { 'c', &ReverbData::preDelay },
@@ -19,19 +19,19 @@ constexpr FxField<TremVerbData> tremVerbFields[] {
     { 'm', &TremVerbData::tremMode },     { 'q', &TremVerbData::syncOn },   { 'r', &TremVerbData::clockType },
     { 'p', &TremVerbData::syncDivision }, { 'n', &TremVerbData::tremRate }, { 'o', &TremVerbData::tremDepth },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (ReverbData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, reverbFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::reverbFields, letter, id, value);
 }
 
 bool decodeRecordField (ModVerbData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, modVerbFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::modVerbFields, letter, id, value);
 }
 
 bool decodeRecordField (TremVerbData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, tremVerbFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::tremVerbFields, letter, id, value);
 }

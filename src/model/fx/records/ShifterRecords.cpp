@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<PchShifterData> pitchShifterFields[] {
     { '0', &PchShifterData::ctrlSeqTrack }, { 'a', &PchShifterData::power },     { 'c', &PchShifterData::semitones },
@@ -14,14 +14,14 @@ constexpr FxField<FreqShifterData> freqShifterFields[] {
     { 'd', &FreqShifterData::lrOffset },     { 'e', &FreqShifterData::sideband }, { 'g', &FreqShifterData::shiftMix },
     { 'f', &FreqShifterData::mix },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (PchShifterData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, pitchShifterFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::pitchShifterFields, letter, id, value);
 }
 
 bool decodeRecordField (FreqShifterData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, freqShifterFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::freqShifterFields, letter, id, value);
 }

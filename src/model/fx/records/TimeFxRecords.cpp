@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<TapeStopData> tapeStopFields[] {
     { '0', &TapeStopData::ctrlSeqTrack }, { 'a', &TapeStopData::power },   { 'f', &TapeStopData::syncOn },
@@ -23,19 +23,19 @@ constexpr FxField<EnvTrigData> envTrigFields[] {
     { 'c', &EnvTrigData::attack },       { 'd', &EnvTrigData::hold },  { 'e', &EnvTrigData::decay },
     { 'f', &EnvTrigData::mix },          { 'h', &EnvTrigData::shape }, { 'i', &EnvTrigData::level },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (TapeStopData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, tapeStopFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::tapeStopFields, letter, id, value);
 }
 
 bool decodeRecordField (ReverseData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, reverseFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::reverseFields, letter, id, value);
 }
 
 bool decodeRecordField (EnvTrigData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, envTrigFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::envTrigFields, letter, id, value);
 }

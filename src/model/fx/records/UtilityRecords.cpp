@@ -2,7 +2,7 @@
 
 #include "model/fx/records/FxField.h"
 
-namespace
+namespace FxLetterTables
 {
 constexpr FxField<UtilityData> utilityFields[] {
     { '0', &UtilityData::ctrlSeqTrack }, { 'a', &UtilityData::power }, { 'c', &UtilityData::gain },
@@ -21,24 +21,24 @@ constexpr FxField<BassMonoData> bassMonoFields[] {
 constexpr FxField<ScopeData> scopeFields[] {
     { 'a', &ScopeData::power }, { 'c', &ScopeData::source },
 };
-} // namespace
+} // namespace FxLetterTables
 
 bool decodeRecordField (UtilityData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, utilityFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::utilityFields, letter, id, value);
 }
 
 bool decodeRecordField (HaasData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, haasFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::haasFields, letter, id, value);
 }
 
 bool decodeRecordField (BassMonoData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, bassMonoFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::bassMonoFields, letter, id, value);
 }
 
 bool decodeRecordField (ScopeData& r, juce::juce_wchar letter, const juce::String& id, float value)
 {
-    return decodeFxFields (r, scopeFields, letter, id, value);
+    return decodeFxFields (r, FxLetterTables::scopeFields, letter, id, value);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The 42 unit records as the tests expect them: for every FX type its head, its record in
-// FxDataHandler, and every decoded field with its letter, kind and construction value.
+// What the FX data-model tests share: the 42 unit records as the tests expect them (for every FX
+// type its head, its record in FxDataHandler, and every decoded field with its letter, kind and
+// construction value), and a model bound to an FX state tree.
 
 #include "model/fx/FxDataHandler.h"
 
@@ -44,4 +45,20 @@ struct RecordCase
 juce::String propertyName (const std::string& head, char letter, int slot = 0);
 
 const std::vector<RecordCase>& allRecordCases();
+
+/** An FX state tree with the data model listening to it, as the processor binds them. */
+struct BoundModel
+{
+    BoundModel() { model.bindToFxTree (fxTree); }
+
+    juce::ValueTree unitTree (const std::string& head) { return fxTree.getOrCreateChildWithName (juce::String (head), nullptr); }
+
+    juce::ValueTree fxTree { "fxmain" };
+    FxDataHandler model;
+};
+
+inline std::vector<int> asVector (const FxRackOrder& order)
+{
+    return { order.begin(), order.end() };
+}
 } // namespace fxtest

@@ -1,4 +1,4 @@
-#include "FxRecordTable.h"
+#include "FxModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
