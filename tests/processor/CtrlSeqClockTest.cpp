@@ -50,7 +50,7 @@ struct ClockRig
 
     std::unique_ptr<GateCtrlSeqData> data = std::make_unique<GateCtrlSeqData>();
     juce::ValueTree tree { "trigseq" };
-    CtrlSeq_Engine engine { *data };
+    CtrlSeq_Engine engine;
     CtrlSeqClock clock { engine, *data };
 };
 
@@ -272,6 +272,11 @@ TEST (CtrlSeqClock, SwingStretchesEvenStepsAndShortensOddOnes)
                 stepStarts.push_back (start + rig.gate (0).gateOffset);
             }
             start += 32;
+        }
+
+        if (c.shuffle == 0.0f)
+        {
+            EXPECT_EQ (rig.engine.swinger.amount, 1.0f) << "no shuffle is exactly straight";
         }
 
         ASSERT_GE (stepStarts.size(), 30u);

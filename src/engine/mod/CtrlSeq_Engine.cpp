@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-CtrlSeq_Engine::CtrlSeq_Engine (GateCtrlSeqData& dataModel)
-    : data (dataModel)
+CtrlSeq_Engine::CtrlSeq_Engine()
 {
     rng.setSeedRandomly();
 }

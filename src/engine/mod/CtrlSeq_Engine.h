@@ -9,8 +9,6 @@
 
 #include <array>
 
-class GateCtrlSeqData;
-
 /** The control-sequencer clock's state between blocks: sample-rate constants, the step phasor
     and its phase block, the step and pattern position, the per-track gates and the swing
     table. Its process() does nothing; the per-block advance that works on this state runs in
@@ -18,7 +16,7 @@ class GateCtrlSeqData;
 class CtrlSeq_Engine : public juce::dsp::ProcessorBase
 {
 public:
-    explicit CtrlSeq_Engine (GateCtrlSeqData& data);
+    CtrlSeq_Engine();
 
     /** Sets the rate constants, sizes the phase block for the largest block and resets.
         Allocates. [message thread, from prepareToPlay] */
@@ -31,7 +29,6 @@ public:
         counted, no gate held. Never allocates. [audio thread] */
     void reset() override;
 
-    GateCtrlSeqData& data;
     juce::SharedResourcePointer<SharedTable> tables; // the free-rate and shuffle curves
 
     juce::dsp::ProcessSpec spec {};

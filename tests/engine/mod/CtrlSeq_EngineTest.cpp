@@ -1,24 +1,12 @@
 #include "engine/mod/CtrlSeq_Engine.h"
-#include "model/ctrlseq/GateCtrlSeqData.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-namespace
-{
-struct EngineRig
-{
-    std::unique_ptr<GateCtrlSeqData> data = std::make_unique<GateCtrlSeqData>();
-    CtrlSeq_Engine engine { *data };
-};
-} // namespace
 
 TEST (CtrlSeq_Engine, ConstructionLeavesNoStepAndNoStorage)
 {
-    EngineRig rig;
-    const auto& e = rig.engine;
+    const CtrlSeq_Engine e;
     EXPECT_EQ (e.stepIndex, -1);
     EXPECT_EQ (e.patternPos, 0);
     EXPECT_EQ (e.wrapCount, 0);
@@ -57,8 +45,7 @@ TEST (CtrlSeq_Engine, PrepareSetsTheRateConstantsAndSizesThePhaseBlock)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.hostRate);
-        EngineRig rig;
-        auto& e = rig.engine;
+        CtrlSeq_Engine e;
         e.prepare ({ c.hostRate, c.maxBlock, 2 });
 
         EXPECT_FLOAT_EQ (e.sampleRate, c.rate);
@@ -84,8 +71,7 @@ TEST (CtrlSeq_Engine, PrepareSetsTheRateConstantsAndSizesThePhaseBlock)
 
 TEST (CtrlSeq_Engine, ResetStartsTheClockOverWithoutAllocating)
 {
-    EngineRig rig;
-    auto& e = rig.engine;
+    CtrlSeq_Engine e;
     e.prepare ({ 48000.0, 256, 2 });
 
     e.stepIndex = 7;
