@@ -5,7 +5,7 @@
 
 #include <thread>
 
-namespace
+namespace unitracktest
 {
 struct TestUnit
 {
@@ -16,18 +16,19 @@ struct TestUnit
     int& live;
     double phase = 0.0;
 };
+} // namespace unitracktest
 
 struct RackFixture : ::testing::Test
 {
     int live = 0;
     int built = 0;
     // Ids 0..7; id 5 has no unit type.
-    QoUnitRack<TestUnit, 8> rack { 8, [this] (int id) -> std::unique_ptr<TestUnit>
+    QoUnitRack<unitracktest::TestUnit, 8> rack { 8, [this] (int id) -> std::unique_ptr<unitracktest::TestUnit>
     {
         if (id == 5)
             return nullptr;
         ++built;
-        return std::make_unique<TestUnit> (id, live);
+        return std::make_unique<unitracktest::TestUnit> (id, live);
     } };
 
     bool setOrder (std::initializer_list<int> ids) { return rack.setOrder (ids.begin(), (int) ids.size()); }
@@ -40,7 +41,6 @@ struct RackFixture : ::testing::Test
         return ids;
     }
 };
-} // namespace
 
 TEST_F (RackFixture, OrderTakesEffectAtTheNextBlock)
 {
