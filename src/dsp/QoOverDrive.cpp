@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace
-{
-constexpr float driveScale = 0.7f;
-constexpr double rampSeconds = 0.0005;
-} // namespace
-
 void QoOverDrive::prepare (const juce::dsp::ProcessSpec& spec)
 {
     drive.reset ((int) std::floor (spec.sampleRate * rampSeconds));

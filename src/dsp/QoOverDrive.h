@@ -38,6 +38,8 @@ private:
     void shape (juce::dsp::AudioBlock<float> block) const noexcept;
 
     static constexpr size_t rampChunk = 64;
+    static constexpr float driveScale = 0.7f;
+    static constexpr double rampSeconds = 0.0005;
 
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> drive { 0.0f };
     float curveGain = 0.3256004f;  // the curve of drive 0

@@ -2,13 +2,6 @@
 
 #include "engine/fx/CalcUtils.h"
 
-namespace
-{
-constexpr int modSampleIndex = 128;
-constexpr int numAssignments = 2;
-constexpr int modCurve = 0;
-} // namespace
-
 Filter_EngineBase::Filter_EngineBase (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
                                       FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse)
     : modData (modDataToUse), filterData (filterDataToUse), fxData (fxDataToUse), seqData (seqDataToUse)
@@ -20,7 +13,7 @@ Filter_EngineBase::~Filter_EngineBase() = default;
 float Filter_EngineBase::getModAmount (const MyParam<float>& control, int n) const noexcept
 {
     float amount = 0.0f;
-    CalcUtils::modSigHandler (amount, modBlock, control, *curves, n, modSampleIndex, numAssignments, modCurve);
+    CalcUtils::modSigHandler (amount, modBlock, control, *curves, n, modSampleIndex, modAssignments, modCurve);
     return amount;
 }
 

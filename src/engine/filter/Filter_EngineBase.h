@@ -50,6 +50,9 @@ protected:
     /** A section control's value plus its modulation, limited to [low, high]. [audio thread] */
     float readControl (const MyParam<float>& control, int n, float low, float high) const noexcept;
 
+    /** Where and how section controls read their modulation. */
+    static constexpr int modSampleIndex = 128, modAssignments = 2, modCurve = 0;
+
     juce::SharedResourcePointer<Scurve> curves;
     juce::SharedResourcePointer<SharedTable> sharedTable;
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace
+namespace filterenginetable
 {
 std::unique_ptr<Filter_EngineBase> makeSvf (const Filter_EngineDeps& d)
 {
@@ -21,11 +21,11 @@ const std::array<Row, Filter_EngineFactory::numTypes> rows { {
     { 4, "Formant", nullptr },
     { 5, "Resonator", nullptr },
 } };
-} // namespace
+} // namespace filterenginetable
 
 const Filter_EngineFactory::Row* Filter_EngineFactory::find (int type) noexcept
 {
-    return type >= 0 && type < numTypes ? &rows[(size_t) type] : nullptr;
+    return type >= 0 && type < numTypes ? &filterenginetable::rows[(size_t) type] : nullptr;
 }
 
 std::unique_ptr<Filter_EngineBase> Filter_EngineFactory::make (int type, const Filter_EngineDeps& deps)

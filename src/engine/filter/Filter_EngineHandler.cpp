@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr float minWetWhilePowered = 0.000001f;
-} // namespace
-
 Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, FxDataHandler& fxDataToUse,
                                             ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoFxEngineBase (unitId, fxDataToUse, modDataToUse, seqDataToUse),

@@ -79,6 +79,9 @@ public:
     Filter_SvfDisplay& getSvfDisplay() noexcept { return svfDisplay; }
 
 private:
+    /** The smallest wet share while the power is on: mix 0 still passes a trace of the filter. */
+    static constexpr float minWetWhilePowered = 0.000001f;
+
     std::unique_ptr<Filter_EngineBase> buildEngine (int type);
     void takeEngine() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace
+namespace svfdisplay
 {
 enum CookbookType
 {
@@ -26,7 +26,7 @@ SvfDisplayCoefs cookbook (CookbookType type, float cosW, float sinW, float alpha
     }
     return {};
 }
-} // namespace
+} // namespace svfdisplay
 
 SvfDisplayCoefs Filter_SvfDisplay::compute (const SvfDisplaySnapshot& snapshot) const
 {
@@ -40,8 +40,8 @@ SvfDisplayCoefs Filter_SvfDisplay::compute (const SvfDisplaySnapshot& snapshot) 
 
     const auto m = snapshot.morph;
     const auto lowerHalf = m <= 0.5f;
-    const auto a = cookbook (lowerHalf ? lowPass : bandPass, cosW, sinW, alpha);
-    const auto b = cookbook (lowerHalf ? bandPass : highPass, cosW, sinW, alpha);
+    const auto a = svfdisplay::cookbook (lowerHalf ? svfdisplay::lowPass : svfdisplay::bandPass, cosW, sinW, alpha);
+    const auto b = svfdisplay::cookbook (lowerHalf ? svfdisplay::bandPass : svfdisplay::highPass, cosW, sinW, alpha);
     const auto t = lowerHalf ? 2.0f * m : 2.0f * m - 1.0f;
 
     SvfDisplayCoefs mixed {};

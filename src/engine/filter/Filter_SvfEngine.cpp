@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace svfengine
 {
 constexpr float minCutoffHz = 20.0f;
 constexpr double oversamplingThresholdRate = 192000.0;
@@ -29,7 +29,7 @@ int rampSteps (double rate, double seconds) noexcept
 {
     return (int) std::floor (rate * seconds);
 }
-} // namespace
+} // namespace svfengine
 
 Filter_SvfEngine::Filter_SvfEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
                                     FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse,
@@ -45,12 +45,12 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     core.prepare (spec);
 
-    const auto logLow = std::log (minCutoffHz);
-    const auto logSpan = std::log (cutoffSpan (spec.sampleRate)) - logLow;
+    const auto logLow = std::log (svfengine::minCutoffHz);
+    const auto logSpan = std::log (svfengine::cutoffSpan (spec.sampleRate)) - logLow;
     cutoffTable.initialise ([logLow, logSpan] (float x) { return std::exp (x * logSpan + logLow); }, 0.0f, 1.0f, 256);
-    resoTable.initialise (resonanceCurve, 0.0f, 1.0f, 128);
+    resoTable.initialise (svfengine::resonanceCurve, 0.0f, 1.0f, 128);
 
-    oversamplingFactor = spec.sampleRate < oversamplingThresholdRate ? 2 : 1;
+    oversamplingFactor = spec.sampleRate < svfengine::oversamplingThresholdRate ? 2 : 1;
     oversampledRate = (float) spec.sampleRate * (float) oversamplingFactor;
 
     // Always 2x: the factor above only sets the rate the glide is computed for.
@@ -64,10 +64,10 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void Filter_SvfEngine::reset()
 {
     const auto rate = spec.sampleRate;
-    morphRamp.reset (rampSteps (rate, 0.0005));
-    driveRamp.reset (rampSteps (rate, 0.0005));
-    resoRamp.reset (rampSteps (rate, 0.0001));
-    offsetRamp.reset (rampSteps (rate, 0.0015625));
+    morphRamp.reset (svfengine::rampSteps (rate, 0.0005));
+    driveRamp.reset (svfengine::rampSteps (rate, 0.0005));
+    resoRamp.reset (svfengine::rampSteps (rate, 0.0001));
+    offsetRamp.reset (svfengine::rampSteps (rate, 0.0015625));
 }
 
 int Filter_SvfEngine::getLatencySamp() const
@@ -98,7 +98,7 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     morphRamp.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
     driveRamp.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
     offsetRamp.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
-    smoothingCoef = glideCoefficient (readControl (data.svfSmooth, n, minSmooth, maxSmooth), oversampledRate);
+    smoothingCoef = glideCoefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
 
     SvfDisplaySnapshot pending;
     pending.resoPos = resoPos;
@@ -123,7 +123,7 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
 void Filter_SvfEngine::runSubBlock (juce::dsp::AudioBlock<float> sub, int drivePos, float offsetRange) noexcept
 {
     smoothedCutoff += (cutoffTarget - smoothedCutoff) * smoothingCoef;
-    lastCutoffPos = juce::jlimit (minCutoffPos, 1.0f, smoothedCutoff);
+    lastCutoffPos = juce::jlimit (svfengine::minCutoffPos, 1.0f, smoothedCutoff);
     const auto cutoffHz = mapCutoff (lastCutoffPos);
 
     const auto r = resoRamp.getNextValue();

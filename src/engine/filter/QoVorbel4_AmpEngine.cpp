@@ -3,14 +3,6 @@
 #include "engine/fx/CalcUtils.h"
 #include "model/filter/FilterEngineData.h"
 
-namespace
-{
-constexpr double levelRampSeconds = 0.005;
-constexpr int modSampleIndex = 128;
-constexpr int numAssignments = 2;
-constexpr int modCurve = 0;
-} // namespace
-
 QoVorbel4_AmpEngine::QoVorbel4_AmpEngine (FilterEngineData& filterDataToUse) : filterData (filterDataToUse)
 {
 }
@@ -37,7 +29,7 @@ void QoVorbel4_AmpEngine::reset()
 float QoVorbel4_AmpEngine::readControl (const MyParam<float>& control, int n) const noexcept
 {
     float amount = 0.0f;
-    CalcUtils::modSigHandler (amount, modBlock, control, *curves, n, modSampleIndex, numAssignments, modCurve);
+    CalcUtils::modSigHandler (amount, modBlock, control, *curves, n, modSampleIndex, modAssignments, modCurve);
     return juce::jlimit (0.0f, 1.0f, control.value + amount);
 }
 

@@ -38,6 +38,9 @@ public:
 private:
     float readControl (const MyParam<float>& control, int n) const noexcept;
 
+    static constexpr double levelRampSeconds = 0.005;
+    static constexpr int modSampleIndex = 128, modAssignments = 2, modCurve = 0;
+
     juce::SharedResourcePointer<Scurve> curves;
     juce::dsp::ProcessSpec spec {};
     juce::dsp::AudioBlock<float> modBlock;

@@ -9,7 +9,7 @@
 using namespace filtertest;
 using namespace filtersectiontest;
 
-namespace
+namespace sectiontest
 {
 constexpr int maxBlock = 256;
 
@@ -92,7 +92,6 @@ double rms (const juce::AudioBuffer<float>& buffer, int channel, int from, int t
         sum += (double) buffer.getSample (channel, i) * buffer.getSample (channel, i);
     return std::sqrt (sum / (to - from));
 }
-} // namespace
 
 TEST (Filter_EngineHandler, PreparedSectionFiltersItsFirstBlockWithTheStoredType)
 {
@@ -307,3 +306,4 @@ TEST (Filter_EngineHandler, ProcessAndResetAllocateNothing)
     rig.section.reset();
     EXPECT_EQ (counter.getCount(), 0u);
 }
+} // namespace sectiontest

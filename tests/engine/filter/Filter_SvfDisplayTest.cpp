@@ -5,7 +5,7 @@
 
 using namespace filtertest;
 
-namespace
+namespace svfdisplaytest
 {
 /** The cutoff position that the display draws at fd: 10 · 2000^c = fd. */
 float displayPositionFor (double fd) { return (float) (std::log (fd / 10.0) / std::log (2000.0)); }
@@ -28,7 +28,6 @@ double magnitudeAt (const SvfDisplayCoefs& c, double f)
     const auto a0 = (double) c[3];
     return std::abs (biquadResponse (c[0] / a0, c[1] / a0, c[2] / a0, c[4] / a0, c[5] / a0, f, Filter_SvfDisplay::displayRate));
 }
-} // namespace
 
 TEST (Filter_SvfDisplay, DrawsCookbookResponsesAtTheDisplayCutoff)
 {
@@ -92,3 +91,4 @@ TEST (Filter_SvfDisplay, ReadyFlagIsRaisedByAPostAndLoweredByTheEditor)
     EXPECT_FALSE (display.takeShown (coefs)) << "taken once";
     EXPECT_EQ (show (display, 0.6f, 0.0f, 0.0f), newest) << "the newest of two posts is drawn";
 }
+} // namespace svfdisplaytest

@@ -8,7 +8,7 @@
 using namespace filtertest;
 using namespace filtersectiontest;
 
-namespace
+namespace svfenginetest
 {
 /** Resonance positions on points of the 128-point resonance table, where it is exact. */
 constexpr float resoOnPoint64 = 64.0f / 127.0f;
@@ -66,7 +66,6 @@ Complex expectedResponse (float morph, double mappedCutoff, double q, double f, 
     return ::testing::AssertionFailure() << "measured " << toDb (std::abs (measured)) << " dB, expected "
                                          << toDb (std::abs (expected)) << " dB";
 }
-} // namespace
 
 TEST (Filter_SvfEngine, SteadyStateResponseMatchesTheOversampledDesign)
 {
@@ -300,3 +299,4 @@ TEST (Filter_SvfEngine, LoudInputStaysFiniteAndBounded)
     }
     EXPECT_LT (peak, 4.0f) << "drive after the filter ends in a soft clip at 1; the down-sampler may overshoot it";
 }
+} // namespace svfenginetest

@@ -6,7 +6,7 @@
 
 using namespace filtersectiontest;
 
-namespace
+namespace amptest
 {
 struct AmpRig
 {
@@ -34,7 +34,6 @@ struct AmpRig
     juce::AudioBuffer<float> io;
     QoVorbel4_AmpEngine amp { models.filter };
 };
-} // namespace
 
 TEST (QoVorbel4_AmpEngine, PanFollowsJucesSquareRootRuleWithItsCentreAtUnity)
 {
@@ -123,3 +122,4 @@ TEST (QoVorbel4_AmpEngine, ProcessAndResetAllocateNothing)
     rig.amp.reset();
     EXPECT_EQ (counter.getCount(), 0u);
 }
+} // namespace amptest
