@@ -1,8 +1,13 @@
 #include "safety/AudioSubject.h"
 
+#include "dsp/AudioFifo.h"
+#include "engine/filter/Filter_EngineHandler.h"
+#include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/CtrlSeq_Engine.h"
 #include "engine/mod/QoVorbel4_ModEngineHandler.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
 #include "processor/CtrlSeqClock.h"
 
@@ -120,8 +125,74 @@ public:
 private:
     juce::ValueTree seqTree { "trigseq" };
     GateCtrlSeqData seq;
-    CtrlSeq_Engine engine { seq };
+    CtrlSeq_Engine engine;
     CtrlSeqClock clock { engine, seq };
+    juce::StringArray paramIds;
+};
+
+/** The FX rack with every unit type it can build, the filter section among them, over the data
+    models bound as the processor binds them. Filter controls are automated as host parameters;
+    rack changes reorder, thin out and power the rack and switch the filter type, which the
+    filter section follows on the message thread. */
+class FxRackSubject : public AudioSubject
+{
+public:
+    FxRackSubject()
+    {
+        fx.bindToFxTree (fxTree);
+        filter.bindToTree (filterTree);
+        for (const auto* id : { "A1_a0", "A1_b0", "A1_c0", "A1_d0", "A0_c0", "A0_f0", "A0_e0" })
+            paramIds.add (id);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        scopeQueue = std::make_unique<AudioFifo> (maxBlock + 1);
+        rack = std::make_unique<QoVorbel4_FxEngineHandler> (filter, fx, mod, seq, *scopeQueue);
+        modSignals.setSize (modids::count, maxBlock);
+        modSignals.clear();
+        rack->setModSigBlk (Block (modSignals));
+        rack->prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        changeRack (0);
+    }
+
+    void automate (float p) noexcept override
+    {
+        for (int i = 0; i < paramIds.size() - 1; ++i)
+            filter.setParamVal (paramIds[i], std::fmod (p + 0.17f * (float) i, 1.0f));
+    }
+
+    void jumpTransport (double) noexcept override { rack->reset(); }
+    void process (Block block) noexcept override { rack->process (juce::dsp::ProcessContextReplacing<float> (block)); }
+
+    /** Variant 0 holds every type in type order; later variants reverse it or keep every third
+        type; every variant moves the filter to its next type. */
+    void changeRack (int variant) override
+    {
+        juce::String text ("FX:");
+        for (int i = 0; i < numFxTypes; ++i)
+        {
+            const auto id = variant % 3 == 1 ? numFxTypes - 1 - i : i;
+            if (variant % 3 == 2 && id % 3 != 0)
+                continue;
+            text << (id + 1) * 10 << " ";
+        }
+        filter.setParamVal (paramIds[paramIds.size() - 1], (float) (variant % 6));
+        fxTree.setProperty ("F_Z0_b0", text.trimEnd(), nullptr);
+        rack->syncToRackOrder();
+        if (auto* section = dynamic_cast<Filter_EngineHandler*> (rack->getUnit (0)))
+            section->syncToFilterType();
+    }
+
+private:
+    juce::ValueTree fxTree { "fxmain" }, filterTree { "filtermain" };
+    FilterEngineData filter;
+    FxDataHandler fx;
+    ModDataHandler mod;
+    GateCtrlSeqData seq;
+    std::unique_ptr<AudioFifo> scopeQueue;
+    std::unique_ptr<QoVorbel4_FxEngineHandler> rack;
+    juce::AudioBuffer<float> modSignals;
     juce::StringArray paramIds;
 };
 
@@ -135,6 +206,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
 {
     static const std::vector<AudioSubjectRow> rows {
         { "QoVorbel4_ModEngineHandler", makeEngine<ModRackSubject> },
+        { "QoVorbel4_FxEngineHandler + Filter_EngineHandler", makeEngine<FxRackSubject> },
         { "CtrlSeq_Engine + CtrlSeqClock", makeEngine<CtrlSeqClockSubject> },
     };
     return rows;
