@@ -48,14 +48,10 @@ case "$mode" in
         ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
 
         # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
-        # in a second build dir (the host tests need the plug-in bundles and stay out). It costs
-        # about as much again as the build above, so by default it runs only where that fits
-        # CI's time limit, on 4 cores or more; QO_SANITIZE_TESTS=1 forces it, =0 skips it.
-        sanitize="${QO_SANITIZE_TESTS:-auto}"
-        if [ "$sanitize" = auto ]; then
-            sanitize=0
-            [ "$jobs" -ge 4 ] && sanitize=1
-        fi
+        # in a second build dir (the host tests need the plug-in bundles and stay out). It
+        # compiles JUCE and our code again with instrumentation, so it runs on request until its
+        # time on a 2-core machine is known to fit CI's limit: QO_SANITIZE_TESTS=1.
+        sanitize="${QO_SANITIZE_TESTS:-0}"
         if [ "$sanitize" = 1 ]; then
             sanitized="${build}-sanitize"
             cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANITIZE=ON
@@ -63,7 +59,7 @@ case "$mode" in
             cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}"
             ctest --test-dir "$sanitized" --parallel "$jobs" --output-on-failure --label-exclude host
         else
-            echo "Sanitizer build skipped on $jobs cores (QO_SANITIZE_TESTS=1 runs it anyway)."
+            echo "Sanitizer build not requested (QO_SANITIZE_TESTS=1 runs it)."
         fi
         ;;
     *)

@@ -9,7 +9,9 @@
 
 // The executable's definitions of these entry points come before the C library's, for our own
 // code, JUCE (compiled into the executable) and the inline standard-library wrappers alike. Each
-// one notes the call and forwards to the next definition in the search order.
+// one notes the call and forwards to the next definition in the search order. The forward is
+// looked up once into a constant-initialised atomic: a guarded function-local static could
+// itself wait on a lock inside the very call being counted.
 
 namespace
 {
