@@ -46,6 +46,21 @@ case "$mode" in
         ;;
     test)
         ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
+
+        # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
+        # in a second build dir (the host tests need the plug-in bundles and stay out). It
+        # compiles JUCE and our code again with instrumentation, so it runs on request until its
+        # time on a 2-core machine is known to fit CI's limit: QO_SANITIZE_TESTS=1.
+        sanitize="${QO_SANITIZE_TESTS:-0}"
+        if [ "$sanitize" = 1 ]; then
+            sanitized="${build}-sanitize"
+            cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANITIZE=ON
+            mapfile -t unit_tests < <(ninja -C "$sanitized" -t targets all | sed -n 's/^\(qo_tests_[a-z]*\):.*/\1/p' | sort -u)
+            cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}"
+            ctest --test-dir "$sanitized" --parallel "$jobs" --output-on-failure --label-exclude host
+        else
+            echo "Sanitizer build not requested (QO_SANITIZE_TESTS=1 runs it)."
+        fi
         ;;
     *)
         echo "usage: tools/setup.sh [demo|test]" >&2

@@ -27,6 +27,7 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
     juce::AudioBuffer<float> work (juce::jmax (numIn, numOut), block);
     juce::MidiBuffer midi;
     worstBlockSeconds = 0.0;
+    totalBlockSeconds = 0.0;
 
     for (int start = 0, blockIndex = 0; start < numSamples; start += block, ++blockIndex)
     {
@@ -39,7 +40,9 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
 
         const auto t0 = juce::Time::getMillisecondCounterHiRes();
         plugin.processBlock (work, midi);
-        worstBlockSeconds = juce::jmax (worstBlockSeconds, (juce::Time::getMillisecondCounterHiRes() - t0) * 0.001);
+        const auto seconds = (juce::Time::getMillisecondCounterHiRes() - t0) * 0.001;
+        worstBlockSeconds = juce::jmax (worstBlockSeconds, seconds);
+        totalBlockSeconds += seconds;
 
         for (int ch = 0; ch < mainOut; ++ch)
             output.copyFrom (ch, start, work, ch, 0, len);

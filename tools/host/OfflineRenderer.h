@@ -18,9 +18,13 @@ public:
     /** Longest time one processBlock call took during the last render, in seconds. */
     double getWorstBlockSeconds() const noexcept { return worstBlockSeconds; }
 
+    /** Time all processBlock calls of the last render took together, in seconds. */
+    double getTotalBlockSeconds() const noexcept { return totalBlockSeconds; }
+
 private:
     juce::AudioPluginInstance& plugin;
     double rate;
     int block;
     double worstBlockSeconds = 0.0;
+    double totalBlockSeconds = 0.0;
 };

@@ -6,24 +6,47 @@ PluginLoader::PluginLoader()
     formats.addFormat (new juce::LV2PluginFormat());
 }
 
-juce::String PluginLoader::lv2UriFromManifest (const juce::File& bundle)
+juce::StringArray PluginLoader::lv2UrisFromManifest (const juce::File& bundle)
 {
-    // The manifest names each plug-in as "<uri> a lv2:Plugin"; take the first one.
     const auto manifest = bundle.getChildFile ("manifest.ttl").loadFileAsString();
+
+    // "@prefix name: <iri> ." lines, so that prefixed plug-in names can be expanded.
+    juce::StringPairArray prefixes;
+    for (const auto& line : juce::StringArray::fromLines (manifest))
+    {
+        const auto trimmed = line.trim();
+        if (! trimmed.startsWith ("@prefix"))
+            continue;
+        const auto name = trimmed.fromFirstOccurrenceOf ("@prefix", false, false).upToFirstOccurrenceOf (":", false, false).trim();
+        const auto iri = trimmed.fromFirstOccurrenceOf ("<", false, false).upToLastOccurrenceOf (">", false, false);
+        prefixes.set (name, iri);
+    }
+
+    // Each plug-in is named as "<uri> a lv2:Plugin" or "prefix:name a lv2:Plugin".
+    juce::StringArray uris;
     for (int pos = manifest.indexOf ("a lv2:Plugin"); pos > 0; pos = manifest.indexOf (pos + 1, "a lv2:Plugin"))
     {
         const auto head = manifest.substring (0, pos).trimEnd();
-        if (! head.endsWithChar ('>'))
+        if (head.endsWithChar ('>'))
+        {
+            const auto open = head.lastIndexOfChar ('<');
+            if (open >= 0)
+                uris.addIfNotAlreadyThere (head.substring (open + 1, head.length() - 1));
             continue;
-        const auto open = head.lastIndexOfChar ('<');
-        if (open >= 0)
-            return head.substring (open + 1, head.length() - 1);
+        }
+
+        const auto start = juce::jmax (head.lastIndexOfChar (' '), head.lastIndexOfChar ('\n'), head.lastIndexOfChar ('\t')) + 1;
+        const auto token = head.substring (start);
+        const auto colon = token.indexOfChar (':');
+        if (colon > 0 && prefixes.containsKey (token.substring (0, colon)))
+            uris.addIfNotAlreadyThere (prefixes[token.substring (0, colon)] + token.substring (colon + 1));
     }
-    return {};
+    return uris;
 }
 
 std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File& bundle, double sampleRate,
-                                                               int blockSize, juce::String& error)
+                                                               int blockSize, juce::String& error,
+                                                               const juce::String& choice)
 {
     juce::OwnedArray<juce::PluginDescription> found;
     const auto path = bundle.getFullPathName();
@@ -36,13 +59,14 @@ std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File&
     }
     else if (path.endsWithIgnoreCase (".lv2"))
     {
-        const auto uri = lv2UriFromManifest (bundle);
         for (auto* format : formats.getFormats())
         {
             if (format->getName() != "LV2")
                 continue;
             format->searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()), false, false);
-            format->findAllTypesForFile (found, uri);
+            for (const auto& uri : lv2UrisFromManifest (bundle))
+                if (choice.isEmpty() || uri.containsIgnoreCase (choice))
+                    format->findAllTypesForFile (found, uri);
         }
     }
     else
@@ -51,9 +75,14 @@ std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File&
         return {};
     }
 
+    if (choice.isNotEmpty() && path.endsWithIgnoreCase (".vst3"))
+        for (int i = found.size(); --i >= 0;)
+            if (! found[i]->name.containsIgnoreCase (choice))
+                found.remove (i);
+
     if (found.isEmpty())
     {
-        error = "no plug-in found in " + path;
+        error = "no plug-in found in " + path + (choice.isEmpty() ? juce::String() : " matching \"" + choice + "\"");
         return {};
     }
 

@@ -8,12 +8,17 @@ class PluginLoader
 public:
     PluginLoader();
 
-    /** Creates an instance of the first plug-in in the bundle, or returns null and fills error. */
+    /** Creates an instance of a plug-in in the bundle, or returns null and fills error: the first
+        one, or with a choice the first whose LV2 URI or VST3 name contains that text (ignoring
+        case). */
     std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& bundle, double sampleRate,
-                                                     int blockSize, juce::String& error);
+                                                     int blockSize, juce::String& error,
+                                                     const juce::String& choice = {});
+
+    /** The URIs of the plug-ins a bundle's manifest declares, in manifest order; names written
+        with a prefix ("fil4:stereo") are expanded through the manifest's @prefix lines. */
+    static juce::StringArray lv2UrisFromManifest (const juce::File& bundle);
 
 private:
     juce::AudioPluginFormatManager formats;
-
-    static juce::String lv2UriFromManifest (const juce::File& bundle);
 };

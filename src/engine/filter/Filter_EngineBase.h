@@ -1,0 +1,72 @@
+#pragma once
+
+#include "dsp/Scurve.h"
+#include "model/MyParam.h"
+#include "model/shared/SharedTable.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+class FilterEngineData;
+class FxDataHandler;
+class GateCtrlSeqData;
+class ModDataHandler;
+
+/** Base of the six engines of the main filter section (SVF, 3BP, Dual, Xover, Formant,
+    Resonator). The section (Filter_EngineHandler) builds and prepares an engine on the message
+    thread when the filter type changes, hands it to the audio thread and calls process() on the
+    section's wet block once per host block.
+
+    An engine reads its own controls from FilterEngineData once per block and their modulation
+    through getModAmount(). */
+class Filter_EngineBase : public juce::dsp::ProcessorBase
+{
+public:
+    /** [message thread] */
+    Filter_EngineBase (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse, FxDataHandler& fxDataToUse,
+                       GateCtrlSeqData& seqDataToUse);
+    ~Filter_EngineBase() override;
+
+    /** [message thread, before the engine runs or while the audio thread is not running] */
+    void prepare (const juce::dsp::ProcessSpec&) override {}
+
+    /** [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
+
+    /** [audio thread] */
+    void reset() override {}
+
+    /** Latency the engine adds, in host samples. [any thread, once prepared] */
+    virtual int getLatencySamp() const { return 0; }
+
+    /** Takes the view of the 56-channel modulation signal block.
+        [message thread, before the engine runs or while the audio thread is not running] */
+    void setModSigBlk (const juce::dsp::AudioBlock<float>& block) noexcept { modBlock = block; }
+
+protected:
+    /** The modulation of a section control for a block of n samples: both assignments at
+        sample 128 (the last sample of shorter blocks), curve 0. [audio thread] */
+    float getModAmount (const MyParam<float>& control, int n) const noexcept;
+
+    /** A section control's value plus its modulation, limited to [low, high]. [audio thread] */
+    float readControl (const MyParam<float>& control, int n, float low, float high) const noexcept;
+
+    /** Where and how section controls read their modulation. */
+    static constexpr int modSampleIndex = 128, modAssignments = 2, modCurve = 0;
+
+    juce::SharedResourcePointer<Scurve> curves;
+    juce::SharedResourcePointer<SharedTable> sharedTable;
+    juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
+    /** Asks the engine to post its display values at the next block whatever changed. */
+    bool refreshRequested = true;
+    float smoothingCoef = 1.0f;
+    float oversampledRate = 44100.0f;
+    static constexpr int subBlockLength = 64;
+    juce::dsp::AudioBlock<float> modBlock;
+    ModDataHandler& modData;
+    FilterEngineData& filterData;
+    FxDataHandler& fxData;
+    GateCtrlSeqData& seqData;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (Filter_EngineBase)
+};

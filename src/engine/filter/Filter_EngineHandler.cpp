@@ -1,0 +1,159 @@
+#include "engine/filter/Filter_EngineHandler.h"
+
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
+
+#include <algorithm>
+
+Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, FxDataHandler& fxDataToUse,
+                                            ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoFxEngineBase (unitId, fxDataToUse, modDataToUse, seqDataToUse),
+      filterData (filterDataToUse),
+      engines (Filter_EngineFactory::numTypes, [this] (int type) { return buildEngine (type); }),
+      amp (filterDataToUse)
+{
+    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+}
+
+Filter_EngineHandler::~Filter_EngineHandler() = default;
+
+std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)
+{
+    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
+    if (engine == nullptr)
+        return nullptr;
+
+    engine->setModSigBlk (modBlock);
+    if (prepared)
+        engine->prepare (spec);
+    return engine;
+}
+
+bool Filter_EngineHandler::syncToFilterType()
+{
+    const auto type = filterData.filterType;
+    if (Filter_EngineFactory::find (type) == nullptr)
+    {
+        engines.collectGarbage();
+        return false;
+    }
+
+    currentType = type;
+    if (! engines.setOrder (&type, 1))
+        return false;
+
+    const auto* engine = engines.getUnit (type);
+    latency.store (engine != nullptr ? std::clamp (engine->getLatencySamp(), 0, maxLatency) : 0,
+                   std::memory_order_release);
+    return true;
+}
+
+void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    QoFxEngineBase::prepare (newSpec);
+    prepareSliders();
+
+    engines.forEachUnit ([this] (Filter_EngineBase& engine) { engine.prepare (spec); });
+    prepared = true; // engines built from here on are prepared as they are built
+    syncToFilterType();
+    latency.store (getEngine() != nullptr ? std::clamp (getEngine()->getLatencySamp(), 0, maxLatency) : 0,
+                   std::memory_order_release);
+
+    amp.prepare (spec);
+    mixer.prepare (spec);
+    gateCopyDelay.prepare (spec);
+    gateCopyDelay.reset();
+    gateRoadRan = false;
+
+    // The audio thread is stopped: take the newest engine now, so the first block filters.
+    engines.beginBlock();
+    takeEngine();
+    reset();
+}
+
+void Filter_EngineHandler::takeEngine() noexcept
+{
+    const auto& chain = engines.chain();
+    runningEngine = chain.empty() ? nullptr : chain[0];
+
+    const auto delay = runningEngine != nullptr ? std::clamp (runningEngine->getLatencySamp(), 0, maxLatency) : 0;
+    mixer.setWetLatency ((float) delay);
+    gateCopyDelay.setDelay ((float) delay);
+}
+
+void Filter_EngineHandler::reset()
+{
+    QoFxEngineBase::reset();
+    if (runningEngine != nullptr)
+        runningEngine->reset();
+    amp.reset();
+    mixer.reset();
+}
+
+void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
+{
+    QoFxEngineBase::setModSigBlk (block);
+    amp.setModSigBlk (block);
+    engines.forEachUnit ([&block] (Filter_EngineBase& engine) { engine.setModSigBlk (block); });
+}
+
+void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (engines.beginBlock())
+        takeEngine();
+
+    auto block = context.getOutputBlock();
+    const auto channels = std::min (block.getNumChannels(), (size_t) spec.numChannels);
+    const auto maxBlock = (size_t) spec.maximumBlockSize;
+    if (! prepared || channels == 0 || maxBlock == 0 || context.isBypassed)
+        return;
+
+    // Blocks longer than prepared for run in pieces the mixer and the engine can hold.
+    block = block.getSubsetChannelBlock (0, channels);
+    const auto n = block.getNumSamples();
+    for (size_t start = 0; start < n; start += maxBlock)
+        processChunk (block.getSubBlock (start, std::min (maxBlock, n - start)));
+}
+
+void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noexcept
+{
+    const auto n = (int) block.getNumSamples();
+    const auto powerOn = filterData.filterPower;
+
+    const auto mix = filterData.filterMix.value + getModAmount (filterData.filterMix, n, 0);
+    mixer.setWetMixProportion (powerOn ? juce::jlimit (minWetWhilePowered, 1.0f, mix) : 0.0f);
+
+    // Gated by the track, or bypassed while the power is off: the input fades out of the
+    // section and a copy of it, delayed like the filtered signal, fades in around it.
+    const auto gated = beginGate (block, fxData.mainFilterTrack, GatePower::bypassedWhileOff, powerOn);
+    if (gated)
+        delayGateCopy (block);
+    else
+        gateRoadRan = false;
+
+    mixer.pushDrySamples (block);
+    const juce::dsp::ProcessContextReplacing<float> wet (block);
+    if (runningEngine != nullptr)
+        runningEngine->process (wet);
+    amp.process (wet);
+    mixer.mixWetSamples (block);
+
+    if (gated)
+        endGate (block);
+}
+
+void Filter_EngineHandler::delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept
+{
+    const auto channels = std::min (block.getNumChannels(), gateCopyBlock.getNumChannels());
+    const auto samples = std::min (block.getNumSamples(), gateCopyBlock.getNumSamples());
+    if (channels == 0 || samples == 0)
+        return;
+
+    // The copy was silent while the road did not run: what the line held then is stale.
+    if (! gateRoadRan)
+        gateCopyDelay.reset();
+    gateRoadRan = true;
+
+    auto copy = gateCopyBlock.getSubsetChannelBlock (0, channels).getSubBlock (0, samples);
+    gateCopyDelay.process (juce::dsp::ProcessContextReplacing<float> (copy));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "dsp/QoOverDrive.h"
+#include "dsp/filters/QoMorphSvf.h"
+#include "engine/filter/Filter_EngineBase.h"
+#include "engine/filter/Filter_SvfDisplay.h"
+
+#include <memory>
+
+/** Filter type 0 ("SVF"): a stereo zero-delay-feedback state-variable filter with a saturated
+    band-pass state, run at twice the host rate, whose output morphs from low-pass through
+    band-pass to high-pass. A soft-clip drive sits before or after it, the right channel's cutoff
+    can be moved by up to ±3 octaves against the left, and the cutoff glides at a user-set speed.
+
+    Coefficients are recomputed once per 64-sample oversampled sub-block. The filter core is
+    prepared with the host rate while it runs on the oversampled signal, so the realised cutoff
+    is twice the mapped one: position x gives 2 · 20 · (F/20)^x Hz, F = clamp(rate/2, 8k, 22k).
+
+    The display values (smoothed cutoff, resonance, morph) go to a Filter_SvfDisplay that the
+    owner keeps; the engine posts them whenever they change. */
+class Filter_SvfEngine : public Filter_EngineBase
+{
+public:
+    /** [message thread] */
+    Filter_SvfEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse, FxDataHandler& fxDataToUse,
+                      GateCtrlSeqData& seqDataToUse, Filter_SvfDisplay& displayToUse);
+    ~Filter_SvfEngine() override;
+
+    /** Builds the tables and the 2x oversampler, prepares the core at the host rate, then
+        reset(). Allocates. [message thread, before the engine runs or while the audio thread is
+        not running] */
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+
+    /** Filters up to two channels of the block in place. [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+
+    /** Sets the ramp lengths (in sub-blocks) from the host rate and snaps the ramps to their
+        targets; the smoothed cutoff and the filter states are kept. [audio thread] */
+    void reset() override;
+
+    /** The oversampler's latency in host samples, truncated; 0 before prepare. [any thread] */
+    int getLatencySamp() const override;
+
+    /** Hz of the mapped cutoff at a position 0..1 (the core's input, half the realised cutoff).
+        [any thread, once prepared] */
+    float mapCutoff (float position) const noexcept { return cutoffTable.processSample (position); }
+
+    /** The core's resonance r at a resonance position 0..1. [any thread, once prepared] */
+    float mapReso (float position) const noexcept { return resoTable.processSample (position); }
+
+    /** The glide coefficient per sub-block at a smooth setting (its last computed value). */
+    float getSmoothingCoef() const noexcept { return smoothingCoef; }
+
+    /** The filter core, for inspection. [audio thread] */
+    const QoMorphSvf& getCore() const noexcept { return core; }
+
+    /** The glide coefficient per sub-block for smooth s at oversampled rate R:
+        0.693147 / max (0.1, R · (0.000002 + 0.000078 · (1 + s + … + s^11))). */
+    static float glideCoefficient (float smooth, float oversampledRate) noexcept;
+
+private:
+    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    void runSubBlock (juce::dsp::AudioBlock<float> block, int drivePos, float offsetRange) noexcept;
+    void postDisplay (const SvfDisplaySnapshot& pending) noexcept;
+
+    Filter_SvfDisplay& display;
+    QoMorphSvf core;
+    QoOverDrive drive;
+    float cutoffTarget = 1.0f;
+    float smoothedCutoff = 0.0f;
+    float lastCutoffPos = 0.0f;
+    Ramp morphRamp { 0.0f };
+    Ramp resoRamp { 0.0f };
+    Ramp driveRamp { 0.0f };
+    Ramp offsetRamp { 0.5f };
+    juce::dsp::LookupTableTransform<float> cutoffTable;
+    juce::dsp::LookupTableTransform<float> resoTable;
+    SvfDisplaySnapshot shown;
+    int oversamplingFactor = 2;
+    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+};

@@ -1,0 +1,309 @@
+#include "engine/filter/Filter_EngineHandler.h"
+#include "engine/filter/Filter_SvfEngine.h"
+#include "FilterSectionTestSupport.h"
+#include "dsp/filters/FilterTestSupport.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+using namespace filtertest;
+using namespace filtersectiontest;
+
+namespace sectiontest
+{
+constexpr int maxBlock = 256;
+
+struct SectionRig
+{
+    explicit SectionRig (double rate = 48000.0, int blockSize = maxBlock)
+    {
+        models.filter.filterMix.value = 1.0f;
+        models.filter.svfSmooth.value = 0.0f;
+        modSignals.clear();
+        section.setScratchBlocks (juce::dsp::AudioBlock<float> (work), juce::dsp::AudioBlock<float> (gateCopy));
+        juce::dsp::AudioBlock<float> modBlock (modSignals);
+        section.setModSigBlk (modBlock);
+        section.prepare ({ rate, (juce::uint32) blockSize, 2 });
+    }
+
+    void process (juce::AudioBuffer<float>& buffer)
+    {
+        juce::dsp::AudioBlock<float> block (buffer);
+        section.process (juce::dsp::ProcessContextReplacing<float> (block));
+    }
+
+    /** Runs the signal through the section in blocks; returns the output. */
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input, int blockSize = maxBlock)
+    {
+        juce::AudioBuffer<float> output (input);
+        juce::dsp::AudioBlock<float> all (output);
+        for (int start = 0; start < input.getNumSamples(); start += blockSize)
+        {
+            auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, input.getNumSamples() - start));
+            section.process (juce::dsp::ProcessContextReplacing<float> (block));
+        }
+        return output;
+    }
+
+    juce::AudioBuffer<float> renderSilence (int n)
+    {
+        juce::AudioBuffer<float> silence (2, n);
+        silence.clear();
+        return render (silence);
+    }
+
+    /** Lets the cutoff glide and every ramp settle. */
+    void settle() { renderSilence (48000); }
+
+    BlockProcessor processor()
+    {
+        return [this] (juce::dsp::AudioBlock<float>& block) { section.process (juce::dsp::ProcessContextReplacing<float> (block)); };
+    }
+
+    Models models;
+    juce::AudioBuffer<float> modSignals { 56, maxBlock }, work { 2, maxBlock }, gateCopy { 2, maxBlock };
+    Filter_EngineHandler section { models.filter, models.fx, models.mod, models.seq };
+};
+
+juce::AudioBuffer<float> sine (double frequency, double rate, int n, float amplitude = 0.5f)
+{
+    juce::AudioBuffer<float> buffer (2, n);
+    for (int i = 0; i < n; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.setSample (ch, i, amplitude * (float) std::sin (2.0 * pi * frequency * i / rate));
+    return buffer;
+}
+
+/** Largest difference between output and input delayed by `delay`, from sample `from` on. */
+float deviationFromDelayedInput (const juce::AudioBuffer<float>& output, const juce::AudioBuffer<float>& input, int delay,
+                                 int from)
+{
+    float worst = 0.0f;
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = std::max (from, delay); i < output.getNumSamples(); ++i)
+            worst = std::max (worst, std::abs (output.getSample (ch, i) - input.getSample (ch, i - delay)));
+    return worst;
+}
+
+double rms (const juce::AudioBuffer<float>& buffer, int channel, int from, int to)
+{
+    double sum = 0.0;
+    for (int i = from; i < to; ++i)
+        sum += (double) buffer.getSample (channel, i) * buffer.getSample (channel, i);
+    return std::sqrt (sum / (to - from));
+}
+
+TEST (Filter_EngineHandler, PreparedSectionFiltersItsFirstBlockWithTheStoredType)
+{
+    SectionRig rig;
+    ASSERT_EQ (rig.section.getCurrentType(), 0);
+    ASSERT_NE (dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine()), nullptr);
+
+    // A fresh engine's cutoff starts at the bottom of its range: a 10 kHz sine is all but gone.
+    rig.models.filter.svfCutoff.value = 1.0f;
+    auto input = sine (10000.0, 48000.0, maxBlock);
+    auto output = input;
+    rig.process (output);
+    EXPECT_LT (rms (output, 0, 0, maxBlock), 0.05 * rms (input, 0, 0, maxBlock));
+}
+
+TEST (Filter_EngineHandler, ReportedLatencyIsTheDelayOfAnImpulseAtFullMix)
+{
+    for (const double rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        SectionRig rig (rate);
+        rig.models.filter.svfCutoff.value = 1.0f;
+        rig.settle();
+
+        // A small impulse keeps the drive stage linear; the delay is the impulse response's
+        // centre of gravity (its group delay at low frequencies).
+        juce::AudioBuffer<float> impulse (2, 4096);
+        impulse.clear();
+        impulse.setSample (0, 0, 1.0e-3f);
+        impulse.setSample (1, 0, 1.0e-3f);
+        const auto out = rig.render (impulse);
+
+        double moment = 0.0, area = 0.0;
+        for (int i = 0; i < out.getNumSamples(); ++i)
+        {
+            moment += i * (double) out.getSample (0, i);
+            area += out.getSample (0, i);
+        }
+        EXPECT_NEAR (area, 1.0e-3 * driveZeroGain, 1.0e-7) << "unity DC gain through the drive's slope";
+        // The host takes whole samples: the reported latency is the delay truncated.
+        const auto delay = moment / area;
+        EXPECT_GT (rig.section.getNumLatency(), 0);
+        EXPECT_GE (delay, rig.section.getNumLatency());
+        EXPECT_LT (delay, rig.section.getNumLatency() + 1);
+    }
+}
+
+TEST (Filter_EngineHandler, PartialMixesAlignDryWithTheOversampledWet)
+{
+    // At mix 0.5 the square-root rule gives √0.5 of each; with the dry path delayed like the
+    // wet one, the two add in phase: √0.5 · (1 + drive gain), flat through the mid band. A dry
+    // path left undelayed would dip by 3 dB at 5 kHz.
+    SectionRig rig;
+    rig.models.filter.svfCutoff.value = 1.0f;
+    rig.models.filter.filterMix.value = 0.5f;
+    rig.settle();
+
+    const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
+    for (const double f : { 100.0, 1000.0, 2000.0, 5000.0 })
+    {
+        SineRun run;
+        run.sampleRate = 48000.0;
+        const auto measured = measureSine (rig.processor(), f, run);
+        EXPECT_NEAR (toDb (std::abs (measured[0]) / aligned), 0.0, 0.1) << f << " Hz";
+        EXPECT_NEAR (toDb (std::abs (measured[1]) / aligned), 0.0, 0.1) << f << " Hz";
+    }
+}
+
+TEST (Filter_EngineHandler, MixZeroKeepsATraceOfWetWhilePoweredAndNoneWhenOff)
+{
+    // Pan hard left puts the wet signal (√2 · drive gain · input) on the left only, so
+    // left − right is the wet share alone: √(1e-6) = 0.001 of it while powered, none when off.
+    SectionRig rig;
+    rig.models.filter.svfCutoff.value = 1.0f;
+    rig.models.filter.filterPan.value = 0.0f;
+    rig.models.filter.filterMix.value = 0.0f;
+    rig.settle();
+
+    const BlockProcessor difference = [&rig] (juce::dsp::AudioBlock<float>& block)
+    {
+        rig.section.process (juce::dsp::ProcessContextReplacing<float> (block));
+        for (size_t i = 0; i < block.getNumSamples(); ++i)
+            block.setSample (1, (int) i, block.getSample (0, (int) i) - block.getSample (1, (int) i));
+    };
+
+    SineRun run;
+    run.sampleRate = 48000.0;
+    run.amplitude = 0.01;
+    const auto powered = measureSine (difference, 500.0, run);
+    EXPECT_NEAR (std::abs (powered[1]), 0.001 * std::sqrt (2.0) * driveZeroGain, 1.0e-6);
+
+    rig.models.filter.filterPower = false;
+    rig.settle();
+    const auto input = sine (500.0, 48000.0, 4096, 0.01f);
+    const auto output = rig.render (input);
+    EXPECT_EQ (deviationFromDelayedInput (output, input, rig.section.getNumLatency(), 0), 0.0f)
+        << "off: the input, delayed by the section's latency, and nothing else";
+}
+
+TEST (Filter_EngineHandler, ClosedGatePassesTheDelayedInputAndKeepsTheTail)
+{
+    SectionRig open, closing;
+    for (auto* rig : { &open, &closing })
+    {
+        rig->models.filter.svfCutoff.value = 0.5f;
+        rig->models.filter.svfReso.value = 0.95f;
+        rig->models.filter.svfMorph.value = 0.5f;
+        rig->models.fx.mainFilterTrack = 1;
+        rig->models.seq.power = true;
+        rig->models.seq.trackGates[0].store ({ true, -1 });
+        rig->settle();
+    }
+
+    // Noise through the open gate, then silence: the resonant band-pass rings on. Closing the
+    // gate as the silence starts fades out an input that is silent anyway: the tail is the same.
+    const auto noise = makeNoise (2, 4096, 0.1f);
+    const auto a = open.render (noise), b = closing.render (noise);
+    closing.models.seq.trackGates[0].store ({ false, 0 });
+    const auto tailOpen = open.renderSilence (4096), tailClosed = closing.renderSilence (4096);
+
+    EXPECT_GT (rms (tailClosed, 0, 512, 1024), 1.0e-4) << "the engine keeps ringing";
+    for (int i = 0; i < 4096; i += 7)
+        ASSERT_FLOAT_EQ (tailClosed.getSample (0, i), tailOpen.getSample (0, i)) << i;
+
+    // Closed for good: the section passes its input, delayed by its latency.
+    closing.renderSilence (48000);
+    const auto input = sine (700.0, 48000.0, 4096);
+    EXPECT_LT (deviationFromDelayedInput (closing.render (input), input, closing.section.getNumLatency(), 0), 1.0e-6f);
+}
+
+TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheNextBlock)
+{
+    SectionRig rig;
+    rig.models.filter.svfCutoff.value = 0.3f;
+    rig.settle();
+    const auto svfLatency = rig.section.getNumLatency();
+    ASSERT_GT (svfLatency, 0);
+
+    // Formant: no engine yet. The section keeps the type and runs mix, pan and level only.
+    rig.models.filter.filterType = 4;
+    EXPECT_TRUE (rig.section.syncToFilterType());
+    EXPECT_EQ (rig.section.getCurrentType(), 4);
+    EXPECT_EQ (rig.section.getEngine(), nullptr);
+    EXPECT_EQ (rig.section.getNumLatency(), 0) << "the rack sums the new latency";
+    EXPECT_EQ (rig.section.getNumRetiredEngines(), 1) << "the SVF waits until the audio thread lets it go";
+
+    {
+        juce::AudioBuffer<float> block (2, maxBlock);
+        block.clear();
+        qotest::AllocationCounter counter;
+        rig.process (block);
+        EXPECT_EQ (counter.getCount(), 0u) << "taking the new engine allocates nothing";
+    }
+    EXPECT_FALSE (rig.section.syncToFilterType());
+    EXPECT_EQ (rig.section.getNumRetiredEngines(), 0);
+
+    rig.settle();
+    const auto input = sine (9000.0, 48000.0, 2048);
+    EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, 0, 0), 1.0e-6f);
+
+    // Types outside 0..5 are ignored.
+    for (const int bad : { -1, 6, 1000 })
+    {
+        rig.models.filter.filterType = bad;
+        EXPECT_FALSE (rig.section.syncToFilterType()) << bad;
+        EXPECT_EQ (rig.section.getCurrentType(), 4) << bad;
+    }
+
+    // Back to SVF: a fresh engine, gliding from the bottom again, with its latency.
+    rig.models.filter.filterType = 0;
+    EXPECT_TRUE (rig.section.syncToFilterType());
+    EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
+    auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine());
+    ASSERT_NE (svf, nullptr);
+    rig.renderSilence (32);
+    const auto firstStep = 0.3f * Filter_SvfEngine::glideCoefficient (0.0f, 96000.0f);
+    const auto hz = 20.0 * std::pow (1100.0, (double) firstStep);
+    EXPECT_NEAR (svf->getCore().getG (0), std::tan (pi * hz / 48000.0), 1.0e-5);
+}
+
+TEST (Filter_EngineHandler, LongBlocksAreProcessedWhole)
+{
+    SectionRig whole (48000.0, 64), pieces (48000.0, 64);
+    for (auto* rig : { &whole, &pieces })
+        rig->models.filter.svfCutoff.value = 0.4f;
+
+    const auto input = makeNoise (2, 1000, 0.3f);
+    const auto a = whole.render (input, 1000);
+    const auto b = pieces.render (input, 64);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << ch << ", " << i;
+}
+
+TEST (Filter_EngineHandler, ProcessAndResetAllocateNothing)
+{
+    SectionRig rig;
+    rig.models.filter.filterMix.value = 0.4f;
+    rig.models.fx.mainFilterTrack = 2;
+    rig.models.seq.power = true;
+    juce::AudioBuffer<float> buffer (2, maxBlock);
+    buffer.clear();
+
+    qotest::AllocationCounter counter;
+    for (const bool gate : { true, false })
+    {
+        rig.models.seq.trackGates[1].store ({ gate, 17 });
+        rig.process (buffer);
+    }
+    rig.models.filter.filterPower = false;
+    rig.process (buffer);
+    rig.section.reset();
+    EXPECT_EQ (counter.getCount(), 0u);
+}
+} // namespace sectiontest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <memory>
+#include <vector>
+
+namespace qosubject
+{
+/** One processor of the audio path, driven on stereo blocks the way its owner drives it. The
+    safety tests prove that its audio side allocates nothing and takes no lock; the benchmark
+    times it. A new DSP core or engine joins both by adding one row to its table. */
+class AudioSubject
+{
+public:
+    virtual ~AudioSubject() = default;
+
+    /** Builds and sizes everything for blocks of up to maxBlock samples. [message thread] */
+    virtual void prepare (double sampleRate, int maxBlock) = 0;
+
+    /** Moves the controls as automation would, between blocks; position sweeps 0..1.
+        [audio thread] */
+    virtual void automate (float position) noexcept = 0;
+
+    /** The host's transport jumped to ppq; the subject follows as its owner makes it follow.
+        [audio thread] */
+    virtual void jumpTransport (double ppq) noexcept = 0;
+
+    /** Processes one block of two channels in place. [audio thread] */
+    virtual void process (juce::dsp::AudioBlock<float> block) noexcept = 0;
+
+    /** Rearranges the subject's rack as the editor would, variant by variant; subjects without a
+        rack have nothing to rearrange. [message thread] */
+    virtual void changeRack (int variant) { juce::ignoreUnused (variant); }
+};
+
+struct AudioSubjectRow
+{
+    const char* name; ///< the class (or classes) the row runs
+    std::unique_ptr<AudioSubject> (*make)();
+};
+
+/** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
+const std::vector<AudioSubjectRow>& dspCoreSubjects();
+
+/** One row per engine of src/engine and per-block engine road of the processor. [message thread] */
+const std::vector<AudioSubjectRow>& engineSubjects();
+} // namespace qosubject

@@ -1,0 +1,360 @@
+#include "safety/AudioSubject.h"
+
+#include "dsp/BiPhasor.h"
+#include "dsp/EnvFollower.h"
+#include "dsp/ModWaveformGenerator.h"
+#include "dsp/QoDryWetMixer.h"
+#include "dsp/QoSimdPhasor.h"
+#include "dsp/QoSmoothPhasor.h"
+#include "dsp/QoStereoPhasor.h"
+#include "dsp/StepShapeGenerator.h"
+#include "dsp/filters/FormantBp2.h"
+#include "dsp/filters/NormBp.h"
+#include "dsp/filters/QoBandpass2.h"
+#include "dsp/filters/QoLadderFilter.h"
+#include "dsp/filters/QoMorphSvf.h"
+#include "dsp/filters/QoVowelFilter2.h"
+
+// Each adapter runs its core the way the engines run it: controls written between blocks,
+// coefficients refreshed per sub-block where the core asks for that, and a transport jump
+// handled as the owner handles it (filters with a reset clear, phase generators restart).
+
+namespace
+{
+using qosubject::AudioSubject;
+using Block = juce::dsp::AudioBlock<float>;
+using Context = juce::dsp::ProcessContextReplacing<float>;
+
+/** A cutoff swept over the audible range by a 0..1 position. */
+float sweptCutoff (float position) noexcept { return 30.0f * std::pow (2.0f, 9.0f * position); }
+
+juce::dsp::ProcessSpec stereoSpec (double rate, int maxBlock) { return { rate, (juce::uint32) maxBlock, 2 }; }
+
+/** Calls fn on consecutive pieces of at most pieceLength samples. */
+template <typename Fn>
+void inPieces (Block block, size_t pieceLength, Fn&& fn) noexcept
+{
+    for (size_t start = 0; start < block.getNumSamples(); start += pieceLength)
+        fn (block.getSubBlock (start, std::min (pieceLength, block.getNumSamples() - start)));
+}
+
+class MorphSvfSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { svf.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override { cutoff = sweptCutoff (p); q = 0.7f + 8.0f * p; spread = 2.0f * p - 1.0f; svf.setMorph (p); }
+    // The filter has no reset of its own; it keeps ringing across a jump.
+    void jumpTransport (double) noexcept override {}
+    void process (Block block) noexcept override
+    {
+        inPieces (block, 32, [this] (Block piece) { svf.setCutoffReso (cutoff, q, spread); svf.process (Context (piece)); });
+    }
+
+private:
+    QoMorphSvf svf;
+    float cutoff = 1000.0f, q = 0.7f, spread = 0.0f;
+};
+
+class Bandpass2Subject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { bp.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override { bp.cutoff = sweptCutoff (p); bp.resonance = 0.7f + 10.0f * p; }
+    void jumpTransport (double) noexcept override {}
+    void process (Block block) noexcept override
+    {
+        inPieces (block, 32, [this] (Block piece) { bp.update(); bp.process (Context (piece)); });
+    }
+
+private:
+    QoBandpass2 bp;
+};
+
+class LadderSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override
+    {
+        ladder.prepare (stereoSpec (rate, maxBlock));
+        ladder.setMode (QoLadderFilter<float>::LPF24);
+    }
+    void automate (float p) noexcept override
+    {
+        ladder.cutoff = sweptCutoff (p);
+        ladder.spread = p - 0.5f;
+        ladder.setResonance (p);
+        ladder.setDrive (1.0f + 4.0f * p);
+    }
+    void jumpTransport (double) noexcept override { ladder.reset(); }
+    void process (Block block) noexcept override
+    {
+        inPieces (block, 64, [this] (Block piece) { ladder.updateCutoffFreq(); ladder.process (Context (piece)); });
+    }
+
+private:
+    QoLadderFilter<float> ladder;
+};
+
+class VowelSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override
+    {
+        vowel.prepare (stereoSpec (rate, maxBlock));
+        vowel.setGlideCoefficient (QoVowelFilter2::glideCoefficientFor (0.3f, vowel.getSampleRate()));
+    }
+    void automate (float p) noexcept override
+    {
+        vowel.setVowel (0, 1, true, { 0, 2, 4 }, p);
+        vowel.setReso (p);
+    }
+    void jumpTransport (double) noexcept override { vowel.reset(); }
+    void process (Block block) noexcept override { vowel.process (Context (block)); }
+
+private:
+    QoVowelFilter2 vowel;
+};
+
+class NormBpSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { bp.prepare (rate); }
+    void automate (float p) noexcept override { bp.targetFrequency = sweptCutoff (p); bp.setQ (0.7f + 10.0f * p); }
+    void jumpTransport (double) noexcept override { bp.reset(); }
+    void process (Block block) noexcept override
+    {
+        inPieces (block, 32, [this] (Block piece)
+        {
+            bp.updateCoefs();
+            for (size_t ch = 0; ch < 2; ++ch)
+            {
+                auto* x = piece.getChannelPointer (ch);
+                for (size_t i = 0; i < piece.getNumSamples(); ++i)
+                    x[i] = bp.processSample (x[i], (int) ch);
+            }
+        });
+    }
+
+private:
+    NormBp bp;
+};
+
+class FormantBandSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { band.prepare (rate); }
+    void automate (float p) noexcept override
+    {
+        band.setTargetFrequency (300.0f + 2500.0f * p);
+        band.setQ (1.0f + 11.0f * p);
+        band.setLevel (0.5f + 0.5f * p);
+    }
+    void jumpTransport (double) noexcept override { band.reset(); }
+    // The band reads each input sample before it writes that output sample, so it runs in place.
+    void process (Block block) noexcept override { band.processBlock (block, block); }
+
+private:
+    FormantBp2 band;
+};
+
+class DryWetMixerSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override
+    {
+        mixer.prepare (stereoSpec (rate, maxBlock));
+        dry = Block (dryMemory, 2, (size_t) maxBlock);
+        mixer.setDryBlock (dry);
+    }
+    void automate (float p) noexcept override { mixer.setWetMixProportion (p); }
+    void jumpTransport (double) noexcept override { mixer.reset(); }
+    void process (Block block) noexcept override
+    {
+        mixer.pushDrySamples (block);
+        block.multiplyBy (0.5f);
+        mixer.mixWetSamples (block);
+    }
+
+private:
+    QoDryWetMixer<float> mixer { 64 };
+    juce::HeapBlock<char> dryMemory;
+    Block dry;
+};
+
+class EnvFollowerSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override
+    {
+        follower.prepare (stereoSpec (rate, maxBlock));
+        envelope = Block (envelopeMemory, 1, (size_t) maxBlock);
+    }
+    void automate (float p) noexcept override
+    {
+        follower.attackCoef = 0.9f * p;
+        follower.releaseCoef = 0.999f - 0.1f * p;
+        follower.inputGain = 0.5f + p;
+    }
+    void jumpTransport (double) noexcept override { follower.envelope = 0.0f; }
+    void process (Block block) noexcept override
+    {
+        auto out = envelope.getSubBlock (0, block.getNumSamples());
+        follower.processBlock (block, out, 2, (int) block.getNumSamples());
+    }
+
+private:
+    EnvFollower follower;
+    juce::HeapBlock<char> envelopeMemory;
+    Block envelope;
+};
+
+/** Phase generators write their phases over the block's first channel (and the second where
+    they make two). */
+class SimdPhasorSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { phasor.increment.reset (rate, 0.01); }
+    void automate (float p) noexcept override { phasor.increment.setTargetValue (0.0001f + 0.01f * p); phasor.phaseOffset = p; }
+    void jumpTransport (double) noexcept override { phasor.phase = 0.0f; }
+    void process (Block block) noexcept override { phasor.process (block, (int) block.getNumSamples()); }
+
+private:
+    QoSimdPhasor phasor;
+};
+
+class SmoothPhasorSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { phasor.increment.reset (rate, 0.01); }
+    void automate (float p) noexcept override { phasor.increment.setTargetValue (0.0001f + 0.01f * p); }
+    void jumpTransport (double) noexcept override { phasor.phase = 0.0f; }
+    void process (Block block) noexcept override { phasor.process (block, (int) block.getNumSamples()); }
+
+private:
+    QoSmoothPhasor phasor;
+};
+
+class StereoPhasorSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override
+    {
+        phasor.increment.reset (rate, phasor.rampTime);
+        phasor.stereoOffset.reset (rate, 0.01);
+        phasor.phaseOffsetSmoothed.reset (rate, 0.01);
+    }
+    void automate (float p) noexcept override
+    {
+        phasor.increment.setTargetValue (0.0001f + 0.01f * p);
+        phasor.stereoOffset.setTargetValue (0.5f * p);
+        phasor.phaseOffsetSmoothed.setTargetValue (p);
+    }
+    void jumpTransport (double) noexcept override { phasor.phase = 0.0f; }
+    void process (Block block) noexcept override { phasor.process (block, (int) block.getNumSamples()); }
+
+private:
+    QoStereoPhasor phasor;
+};
+
+class BiPhasorSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override
+    {
+        phasor.sampleRate = (float) rate;
+        phasor.inverseSampleRate = 1.0f / (float) std::max (rate, 1000.0);
+        phasor.smoothedFrequency.reset (rate, 0.05);
+    }
+    void automate (float p) noexcept override { phasor.setFrequency (40.0f * p - 20.0f); }
+    void jumpTransport (double) noexcept override { phasor.phase = 0.0f; }
+    void process (Block block) noexcept override { phasor.process (Context (block)); }
+
+private:
+    BiPhasor<float> phasor;
+};
+
+class LfoWaveformSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { phasor.increment.reset (rate, 0.01); }
+    void automate (float p) noexcept override
+    {
+        phasor.increment.setTargetValue (0.0001f + 0.001f * p);
+        shape = (int) (p * ModWaveformGenerator::numShapes) % ModWaveformGenerator::numShapes;
+    }
+    void jumpTransport (double) noexcept override { phasor.phase = 0.0f; }
+    void process (Block block) noexcept override
+    {
+        auto first = block.getSingleChannelBlock (0);
+        phasor.process (first, (int) block.getNumSamples());
+        ModWaveformGenerator::processLfoWaveform (first, shape, shape % 2 == 1);
+    }
+
+private:
+    QoSmoothPhasor phasor;
+    int shape = ModWaveformGenerator::sine;
+};
+
+class StepShapeSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override
+    {
+        phases = Block (phaseMemory, 1, (size_t) maxBlock);
+        generator.phasor.sampleRate = (float) rate;
+        generator.phasor.inverseSampleRate = 1.0f / (float) rate;
+        generator.phasor.oneShot = true;
+    }
+    void automate (float p) noexcept override
+    {
+        // A new step: the owner writes every field and restarts the phasor.
+        generator.value = p;
+        generator.shape = (int) (p * StepShapeGenerator::numShapes) % StepShapeGenerator::numShapes;
+        generator.gateLength = 0.25f + p;
+        generator.bipolar = generator.shape % 2 == 0;
+        generator.gateClosed = false;
+        generator.phasor.oneShotDone = false;
+        generator.phasor.increment.setCurrentAndTargetValue (0.0005f + 0.002f * p);
+        generator.phasor.phase = 0.0f;
+    }
+    void jumpTransport (double) noexcept override { generator.phasor.phase = 0.0f; }
+    void process (Block block) noexcept override
+    {
+        auto phaseBlock = phases.getSubBlock (0, block.getNumSamples());
+        auto out = block.getSingleChannelBlock (0);
+        generator.process (phaseBlock, out);
+    }
+
+private:
+    StepShapeGenerator generator;
+    juce::HeapBlock<char> phaseMemory;
+    Block phases;
+};
+
+template <typename Subject>
+std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
+} // namespace
+
+namespace qosubject
+{
+const std::vector<AudioSubjectRow>& dspCoreSubjects()
+{
+    static const std::vector<AudioSubjectRow> rows {
+        { "QoMorphSvf",            makeCore<MorphSvfSubject> },
+        { "QoBandpass2",           makeCore<Bandpass2Subject> },
+        { "QoLadderFilter",        makeCore<LadderSubject> },
+        { "QoVowelFilter2",        makeCore<VowelSubject> },
+        { "NormBp",                makeCore<NormBpSubject> },
+        { "FormantBp2",            makeCore<FormantBandSubject> },
+        { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
+        { "EnvFollower",           makeCore<EnvFollowerSubject> },
+        { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
+        { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
+        { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
+        { "BiPhasor",              makeCore<BiPhasorSubject> },
+        { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
+        { "StepShapeGenerator",    makeCore<StepShapeSubject> },
+    };
+    return rows;
+}
+} // namespace qosubject

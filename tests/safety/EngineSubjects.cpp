@@ -1,0 +1,214 @@
+#include "safety/AudioSubject.h"
+
+#include "dsp/AudioFifo.h"
+#include "engine/filter/Filter_EngineHandler.h"
+#include "engine/fx/QoVorbel4_FxEngineHandler.h"
+#include "engine/mod/CtrlSeq_Engine.h"
+#include "engine/mod/QoVorbel4_ModEngineHandler.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
+#include "model/mod/ModDataHandler.h"
+#include "processor/CtrlSeqClock.h"
+
+#include <array>
+
+namespace
+{
+using qosubject::AudioSubject;
+using Block = juce::dsp::AudioBlock<float>;
+
+/** The modulation rack over its 56-channel block, bound to a modulation tree as the processor
+    binds it, holding every modulator the factory can build. Its controls are tree properties
+    (message thread), so rack changes carry them: the order and the rack power. */
+class ModRackSubject : public AudioSubject
+{
+public:
+    ModRackSubject()
+    {
+        mod.bindToTree (modTree);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        modSignals.setSize (modids::count, maxBlock);
+        modSignals.clear();
+        rack.setModSigBlk (Block (modSignals));
+        rack.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        changeRack (0);
+    }
+
+    void automate (float) noexcept override {}
+    void jumpTransport (double) noexcept override { rack.loopBackToStart(); }
+    void process (Block block) noexcept override { rack.process (juce::dsp::ProcessContextReplacing<float> (block)); }
+
+    /** Variant 0 holds every slot in ModId order; later variants reverse it, drop every other
+        slot or switch the rack off in turn. */
+    void changeRack (int variant) override
+    {
+        juce::String text ("MOD:");
+        for (int i = 0; i < modids::count; ++i)
+        {
+            const auto id = variant % 3 == 1 ? modids::count - 1 - i : i;
+            if (variant % 3 == 2 && id % 2 == 1)
+                continue;
+            text << (id + 1) * 10 + 1 << " ";
+        }
+        modTree.setProperty ("M_Z0_a0", variant % 4 == 3 ? 0.0 : 1.0, nullptr);
+        modTree.setProperty ("M_Z0_b0", text.trimEnd(), nullptr);
+        rack.syncToRackOrder();
+    }
+
+private:
+    juce::ValueTree modTree { "modmain" };
+    ModDataHandler mod;
+    GateCtrlSeqData seq;
+    QoVorbel4_ModEngineHandler rack { mod, seq };
+    juce::AudioBuffer<float> modSignals;
+};
+
+/** The control sequencer's clock as the processor runs it at the top of every block: powered,
+    tempo-synced, the transport playing, with a pattern of gate blocks on every track. Its host
+    parameters are automated; its patterns are edited as rack changes. */
+class CtrlSeqClockSubject : public AudioSubject
+{
+public:
+    CtrlSeqClockSubject()
+    {
+        seq.bindToTree (seqTree);
+        for (const auto* id : { "S_g0", "S_b0", "S_c0", "S_d0", "S_e0", "S_f0", "S_h0", "S_i0" })
+            paramIds.add (id);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        seq.setParamVal (paramIds[0], 1.0f);
+        seq.isPlaying = true;
+        seq.ppqPosition = 0.0;
+        changeRack (0);
+    }
+
+    void automate (float p) noexcept override
+    {
+        seq.setParamVal (paramIds[2], (float) ((int) (p * 3.0f) % 3));  // clock type
+        seq.setParamVal (paramIds[3], 8.0f + 5.0f * p);                  // division
+        seq.setParamVal (paramIds[5], 2.0f * p - 1.0f);                  // shuffle
+        seq.setParamVal (paramIds[7], (float) ((int) (p * 12.0f) % 2));  // pattern 1 or 2
+        seq.bpm = 60.0f + 120.0f * p;
+    }
+
+    void jumpTransport (double ppq) noexcept override { seq.ppqPosition = ppq; }
+
+    void process (Block block) noexcept override
+    {
+        const auto n = (int) block.getNumSamples();
+        clock.advance (n);
+        // The processor moves the host position on by the block it just ran.
+        seq.ppqPosition = seq.ppqPosition.load() + n * (double) seq.bpm.load() / (60.0 * engine.sampleRate);
+    }
+
+    /** Writes a gate block on every track of patterns 1 and 2, each variant a different rhythm. */
+    void changeRack (int variant) override
+    {
+        for (int pattern = 0; pattern < 2; ++pattern)
+        {
+            auto node = seqTree.getOrCreateChildWithName (GateCtrlSeqData::gridPatternName + juce::String (pattern + 1), nullptr);
+            node.removeAllProperties (nullptr);
+            for (int track = 0; track < 16; ++track)
+                node.setProperty ("b" + juce::String (track), juce::String (track) + "_" + juce::String ((track + variant) % 16) + "_"
+                                      + juce::String (1 + (variant + pattern) % 4), nullptr);
+        }
+        seq.recallAllPatternData();
+    }
+
+private:
+    juce::ValueTree seqTree { "trigseq" };
+    GateCtrlSeqData seq;
+    CtrlSeq_Engine engine;
+    CtrlSeqClock clock { engine, seq };
+    juce::StringArray paramIds;
+};
+
+/** The FX rack with every unit type it can build, the filter section among them, over the data
+    models bound as the processor binds them. Filter controls are automated as host parameters;
+    rack changes reorder, thin out and power the rack and switch the filter type, which the
+    filter section follows on the message thread. */
+class FxRackSubject : public AudioSubject
+{
+public:
+    FxRackSubject()
+    {
+        fx.bindToFxTree (fxTree);
+        filter.bindToTree (filterTree);
+        for (const auto* id : { "A1_a0", "A1_b0", "A1_c0", "A1_d0", "A0_c0", "A0_f0", "A0_e0" })
+            paramIds.add (id);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        scopeQueue = std::make_unique<AudioFifo> (maxBlock + 1);
+        rack = std::make_unique<QoVorbel4_FxEngineHandler> (filter, fx, mod, seq, *scopeQueue);
+        modSignals.setSize (modids::count, maxBlock);
+        modSignals.clear();
+        rack->setModSigBlk (Block (modSignals));
+        rack->prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        changeRack (0);
+    }
+
+    void automate (float p) noexcept override
+    {
+        for (int i = 0; i < paramIds.size() - 1; ++i)
+            filter.setParamVal (paramIds[i], std::fmod (p + 0.17f * (float) i, 1.0f));
+    }
+
+    void jumpTransport (double) noexcept override { rack->reset(); }
+    void process (Block block) noexcept override { rack->process (juce::dsp::ProcessContextReplacing<float> (block)); }
+
+    /** Variant 0 holds every type in type order; later variants reverse it or keep every third
+        type; every variant moves the filter to its next type. */
+    void changeRack (int variant) override
+    {
+        juce::String text ("FX:");
+        for (int i = 0; i < numFxTypes; ++i)
+        {
+            const auto id = variant % 3 == 1 ? numFxTypes - 1 - i : i;
+            if (variant % 3 == 2 && id % 3 != 0)
+                continue;
+            text << (id + 1) * 10 << " ";
+        }
+        filter.setParamVal (paramIds[paramIds.size() - 1], (float) (variant % 6));
+        fxTree.setProperty ("F_Z0_b0", text.trimEnd(), nullptr);
+        rack->syncToRackOrder();
+        if (auto* section = dynamic_cast<Filter_EngineHandler*> (rack->getUnit (0)))
+            section->syncToFilterType();
+    }
+
+private:
+    juce::ValueTree fxTree { "fxmain" }, filterTree { "filtermain" };
+    FilterEngineData filter;
+    FxDataHandler fx;
+    ModDataHandler mod;
+    GateCtrlSeqData seq;
+    std::unique_ptr<AudioFifo> scopeQueue;
+    std::unique_ptr<QoVorbel4_FxEngineHandler> rack;
+    juce::AudioBuffer<float> modSignals;
+    juce::StringArray paramIds;
+};
+
+template <typename Subject>
+std::unique_ptr<AudioSubject> makeEngine() { return std::make_unique<Subject>(); }
+} // namespace
+
+namespace qosubject
+{
+const std::vector<AudioSubjectRow>& engineSubjects()
+{
+    static const std::vector<AudioSubjectRow> rows {
+        { "QoVorbel4_ModEngineHandler", makeEngine<ModRackSubject> },
+        { "QoVorbel4_FxEngineHandler + Filter_EngineHandler", makeEngine<FxRackSubject> },
+        { "CtrlSeq_Engine + CtrlSeqClock", makeEngine<CtrlSeqClockSubject> },
+    };
+    return rows;
+}
+} // namespace qosubject

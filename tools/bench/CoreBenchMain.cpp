@@ -1,0 +1,110 @@
+#include "BenchReport.h"
+#include "safety/AudioSubject.h"
+
+#include <juce_events/juce_events.h>
+
+#include <chrono>
+#include <iostream>
+
+// Times every DSP core and engine of the subject tables in this process: nanoseconds per stereo
+// sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor.
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSizes[] = { 64, 256, 1024 };
+
+/** Stereo noise at about -12 dBFS, the same for every subject. */
+juce::AudioBuffer<float> makeNoise (int numSamples)
+{
+    juce::AudioBuffer<float> noise (2, numSamples);
+    juce::Random random (2024);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            noise.setSample (ch, i, 0.25f * (random.nextFloat() * 2.0f - 1.0f));
+    return noise;
+}
+
+/** Nanoseconds per sample frame of the subject's process() alone: the best of three runs over
+    `seconds` of audio each, after a quarter second of warm-up. Only the process() calls are
+    timed, not the copying of the input into the block. */
+double timeSubject (const qosubject::AudioSubjectRow& row, int block, double seconds, const juce::AudioBuffer<float>& noise)
+{
+    juce::ScopedNoDenormals noDenormals;
+    auto subject = row.make();
+    subject->prepare (sampleRate, block);
+    subject->automate (0.5f);
+
+    juce::AudioBuffer<float> work (2, block);
+    const auto numNoiseBlocks = noise.getNumSamples() / block;
+    auto run = [&] (int numBlocks)
+    {
+        std::chrono::steady_clock::duration spent {};
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            const auto offset = (b % numNoiseBlocks) * block;
+            for (int ch = 0; ch < 2; ++ch)
+                work.copyFrom (ch, 0, noise, ch, offset, block);
+            const auto start = std::chrono::steady_clock::now();
+            subject->process (juce::dsp::AudioBlock<float> (work));
+            spent += std::chrono::steady_clock::now() - start;
+        }
+        return std::chrono::duration<double, std::nano> (spent).count();
+    };
+
+    run (juce::jmax (1, (int) (0.25 * sampleRate) / block));
+    const auto numBlocks = juce::jmax (1, (int) (seconds * sampleRate) / block);
+    auto best = run (numBlocks);
+    for (int repeat = 1; repeat < 3; ++repeat)
+        best = juce::jmin (best, run (numBlocks));
+    return best / ((double) numBlocks * block);
+}
+
+void timeTable (BenchReport& report, const char* section, const std::vector<qosubject::AudioSubjectRow>& rows,
+                double seconds, const juce::AudioBuffer<float>& noise)
+{
+    for (const auto& row : rows)
+        for (const auto block : blockSizes)
+        {
+            const auto ns = timeSubject (row, block, seconds, noise);
+            BenchReport::Row result;
+            result.section = section;
+            result.subject = row.name;
+            result.block = block;
+            result.sampleRate = sampleRate;
+            result.nsPerSample = ns;
+            result.realtimeFactor = BenchReport::realtimeFactorOf (ns, sampleRate);
+            report.add (result);
+        }
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    std::string csvPath;
+    double seconds = 2.0;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string key = argv[i];
+        if (key == "--csv")
+            csvPath = argv[i + 1];
+        else if (key == "--seconds")
+            seconds = juce::jmax (0.05, std::atof (argv[i + 1]));
+        else
+            std::cerr << "ignoring unknown option " << key << "\n";
+    }
+
+    const auto noise = makeNoise ((int) sampleRate);
+    BenchReport report;
+    timeTable (report, "DSP cores (in process, 48 kHz)", qosubject::dspCoreSubjects(), seconds, noise);
+    timeTable (report, "Engines (in process, 48 kHz)", qosubject::engineSubjects(), seconds, noise);
+    report.print();
+
+    if (! csvPath.empty() && ! report.appendCsv (csvPath))
+    {
+        std::cerr << "error: cannot write " << csvPath << "\n";
+        return 1;
+    }
+    return 0;
+}
