@@ -17,6 +17,7 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
       QoParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
     mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData);
+    ctrlSeqClock = std::make_unique<CtrlSeqClock> (mainEngine->ctrlSeqEngine, gateCtrlSeqData);
 
     // The defaults reach the data models through parameterChanged before the trees exist.
     preparePlugin();
@@ -113,6 +114,9 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
 
         case rackApplyTimer:
             mainEngine->applyRackOrders();
+            // The audio thread found the start-up gate closed and asks for the gate timer.
+            if (readyTimerRequested.exchange (false) && ! isTimerRunning (readyTimer))
+                startTimer (readyTimer, readyDelayMs);
             break;
 
         case readyTimer:
@@ -163,22 +167,6 @@ void QOVorbel4AudioProcessor::postCommandToEditor (int commandId)
 }
 
 const juce::String QOVorbel4AudioProcessor::getName() const { return "QO-Vorbel4"; }
-
-void QOVorbel4AudioProcessor::prepareToPlay (double, int)
-{
-    readyToProcess = false;
-    startTimer (readyTimer, readyDelayMs);
-}
-
-void QOVorbel4AudioProcessor::releaseResources() {}
-
-void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
-}
 
 double QOVorbel4AudioProcessor::getTailLengthSeconds() const { return std::numeric_limits<double>::infinity(); }
 bool QOVorbel4AudioProcessor::acceptsMidi() const { return false; }

@@ -8,6 +8,7 @@
 #include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
 #include "params/QoParamBase.h"
+#include "processor/CtrlSeqClock.h"
 #include "processor/PluginSettingState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -142,8 +143,20 @@ public:
 
     /** The start-up gate: closed by prepareToPlay, opened by timer 10. [read on the audio thread] */
     std::atomic<bool> readyToProcess { false };
+    /** Raised by the audio thread when it finds the gate closed; a message-thread timer starts
+        the gate timer from it, since timers must not be started on the audio thread. */
+    std::atomic<bool> readyTimerRequested { false };
+
+    /** The control-sequencer clock, advanced once per block on the audio thread. */
+    std::unique_ptr<CtrlSeqClock> ctrlSeqClock;
 
 private:
+    /** Block road pieces of the audio path. [audio thread] */
+    void readTransport (int numSamples);
+    void processChunk (juce::AudioBuffer<float>& buffer, int start, int numSamples);
+    void copySidechain (const juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
+    void allocateScratch (int maximumBlockSize);
+
     void bindDataModels();
     void flipChangeMarkerIfModelChanged();
     void copyModRackOrderIfChanged();
