@@ -16,7 +16,7 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       QoParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
-    mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData);
+    mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData, scopeFifo);
     ctrlSeqClock = std::make_unique<CtrlSeqClock> (mainEngine->ctrlSeqEngine, gateCtrlSeqData);
 
     // The defaults reach the data models through parameterChanged before the trees exist.

@@ -6,8 +6,9 @@
 #include "model/mod/ModDataHandler.h"
 
 MainEngine::MainEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
-                        FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse)
+                        FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse, AudioFifo& scopeQueue)
     : modEngineHandler (modDataToUse, seqDataToUse),
+      fxEngineHandler (filterDataToUse, fxDataToUse, modDataToUse, seqDataToUse, scopeQueue),
       ctrlSeqEngine (seqDataToUse),
       filterData (filterDataToUse),
       modData (modDataToUse),
@@ -26,12 +27,14 @@ MainEngine::~MainEngine() = default;
 void MainEngine::setModSigBlk (const juce::dsp::AudioBlock<float>& block)
 {
     modEngineHandler.setModSigBlk (block);
+    fxEngineHandler.setModSigBlk (block);
 }
 
 void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
     modEngineHandler.prepare (spec);
+    fxEngineHandler.prepare (spec);
     ctrlSeqEngine.prepare (spec);
 
     for (auto* gain : { &fadeGain, &inputGain, &outputGain })
@@ -47,6 +50,7 @@ void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void MainEngine::reset()
 {
     modEngineHandler.reset(); // also forgets the previous block length
+    fxEngineHandler.reset();
     ctrlSeqEngine.reset();
     inputGain.reset();
     outputGain.reset();
@@ -62,6 +66,9 @@ bool MainEngine::applyRackOrders()
     // The flag is lowered by the sync itself; retired engines are freed by any sync.
     if (modData.rackChanged.load() || modEngineHandler.getNumRetiredEngines() > 0)
         published = modEngineHandler.syncToRackOrder() || published;
+
+    // An unchanged FX order publishes nothing; the call also frees units the audio thread let go of.
+    published = fxEngineHandler.syncToRackOrder() || published;
 
     return published;
 }

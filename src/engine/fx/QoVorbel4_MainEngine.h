@@ -4,10 +4,12 @@
 #include "engine/GateSeqDirShapeHelper.h"
 #include "engine/fx/QoMainEngBase.h"
 #include "engine/mod/CtrlSeq_Engine.h"
+#include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/QoVorbel4_ModEngineHandler.h"
 
 #include <atomic>
 
+class AudioFifo;
 class FilterEngineData;
 class FxDataHandler;
 class GateCtrlSeqData;
@@ -35,7 +37,7 @@ public:
 
     /** [message thread] */
     MainEngine (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
-                GateCtrlSeqData& seqData);
+                GateCtrlSeqData& seqData, AudioFifo& scopeQueue);
     ~MainEngine() override;
 
     /** Hands the 56-channel modulation signal block to the racks and their units; the memory
@@ -66,6 +68,7 @@ public:
     std::atomic<bool> fadeRequested { true };
 
     QoVorbel4_ModEngineHandler modEngineHandler;
+    QoVorbel4_FxEngineHandler fxEngineHandler;
     CtrlSeq_Engine ctrlSeqEngine;
 
     FilterEngineData& filterData;

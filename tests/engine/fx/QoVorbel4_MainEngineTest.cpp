@@ -1,3 +1,4 @@
+#include "dsp/AudioFifo.h"
 #include "engine/fx/QoVorbel4_MainEngine.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/filter/FilterEngineData.h"
@@ -40,7 +41,8 @@ struct MainEngineFixture : ::testing::Test
     FxDataHandler fxData;
     GateCtrlSeqData seqData;
     juce::AudioBuffer<float> modBuffer { 56, maxBlock };
-    MainEngine engine { filterData, modData, fxData, seqData };
+    AudioFifo scopeQueue { 128 };
+    MainEngine engine { filterData, modData, fxData, seqData, scopeQueue };
 };
 
 TEST_F (MainEngineFixture, BuiltStateBeforeAnyPreparation)
