@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include "processor/MainFilterPresetState.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +20,7 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
 {
     mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData,
                                               scopeFifo);
+    ctrlSeqClock = std::make_unique<CtrlSeqClock> (mainEngine->ctrlSeqEngine, gateCtrlSeqData);
 
     // The defaults reach the data models through parameterChanged before the trees exist.
     preparePlugin();
@@ -115,6 +118,9 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
 
         case rackApplyTimer:
             mainEngine->applyRackOrders();
+            // The audio thread found the start-up gate closed and asks for the gate timer.
+            if (readyTimerRequested.exchange (false) && ! isTimerRunning (readyTimer))
+                startTimer (readyTimer, readyDelayMs);
             break;
 
         case readyTimer:
@@ -166,22 +172,6 @@ void QOVorbel4AudioProcessor::postCommandToEditor (int commandId)
 
 const juce::String QOVorbel4AudioProcessor::getName() const { return "QO-Vorbel4"; }
 
-void QOVorbel4AudioProcessor::prepareToPlay (double, int)
-{
-    readyToProcess = false;
-    startTimer (readyTimer, readyDelayMs);
-}
-
-void QOVorbel4AudioProcessor::releaseResources() {}
-
-void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
-}
-
 double QOVorbel4AudioProcessor::getTailLengthSeconds() const { return std::numeric_limits<double>::infinity(); }
 bool QOVorbel4AudioProcessor::acceptsMidi() const { return false; }
 bool QOVorbel4AudioProcessor::producesMidi() const { return false; }
@@ -194,8 +184,27 @@ void QOVorbel4AudioProcessor::setCurrentProgram (int) {}
 const juce::String QOVorbel4AudioProcessor::getProgramName (int) { return {}; }
 void QOVorbel4AudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void QOVorbel4AudioProcessor::setStateInformation (const void*, int) {}
+void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData) { stateXml.getStateInformation (destData); }
+void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes) { stateXml.setStateInformation (data, sizeInBytes); }
+
+void QOVorbel4AudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String unused) { stateXml.saveStateToXML (root, unused); }
+
+void QOVorbel4AudioProcessor::loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String presetName)
+{
+    stateXml.loadStateFromXML (document, unusedFlag, presetName);
+}
+
+juce::XmlElement QOVorbel4AudioProcessor::getXmlStateForSaveingPreset (juce::String unused)
+{
+    return stateXml.getXmlStateForSaveingPreset (unused);
+}
+
+void QOVorbel4AudioProcessor::getMainFilterStatesForSavingPreset (juce::ValueTree tree)
+{
+    MainFilterPresetState::getMainFilterStatesForSavingPreset (filterEngineData, tree);
+}
+
+void QOVorbel4AudioProcessor::setPresetName (juce::String name) { stateXml.setPresetName (name); }
 
 bool QOVorbel4AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

@@ -8,7 +8,9 @@
 #include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
 #include "params/QoParamBase.h"
+#include "processor/CtrlSeqClock.h"
 #include "processor/PluginSettingState.h"
+#include "processor/QoStateXml.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -94,6 +96,15 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** Whole-state XML for presets and the host state; loads dip the output and restart the
+        editor and undo timers. [message thread] */
+    void saveStateToXML (juce::XmlElement& root, juce::String unused);
+    void loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String presetName);
+    juce::XmlElement getXmlStateForSaveingPreset (juce::String unused);
+    /** The main filter's own unit preset: its current values without modulation. [message thread] */
+    void getMainFilterStatesForSavingPreset (juce::ValueTree tree);
+    void setPresetName (juce::String name) override;
+
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     /** Hands a host parameter's plain value to its data model by the ID's first letter: "A" the
@@ -142,8 +153,24 @@ public:
 
     /** The start-up gate: closed by prepareToPlay, opened by timer 10. [read on the audio thread] */
     std::atomic<bool> readyToProcess { false };
+    /** Raised by the audio thread when it finds the gate closed; a message-thread timer starts
+        the gate timer from it, since timers must not be started on the audio thread. */
+    std::atomic<bool> readyTimerRequested { false };
+
+    /** The control-sequencer clock, advanced once per block on the audio thread. */
+    std::unique_ptr<CtrlSeqClock> ctrlSeqClock;
+
+    /** Host state and preset XML, declared after the data models it uses. */
+    QoStateXml stateXml { *this, *this, modDataHandler, fxDataHandler, gateCtrlSeqData,
+                          [this] { if (mainEngine != nullptr) mainEngine->fadeRequested = true; } };
 
 private:
+    /** Block road pieces of the audio path. [audio thread] */
+    void readTransport (int numSamples);
+    void processChunk (juce::AudioBuffer<float>& buffer, int start, int numSamples);
+    void copySidechain (const juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
+    void allocateScratch (int maximumBlockSize);
+
     void bindDataModels();
     void flipChangeMarkerIfModelChanged();
     void copyModRackOrderIfChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_dsp/juce_dsp.h>
+
 #include "model/QoDataModelBase.h"
 #include "model/QoPublished.h"
 #include "model/ctrlseq/CtrlSeqTypes.h"
@@ -95,6 +97,9 @@ public:
     std::atomic<float> bpm { 120.0f };
     std::atomic<float> invBpm { 1.0f / 120.0f };
     std::atomic<bool> isPlaying { false };
+    /** The processor's one-channel side-chain block, re-pointed by prepareToPlay while audio is
+        stopped; the engines read the side-chain through it. [audio thread] */
+    juce::dsp::AudioBlock<float> sidechainBlock;
 
     // Clock results, written by the clock each block and read by the gated units (audio
     // thread) and the sequencer displays (message thread).

@@ -1,0 +1,214 @@
+// The processor's audio path: preparation and the per-block road.
+#include "processor/PluginProcessor.h"
+
+#include "dsp/QoVectorOps.h"
+
+namespace
+{
+constexpr float clipLimit = 20.0f;
+constexpr float sidechainPairGain = 0.707f;
+constexpr double loopEndMarginPpq = 0.05;
+
+/** Master In and Out: dB = 24·v − 12 on a 0..1 control, silence at −100 dB and below. */
+float masterGain (float v) noexcept
+{
+    const auto dB = 24.0f * v - 12.0f;
+    return dB <= -100.0f ? 0.0f : juce::Decibels::decibelsToGain (dB, -100.0f);
+}
+
+/** A new target only when it differs beyond float rounding, so a steady knob starts no ramp. */
+void setGainTarget (juce::dsp::Gain<float>& gain, float target) noexcept
+{
+    if (! juce::approximatelyEqual (gain.getGainLinear(), target))
+        gain.setGainLinear (target);
+}
+
+/** Channel views over one heap allocation, channel data 16-byte aligned, zeroed. */
+juce::dsp::AudioBlock<float> makeZeroedBlock (juce::HeapBlock<char>& memory, size_t channels, size_t samples)
+{
+    return juce::dsp::AudioBlock<float> (memory, channels, samples, 16).clear();
+}
+} // namespace
+
+void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
+{
+    const auto samples = (size_t) maximumBlockSize;
+    scopeFifo.resize (maximumBlockSize + 1);
+    modSigBlock = makeZeroedBlock (modSigMemory, (size_t) modids::count, samples);
+    sidechainBlock = makeZeroedBlock (sidechainMemory, 1, samples);
+    gateCtrlSeqData.sidechainBlock = sidechainBlock;
+}
+
+void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    readyToProcess = false;
+    const auto blockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
+
+    if (! juce::approximatelyEqual (processSpec.sampleRate, sampleRate) || (int) processSpec.maximumBlockSize != blockSize)
+    {
+        processSpec.sampleRate = sampleRate;
+        processSpec.maximumBlockSize = (juce::uint32) blockSize;
+        allocateScratch (blockSize);
+
+        if (mainEngine != nullptr)
+        {
+            mainEngine->setModSigBlk (modSigBlock);
+            mainEngine->prepare (processSpec);
+        }
+    }
+
+    // The dry path is delayed by the rack's current sum, so that is what the host must hear,
+    // after a re-allocating preparation as much as after a rack change.
+    if (mainEngine != nullptr)
+        setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
+
+    startTimer (readyTimer, readyDelayMs);
+}
+
+void QOVorbel4AudioProcessor::releaseResources() {}
+
+void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+    const auto numSamples = buffer.getNumSamples();
+
+    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    if (! readyToProcess.load())
+    {
+        readyTimerRequested = true;
+        return;
+    }
+    if (numSamples < 1 || mainEngine == nullptr)
+        return;
+
+    readTransport (numSamples);
+
+    // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold.
+    const auto maxChunk = (int) processSpec.maximumBlockSize;
+    for (int start = 0; start < numSamples; start += maxChunk)
+        processChunk (buffer, start, juce::jmin (maxChunk, numSamples - start));
+}
+
+void QOVorbel4AudioProcessor::readTransport (int numSamples)
+{
+    auto& engine = *mainEngine;
+    auto position = getPlayHead() != nullptr ? getPlayHead()->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>();
+    const auto isPlaying = position.hasValue() && position->getIsPlaying();
+
+    if (isPlaying)
+    {
+        const auto ppq = position->getPpqPosition().orFallback (0.0);
+        gateCtrlSeqData.ppqPosition = ppq;
+
+        const auto loop = position->getLoopPoints().orFallback (juce::AudioPlayHead::LoopPoints {});
+        const auto looping = position->getIsLooping() && loop.ppqStart <= ppq && ppq <= loop.ppqEnd;
+
+        const auto bpm = (float) position->getBpm().orFallback (0.0);
+        if (bpm != engine.lastBpm)
+        {
+            engine.lastBpm = bpm;
+            filterEngineData.bpm = bpm;
+            modDataHandler.hostBpm = bpm;
+            fxDataHandler.setHostBpm (bpm);
+            gateCtrlSeqData.bpm = bpm;
+            gateCtrlSeqData.invBpm = 1.0f / juce::jmax (bpm, 10.0f);
+        }
+
+        if (engine.transportStopped)
+            engine.reset();
+
+        if (looping)
+        {
+            const auto samplesPerBeat = engine.spec.sampleRate / (juce::jmax (gateCtrlSeqData.bpm.load(), 10.0f) / 60.0);
+            const auto endPpq = ppq + numSamples / samplesPerBeat;
+            if (loop.ppqEnd - endPpq < loopEndMarginPpq)
+                engine.loopEndNear = true;
+            if (engine.loopEndNear && (ppq == loop.ppqStart || ppq - loop.ppqStart < 0.5 || engine.lastPpq >= ppq))
+                engine.loopEndNear = false;
+            if (engine.lastPpq > ppq)
+                engine.jumpedBack = true;
+            engine.lastPpq = ppq;
+        }
+    }
+    else
+    {
+        engine.transportStopped = true;
+    }
+
+    if (engine.loopEndNear)
+        modDataHandler.lastBlockSize = 0;
+
+    if (engine.jumpedBack)
+    {
+        engine.modEngineHandler.loopBackToStart();
+        engine.ctrlSeqEngine.reset();
+        engine.jumpedBack = false;
+    }
+
+    gateCtrlSeqData.isPlaying = isPlaying;
+}
+
+void QOVorbel4AudioProcessor::copySidechain (const juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept
+{
+    auto* destination = sidechainBlock.getChannelPointer (0);
+    const auto* bus = getBusCount (true) > 1 ? getBus (true, 1) : nullptr;
+    const auto channels = bus != nullptr && bus->isEnabled() ? bus->getNumberOfChannels() : 0;
+
+    if (channels < 1)
+    {
+        // Without a side-chain the block holds silence, not whatever was connected before.
+        qoVec::vclr (destination, numSamples);
+        return;
+    }
+
+    const auto first = getChannelIndexInProcessBlockBuffer (true, 1, 0);
+    juce::FloatVectorOperations::copy (destination, buffer.getReadPointer (first, start), numSamples);
+    if (channels == 2)
+    {
+        qoVec::vadd (destination, buffer.getReadPointer (first + 1, start), destination, numSamples);
+        qoVec::vsmul (destination, sidechainPairGain, destination, numSamples);
+    }
+}
+
+void QOVorbel4AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, int start, int numSamples)
+{
+    auto& engine = *mainEngine;
+    auto& fxRack = engine.fxEngineHandler;
+
+    if (fxRack.takeLatencyChanged())
+        setLatencySamples (fxRack.getNumLatency());
+
+    const auto mainChannels = (size_t) juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels());
+    auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, mainChannels)
+                     .getSubBlock ((size_t) start, (size_t) numSamples);
+    const juce::dsp::ProcessContextReplacing<float> context (block);
+
+    copySidechain (buffer, start, numSamples);
+
+    setGainTarget (engine.inputGain, masterGain (filterEngineData.masterIn));
+    setGainTarget (engine.outputGain, masterGain (filterEngineData.masterOut));
+    engine.masterMixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, filterEngineData.masterMix));
+    engine.masterMixer.setWetLatency ((float) juce::jlimit (0, MainEngine::masterMixerMaxLatency, fxRack.getNumLatency()));
+    fxDataHandler.ctrlSeqPower = gateCtrlSeqData.power.load();
+
+    if (engine.fadeRequested.exchange (false))
+        engine.fadeGain.setGainLinear (0.0f);
+    if (! engine.fadeGain.isSmoothing() && engine.fadeGain.getGainLinear() <= 0.001f)
+        engine.fadeGain.setGainLinear (1.0f);
+
+    ctrlSeqClock->advance (numSamples);
+
+    engine.inputGain.process (context);
+    engine.masterMixer.pushDrySamples (block);
+    engine.modEngineHandler.process (context);
+    fxRack.process (context);
+    engine.outputGain.process (context);
+    engine.masterMixer.mixWetSamples (block);
+    if (engine.fadeGain.isSmoothing() || engine.fadeGain.getCurrentGainLinear() < 1.0f)
+        engine.fadeGain.process (context);
+
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        qoVec::vclip (buffer.getReadPointer (ch, start), -clipLimit, clipLimit, buffer.getWritePointer (ch, start), numSamples);
+}
