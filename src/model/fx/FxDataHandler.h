@@ -45,8 +45,9 @@ public:
     /** The rack order as last parsed. [message thread] */
     const FxRackOrder& getRackOrder() const noexcept { return rackOrder; }
 
-    /** The latest published rack order; the reference stays valid until the next call. Never
-        allocates or blocks. [audio thread] */
+    /** The latest published rack order; the reference stays valid until the next call. Entries
+        that name no unit type are kept as stored: skip those isValidFxId rejects. Never allocates
+        or blocks. [audio thread] */
     const FxRackOrder& takeRackOrder() noexcept { return publishedRackOrder.latest(); }
 
     /** Stores the host tempo and its inverse 1 / max(bpm, 10) for the tempo-synced units.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <atomic>
+
+/** Lock-free queue of mono float samples between one producer thread and one consumer thread
+    (the scope unit on the audio thread and the scope display on the message thread). One slot
+    always stays empty, so a queue of capacity C holds at most C − 1 samples. A write stores a
+    whole block or nothing; a read takes exactly the samples asked for or nothing. */
+class AudioFifo
+{
+public:
+    /** The ring's contents start undefined; only written samples are ever read. [message thread] */
+    explicit AudioFifo (int capacity);
+
+    /** Empties the queue and changes its capacity (at least 1). Allocates; neither end may run
+        meanwhile. [message thread] */
+    void resize (int capacity);
+
+    /** Stores all numSamples samples, or nothing when they do not fit; returns false only then
+        (a count below 1 stores nothing and returns true). [producer thread] */
+    bool writeMono (const float* source, int numSamples) noexcept;
+
+    /** Copies exactly numSamples samples out, or nothing when fewer are ready (or the count is
+        below 1). [consumer thread] */
+    void readMono (float* destination, int numSamples) noexcept;
+
+    /** Samples ready to read. [either end] */
+    int getNumReady() const noexcept;
+
+    /** Samples a write may store now (capacity − 1 − ready). [either end] */
+    int getFreeSpace() const noexcept;
+
+    int getCapacity() const noexcept { return capacity; }
+
+private:
+    int capacity;
+    std::atomic<int> readPos { 0 };
+    std::atomic<int> writePos { 0 };
+    juce::AudioBuffer<float> buffer;
+};
