@@ -15,6 +15,12 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
+Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)
+    : Filter_EngineHandler (deps.filterData, deps.fxData, deps.modData, deps.seqData)
+{
+    jassertquiet (id == unitId);
+}
+
 Filter_EngineHandler::~Filter_EngineHandler() = default;
 
 std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)

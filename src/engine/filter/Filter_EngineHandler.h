@@ -6,6 +6,7 @@
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
+#include "engine/fx/QoFxUnitFactory.h"
 
 #include <atomic>
 
@@ -35,6 +36,8 @@ public:
     /** [message thread] */
     Filter_EngineHandler (FilterEngineData& filterDataToUse, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                           GateCtrlSeqData& seqDataToUse);
+    /** As the FX rack's factory builds it; the id is always 0. [message thread] */
+    Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps);
     ~Filter_EngineHandler() override;
 
     /** Prepares the engines, builds the engine of the stored type if there is none, prepares
