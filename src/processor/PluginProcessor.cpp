@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 QOVorbel4AudioProcessor::BusesProperties QOVorbel4AudioProcessor::makeBusesProperties()
@@ -14,16 +16,159 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       QoParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
+    mainEngine = std::make_unique<MainEngine> (filterEngineData, modDataHandler, fxDataHandler, gateCtrlSeqData);
+
+    // The defaults reach the data models through parameterChanged before the trees exist.
     preparePlugin();
+
+    readSettingFile();
+
+    // Bound only now, so the tree defaults preparePlugin wrote are not heard; later changes are.
+    bindDataModels();
+    mainEngine->applyRackOrders();
+
+    startTimer (startUpTimer, slowTimerMs);
+    startTimer (changeMarkerTimer, slowTimerMs);
+    startTimer (undoStateTimer, slowTimerMs);
+    startTimer (rackApplyTimer, rackApplyTimerMs);
 }
 
-QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor() = default;
+QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
+{
+    // No callback may run once members start going. The ready timer stops with the timer base.
+    for (auto id : { polarityPollTimer, startUpTimer, rackOrderPollTimer, changeMarkerTimer, presetChangedTimer,
+                     ctrlSeqDisplayTimer, clearUndoTimer, undoStateTimer, rackApplyTimer })
+        stopTimer (id);
+}
 
-void QOVorbel4AudioProcessor::parameterChanged (const juce::String&, float) {}
+void QOVorbel4AudioProcessor::bindDataModels()
+{
+    filterEngineData.bindToTree (filtermain);
+    modDataHandler.bindToTree (modmain);
+    // Also parses the stored FX order, so the rack can be built before the first block.
+    fxDataHandler.bindToFxTree (fxmain);
+    gateCtrlSeqData.bindToTree (trigseq);
+}
+
+void QOVorbel4AudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    // The first code point; an empty ID yields the terminating zero.
+    switch (parameterID.getCharPointer()[0])
+    {
+        case 'S': gateCtrlSeqData.setParamVal (parameterID, newValue); break;
+        case 'M': modDataHandler.handleMacroParams (parameterID, newValue); break;
+        case 'A': filterEngineData.setParamVal (parameterID, newValue); break;
+        default: break;
+    }
+}
+
+void QOVorbel4AudioProcessor::toggleWakeValue (juce::Value& value)
+{
+    const auto current = std::atoi (value.toString().toRawUTF8());
+    value = 1 - current;
+}
+
+void QOVorbel4AudioProcessor::timerCallback (int timerID)
+{
+    switch (timerID)
+    {
+        case polarityPollTimer:
+            if (modDataHandler.bipolarChangedForGui.exchange (false))
+                toggleWakeValue (modPolarityToggle);
+            break;
+
+        case startUpTimer:
+            stopTimer (startUpTimer);
+            toggleWakeValue (modPolarityToggle);
+            startTimer (polarityPollTimer, pollTimerMs);
+            startTimer (rackOrderPollTimer, pollTimerMs);
+            break;
+
+        case rackOrderPollTimer:
+            copyModRackOrderIfChanged();
+            break;
+
+        case changeMarkerTimer:
+            flipChangeMarkerIfModelChanged();
+            break;
+
+        case presetChangedTimer:
+            stopTimer (presetChangedTimer);
+            postCommandToEditor (presetChangedCommand);
+            break;
+
+        case ctrlSeqDisplayTimer:
+            stopTimer (ctrlSeqDisplayTimer);
+            postCommandToEditor (ctrlSeqDisplayCommand);
+            break;
+
+        case clearUndoTimer:
+            stopTimer (clearUndoTimer);
+            undoManager.clearUndoHistory();
+            break;
+
+        case undoStateTimer:
+            updateUndoRedoValues();
+            break;
+
+        case rackApplyTimer:
+            mainEngine->applyRackOrders();
+            break;
+
+        case readyTimer:
+            stopTimer (readyTimer);
+            readyToProcess = true;
+            break;
+
+        default:
+            break;
+    }
+}
+
+void QOVorbel4AudioProcessor::copyModRackOrderIfChanged()
+{
+    if (! modDataHandler.rackChangedForGui.exchange (false))
+        return;
+
+    // A foreign file may name slots outside 0..55; the editor's slots get valid ModIds only.
+    const auto& order = modDataHandler.getRackOrder();
+    modRackOrder.clear();
+    std::copy_if (order.begin(), order.end(), std::back_inserter (modRackOrder),
+                  [] (ModId id) { return juce::isPositiveAndBelow (id, modids::count); });
+
+    toggleWakeValue (modRackToggle);
+}
+
+void QOVorbel4AudioProcessor::flipChangeMarkerIfModelChanged()
+{
+    // One model per tick at most; the flags after the first raised one wait for the next tick,
+    // so the host hears of changes at most once a second.
+    for (auto* model : std::array<QoDataModelBase*, 4> { &filterEngineData, &modDataHandler, &fxDataHandler, &gateCtrlSeqData })
+    {
+        if (model->paramChanged.exchange (false))
+        {
+            auto marker = 0.0f;
+            getValueFromValueTree (marker, changeMarkerIndex);
+            setValueToValueTree (changeMarkerIndex, 1.0f - marker);
+            return;
+        }
+    }
+}
+
+void QOVorbel4AudioProcessor::postCommandToEditor (int commandId)
+{
+    // No editor: the command is dropped, not kept for one opened later.
+    if (auto* editor = getActiveEditor())
+        editor->postCommandMessage (commandId);
+}
 
 const juce::String QOVorbel4AudioProcessor::getName() const { return "QO-Vorbel4"; }
 
-void QOVorbel4AudioProcessor::prepareToPlay (double, int) {}
+void QOVorbel4AudioProcessor::prepareToPlay (double, int)
+{
+    readyToProcess = false;
+    startTimer (readyTimer, readyDelayMs);
+}
 
 void QOVorbel4AudioProcessor::releaseResources() {}
 

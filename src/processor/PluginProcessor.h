@@ -1,20 +1,77 @@
 #pragma once
 
+#include "dsp/AudioFifo.h"
+#include "engine/fx/QoVorbel4_MainEngine.h"
+#include "engine/mod/QoModEngineBase.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
+#include "model/mod/ModDataHandler.h"
 #include "params/QoParamBase.h"
+#include "processor/PluginSettingState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 /** The plug-in's processor: what the host creates, queries, feeds with audio and deletes.
     Built and torn down on the message thread; processBlock runs on the host's audio thread.
-    Its parameters, undo history and state trees come from QoParamBase. */
+    Its parameters, undo history, state trees and numbered timers come from QoParamBase, the
+    user settings from PluginSettingState.
+
+    It owns the four data models and the engine root. Host parameter changes reach the data
+    models through parameterChanged on whatever thread the host uses; the slow work that must
+    stay off the audio thread (waking the editor, telling the host the project changed, undo
+    housekeeping, applying rack changes, opening the audio path after prepareToPlay) runs in
+    the timers, which act on atomic flags. */
 class QOVorbel4AudioProcessor : public juce::AudioProcessor,
-                                public QoParamBase
+                                public QoParamBase,
+                                public PluginSettingState
 {
 public:
+    /** The processor's numbered timers (all on the message thread). */
+    enum TimerId
+    {
+        polarityPollTimer = 0,  ///< 100 ms: a bipolar switch changed -> toggle modPolarityToggle
+        startUpTimer = 1,       ///< once, 1 s after construction: first toggle, starts 0 and 2
+        rackOrderPollTimer = 2, ///< 100 ms: the modulation rack order changed -> copy and toggle
+        changeMarkerTimer = 3,  ///< 1 s: a data model changed -> flip the change marker parameter
+        presetChangedTimer = 4, ///< once, after a state load: command to the open editor
+        ctrlSeqDisplayTimer = 5,///< once, after a pattern copy: command to the open editor
+        clearUndoTimer = 6,     ///< once, after a state load: empty undo history
+        undoStateTimer = 7,     ///< 1 s: canUndo and canRedo from the undo history
+        rackApplyTimer = 8,     ///< 20 ms: rack order changes built into the racks' chains
+        readyTimer = 10         ///< once, 300 ms after prepareToPlay: opens the audio path
+    };
+
+    static constexpr int presetChangedCommand = 1000;
+    static constexpr int ctrlSeqDisplayCommand = 2000;
+    /** The hidden host parameter ("dummy") whose flips tell the host the project changed. */
+    static constexpr int changeMarkerIndex = 129;
+
+    static constexpr int slowTimerMs = 1000;
+    static constexpr int pollTimerMs = 100;
+    static constexpr int rackApplyTimerMs = 20;
+    static constexpr int readyDelayMs = 300;
+    /** Until prepareToPlay sizes it to the block size plus one. */
+    static constexpr int scopeFifoCapacity = 128;
+
+    /** Heads of the delay units whose stored modulation assignments old presets need converted. */
+    static constexpr std::array<const char*, 5> delayMigrationHeads { "F_B0_", "F_B1_", "F_B2_", "F_B3_", "F_B5_" };
+
+    /** Builds the buses, the parameters, the data models and the engine root, pushes every
+        parameter default into the data models, builds the state trees, reads the user settings
+        file and writes it back, binds the data models to their trees and starts the timers.
+        [message thread] */
     QOVorbel4AudioProcessor();
     ~QOVorbel4AudioProcessor() override;
 
     const juce::String getName() const override;
+    /** Closes the start-up gate and opens it again 300 ms later (timer 10). [message thread] */
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
@@ -39,13 +96,58 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
-    /** Hears every host parameter change, on whichever thread the host sets it from.
-        [message thread, host automation thread or audio thread] */
+    /** Hands a host parameter's plain value to its data model by the ID's first letter: "A" the
+        filter section, "M" the macros, "S" the control sequencer; anything else, the change
+        marker "dummy" included, is ignored. Never allocates, locks, starts a timer or touches a
+        juce::Value. [message thread, host automation thread or audio thread] */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    /** The numbered timers; unknown IDs do nothing. [message thread] */
+    void timerCallback (int timerID) override;
 
     /** The bus layout the processor is built with: stereo in and out, an optional mono side-chain. */
     static BusesProperties makeBusesProperties();
 
+    /** Sets a wake value to 1 minus its integer reading (text that is no number reads 0), so
+        its listeners hear a change. [message thread] */
+    static void toggleWakeValue (juce::Value& value);
+
+    // Declared before the data models so that they are destroyed first: the engine root's
+    // tear-down uses none of them.
+    juce::dsp::ProcessSpec processSpec { 1000.0, 10, 2 };
+    std::unique_ptr<MainEngine> mainEngine;
+
+    // Shared with the editor, which refers its own values to them.
+    juce::Value modPolarityToggle;
+    juce::Value modAssignIndicator;
+    juce::Value modRackToggle;
+    juce::Value trkAssignIndicator;
+
+    /** The modulation rack's unit order as last copied by timer 2 (valid ModIds only). */
+    std::vector<ModId> modRackOrder;
+
+    FilterEngineData filterEngineData;
+    ModDataHandler modDataHandler;
+    FxDataHandler fxDataHandler;
+    GateCtrlSeqData gateCtrlSeqData;
+
+    // Scratch blocks; empty until prepareToPlay sizes them.
+    juce::HeapBlock<char> modSigMemory;
+    juce::dsp::AudioBlock<float> modSigBlock;
+    juce::HeapBlock<char> sidechainMemory;
+    juce::dsp::AudioBlock<float> sidechainBlock;
+
+    /** Samples from the scope unit [audio thread] to its display [message thread]. */
+    AudioFifo scopeFifo { scopeFifoCapacity };
+
+    /** The start-up gate: closed by prepareToPlay, opened by timer 10. [read on the audio thread] */
+    std::atomic<bool> readyToProcess { false };
+
 private:
+    void bindDataModels();
+    void flipChangeMarkerIfModelChanged();
+    void copyModRackOrderIfChanged();
+    void postCommandToEditor (int commandId);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVorbel4AudioProcessor)
 };

@@ -1,0 +1,66 @@
+#include "engine/fx/QoVorbel4_MainEngine.h"
+
+#include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
+#include "model/mod/ModDataHandler.h"
+
+MainEngine::MainEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDataToUse,
+                        FxDataHandler& fxDataToUse, GateCtrlSeqData& seqDataToUse)
+    : modEngineHandler (modDataToUse, seqDataToUse),
+      filterData (filterDataToUse),
+      modData (modDataToUse),
+      fxData (fxDataToUse),
+      seqData (seqDataToUse)
+{
+    // Set before any ramp length is known, so both gains read 1 at once with no ramp running.
+    inputGain.setGainLinear (1.0f);
+    outputGain.setGainLinear (1.0f);
+    masterMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    masterMixer.setWetMixProportion (1.0f);
+}
+
+MainEngine::~MainEngine() = default;
+
+void MainEngine::setModSigBlk (const juce::dsp::AudioBlock<float>& block)
+{
+    modEngineHandler.setModSigBlk (block);
+}
+
+void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    modEngineHandler.prepare (spec);
+    ctrlSeqEngine.prepare (spec);
+
+    for (auto* gain : { &fadeGain, &inputGain, &outputGain })
+    {
+        gain->prepare (spec);
+        gain->setRampDurationSeconds (gainRampSeconds);
+    }
+
+    masterMixer.prepare (spec);
+    reset();
+}
+
+void MainEngine::reset()
+{
+    modEngineHandler.reset(); // also forgets the previous block length
+    ctrlSeqEngine.reset();
+    inputGain.reset();
+    outputGain.reset();
+    masterMixer.reset();
+    jumpedBack = false;
+    transportStopped = false;
+}
+
+bool MainEngine::applyRackOrders()
+{
+    auto published = false;
+
+    // The flag is lowered by the sync itself; retired engines are freed by any sync.
+    if (modData.rackChanged.load() || modEngineHandler.getNumRetiredEngines() > 0)
+        published = modEngineHandler.syncToRackOrder() || published;
+
+    return published;
+}

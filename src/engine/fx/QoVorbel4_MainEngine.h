@@ -1,0 +1,83 @@
+#pragma once
+
+#include "dsp/Scurve.h"
+#include "engine/GateSeqDirShapeHelper.h"
+#include "engine/fx/QoMainEngBase.h"
+#include "engine/mod/CtrlSeq_Engine.h"
+#include "engine/mod/QoVorbel4_ModEngineHandler.h"
+
+#include <atomic>
+
+class FilterEngineData;
+class FxDataHandler;
+class GateCtrlSeqData;
+class ModDataHandler;
+
+/** The engine root: the modulation rack, the control-sequencer clock state, the master input
+    and output gains, the output fade and the global dry/wet mixer, with references to the four
+    data models. The processor builds it once, on the message thread, and drives it member by
+    member from its block road.
+
+    Rack changes: the data models parse rack strings on the message thread and raise their rack
+    flags; applyRackOrders(), called on the message thread, builds and prepares the units a new
+    order needs and publishes the new chains, which the audio thread takes at the start of its
+    next block.
+
+    It also holds a reference on each process-wide table the engines share (SharedTable through
+    the clock, Scurve and the gate-sequencer play orders here), so they are built once, while
+    the instance is built, and live as long as any instance does.
+
+    Its destructor touches no data model: the processor destroys the data models first. */
+class MainEngine : public QoMainEngBase
+{
+public:
+    static constexpr int masterMixerMaxLatency = 128;
+
+    /** [message thread] */
+    MainEngine (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
+                GateCtrlSeqData& seqData);
+    ~MainEngine() override;
+
+    /** Hands the 56-channel modulation signal block to the racks and their units; the memory
+        stays the caller's. [message thread, while the audio thread is not running] */
+    void setModSigBlk (const juce::dsp::AudioBlock<float>& block);
+
+    /** Takes the spec and prepares the racks, the clock, the gains (0.04 s ramps, snapped to
+        their targets) and the global mixer, then resets. Allocates.
+        [message thread, while the audio thread is not running] */
+    void prepare (const juce::dsp::ProcessSpec& newSpec);
+
+    /** Forgets the previous block length, resets every modulator and the clock, snaps the
+        master gains to their targets, resets the global mixer and lowers the transport flags
+        that asked for it. Never allocates. [audio thread, or any thread while it is stopped] */
+    void reset() override;
+
+    /** Brings the racks in line with the data models' rack orders when a rack flag is up, and
+        frees units the audio thread has let go of. Returns whether a new chain was published.
+        [message thread] */
+    bool applyRackOrders();
+
+    juce::dsp::Gain<float> inputGain;
+    juce::dsp::Gain<float> outputGain;
+    juce::dsp::DryWetMixer<float> masterMixer { masterMixerMaxLatency };
+    /** Dips the whole output around state loads; silent until the first block ramps it up. */
+    juce::dsp::Gain<float> fadeGain;
+    /** Raised by state loads [message thread], taken by the block road [audio thread]. */
+    std::atomic<bool> fadeRequested { true };
+
+    QoVorbel4_ModEngineHandler modEngineHandler;
+    CtrlSeq_Engine ctrlSeqEngine;
+
+    FilterEngineData& filterData;
+    ModDataHandler& modData;
+    FxDataHandler& fxData;
+    GateCtrlSeqData& seqData;
+
+    static constexpr double gainRampSeconds = 0.04;
+
+private:
+    juce::SharedResourcePointer<GateSeqDirShapeHelper> gateSeqDirShapes;
+    juce::SharedResourcePointer<Scurve> curves;
+
+    JUCE_DECLARE_NON_COPYABLE (MainEngine)
+};
