@@ -86,6 +86,8 @@ private:
     static constexpr float minWetWhilePowered = 0.000001f;
 
     std::unique_ptr<Filter_EngineBase> buildEngine (int type);
+    /** Makes the latency of the engine handed over readable from any thread. [message thread] */
+    void publishLatency() noexcept;
     void takeEngine() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
     void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
