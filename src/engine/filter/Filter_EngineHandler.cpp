@@ -15,6 +15,12 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
+Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)
+    : Filter_EngineHandler (deps.filterData, deps.fxData, deps.modData, deps.seqData)
+{
+    jassertquiet (id == unitId);
+}
+
 Filter_EngineHandler::~Filter_EngineHandler() = default;
 
 std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)
@@ -42,10 +48,15 @@ bool Filter_EngineHandler::syncToFilterType()
     if (! engines.setOrder (&type, 1))
         return false;
 
-    const auto* engine = engines.getUnit (type);
+    publishLatency();
+    return true;
+}
+
+void Filter_EngineHandler::publishLatency() noexcept
+{
+    const auto* engine = getEngine();
     latency.store (engine != nullptr ? std::clamp (engine->getLatencySamp(), 0, maxLatency) : 0,
                    std::memory_order_release);
-    return true;
 }
 
 void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
@@ -56,8 +67,7 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     engines.forEachUnit ([this] (Filter_EngineBase& engine) { engine.prepare (spec); });
     prepared = true; // engines built from here on are prepared as they are built
     syncToFilterType();
-    latency.store (getEngine() != nullptr ? std::clamp (getEngine()->getLatencySamp(), 0, maxLatency) : 0,
-                   std::memory_order_release);
+    publishLatency();
 
     amp.prepare (spec);
     mixer.prepare (spec);

@@ -6,6 +6,7 @@
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
+#include "engine/fx/QoFxUnitFactory.h"
 
 #include <atomic>
 
@@ -35,6 +36,8 @@ public:
     /** [message thread] */
     Filter_EngineHandler (FilterEngineData& filterDataToUse, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                           GateCtrlSeqData& seqDataToUse);
+    /** As the FX rack's factory builds it; the id is always 0. [message thread] */
+    Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps);
     ~Filter_EngineHandler() override;
 
     /** Prepares the engines, builds the engine of the stored type if there is none, prepares
@@ -83,6 +86,8 @@ private:
     static constexpr float minWetWhilePowered = 0.000001f;
 
     std::unique_ptr<Filter_EngineBase> buildEngine (int type);
+    /** Makes the latency of the engine handed over readable from any thread. [message thread] */
+    void publishLatency() noexcept;
     void takeEngine() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
     void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;

@@ -1,5 +1,6 @@
 #include "engine/fx/QoFxUnitFactory.h"
 
+#include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
@@ -7,7 +8,7 @@
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
-    { 0,  nullptr },                    // main filter section
+    { 0,  build<Filter_EngineHandler> },
     { 1,  nullptr },                    // simple delay
     { 2,  nullptr },                    // grain delay
     { 3,  nullptr },                    // resonator delay
