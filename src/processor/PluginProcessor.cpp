@@ -189,9 +189,9 @@ void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInB
 
 void QOVorbel4AudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String unused) { stateXml.saveStateToXML (root, unused); }
 
-void QOVorbel4AudioProcessor::loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String presetName)
+void QOVorbel4AudioProcessor::loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String nameToSet)
 {
-    stateXml.loadStateFromXML (document, unusedFlag, presetName);
+    stateXml.loadStateFromXML (document, unusedFlag, nameToSet);
 }
 
 juce::XmlElement QOVorbel4AudioProcessor::getXmlStateForSaveingPreset (juce::String unused)

@@ -99,7 +99,7 @@ public:
     /** Whole-state XML for presets and the host state; loads dip the output and restart the
         editor and undo timers. [message thread] */
     void saveStateToXML (juce::XmlElement& root, juce::String unused);
-    void loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String presetName);
+    void loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String nameToSet);
     juce::XmlElement getXmlStateForSaveingPreset (juce::String unused);
     /** The main filter's own unit preset: its current values without modulation. [message thread] */
     void getMainFilterStatesForSavingPreset (juce::ValueTree tree);

@@ -42,13 +42,13 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
     readyToProcess = false;
-    const auto blockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 
-    if (! juce::approximatelyEqual (processSpec.sampleRate, sampleRate) || (int) processSpec.maximumBlockSize != blockSize)
+    if (! juce::approximatelyEqual (processSpec.sampleRate, sampleRate) || (int) processSpec.maximumBlockSize != maxBlock)
     {
         processSpec.sampleRate = sampleRate;
-        processSpec.maximumBlockSize = (juce::uint32) blockSize;
-        allocateScratch (blockSize);
+        processSpec.maximumBlockSize = (juce::uint32) maxBlock;
+        allocateScratch (maxBlock);
 
         if (mainEngine != nullptr)
         {
@@ -206,7 +206,7 @@ void QOVorbel4AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, in
     fxRack.process (context);
     engine.outputGain.process (context);
     engine.masterMixer.mixWetSamples (block);
-    if (engine.fadeGain.isSmoothing() || engine.fadeGain.getCurrentGainLinear() < 1.0f)
+    if (engine.fadeGain.isSmoothing() || engine.fadeGain.getGainLinear() < 1.0f)
         engine.fadeGain.process (context);
 
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)

@@ -89,14 +89,15 @@ int QoVorbel4_FxEngineHandler::sumLatency (const ChainType& chain) const noexcep
 
 void QoVorbel4_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (rack.beginBlock())
+    rack.beginBlock();
+
+    // Summed every block, not only when the chain changes: a unit's own latency can change too
+    // (the filter section's when its type changes).
+    const auto sum = sumLatency (rack.chain());
+    if (sum != latency.load (std::memory_order_relaxed))
     {
-        const auto sum = sumLatency (rack.chain());
-        if (sum != latency.load (std::memory_order_relaxed))
-        {
-            latency.store (sum, std::memory_order_release);
-            latencyChanged.store (true, std::memory_order_release);
-        }
+        latency.store (sum, std::memory_order_release);
+        latencyChanged.store (true, std::memory_order_release);
     }
 
     auto& block = context.getOutputBlock();
