@@ -95,11 +95,11 @@ public:
 
     // Formant filter (section 5)
     std::array<FormantUnitParams, 4> formantUnits { {
-        // morphOn, vowelMode, vowel
-        { false, 0, { 0.0f } },
-        { false, 0, { 1.0f } },
-        { false, 0, { 2.0f } },
-        { false, 0, { 3.0f } },
+        // morphOn, vowelMode, vowel, morph, morphVowels
+        { false, 0, { 0.0f }, {}, { 0, 1, 3 } },
+        { false, 0, { 1.0f }, {}, { 0, 1, 3 } },
+        { false, 0, { 2.0f }, {}, { 0, 1, 3 } },
+        { false, 0, { 3.0f }, {}, { 0, 1, 3 } },
     } };
     MyParam<float> formantX { 0.5f };
     MyParam<float> formantY { 0.5f };
