@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QoJuce.h"
+#include "support/SvfAnalytic.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@
 /** Measurement and analytic-response helpers for the filter-core tests. */
 namespace filtertest
 {
-using Complex = std::complex<double>;
-
-constexpr double pi = 3.14159265358979323846;
-
-inline double toDb (double gain) { return 20.0 * std::log10 (gain); }
 inline double phaseDegrees (Complex h) { return std::arg (h) * 180.0 / pi; }
 
 /** Runs a block in place; the block holds every channel of one piece of the signal. */
@@ -99,36 +95,6 @@ inline std::vector<Complex> measureSine (const BlockProcessor& process, double f
         gains.emplace_back (coef[0] / run.amplitude, coef[1] / run.amplitude);
     }
     return gains;
-}
-
-/** The three outputs of a second-order state-variable prototype. */
-enum class SvfOutput
-{
-    lowPass,
-    bandPass,
-    highPass
-};
-
-/** The analogue prototype at normalised frequency w (1 = cutoff): 1, s or s² over s² + s/Q + 1. */
-inline Complex analogueSvf (SvfOutput output, double w, double q)
-{
-    const Complex s (0.0, w);
-    const auto denominator = s * s + s / q + 1.0;
-    switch (output)
-    {
-        case SvfOutput::lowPass: return 1.0 / denominator;
-        case SvfOutput::bandPass: return s / denominator;
-        case SvfOutput::highPass: return s * s / denominator;
-    }
-    return {};
-}
-
-/** The prototype through the bilinear transform prewarped at the cutoff: the exact response of
-    a trapezoidal SVF or a bilinear biquad of that design at frequency f. */
-inline Complex bilinearSvf (SvfOutput output, double cutoff, double q, double f, double sampleRate)
-{
-    const auto w = std::tan (pi * f / sampleRate) / std::tan (pi * cutoff / sampleRate);
-    return analogueSvf (output, w, q);
 }
 
 /** The lower and upper -3 dB frequencies (relative to the peak) of the bilinear band-pass. */

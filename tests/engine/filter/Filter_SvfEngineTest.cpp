@@ -41,23 +41,6 @@ struct SvfRig
     Filter_SvfEngine engine { models.filter, models.mod, models.fx, models.seq, display };
 };
 
-/** The engine's small-signal response at f: the core runs at twice the host rate with the
-    realised cutoff twice the mapped one, after the drive stage's small-signal gain. */
-Complex expectedResponse (float morph, double mappedCutoff, double q, double f, double hostRate)
-{
-    const auto rate = 2.0 * hostRate, cutoff = 2.0 * mappedCutoff;
-    const auto lp = bilinearSvf (SvfOutput::lowPass, cutoff, q, f, rate);
-    const auto bp = bilinearSvf (SvfOutput::bandPass, cutoff, q, f, rate);
-    const auto hp = bilinearSvf (SvfOutput::highPass, cutoff, q, f, rate);
-
-    Complex h;
-    if (morph <= 0.5f)
-        h = (1.0 - 2.0 * morph) * lp + 2.0 * morph * bp;
-    else
-        h = (2.0 - 2.0 * morph) * bp + (2.0 * morph - 1.0) * hp;
-    return driveZeroGain * h;
-}
-
 ::testing::AssertionResult magnitudeMatches (Complex measured, Complex expected, double relTolerance)
 {
     const auto ratio = std::abs (measured) / std::abs (expected);
@@ -114,7 +97,7 @@ TEST (Filter_SvfEngine, SteadyStateResponseMatchesTheOversampledDesign)
         SineRun run;
         run.sampleRate = row.hostRate;
         const auto measured = measureSine (rig.processor(), row.frequency, run);
-        const auto expected = expectedResponse (row.morph, row.mappedCutoff, qForResonance (resonanceAt (row.resoPos)),
+        const auto expected = svfEngineResponse (row.morph, row.mappedCutoff, qForResonance (resonanceAt (row.resoPos)),
                                                 row.frequency, row.hostRate);
 
         EXPECT_TRUE (magnitudeMatches (measured[0], expected, 4.0e-3));
@@ -155,9 +138,9 @@ TEST (Filter_SvfEngine, OffsetMovesTheRightChannelByOctavesWithinItsBounds)
         const auto measured = measureSine (rig.processor(), row.frequency, run);
         const auto q = qForResonance (0.0);
 
-        EXPECT_TRUE (magnitudeMatches (measured[0], expectedResponse (0.0f, row.mappedCutoff, q, row.frequency, rate), 4.0e-3))
+        EXPECT_TRUE (magnitudeMatches (measured[0], svfEngineResponse (0.0f, row.mappedCutoff, q, row.frequency, rate), 4.0e-3))
             << "left keeps the mapped cutoff";
-        EXPECT_TRUE (magnitudeMatches (measured[1], expectedResponse (0.0f, row.rightMapped, q, row.frequency, rate), 4.0e-3))
+        EXPECT_TRUE (magnitudeMatches (measured[1], svfEngineResponse (0.0f, row.rightMapped, q, row.frequency, rate), 4.0e-3))
             << "right is offset";
     }
 }
