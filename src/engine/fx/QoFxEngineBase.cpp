@@ -51,6 +51,13 @@ void QoFxEngineBase::prepareSliders()
     const auto steps = gateRampSteps();
     gateCopyGain.reset (steps);
     unitInputGain.reset (steps);
+    holdUngated();
+}
+
+void QoFxEngineBase::holdUngated() noexcept
+{
+    unitInputGain.setCurrentAndTargetValue (1.0f);
+    gateCopyGain.setCurrentAndTargetValue (0.0f);
 }
 
 int QoFxEngineBase::gateRampSteps() const noexcept
@@ -97,7 +104,11 @@ bool QoFxEngineBase::beginGate (juce::dsp::AudioBlock<float> block, int gateTrac
                             && (gatePower != GatePower::gatedWhilePowered || powerOn);
 
     if (! bypassed && ! trackGated)
+    {
+        // An ungated unit takes its whole input, so the road always starts from there.
+        holdUngated();
         return false;
+    }
 
     const auto n = (int) block.getNumSamples();
     auto copy = gateCopyFor (block);

@@ -74,8 +74,8 @@ public:
     /** [audio thread] */
     virtual void bufFxReset() {}
 
-    /** Display interval from the sample rate; 8 ms gate ramps that jump to their targets.
-        [message thread, from prepare] */
+    /** Display interval from the sample rate; 8 ms gate ramps that jump to their targets,
+        standing where an ungated unit is (input whole, no copy). [message thread, from prepare] */
     virtual void prepareSliders();
 
     /** Called by the rack after every block. [audio thread] */
@@ -153,6 +153,9 @@ protected:
     static constexpr int modSampleIndex = 128;
 
 private:
+    /** The gate gains of an ungated unit: input whole, no copy. */
+    void holdUngated() noexcept;
+
     /** Channels and samples the gate copy holds in this block. */
     juce::dsp::AudioBlock<float> gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept;
 

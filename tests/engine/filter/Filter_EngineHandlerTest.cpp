@@ -222,6 +222,24 @@ TEST (Filter_EngineHandler, ClosedGatePassesTheDelayedInputAndKeepsTheTail)
     EXPECT_LT (deviationFromDelayedInput (closing.render (input), input, closing.section.getNumLatency(), 0), 1.0e-6f);
 }
 
+TEST (Filter_EngineHandler, PowerOffCrossfadesToTheInputWithoutADip)
+{
+    // A steady input: the section passes it with the drive's small gain; switched off, the
+    // filtered signal fades out while the delayed input fades in, both from the first sample.
+    SectionRig rig;
+    juce::AudioBuffer<float> level (2, 48000);
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill (level.getWritePointer (ch), 0.25f, level.getNumSamples());
+    rig.render (level);
+
+    rig.models.filter.filterPower = false;
+    const auto out = rig.render (level);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 1024; ++i)
+            ASSERT_GT (out.getSample (ch, i), 0.245f) << "sample " << i;
+    EXPECT_NEAR (out.getSample (0, 47999), 0.25f, 1.0e-6f) << "the input alone once the fade is over";
+}
+
 TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheNextBlock)
 {
     SectionRig rig;

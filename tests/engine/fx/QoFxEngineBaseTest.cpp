@@ -261,6 +261,56 @@ TEST_F (FxBaseFixture, GatingConditionFollowsTrackSequencerAndPowerRule)
     }
 }
 
+TEST_F (FxBaseFixture, TheRoadStartsFromTheUngatedUnit)
+{
+    using Power = QoFxEngineBase::GatePower;
+    struct Case
+    {
+        const char* what;
+        Power rule;
+        bool gateOpens; // true: the unit's input stays whole; false: it fades out from whole
+    };
+
+    // Before the change the unit ran ungated (power on, or the sequencer off after a closed gate).
+    const Case cases[] = {
+        { "power switched off", Power::bypassedWhileOff, false },
+        { "sequencer back on with the gate open", Power::gatedWhateverPower, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        GateProbe unit (fx, mod, seq);
+        prepare (unit, 48000.0);
+        unit.gatePower = c.rule;
+        seq.power = true;
+        setGate (false, -1);
+        run (unit, maxBlock); // the closed gate leaves the gains at input 0, copy 1
+        seq.power = false;
+        run (unit, maxBlock);
+        ASSERT_FALSE (unit.gated);
+
+        if (c.gateOpens)
+        {
+            seq.power = true;
+            setGate (true, -1);
+        }
+        else
+        {
+            unit.powerOn = false;
+        }
+        run (unit, maxBlock);
+        ASSERT_TRUE (unit.gated);
+
+        const auto steps = std::floor (48000.0 * (double) 0.008f);
+        for (int i = 0; i < maxBlock; i += 17)
+        {
+            const auto expected = c.gateOpens ? 1.0 : 1.0 - std::min (1.0, (i + 1) / steps);
+            ASSERT_NEAR (unit.seenInput.getSample (0, i), expected, 2e-5) << "sample " << i;
+        }
+    }
+}
+
 TEST_F (FxBaseFixture, ResetEndsAGateRampAndTheRoadNeverAllocates)
 {
     GateProbe unit (fx, mod, seq);

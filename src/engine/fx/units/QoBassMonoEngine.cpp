@@ -13,7 +13,7 @@ float QoBassMonoEngine::crossoverHz (float position) noexcept
 
 QoBassMonoEngine::QoBassMonoEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                                     GateCtrlSeqData& seqDataToUse)
-    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
     lowPass.setType (juce::dsp::LinkwitzRileyFilterType::lowpass);
     highPass.setType (juce::dsp::LinkwitzRileyFilterType::highpass);
@@ -53,7 +53,7 @@ void QoBassMonoEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     const auto& record = fxData.bassMono;
     const auto n = (int) block.getNumSamples();
     const auto numChannels = std::min ((int) block.getNumChannels(), 2);
-    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
+    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
 
     crossover.setTargetValue (juce::jlimit (0.0f, 1.0f, record.monoFreq.value + getModAmount (record.monoFreq, n, curveIndex)));
     const auto position = crossover.getNextValue();

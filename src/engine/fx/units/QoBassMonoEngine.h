@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/fx/units/QoUnmixedFxUnit.h"
+#include "engine/fx/QoFxEngineBase.h"
 
 /** The bass mono unit (FxId 36): splits the signal at a crossover between 50 Hz and 500 Hz
     (Linkwitz-Riley, so the bands sum flat), makes the low band mono (equal-power sum) at its own
     level and adds the high band back. A one-channel block is split and summed but not mixed.
     No mixer of its own: while gated or while its power is off, its input fades out and a copy
     fades in around it. */
-class QoBassMonoEngine : public QoUnmixedFxUnit
+class QoBassMonoEngine : public QoFxEngineBase
 {
 public:
     /** [message thread] */

@@ -4,7 +4,7 @@
 
 QoHaasEngine::QoHaasEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                             GateCtrlSeqData& seqDataToUse)
-    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
 }
 
@@ -23,7 +23,7 @@ void QoHaasEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     auto& block = context.getOutputBlock();
     const auto& record = fxData.haas;
-    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
+    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
 
     const auto v = juce::jlimit (0.00001f, 0.999999f,
                                  record.haasOffset.value + getModAmount (record.haasOffset, (int) block.getNumSamples(), curveIndex));

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dsp/QoHaas.h"
-#include "engine/fx/units/QoUnmixedFxUnit.h"
+#include "engine/fx/QoFxEngineBase.h"
 
 /** The Haas unit (FxId 35): delays one channel by up to 40 ms, the left one at one end of its
     control and the right one at the other, neither at the middle. No mixer of its own: while
     gated or while its power is off, its input fades out and a copy fades in around it. */
-class QoHaasEngine : public QoUnmixedFxUnit
+class QoHaasEngine : public QoFxEngineBase
 {
 public:
     /** [message thread] */

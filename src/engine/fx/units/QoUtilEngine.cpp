@@ -7,7 +7,7 @@
 
 QoUtilEngine::QoUtilEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                             GateCtrlSeqData& seqDataToUse)
-    : QoUnmixedFxUnit (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
 {
     gain.setRampDurationSeconds (gainRampSeconds);
 }
@@ -55,7 +55,7 @@ void QoUtilEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     auto& block = context.getOutputBlock();
     const auto& record = fxData.utility;
-    const auto gated = beginUnmixedGate (block, record.ctrlSeqTrack, record.power);
+    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
 
     updateParams ((int) block.getNumSamples());
     widthCore.process (context);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dsp/QoStereoWidth.h"
-#include "engine/fx/units/QoUnmixedFxUnit.h"
+#include "engine/fx/QoFxEngineBase.h"
 
 /** The utility unit (FxId 34): stereo width, then pan, then gain, with no mixer of its own.
     While gated by the control sequencer, or while its power is off, its input fades out and a
     copy fades in around it over 8 ms. */
-class QoUtilEngine : public QoUnmixedFxUnit
+class QoUtilEngine : public QoFxEngineBase
 {
 public:
     /** [message thread] */
