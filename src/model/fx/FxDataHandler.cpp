@@ -76,7 +76,6 @@ void FxDataHandler::updateRackOrder()
         rackState = boundTree[rackOrderId].toString();
 
     rackOrder = parseFxRackOrder (rackState);
-    publishedRackOrder.write (rackOrder);
     rackChanged = true;
 }
 

@@ -38,17 +38,12 @@ public:
         valueTreePropertyChanged, parents before children. [message thread] */
     void loadStatesFromVt (juce::ValueTree vt);
 
-    /** Re-parses the rack text (read from the tree when none is held), publishes the new order to
-        the audio thread and raises rackChanged. [message thread] */
+    /** Re-parses the rack text (read from the tree when none is held) and raises rackChanged.
+        [message thread] */
     void updateRackOrder();
 
     /** The rack order as last parsed. [message thread] */
     const FxRackOrder& getRackOrder() const noexcept { return rackOrder; }
-
-    /** The latest published rack order; the reference stays valid until the next call. Entries
-        that name no unit type are kept as stored: skip those isValidFxId rejects. Never allocates
-        or blocks. [audio thread] */
-    const FxRackOrder& takeRackOrder() noexcept { return publishedRackOrder.latest(); }
 
     /** Stores the host tempo and its inverse 1 / max(bpm, 10) for the tempo-synced units.
         [audio thread] */
@@ -103,8 +98,8 @@ public:
     EnvTrigData envTrig;
     RingModData ringMod;
 
-    /** Raised whenever the rack order is (re)parsed; the FX rack lowers it, then takes the order
-        with takeRackOrder and rebuilds. */
+    /** Raised whenever the rack order is (re)parsed; the FX rack lowers it and rebuilds from
+        getRackOrder on the message thread. */
     std::atomic<bool> rackChanged { true };
 
     // Host tempo, written by the processor's audio callback through setHostBpm.
@@ -168,6 +163,5 @@ private:
 
     juce::String rackState; // last rack text
     FxRackOrder rackOrder;
-    QoPublished<FxRackOrder> publishedRackOrder;
     const juce::Identifier rackOrderId { "F_Z0_b0" };
 };

@@ -149,23 +149,8 @@ void ModDataHandler::readRackOrder (const juce::Identifier& property)
     }
     rackOrder = std::move (order);
 
-    auto& forEngine = engineRackOrder.editSlot();
-    forEngine.clear();
-    for (const auto modId : rackOrder)
-        if (modId >= 0 && modId < channels::numChannels)
-            forEngine.push_back (modId);
-    engineRackOrder.publish();
-
     rackChanged = true;
     rackChangedForGui = true;
-}
-
-bool ModDataHandler::takeRackOrderChange() noexcept
-{
-    if (! rackChanged.exchange (false))
-        return false;
-    engineRackOrder.acquire();
-    return true;
 }
 
 bool ModDataHandler::refreshChannelBipolarIfChanged() noexcept

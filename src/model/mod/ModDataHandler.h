@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/QoDataModelBase.h"
-#include "model/QoPublished.h"
 #include "model/mod/EnvfData.h"
 #include "model/mod/GateSeqData.h"
 #include "model/mod/LfoData.h"
@@ -28,8 +27,6 @@
 class ModDataHandler : public QoDataModelBase
 {
 public:
-    /** The rack order as the engine sees it: ModIds 0..55 in rack order, each at most once. */
-    using EngineRackOrder = QoFixedList<int, qo::modchannels::numChannels>;
 
     /** Heads of the four shaper units; the child trees of "modmain" are typed by their head. */
     static constexpr std::array<const char*, 4> shaperHeads { "M_F0_", "M_F1_", "M_F2_", "M_F3_" };
@@ -57,13 +54,6 @@ public:
     /** If a bipolar switch or macro mode changed since the last call, lowers bipolarChanged and
         copies the switches into channelBipolar; returns whether it did. [audio thread] */
     bool refreshChannelBipolarIfChanged() noexcept;
-
-    /** If the rack order changed since the last call, lowers rackChanged and takes the newest
-        published order; returns whether it did. Never waits. [audio thread] */
-    bool takeRackOrderChange() noexcept;
-
-    /** The rack order taken last by takeRackOrderChange(). [audio thread] */
-    const EngineRackOrder& getEngineRackOrder() const noexcept { return engineRackOrder.read(); }
 
     /** The rack order as stored: ModIds in rack order, including entries outside 0..55 that a
         foreign file may hold, which every consumer must skip. [message thread] */
@@ -105,5 +95,4 @@ private:
 
     juce::String rackOrderText;
     std::vector<int> rackOrder;
-    QoPublished<EngineRackOrder> engineRackOrder;
 };

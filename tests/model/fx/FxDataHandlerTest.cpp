@@ -27,7 +27,6 @@ TEST (FxDataHandler, RackFieldsAndDisplayFieldsStartAtTheirConstructionValues)
     EXPECT_FALSE (model.ctrlSeqPower);
     EXPECT_TRUE (model.rackChanged.load()) << "the rack's first block builds the (empty) rack";
     EXPECT_TRUE (model.getRackOrder().empty());
-    EXPECT_TRUE (model.takeRackOrder().empty());
     EXPECT_FLOAT_EQ (model.hostBpm, 120.0f);
     EXPECT_FLOAT_EQ (model.hostBpmInv, 1.0f / 120.0f);
     EXPECT_FALSE (model.paramChanged.load());
@@ -176,7 +175,6 @@ TEST (FxDataHandler, RackOrderIsParsedOnBindingAndOnEveryChangeOfItsText)
     model.bindToFxTree (fxTree);
     EXPECT_TRUE (model.rackChanged.exchange (false));
     EXPECT_EQ (asVector (model.getRackOrder()), (std::vector<int> { 0, 32 }));
-    EXPECT_EQ (asVector (model.takeRackOrder()), (std::vector<int> { 0, 32 }));
 
     const std::pair<const char*, std::vector<int>> texts[] {
         { "FX:10 330 211 20", { 0, 32, 20, 1 } },
@@ -191,12 +189,11 @@ TEST (FxDataHandler, RackOrderIsParsedOnBindingAndOnEveryChangeOfItsText)
         fxTree.setProperty ("F_Z0_b0", text, nullptr);
         EXPECT_TRUE (model.rackChanged.exchange (false)) << '"' << text << '"';
         EXPECT_EQ (asVector (model.getRackOrder()), expected) << '"' << text << '"';
-        EXPECT_EQ (asVector (model.takeRackOrder()), expected) << '"' << text << '"';
     }
 
     fxTree.setProperty ("F_Z0_b0", "FX:10 20", nullptr);
     fxTree.removeProperty ("F_Z0_b0", nullptr);
-    EXPECT_TRUE (model.takeRackOrder().empty()) << "a removed rack text empties the rack";
+    EXPECT_TRUE (model.getRackOrder().empty()) << "a removed rack text empties the rack";
 
     // A loaded state replays the text through the same road.
     model.rackChanged = false;
@@ -204,55 +201,7 @@ TEST (FxDataHandler, RackOrderIsParsedOnBindingAndOnEveryChangeOfItsText)
     EXPECT_FALSE (model.rackChanged.load());
     model.loadStatesFromVt (fxTree);
     EXPECT_TRUE (model.rackChanged.load());
-    EXPECT_EQ (asVector (model.takeRackOrder()), (std::vector<int> { 1, 0 }));
-}
-
-TEST (FxDataHandler, AudioSideTakesTheRackOrderWithoutAllocating)
-{
-    BoundModel bound;
-    bound.fxTree.setProperty ("F_Z0_b0", "FX:10 20 30 40 50 60 70 80", nullptr);
-
-    qotest::AllocationCounter counter;
-    if (bound.model.rackChanged.exchange (false))
-    {
-        const auto order = bound.model.takeRackOrder();
-        EXPECT_EQ (order.size(), 8);
-    }
-    bound.model.setHostBpm (133.0f);
-    EXPECT_EQ (counter.getCount(), 0u);
-}
-
-TEST (FxDataHandler, AudioSideOnlyEverSeesWholeRackOrders)
-{
-    // Every text lists 0 .. n-1; a list rebuilt in place while the audio side copied it would not.
-    BoundModel bound;
-    auto& model = bound.model;
-    std::atomic<bool> done { false };
-    std::atomic<int> torn { 0 };
-
-    std::thread audio ([&] {
-        while (! done.load())
-        {
-            if (! model.rackChanged.exchange (false))
-                continue;
-            const auto& order = model.takeRackOrder();
-            for (int i = 0; i < order.size(); ++i)
-                if (order[i] != i)
-                    ++torn;
-        }
-    });
-
-    for (int round = 0; round < 3000; ++round)
-    {
-        juce::String text ("FX:");
-        for (int i = 0; i <= round % 43; ++i)
-            text << ((i + 1) * 10) << ' ';
-        bound.fxTree.setProperty ("F_Z0_b0", text.trimEnd(), nullptr);
-    }
-
-    done = true;
-    audio.join();
-    EXPECT_EQ (torn.load(), 0);
+    EXPECT_EQ (asVector (model.getRackOrder()), (std::vector<int> { 1, 0 }));
 }
 
 TEST (FxDataHandler, HostTempoAndItsBoundedInverse)
@@ -262,7 +211,9 @@ TEST (FxDataHandler, HostTempoAndItsBoundedInverse)
     FxDataHandler model;
     for (const auto& [bpm, inverse] : cases)
     {
+        qotest::AllocationCounter counter;
         model.setHostBpm (bpm);
+        EXPECT_EQ (counter.getCount(), 0u) << "written from the audio callback";
         EXPECT_FLOAT_EQ (model.hostBpm, bpm);
         EXPECT_FLOAT_EQ (model.hostBpmInv, inverse) << bpm;
     }

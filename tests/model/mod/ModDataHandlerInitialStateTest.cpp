@@ -196,8 +196,6 @@ TEST (ModDataHandlerInitialState, RackFieldsAndFlagsStartAsTheFirstBlockNeedsThe
     EXPECT_FALSE (m.rackChangedForGui.load());
     EXPECT_TRUE (m.getRackOrder().empty());
     EXPECT_TRUE (m.getRackOrderText().isEmpty());
-    EXPECT_FALSE (m.takeRackOrderChange());
-    EXPECT_TRUE (m.getEngineRackOrder().empty());
 
     // XY, 2D-LFO and math channels are bipolar, the others start unipolar.
     for (int channel = 0; channel < 56; ++channel)
