@@ -1,6 +1,7 @@
 #include "dsp/filters/QoBandpass2.h"
 
 #include "dsp/filters/QoFilterLimits.h"
+#include "dsp/filters/QoSvfDesign.h"
 
 #include <cmath>
 
@@ -17,14 +18,12 @@ void QoBandpass2::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
 void QoBandpass2::update() noexcept
 {
-    const auto gc = std::tan (juce::MathConstants<float>::pi * std::min (cutoff, cutoffCeiling) * reciprocalRate);
+    const auto gc = QoSvfDesign::integratorGain (cutoff, cutoffCeiling, reciprocalRate);
     const auto rc = 1.0f / resonance;
-    const auto gd = (double) gc;
-    const auto hc = (float) (1.0 / ((double) rc * gd + 1.0 + gd * gd));
 
     g.fill (gc);
     R2.fill (rc);
-    h.fill (hc);
+    h.fill (QoSvfDesign::damping (gc, rc));
 }
 
 void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept

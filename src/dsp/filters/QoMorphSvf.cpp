@@ -1,18 +1,9 @@
 #include "dsp/filters/QoMorphSvf.h"
 
 #include "dsp/filters/QoFilterLimits.h"
+#include "dsp/filters/QoSvfDesign.h"
 
 #include <cmath>
-
-namespace
-{
-/** 1 / (g·R2 + 1 + g²), summed and divided in double precision. */
-float morphSvfDamping (float g, float R2) noexcept
-{
-    const auto gd = (double) g;
-    return (float) (1.0 / (gd * (double) R2 + 1.0 + gd * gd));
-}
-} // namespace
 
 void QoMorphSvf::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
@@ -36,22 +27,21 @@ void QoMorphSvf::setCutoffReso (float cutoffHz, float q, float spreadOctaves) no
 
 void QoMorphSvf::update() noexcept
 {
-    const auto pi = juce::MathConstants<float>::pi;
     // Both cutoffs are held under the ceiling here too: the rate may have changed since they
     // were set, and channel 0's cutoff arrives unbounded.
-    g[0] = std::tan (pi * std::min (cutoff, cutoffCeiling) * reciprocalRate);
+    g[0] = QoSvfDesign::integratorGain (cutoff, cutoffCeiling, reciprocalRate);
     R2[0] = R2[1] = 1.0f / resonance;
 
     if (spread == 0.0f)
     {
         g[1] = g[0];
-        h[0] = h[1] = morphSvfDamping (g[0], R2[0]);
+        h[0] = h[1] = QoSvfDesign::damping (g[0], R2[0]);
         return;
     }
 
-    g[1] = std::tan (pi * std::min (secondCutoff, cutoffCeiling) * reciprocalRate);
-    h[0] = morphSvfDamping (g[0], R2[0]);
-    h[1] = morphSvfDamping (g[1], R2[1]);
+    g[1] = QoSvfDesign::integratorGain (secondCutoff, cutoffCeiling, reciprocalRate);
+    h[0] = QoSvfDesign::damping (g[0], R2[0]);
+    h[1] = QoSvfDesign::damping (g[1], R2[1]);
 }
 
 void QoMorphSvf::setMorph (float morph) noexcept
