@@ -8,6 +8,8 @@ mode="${1:-demo}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QO_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"
+# The plain and the sanitizer configuration both have to stay in the compiler cache.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
@@ -49,17 +51,23 @@ case "$mode" in
 
         # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
         # in a second build dir (the host tests need the plug-in bundles and stay out). It
-        # compiles JUCE and our code again with instrumentation, so it runs on request until its
-        # time on a 2-core machine is known to fit CI's limit: QO_SANITIZE_TESTS=1.
-        sanitize="${QO_SANITIZE_TESTS:-0}"
+        # compiles JUCE and our code again, at -O1 with line tables only, which costs about as
+        # much as the plain build. By default it runs when the stage above took at most 20
+        # minutes (a warm compiler cache or enough cores), so that both fit well within CI's
+        # 90; QO_SANITIZE_TESTS=1 always runs it, QO_SANITIZE_TESTS=0 never.
+        sanitize="${QO_SANITIZE_TESTS:-auto}"
+        if [ "$sanitize" = auto ]; then
+            if ((SECONDS <= 20 * 60)); then sanitize=1; else sanitize=0; fi
+            echo "Install, build and tests took $((SECONDS / 60)) min: sanitizer pass $([ "$sanitize" = 1 ] && echo runs || echo "skipped (QO_SANITIZE_TESTS=1 forces it)")."
+        fi
         if [ "$sanitize" = 1 ]; then
             sanitized="${build}-sanitize"
-            cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANITIZE=ON
+            flags="-O1 -g1 -DNDEBUG"
+            cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANITIZE=ON \
+                "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags"
             mapfile -t unit_tests < <(ninja -C "$sanitized" -t targets all | sed -n 's/^\(qo_tests_[a-z]*\):.*/\1/p' | sort -u)
             cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}"
             ctest --test-dir "$sanitized" --parallel "$jobs" --output-on-failure --label-exclude host
-        else
-            echo "Sanitizer build not requested (QO_SANITIZE_TESTS=1 runs it)."
         fi
         ;;
     *)

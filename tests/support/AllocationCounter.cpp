@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-// Every heap allocation of the test process passes through here: operator new directly, and the
-// malloc family (JUCE's HeapBlock and std containers' C callers) by interposing glibc's entry
-// points. Under AddressSanitizer the sanitizer owns malloc, so only operator new is counted.
+// Every heap allocation of the test process is counted where it reaches malloc: operator new is
+// replaced to allocate through malloc, and the malloc family is interposed on glibc's entry
+// points. Under AddressSanitizer the sanitizer owns malloc, so its allocation hook counts instead.
 
 namespace
 {
@@ -21,12 +21,18 @@ inline void noteAllocation() noexcept
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
- #define QO_COUNT_MALLOC 0
-#else
- #define QO_COUNT_MALLOC 1
-#endif
+// The sanitizer runtime's hook interface; GCC ships the runtime without its header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*onMalloc) (const volatile void*, std::size_t),
+                                                          void (*onFree) (const volatile void*));
 
-#if QO_COUNT_MALLOC
+namespace
+{
+void onSanitizerMalloc (const volatile void*, std::size_t) { noteAllocation(); }
+void onSanitizerFree (const volatile void*) {}
+
+[[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (onSanitizerMalloc, onSanitizerFree);
+} // namespace
+#else
 extern "C"
 {
 void* __libc_malloc (std::size_t);
@@ -80,9 +86,6 @@ namespace
 {
 void* allocate (std::size_t size)
 {
-   #if ! QO_COUNT_MALLOC
-    noteAllocation();
-   #endif
     if (auto* p = std::malloc (size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -90,9 +93,6 @@ void* allocate (std::size_t size)
 
 void* allocateAligned (std::size_t size, std::align_val_t align)
 {
-   #if ! QO_COUNT_MALLOC
-    noteAllocation();
-   #endif
     const auto alignment = static_cast<std::size_t> (align);
     const auto rounded = ((size == 0 ? 1 : size) + alignment - 1) / alignment * alignment;
     if (auto* p = std::aligned_alloc (alignment, rounded))
