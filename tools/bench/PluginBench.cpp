@@ -50,16 +50,41 @@ juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool 
     return nullptr;
 }
 
-/** The state with one tree edited, or an empty block when the state has no such tree. States are
-    the framework's binary XML wrapper, as our processor writes them. */
+/** The state with one tree edited, or an empty block when the state has no such tree. Our
+    processor writes the framework's binary XML wrapper; hosted as a VST3, JUCE's host wraps that
+    in a "VST3PluginState" XML whose "IComponent" text is the component state in base64, and
+    JUCE's VST3 wrapper appends its own private data after our binary XML there. */
 juce::MemoryBlock editedState (const juce::MemoryBlock& state, const std::function<bool (juce::XmlElement&)>& edit)
 {
     auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    if (xml == nullptr || ! edit (*xml))
+    if (xml == nullptr)
         return {};
-    juce::MemoryBlock edited;
-    juce::AudioProcessor::copyXmlToBinary (*xml, edited);
-    return edited;
+
+    if (xml->hasTagName ("VST3PluginState"))
+    {
+        auto* component = xml->getChildByName ("IComponent");
+        juce::MemoryBlock inner;
+        if (component == nullptr || ! inner.fromBase64Encoding (component->getAllSubText()) || inner.getSize() < 8)
+            return {};
+
+        // Ours is the magic word, a 32-bit length and the XML text; the wrapper's data follows.
+        const auto ownSize = juce::jmin (inner.getSize(), 8 + (size_t) juce::ByteOrder::littleEndianInt (inner.begin() + 4));
+        auto edited = editedState (juce::MemoryBlock (inner.getData(), ownSize), edit);
+        if (edited.isEmpty())
+            return {};
+        edited.append (inner.begin() + ownSize, inner.getSize() - ownSize);
+
+        component->deleteAllTextElements();
+        component->addTextElement (edited.toBase64Encoding());
+    }
+    else if (! edit (*xml))
+    {
+        return {};
+    }
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*xml, result);
+    return result;
 }
 
 /** Every FX unit type in the rack, powered (units are on by default): tokens (type + 1) × 10. */
