@@ -79,26 +79,46 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const auto numChannels = std::min (block.getNumChannels(), maxChannels);
     const auto numSamples = block.getNumSamples();
 
+    // Each channel's recursion waits on its tanh; running both channels in one loop lets the
+    // two chains overlap.
+    std::array<float*, maxChannels> samples {};
     for (size_t ch = 0; ch < numChannels; ++ch)
-    {
-        auto* samples = block.getChannelPointer (ch);
-        const auto gc = g[ch], hc = h[ch], rc = R2[ch];
-        auto z1 = s1[ch], z2 = s2[ch];
+        samples[ch] = block.getChannelPointer (ch);
 
+    // Copies, so that writing the samples cannot make the compiler reload them.
+    const auto gains = g, dampings = h, feedbacks = R2;
+    const auto wLP = lowPassWeight, wBP = bandPassWeight, wHP = highPassWeight;
+
+    const auto step = [&] (size_t ch, float x, float& z1, float& z2) noexcept
+    {
+        const auto gc = gains[ch];
+        const auto hp = dampings[ch] * (x - z1 * (gc + feedbacks[ch]) - z2);
+        // Only the band-pass sum saturates; it feeds the first integrator and the low-pass.
+        const auto bp = std::tanh (hp * gc + z1);
+        z1 = hp * gc + bp;
+        const auto lp = bp * gc + z2;
+        z2 = bp * gc + lp;
+        return lp * wLP + bp * wBP + hp * wHP;
+    };
+
+    auto a1 = s1[0], a2 = s2[0], b1 = s1[1], b2 = s2[1];
+    if (numChannels == 2)
+    {
         for (size_t i = 0; i < numSamples; ++i)
         {
-            const auto hp = hc * (samples[i] - z1 * (gc + rc) - z2);
-            // Only the band-pass sum saturates; it feeds the first integrator and the low-pass.
-            const auto bp = std::tanh (hp * gc + z1);
-            z1 = hp * gc + bp;
-            const auto lp = bp * gc + z2;
-            z2 = bp * gc + lp;
-            samples[i] = lp * lowPassWeight + bp * bandPassWeight + hp * highPassWeight;
+            samples[0][i] = step (0, samples[0][i], a1, a2);
+            samples[1][i] = step (1, samples[1][i], b1, b2);
         }
-
-        juce::dsp::util::snapToZero (z1);
-        juce::dsp::util::snapToZero (z2);
-        s1[ch] = z1;
-        s2[ch] = z2;
     }
+    else if (numChannels == 1)
+    {
+        for (size_t i = 0; i < numSamples; ++i)
+            samples[0][i] = step (0, samples[0][i], a1, a2);
+    }
+
+    const std::array<float*, 4> states { &a1, &a2, &b1, &b2 };
+    for (auto* state : states)
+        juce::dsp::util::snapToZero (*state);
+    s1 = { a1, b1 };
+    s2 = { a2, b2 };
 }
