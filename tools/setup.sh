@@ -51,9 +51,9 @@ case "$mode" in
 
         # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
         # in a second build dir (the host tests need the plug-in bundles and stay out). It
-        # compiles JUCE and our code again, at -O1 with line tables only, which costs about as
-        # much as the plain build. By default it runs when the stage above took at most 20
-        # minutes (a warm compiler cache or enough cores), so that both fit well within CI's
+        # compiles JUCE and our code again, at -O1 with line tables only, for about 1.2 times
+        # the plain build's compile time. By default it runs when the stage above took at most
+        # 20 minutes (a warm compiler cache or enough cores), so that both fit well within CI's
         # 90; QO_SANITIZE_TESTS=1 always runs it, QO_SANITIZE_TESTS=0 never.
         sanitize="${QO_SANITIZE_TESTS:-auto}"
         if [ "$sanitize" = auto ]; then
