@@ -40,9 +40,19 @@ struct AudioSubjectRow
     std::unique_ptr<AudioSubject> (*make)();
 };
 
+/** Sizes the buffer to the 56 modulation channels × maxBlock samples and writes every channel
+    as a different slow sine, standing in for what the modulation rack writes, so that engines
+    run alone read moving, signed values through their modulation lookups. [message thread] */
+void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock);
+
 /** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
 const std::vector<AudioSubjectRow>& dspCoreSubjects();
 
-/** One row per engine of src/engine and per-block engine road of the processor. [message thread] */
+/** One row per engine of src/engine and per-block engine road of the processor, the FX units'
+    rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();
+
+/** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
+    engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& fxUnitSubjects();
 } // namespace qosubject

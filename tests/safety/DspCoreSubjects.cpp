@@ -4,9 +4,13 @@
 #include "dsp/EnvFollower.h"
 #include "dsp/ModWaveformGenerator.h"
 #include "dsp/QoDryWetMixer.h"
+#include "dsp/QoHaas.h"
+#include "dsp/QoOverDrive.h"
+#include "dsp/QoReverse.h"
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/QoSmoothPhasor.h"
 #include "dsp/QoStereoPhasor.h"
+#include "dsp/QoStereoWidth.h"
 #include "dsp/StepShapeGenerator.h"
 #include "dsp/filters/FormantBp2.h"
 #include "dsp/filters/NormBp.h"
@@ -331,6 +335,95 @@ private:
     Block phases;
 };
 
+/** The drive stage as the SVF engine runs it: never prepared (the engine ramps the drive itself,
+    one step per 64-sample piece over floor(rate × 0.0005) steps), given the ramp's next value
+    before every piece. A transport restart snaps the engine's ramp, not the stage. */
+class OverDriveSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { driveRamp.reset ((int) std::floor (rate * 0.0005)); }
+    void automate (float p) noexcept override { driveRamp.setTargetValue (p); }
+    void jumpTransport (double) noexcept override { driveRamp.setCurrentAndTargetValue (driveRamp.getTargetValue()); }
+    void process (Block block) noexcept override
+    {
+        inPieces (block, 64, [this] (Block piece) { drive.setDrive (driveRamp.getNextValue()); drive.process (Context (piece)); });
+    }
+
+private:
+    QoOverDrive drive;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> driveRamp { 0.0f };
+};
+
+/** The Haas core as the Haas unit runs it: both delay targets written before every block from
+    the unit's offset control (the left channel lags up to 40 ms at one end, the right one at
+    the other). The unit never resets its core, so the glides carry across a jump. */
+class HaasSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { haas.prepare (stereoSpec (rate, maxBlock)); }
+    // Shifted by a quarter so the middle of the sweep lags the right channel by 20 ms.
+    void automate (float p) noexcept override { offset = juce::jlimit (0.00001f, 0.999999f, std::fmod (p + 0.25f, 1.0f)); }
+    void jumpTransport (double) noexcept override {}
+    void process (Block block) noexcept override
+    {
+        const auto maxLag = 0.04 * haas.getSampleRate();
+        haas.setDelaySamples (0, offset < 0.5f ? (float) (maxLag * (1.0 - 2.0 * offset)) : 0.0f);
+        haas.setDelaySamples (1, offset > 0.5f ? (float) (maxLag * (2.0 * offset - 1.0)) : 0.0f);
+        haas.process (Context (block));
+    }
+
+private:
+    QoHaas haas;
+    float offset = 0.5f;
+};
+
+/** The width core as the utility unit runs it: a new target (0 mono .. 2 twice as wide) before
+    every block, reset with the unit. */
+class StereoWidthSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { width.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override { target = 2.0f * p; }
+    void jumpTransport (double) noexcept override { width.reset(); }
+    void process (Block block) noexcept override
+    {
+        width.setTargetWidth (target);
+        width.process (Context (block));
+    }
+
+private:
+    QoStereoWidth width;
+    float target = 1.0f;
+};
+
+/** The reverse as a delay unit runs it in front of its line: on the block in place while the
+    unit's reverse switch is on; once the switch goes off, the ring and its position are cleared,
+    as they are when the unit resets. The switch is off over the top fifth of the sweep. */
+class ReverseSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { reverse.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override { switchedOn = p < 0.8f; }
+    void jumpTransport (double) noexcept override { reverse.clear(); }
+    void process (Block block) noexcept override
+    {
+        if (switchedOn)
+        {
+            reverse.process (Context (block));
+            ran = true;
+        }
+        else if (ran)
+        {
+            reverse.clear();
+            ran = false;
+        }
+    }
+
+private:
+    QoReverse reverse;
+    bool switchedOn = true, ran = false;
+};
+
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 } // namespace
@@ -354,6 +447,10 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         { "BiPhasor",              makeCore<BiPhasorSubject> },
         { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
         { "StepShapeGenerator",    makeCore<StepShapeSubject> },
+        { "QoOverDrive",           makeCore<OverDriveSubject> },
+        { "QoHaas",                makeCore<HaasSubject> },
+        { "QoStereoWidth",         makeCore<StereoWidthSubject> },
+        { "QoReverse",             makeCore<ReverseSubject> },
     };
     return rows;
 }

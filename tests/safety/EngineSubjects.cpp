@@ -2,6 +2,8 @@
 
 #include "dsp/AudioFifo.h"
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/filter/Filter_SvfEngine.h"
+#include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/CtrlSeq_Engine.h"
 #include "engine/mod/QoVorbel4_ModEngineHandler.h"
@@ -12,10 +14,12 @@
 #include "processor/CtrlSeqClock.h"
 
 #include <array>
+#include <cmath>
 
 namespace
 {
 using qosubject::AudioSubject;
+using qosubject::fillModSignals;
 using Block = juce::dsp::AudioBlock<float>;
 
 /** The modulation rack over its 56-channel block, bound to a modulation tree as the processor
@@ -196,19 +200,119 @@ private:
     juce::StringArray paramIds;
 };
 
+/** The SVF engine alone, as the filter section runs it: lent the modulation block, prepared,
+    run on the section's wet block once per block and reset with the section. Its controls are
+    automated as host parameters through the filter model, its drive position and offset range
+    stepped through their choices; cutoff and resonance also follow a modulation source. */
+class SvfEngineSubject : public AudioSubject
+{
+public:
+    SvfEngineSubject()
+    {
+        for (const auto* id : { "A1_a0", "A1_b0", "A1_c0", "A1_d0", "A1_e0", "A1_f0", "A1_g0", "A1_h0" })
+            paramIds.add (id);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        fillModSignals (modSignals, maxBlock);
+        engine.setModSigBlk (Block (modSignals));
+        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        filter.setParamVal ("A1_a1", 1.0f);
+        filter.setParamVal ("A1_a2", 0.5f);
+        filter.setParamVal ("A1_b1", 2.0f);
+        filter.setParamVal ("A1_b2", -0.3f);
+    }
+
+    void automate (float p) noexcept override
+    {
+        // Cutoff, resonance, morph, drive, offset and smooth, each at its own phase of the sweep.
+        for (int i = 0; i < 6; ++i)
+            filter.setParamVal (paramIds[i], std::fmod (p + 0.17f * (float) i, 1.0f));
+        filter.setParamVal (paramIds[6], (float) ((int) (p * 10.0f) % 2));  // drive before or after
+        filter.setParamVal (paramIds[7], (float) ((int) (p * 15.0f) % 3));  // ±1, ±2 or ±3 octaves
+    }
+
+    void jumpTransport (double) noexcept override { engine.reset(); }
+    void process (Block block) noexcept override { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); }
+
+private:
+    FilterEngineData filter;
+    FxDataHandler fx;
+    ModDataHandler mod;
+    GateCtrlSeqData seq;
+    Filter_SvfDisplay display;
+    Filter_SvfEngine engine { filter, mod, fx, seq, display };
+    juce::AudioBuffer<float> modSignals;
+    juce::StringArray paramIds;
+};
+
+/** The filter section's output stage alone, as the section runs it after its engine: pan and
+    level automated as host parameters, the pan also following a modulation source; reset with
+    the section. */
+class AmpEngineSubject : public AudioSubject
+{
+public:
+    AmpEngineSubject()
+    {
+        for (const auto* id : { "A0_c0", "A0_d0" })
+            paramIds.add (id);
+    }
+
+    void prepare (double rate, int maxBlock) override
+    {
+        fillModSignals (modSignals, maxBlock);
+        amp.setModSigBlk (Block (modSignals));
+        amp.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        filter.setParamVal ("A0_c1", 3.0f);
+        filter.setParamVal ("A0_c2", 0.6f);
+    }
+
+    void automate (float p) noexcept override
+    {
+        filter.setParamVal (paramIds[0], p);
+        filter.setParamVal (paramIds[1], std::fmod (p + 0.5f, 1.0f));
+    }
+
+    void jumpTransport (double) noexcept override { amp.reset(); }
+    void process (Block block) noexcept override { amp.process (juce::dsp::ProcessContextReplacing<float> (block)); }
+
+private:
+    FilterEngineData filter;
+    QoVorbel4_AmpEngine amp { filter };
+    juce::AudioBuffer<float> modSignals;
+    juce::StringArray paramIds;
+};
+
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeEngine() { return std::make_unique<Subject>(); }
 } // namespace
 
 namespace qosubject
 {
+void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock)
+{
+    modSignals.setSize (modids::count, maxBlock);
+    for (int ch = 0; ch < modids::count; ++ch)
+        for (int i = 0; i < maxBlock; ++i)
+            modSignals.setSample (ch, i, std::sin (0.01f * (float) (i + 97 * ch)));
+}
+
 const std::vector<AudioSubjectRow>& engineSubjects()
 {
-    static const std::vector<AudioSubjectRow> rows {
-        { "QoVorbel4_ModEngineHandler", makeEngine<ModRackSubject> },
-        { "QoVorbel4_FxEngineHandler + Filter_EngineHandler", makeEngine<FxRackSubject> },
-        { "CtrlSeq_Engine + CtrlSeqClock", makeEngine<CtrlSeqClockSubject> },
-    };
+    static const auto rows = []
+    {
+        std::vector<AudioSubjectRow> all {
+            { "QoVorbel4_ModEngineHandler", makeEngine<ModRackSubject> },
+            { "QoVorbel4_FxEngineHandler + Filter_EngineHandler", makeEngine<FxRackSubject> },
+            { "CtrlSeq_Engine + CtrlSeqClock", makeEngine<CtrlSeqClockSubject> },
+            { "Filter_SvfEngine", makeEngine<SvfEngineSubject> },
+            { "QoVorbel4_AmpEngine", makeEngine<AmpEngineSubject> },
+        };
+        const auto& units = fxUnitSubjects();
+        all.insert (all.end(), units.begin(), units.end());
+        return all;
+    }();
     return rows;
 }
 } // namespace qosubject
