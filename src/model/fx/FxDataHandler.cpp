@@ -137,40 +137,19 @@ void FxDataHandler::handleSmpDlParams (const juce::String& id, float value)
     handleDlGlbParams (smpDl, fieldLetterOf (id), id, value);
 }
 
-void FxDataHandler::handleGrnDlParams (const juce::String& id, float value)
+template <typename Shared, typename Record>
+void FxDataHandler::handleSharedThenOwnParams (Record& record, const juce::String& id, float value)
 {
     const auto letter = fieldLetterOf (id);
-    if (! handleDlGlbParams (grnDl, letter, id, value))
-        decodeRecordField (grnDl, letter, id, value);
+    if (! decodeRecordField (static_cast<Shared&> (record), letter, id, value))
+        decodeRecordField (record, letter, id, value);
 }
 
-void FxDataHandler::handleResoDlParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! handleDlGlbParams (resoDl, letter, id, value))
-        decodeRecordField (resoDl, letter, id, value);
-}
-
-void FxDataHandler::handleModDlParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! handleDlGlbParams (modDl, letter, id, value))
-        decodeRecordField (modDl, letter, id, value);
-}
-
-void FxDataHandler::handleMTapDlParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! handleDlGlbParams (mTapDl, letter, id, value))
-        decodeRecordField (mTapDl, letter, id, value);
-}
-
-void FxDataHandler::handleFilterDlParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! handleDlGlbParams (filterDl, letter, id, value))
-        decodeRecordField (filterDl, letter, id, value);
-}
+void FxDataHandler::handleGrnDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (grnDl, id, value); }
+void FxDataHandler::handleResoDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (resoDl, id, value); }
+void FxDataHandler::handleModDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (modDl, id, value); }
+void FxDataHandler::handleMTapDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (mTapDl, id, value); }
+void FxDataHandler::handleFilterDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (filterDl, id, value); }
 
 // The reverbs: the letters all three share first, then the record's own.
 
@@ -179,19 +158,8 @@ void FxDataHandler::handleReverbParams (const juce::String& id, float value)
     decodeRecordField (reverb, fieldLetterOf (id), id, value);
 }
 
-void FxDataHandler::handleModVerbParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! decodeRecordField (static_cast<ReverbData&> (modVerb), letter, id, value))
-        decodeRecordField (modVerb, letter, id, value);
-}
-
-void FxDataHandler::handleTremVerbParams (const juce::String& id, float value)
-{
-    const auto letter = fieldLetterOf (id);
-    if (! decodeRecordField (static_cast<ReverbData&> (tremVerb), letter, id, value))
-        decodeRecordField (tremVerb, letter, id, value);
-}
+void FxDataHandler::handleModVerbParams (const juce::String& id, float value) { handleSharedThenOwnParams<ReverbData> (modVerb, id, value); }
+void FxDataHandler::handleTremVerbParams (const juce::String& id, float value) { handleSharedThenOwnParams<ReverbData> (tremVerb, id, value); }
 
 // Every other unit: its record's letters alone.
 
