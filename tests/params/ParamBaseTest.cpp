@@ -1,4 +1,5 @@
 #include "params/QoParamBase.h"
+#include "support/InertProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,34 +11,18 @@ namespace paramtest
 {
 /** The smallest processor that can carry the parameter base; it records what the base pushes
     through parameterChanged. */
-class RecordingProcessor : public juce::AudioProcessor,
+class RecordingProcessor : public qotest::InertProcessor,
                            public QoParamBase
 {
 public:
     RecordingProcessor()
-        : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-          QoParamBase (static_cast<juce::AudioProcessor&> (*this))
+        : QoParamBase (static_cast<juce::AudioProcessor&> (*this))
     {
     }
 
     void parameterChanged (const juce::String& id, float value) override { calls.emplace_back (id, value); }
 
     const juce::String getName() const override { return "recording"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     std::vector<std::pair<juce::String, float>> calls;
 };

@@ -5,6 +5,7 @@
 #include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
 #include "params/QoParamBase.h"
+#include "support/InertProcessor.h"
 #include "processor/PluginSettingState.h"
 #include "processor/QoStateXml.h"
 
@@ -12,14 +13,13 @@ namespace statetest
 {
 /** A processor with the real parameter base, settings base and data models, wired to the state
     logic the way the plug-in wires it; it counts the fade requests a load raises. */
-class StateTestProcessor : public juce::AudioProcessor,
+class StateTestProcessor : public qotest::InertProcessor,
                            public QoParamBase,
                            public PluginSettingState
 {
 public:
     StateTestProcessor()
-        : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-          QoParamBase (static_cast<juce::AudioProcessor&> (*this))
+        : QoParamBase (static_cast<juce::AudioProcessor&> (*this))
     {
         preparePlugin();
         filterData.bindToTree (filtermain);
@@ -46,19 +46,6 @@ public:
     }
 
     const juce::String getName() const override { return "state test"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& block) override { state.getStateInformation (block); }
     void setStateInformation (const void* data, int size) override { state.setStateInformation (data, size); }
 
