@@ -1,29 +1,21 @@
 #include "dsp/filters/QoBandpass2.h"
 
-#include "dsp/filters/QoFilterLimits.h"
-#include "dsp/filters/QoSvfDesign.h"
-
 #include <cmath>
 
 void QoBandpass2::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
-    sampleRate = (float) spec.sampleRate;
-    const auto designRate = std::max (sampleRate, QoFilterLimits::minDesignRate);
-    reciprocalRate = 1.0f / designRate;
-    cutoffCeiling = QoFilterLimits::cutoffCeiling (designRate);
-    s1.fill (0.0f);
-    s2.fill (0.0f);
+    core.prepare (spec.sampleRate);
     update();
 }
 
 void QoBandpass2::update() noexcept
 {
-    const auto gc = QoSvfDesign::integratorGain (cutoff, cutoffCeiling, reciprocalRate);
+    const auto gc = core.integratorGain (cutoff);
     const auto rc = 1.0f / resonance;
 
-    g.fill (gc);
-    R2.fill (rc);
-    h.fill (QoSvfDesign::damping (gc, rc));
+    core.g.fill (gc);
+    core.R2.fill (rc);
+    core.h.fill (QoSvfDesign::damping (gc, rc));
 }
 
 void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
@@ -32,14 +24,14 @@ void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& cont
         return;
 
     auto& block = context.getOutputBlock();
-    const auto numChannels = std::min (block.getNumChannels(), maxChannels);
+    const auto numChannels = std::min (block.getNumChannels(), QoSvfDesign::Core::maxChannels);
     const auto numSamples = block.getNumSamples();
 
     for (size_t ch = 0; ch < numChannels; ++ch)
     {
         auto* samples = block.getChannelPointer (ch);
-        const auto gc = g[ch], hc = h[ch], rc = R2[ch];
-        auto z1 = s1[ch], z2 = s2[ch];
+        const auto gc = core.g[ch], hc = core.h[ch], rc = core.R2[ch];
+        auto z1 = core.s1[ch], z2 = core.s2[ch];
 
         for (size_t i = 0; i < numSamples; ++i)
         {
@@ -51,7 +43,7 @@ void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& cont
             samples[i] = bp;
         }
 
-        s1[ch] = z1;
-        s2[ch] = z2;
+        core.s1[ch] = z1;
+        core.s2[ch] = z2;
     }
 }

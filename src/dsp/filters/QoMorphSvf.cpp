@@ -1,18 +1,12 @@
 #include "dsp/filters/QoMorphSvf.h"
 
 #include "dsp/filters/QoFilterLimits.h"
-#include "dsp/filters/QoSvfDesign.h"
 
 #include <cmath>
 
 void QoMorphSvf::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
-    sampleRate = (float) spec.sampleRate;
-    const auto designRate = std::max (sampleRate, QoFilterLimits::minDesignRate);
-    reciprocalRate = 1.0f / designRate;
-    cutoffCeiling = QoFilterLimits::cutoffCeiling (designRate);
-    s1.fill (0.0f);
-    s2.fill (0.0f);
+    core.prepare (spec.sampleRate);
     update();
 }
 
@@ -21,7 +15,7 @@ void QoMorphSvf::setCutoffReso (float cutoffHz, float q, float spreadOctaves) no
     cutoff = cutoffHz;
     resonance = q;
     spread = spreadOctaves;
-    secondCutoff = QoFilterLimits::spreadCutoff (cutoffHz, spreadOctaves, cutoffCeiling);
+    secondCutoff = QoFilterLimits::spreadCutoff (cutoffHz, spreadOctaves, core.cutoffCeiling);
     update();
 }
 
@@ -29,7 +23,10 @@ void QoMorphSvf::update() noexcept
 {
     // Both cutoffs are held under the ceiling here too: the rate may have changed since they
     // were set, and channel 0's cutoff arrives unbounded.
-    g[0] = QoSvfDesign::integratorGain (cutoff, cutoffCeiling, reciprocalRate);
+    auto& g = core.g;
+    auto& h = core.h;
+    auto& R2 = core.R2;
+    g[0] = core.integratorGain (cutoff);
     R2[0] = R2[1] = 1.0f / resonance;
 
     if (spread == 0.0f)
@@ -39,7 +36,7 @@ void QoMorphSvf::update() noexcept
         return;
     }
 
-    g[1] = QoSvfDesign::integratorGain (secondCutoff, cutoffCeiling, reciprocalRate);
+    g[1] = core.integratorGain (secondCutoff);
     h[0] = QoSvfDesign::damping (g[0], R2[0]);
     h[1] = QoSvfDesign::damping (g[1], R2[1]);
 }
@@ -76,17 +73,17 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
         return;
 
     auto& block = context.getOutputBlock();
-    const auto numChannels = std::min (block.getNumChannels(), maxChannels);
+    const auto numChannels = std::min (block.getNumChannels(), QoSvfDesign::Core::maxChannels);
     const auto numSamples = block.getNumSamples();
 
     // Each channel's recursion waits on its tanh; running both channels in one loop lets the
     // two chains overlap.
-    std::array<float*, maxChannels> samples {};
+    std::array<float*, QoSvfDesign::Core::maxChannels> samples {};
     for (size_t ch = 0; ch < numChannels; ++ch)
         samples[ch] = block.getChannelPointer (ch);
 
     // Copies, so that writing the samples cannot make the compiler reload them.
-    const auto gains = g, dampings = h, feedbacks = R2;
+    const auto gains = core.g, dampings = core.h, feedbacks = core.R2;
     const auto wLP = lowPassWeight, wBP = bandPassWeight, wHP = highPassWeight;
 
     const auto step = [&] (size_t ch, float x, float& z1, float& z2) noexcept
@@ -101,7 +98,7 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
         return lp * wLP + bp * wBP + hp * wHP;
     };
 
-    auto a1 = s1[0], a2 = s2[0], b1 = s1[1], b2 = s2[1];
+    auto a1 = core.s1[0], a2 = core.s2[0], b1 = core.s1[1], b2 = core.s2[1];
     if (numChannels == 2)
     {
         for (size_t i = 0; i < numSamples; ++i)
@@ -119,6 +116,6 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const std::array<float*, 4> states { &a1, &a2, &b1, &b2 };
     for (auto* state : states)
         juce::dsp::util::snapToZero (*state);
-    s1 = { a1, b1 };
-    s2 = { a2, b2 };
+    core.s1 = { a1, b1 };
+    core.s2 = { a2, b2 };
 }
