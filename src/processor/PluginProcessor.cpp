@@ -118,6 +118,10 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
 
         case rackApplyTimer:
             mainEngine->applyRackOrders();
+            // Reported here, not from the audio thread: telling the host takes the processor's
+            // listener lock and, in the VST3 wrapper, posts a message.
+            if (mainEngine->fxEngineHandler.takeLatencyChanged())
+                setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
             // The audio thread found the start-up gate closed and asks for the gate timer.
             if (readyTimerRequested.exchange (false) && ! isTimerRunning (readyTimer))
                 startTimer (readyTimer, readyDelayMs);

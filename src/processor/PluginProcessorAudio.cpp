@@ -177,9 +177,6 @@ void QOVorbel4AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, in
     auto& engine = *mainEngine;
     auto& fxRack = engine.fxEngineHandler;
 
-    if (fxRack.takeLatencyChanged())
-        setLatencySamples (fxRack.getNumLatency());
-
     const auto mainChannels = (size_t) juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels());
     auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, mainChannels)
                      .getSubBlock ((size_t) start, (size_t) numSamples);

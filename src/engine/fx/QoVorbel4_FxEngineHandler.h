@@ -67,7 +67,7 @@ public:
     int getNumLatency() const noexcept { return latency.load (std::memory_order_acquire); }
 
     /** Whether the latency sum changed (or the rack was prepared) since the last call; lowers
-        the flag. [audio thread] */
+        the flag. [message thread: the processor reports the new sum to the host from there] */
     bool takeLatencyChanged() noexcept { return latencyChanged.exchange (false, std::memory_order_acq_rel); }
 
     /** The unit of a type, if the rack holds one. [message thread] */
