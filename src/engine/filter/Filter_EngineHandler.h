@@ -67,6 +67,9 @@ public:
         cheap when nothing did. [message thread] */
     bool syncToFilterType();
 
+    /** The rack's sync reaches the type switch through here. [message thread] */
+    bool syncOwnParts() override { return syncToFilterType(); }
+
     /** The type the section follows; -1 before the first sync. [message thread] */
     int getCurrentType() const noexcept { return currentType; }
 

@@ -78,6 +78,11 @@ public:
         standing where an ungated unit is (input whole, no copy). [message thread, from prepare] */
     virtual void prepareSliders();
 
+    /** Brings what the unit builds off the audio thread (the filter section's engine) up to
+        date with its data; returns whether it handed something new to the audio thread. The
+        rack calls it with every rack sync. [message thread] */
+    virtual bool syncOwnParts() { return false; }
+
     /** Called by the rack after every block. [audio thread] */
     virtual void updateDispSig() {}
 

@@ -78,6 +78,13 @@ bool QoVorbel4_FxEngineHandler::syncToRackOrder()
     return rack.setOrder (order.begin(), order.size());
 }
 
+bool QoVorbel4_FxEngineHandler::syncUnits()
+{
+    auto handedOver = false;
+    rack.forEachUnit ([&handedOver] (QoFxEngineBase& unit) { handedOver = unit.syncOwnParts() || handedOver; });
+    return handedOver;
+}
+
 template <typename ChainType>
 int QoVorbel4_FxEngineHandler::sumLatency (const ChainType& chain) const noexcept
 {

@@ -63,6 +63,10 @@ public:
         new chain was published. [message thread] */
     bool syncToRackOrder();
 
+    /** Lets every unit the rack owns sync what it builds off the audio thread; returns whether
+        any handed something new over. [message thread] */
+    bool syncUnits();
+
     /** Sum of the latencies of the units the audio thread runs, in samples. [any thread] */
     int getNumLatency() const noexcept { return latency.load (std::memory_order_acquire); }
 

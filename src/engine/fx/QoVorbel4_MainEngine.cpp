@@ -1,7 +1,5 @@
 #include "engine/fx/QoVorbel4_MainEngine.h"
 
-#include "engine/filter/Filter_EngineHandler.h"
-
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/filter/FilterEngineData.h"
 #include "model/fx/FxDataHandler.h"
@@ -71,9 +69,8 @@ bool MainEngine::applyRackOrders()
     if (fxData.rackChanged.load() || fxEngineHandler.getNumRetiredUnits() > 0)
         published = fxEngineHandler.syncToRackOrder() || published;
 
-    // The filter section builds the engine of a newly chosen filter type here, off the audio thread.
-    if (auto* filterSection = dynamic_cast<Filter_EngineHandler*> (fxEngineHandler.getUnit (0)))
-        published = filterSection->syncToFilterType() || published;
+    // Units build their own parts here, off the audio thread (the filter section its engine).
+    published = fxEngineHandler.syncUnits() || published;
 
     return published;
 }

@@ -5,7 +5,6 @@
 #include "engine/fx/QoMainEngBase.h"
 #include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/CtrlSeq_Engine.h"
-#include "engine/fx/QoVorbel4_FxEngineHandler.h"
 #include "engine/mod/QoVorbel4_ModEngineHandler.h"
 
 #include <atomic>
