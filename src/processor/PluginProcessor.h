@@ -62,9 +62,6 @@ public:
     /** Until prepareToPlay sizes it to the block size plus one. */
     static constexpr int scopeFifoCapacity = 128;
 
-    /** Heads of the delay units whose stored modulation assignments old presets need converted. */
-    static constexpr std::array<const char*, 5> delayMigrationHeads { "F_B0_", "F_B1_", "F_B2_", "F_B3_", "F_B5_" };
-
     /** Builds the buses, the parameters, the data models and the engine root, pushes every
         parameter default into the data models, builds the state trees, reads the user settings
         file and writes it back, binds the data models to their trees and starts the timers.
