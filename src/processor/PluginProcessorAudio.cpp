@@ -184,6 +184,11 @@ void QOVorbel4AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, in
 
     copySidechain (buffer, start, numSamples);
 
+    // Behind a mono main input the side-chain sits in the buffer's second channel, which is also
+    // the right output: once read, it must not run through the racks as the right input.
+    for (auto ch = (size_t) getMainBusNumInputChannels(); ch < mainChannels; ++ch)
+        block.getSingleChannelBlock (ch).clear();
+
     setGainTarget (engine.inputGain, masterGain (filterEngineData.masterIn));
     setGainTarget (engine.outputGain, masterGain (filterEngineData.masterOut));
     engine.masterMixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, filterEngineData.masterMix));

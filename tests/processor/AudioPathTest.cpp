@@ -184,6 +184,28 @@ TEST (AudioPath, SidechainFoldsStereoAndClearsWithoutChannels)
     EXPECT_FLOAT_EQ (p.processor.sidechainBlock.getSample (0, 10), 0.0f) << "no side-chain: silence, not the last audio";
 }
 
+TEST (AudioPath, MonoInputKeepsTheSidechainOutOfTheRightChannel)
+{
+    PreparedProcessor p;
+    auto monoIn = p.processor.getBusesLayout();
+    monoIn.inputBuses.getReference (0) = juce::AudioChannelSet::mono();
+    ASSERT_TRUE (p.processor.setBusesLayout (monoIn));
+    p.processor.prepareToPlay (rate, blockSize);
+    p.openGate();
+
+    // Buffer channels: 0 main input and left output, 1 side-chain input and right output.
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    for (int b = 0; b < 40; ++b)
+    {
+        buffer.clear();
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (1), 0.5f, blockSize);
+        p.processor.processBlock (buffer, midi);
+    }
+    EXPECT_FLOAT_EQ (p.processor.sidechainBlock.getSample (0, 10), 0.5f) << "the side-chain is still read";
+    EXPECT_EQ (buffer.getMagnitude (1, 0, blockSize), 0.0f) << "and never heard on the right";
+}
+
 TEST (AudioPath, HostBlocksLongerThanPreparedRunInPieces)
 {
     PreparedProcessor p;
