@@ -133,7 +133,7 @@ juce::AudioProcessorParameter* findParameterNamed (juce::AudioProcessor& plugin,
 } // namespace
 
 PluginBench::PluginBench (BenchReport& reportToFill, double secondsPerRun)
-    : report (reportToFill), seconds (secondsPerRun), input (makeInput (secondsPerRun))
+    : report (reportToFill), input (makeInput (secondsPerRun))
 {
 }
 
