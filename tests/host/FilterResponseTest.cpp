@@ -37,13 +37,9 @@ public:
     /** Moves a parameter, found by its name, as host automation does. */
     void setParameter (const juce::String& name, float normalisedValue)
     {
-        for (auto* parameter : plugin->getParameters())
-            if (parameter->getName (64) == name)
-            {
-                parameter->setValueNotifyingHost (normalisedValue);
-                return;
-            }
-        FAIL() << "no parameter named " << name;
+        auto* parameter = PluginLoader::findParameterNamed (*plugin, name);
+        ASSERT_NE (parameter, nullptr) << "no parameter named " << name;
+        parameter->setValueNotifyingHost (normalisedValue);
     }
 
     /** The complex gain of the left and right outputs for a sine on both inputs. */

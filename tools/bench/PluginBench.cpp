@@ -121,15 +121,6 @@ juce::AudioBuffer<float> headOf (const juce::AudioBuffer<float>& buffer, int num
         head.copyFrom (ch, 0, buffer, ch, 0, numSamples);
     return head;
 }
-
-/** A parameter by its name: hosts see our string IDs only as numbers (VST3 hashes them). */
-juce::AudioProcessorParameter* findParameterNamed (juce::AudioProcessor& plugin, const juce::String& name)
-{
-    for (auto* p : plugin.getParameters())
-        if (p->getName (256) == name)
-            return p;
-    return nullptr;
-}
 } // namespace
 
 PluginBench::PluginBench (BenchReport& reportToFill, double secondsPerRun)
@@ -274,7 +265,7 @@ void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const j
 
 void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
 {
-    auto* type = findParameterNamed (plugin, "Filter Type");
+    auto* type = PluginLoader::findParameterNamed (plugin, "Filter Type");
     if (type == nullptr)
     {
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
