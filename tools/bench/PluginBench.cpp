@@ -2,6 +2,7 @@
 
 #include "MemoryProbe.h"
 #include "OfflineRenderer.h"
+#include "support/RackOrderText.h"
 
 #include <functional>
 
@@ -11,6 +12,11 @@ constexpr double benchRate = 48000.0;
 constexpr int blockSizes[] = { 64, 256, 1024 };
 // Long enough for the processor's start-up timer (300 ms), after which it runs its full road.
 constexpr int settleMs = 500;
+
+// The plug-in's FX unit types and modulator slots: the bench is built against the host kit's JUCE,
+// so it cannot include the plug-in's own headers that define them.
+constexpr int numFxTypes = 43;
+constexpr int numModSlots = 56;
 
 const char* const costSection = "Plug-ins through the host (48 kHz)";
 const char* const glitchSection = "Worst block while things change (256-sample blocks)";
@@ -93,10 +99,7 @@ bool fillFxRack (juce::XmlElement& root)
     auto* fx = findElement (root, [] (const juce::XmlElement& e) { return e.hasAttribute ("F_Z0_b0"); });
     if (fx == nullptr)
         return false;
-    juce::String order ("FX:");
-    for (int type = 0; type < 43; ++type)
-        order << (type + 1) * 10 << " ";
-    fx->setAttribute ("F_Z0_b0", order.trimEnd());
+    fx->setAttribute ("F_Z0_b0", rackorder::fxOrderText (rackorder::idsUpTo (numFxTypes)));
     return true;
 }
 
@@ -106,10 +109,7 @@ bool fillModRack (juce::XmlElement& root)
     auto* mod = findElement (root, [] (const juce::XmlElement& e) { return e.hasTagName ("modmain"); });
     if (mod == nullptr)
         return false;
-    juce::String order ("MOD:");
-    for (int id = 0; id < 56; ++id)
-        order << (id + 1) * 10 + 1 << " ";
-    mod->setAttribute ("M_Z0_b0", order.trimEnd());
+    mod->setAttribute ("M_Z0_b0", rackorder::modOrderText (rackorder::idsUpTo (numModSlots)));
     mod->setAttribute ("M_Z0_a0", 1);
     return true;
 }
