@@ -1,6 +1,18 @@
 # The plug-in target holds JUCE itself and the processor/editor glue; our own code lives in two
 # static libraries that the plug-in and the tests link alike.
 
+set(QO_LV2URI "https://kelvorn.example/plugins/qo-vorbel4")
+
+# JUCE feature switches the plug-in and the host tools (tools/host) share.
+set(QO_JUCE_FEATURE_SWITCHES
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_MP3AUDIOFORMAT=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_MODAL_LOOPS_PERMITTED=1)
+
 juce_add_plugin(QOVorbel4
     PRODUCT_NAME "QO-Vorbel4"
     COMPANY_NAME "Kelvorn"
@@ -15,22 +27,14 @@ juce_add_plugin(QOVorbel4
     IS_MIDI_EFFECT FALSE
     EDITOR_WANTS_KEYBOARD_FOCUS FALSE
     VST3_CATEGORIES Fx Filter
-    LV2URI "https://kelvorn.example/plugins/qo-vorbel4"
+    LV2URI "${QO_LV2URI}"
     FORMATS VST3 LV2 Standalone
     COPY_PLUGIN_AFTER_BUILD FALSE)
 
-set(QO_LV2URI "https://kelvorn.example/plugins/qo-vorbel4")
-
 target_compile_definitions(QOVorbel4 PUBLIC
-    JUCE_WEB_BROWSER=0
-    JUCE_USE_CURL=0
-    JUCE_USE_OGGVORBIS=0
-    JUCE_USE_FLAC=0
-    JUCE_USE_MP3AUDIOFORMAT=0
+    ${QO_JUCE_FEATURE_SWITCHES}
     JUCE_VST3_CAN_REPLACE_VST2=0
-    JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
-    JUCE_MODAL_LOOPS_PERMITTED=1
     # Debian's JUCE only honours the LV2URI argument when this is defined as well.
     JucePlugin_LV2URI="${QO_LV2URI}"
     QO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

@@ -19,6 +19,11 @@ int AudioFifo::getNumReady() const noexcept
 {
     const auto r = readPos.load();
     const auto w = writePos.load();
+    return readyBetween (r, w);
+}
+
+int AudioFifo::readyBetween (int r, int w) const noexcept
+{
     return w >= r ? w - r : w - r + capacity;
 }
 
@@ -34,8 +39,7 @@ bool AudioFifo::writeMono (const float* source, int numSamples) noexcept
 
     const auto r = readPos.load();
     const auto w = writePos.load();
-    const auto free = r > w ? r - w : capacity - (w - r);
-    if (free - 1 < numSamples)
+    if (capacity - 1 - readyBetween (r, w) < numSamples)
         return false;
 
     // At most two copies: up to the ring's end, then from its start.
@@ -45,8 +49,9 @@ bool AudioFifo::writeMono (const float* source, int numSamples) noexcept
     std::copy_n (source, first, ring + w);
     std::copy_n (source + first, second, ring);
 
-    // The samples are in place before the new position is published.
-    auto next = writePos.load() + numSamples;
+    // The samples are in place before the new position is published. Only this end moves
+    // writePos, so w still holds it.
+    auto next = w + numSamples;
     if (next >= capacity)
         next -= capacity;
     writePos.store (next);
@@ -60,8 +65,7 @@ void AudioFifo::readMono (float* destination, int numSamples) noexcept
 
     const auto r = readPos.load();
     const auto w = writePos.load();
-    const auto ready = w >= r ? w - r : w - r + capacity;
-    if (ready < numSamples)
+    if (readyBetween (r, w) < numSamples)
         return;
 
     const auto first = std::min (numSamples, capacity - r);
@@ -70,7 +74,8 @@ void AudioFifo::readMono (float* destination, int numSamples) noexcept
     std::copy_n (ring + r, first, destination);
     std::copy_n (ring, second, destination + first);
 
-    auto next = readPos.load() + numSamples;
+    // Only this end moves readPos, so r still holds it.
+    auto next = r + numSamples;
     if (next >= capacity)
         next -= capacity;
     readPos.store (next);

@@ -35,6 +35,9 @@ public:
     int getCapacity() const noexcept { return capacity; }
 
 private:
+    /** Samples ready between a read and a write position loaded by the caller. */
+    int readyBetween (int r, int w) const noexcept;
+
     int capacity;
     std::atomic<int> readPos { 0 };
     std::atomic<int> writePos { 0 };

@@ -2,6 +2,7 @@
 // loaded by the test host's own loading road, against the analytic response of the SVF design.
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "support/SineFit.h"
 #include "support/SvfEngineFigures.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,9 @@ public:
     /** Moves a parameter, found by its name, as host automation does. */
     void setParameter (const juce::String& name, float normalisedValue)
     {
-        for (auto* parameter : plugin->getParameters())
-            if (parameter->getName (64) == name)
-            {
-                parameter->setValueNotifyingHost (normalisedValue);
-                return;
-            }
-        FAIL() << "no parameter named " << name;
+        auto* parameter = PluginLoader::findParameterNamed (*plugin, name);
+        ASSERT_NE (parameter, nullptr) << "no parameter named " << name;
+        parameter->setValueNotifyingHost (normalisedValue);
     }
 
     /** The complex gain of the left and right outputs for a sine on both inputs. */
@@ -60,22 +57,14 @@ public:
 
         const auto output = renderer->render (input);
 
-        // Over a whole number of periods the sine and cosine correlations give the gain directly.
-        const auto periods = std::floor ((total - settle) * frequency / rate);
-        const auto length = (int) std::round (periods * rate / frequency);
-        std::array<Complex, 2> gains;
-        for (int ch = 0; ch < 2; ++ch)
+        std::array<filtertest::SineFit, 2> fits;
+        for (int i = settle; i < total; ++i)
         {
-            double s = 0.0, c = 0.0;
-            for (int i = total - length; i < total; ++i)
-            {
-                const auto y = (double) output.getSample (ch, i);
-                s += y * std::sin (omega * i);
-                c += y * std::cos (omega * i);
-            }
-            gains[(size_t) ch] = Complex (s, c) * (2.0 / (length * amplitude));
+            const auto s = std::sin (omega * i), c = std::cos (omega * i);
+            for (int ch = 0; ch < 2; ++ch)
+                fits[(size_t) ch].add (s, c, (double) output.getSample (ch, i));
         }
-        return gains;
+        return { fits[0].gain (amplitude), fits[1].gain (amplitude) };
     }
 
 private:

@@ -12,7 +12,9 @@
 #include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
 #include "processor/CtrlSeqClock.h"
+#include "support/RackOrderText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,16 +52,11 @@ public:
         slot or switch the rack off in turn. */
     void changeRack (int variant) override
     {
-        juce::String text ("MOD:");
-        for (int i = 0; i < modids::count; ++i)
-        {
-            const auto id = variant % 3 == 1 ? modids::count - 1 - i : i;
-            if (variant % 3 == 2 && id % 2 == 1)
-                continue;
-            text << (id + 1) * 10 + 1 << " ";
-        }
+        auto ids = rackorder::idsUpTo (modids::count, variant % 3 == 1);
+        if (variant % 3 == 2)
+            ids.erase (std::remove_if (ids.begin(), ids.end(), [] (int id) { return id % 2 == 1; }), ids.end());
         modTree.setProperty ("M_Z0_a0", variant % 4 == 3 ? 0.0 : 1.0, nullptr);
-        modTree.setProperty ("M_Z0_b0", text.trimEnd(), nullptr);
+        modTree.setProperty ("M_Z0_b0", rackorder::modOrderText (ids), nullptr);
         rack.syncToRackOrder();
     }
 
@@ -173,16 +170,11 @@ public:
         type; every variant moves the filter to its next type. */
     void changeRack (int variant) override
     {
-        juce::String text ("FX:");
-        for (int i = 0; i < numFxTypes; ++i)
-        {
-            const auto id = variant % 3 == 1 ? numFxTypes - 1 - i : i;
-            if (variant % 3 == 2 && id % 3 != 0)
-                continue;
-            text << (id + 1) * 10 << " ";
-        }
+        auto ids = rackorder::idsUpTo (numFxTypes, variant % 3 == 1);
+        if (variant % 3 == 2)
+            ids.erase (std::remove_if (ids.begin(), ids.end(), [] (int id) { return id % 3 != 0; }), ids.end());
         filter.setParamVal (paramIds[paramIds.size() - 1], (float) (variant % 6));
-        fxTree.setProperty ("F_Z0_b0", text.trimEnd(), nullptr);
+        fxTree.setProperty ("F_Z0_b0", rackorder::fxOrderText (ids), nullptr);
         rack->syncToRackOrder();
         if (auto* section = dynamic_cast<Filter_EngineHandler*> (rack->getUnit (0)))
             section->syncToFilterType();

@@ -1,6 +1,9 @@
+#include "engine/mod/QoModEngineBase.h"
+#include "model/fx/FxRackOrder.h"
 #include "processor/PluginProcessor.h"
 #include "safety/LockWaitCounter.h"
 #include "support/AllocationCounter.h"
+#include "support/RackOrderText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +49,15 @@ struct RackVariant
     juce::String modOrder;
 };
 
-juce::String everyToken (const char* head, int count, int powerDigit, bool reversed)
+RackVariant everyId (bool reversed)
 {
-    juce::String text (head);
-    for (int i = 0; i < count; ++i)
-        text << ((reversed ? count - 1 - i : i) + 1) * 10 + powerDigit << " ";
-    return text.trimEnd();
+    return { rackorder::fxOrderText (rackorder::idsUpTo (numFxTypes, reversed)),
+             rackorder::modOrderText (rackorder::idsUpTo (modids::count, reversed)) };
 }
 
 const RackVariant rackVariants[] = {
-    { everyToken ("FX:", 43, 0, false), everyToken ("MOD:", 56, 1, false) },
-    { everyToken ("FX:", 43, 0, true), everyToken ("MOD:", 56, 1, true) },
+    everyId (false),
+    everyId (true),
     { "FX:10", "MOD:" },
     { "FX:230 10 120", "MOD:11 91 531" },
 };

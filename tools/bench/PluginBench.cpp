@@ -2,6 +2,7 @@
 
 #include "MemoryProbe.h"
 #include "OfflineRenderer.h"
+#include "support/RackOrderText.h"
 
 #include <functional>
 
@@ -11,6 +12,11 @@ constexpr double benchRate = 48000.0;
 constexpr int blockSizes[] = { 64, 256, 1024 };
 // Long enough for the processor's start-up timer (300 ms), after which it runs its full road.
 constexpr int settleMs = 500;
+
+// The plug-in's FX unit types and modulator slots: the bench is built against the host kit's JUCE,
+// so it cannot include the plug-in's own headers that define them.
+constexpr int numFxTypes = 43;
+constexpr int numModSlots = 56;
 
 const char* const costSection = "Plug-ins through the host (48 kHz)";
 const char* const glitchSection = "Worst block while things change (256-sample blocks)";
@@ -93,10 +99,7 @@ bool fillFxRack (juce::XmlElement& root)
     auto* fx = findElement (root, [] (const juce::XmlElement& e) { return e.hasAttribute ("F_Z0_b0"); });
     if (fx == nullptr)
         return false;
-    juce::String order ("FX:");
-    for (int type = 0; type < 43; ++type)
-        order << (type + 1) * 10 << " ";
-    fx->setAttribute ("F_Z0_b0", order.trimEnd());
+    fx->setAttribute ("F_Z0_b0", rackorder::fxOrderText (rackorder::idsUpTo (numFxTypes)));
     return true;
 }
 
@@ -106,10 +109,7 @@ bool fillModRack (juce::XmlElement& root)
     auto* mod = findElement (root, [] (const juce::XmlElement& e) { return e.hasTagName ("modmain"); });
     if (mod == nullptr)
         return false;
-    juce::String order ("MOD:");
-    for (int id = 0; id < 56; ++id)
-        order << (id + 1) * 10 + 1 << " ";
-    mod->setAttribute ("M_Z0_b0", order.trimEnd());
+    mod->setAttribute ("M_Z0_b0", rackorder::modOrderText (rackorder::idsUpTo (numModSlots)));
     mod->setAttribute ("M_Z0_a0", 1);
     return true;
 }
@@ -121,19 +121,10 @@ juce::AudioBuffer<float> headOf (const juce::AudioBuffer<float>& buffer, int num
         head.copyFrom (ch, 0, buffer, ch, 0, numSamples);
     return head;
 }
-
-/** A parameter by its name: hosts see our string IDs only as numbers (VST3 hashes them). */
-juce::AudioProcessorParameter* findParameterNamed (juce::AudioProcessor& plugin, const juce::String& name)
-{
-    for (auto* p : plugin.getParameters())
-        if (p->getName (256) == name)
-            return p;
-    return nullptr;
-}
 } // namespace
 
 PluginBench::PluginBench (BenchReport& reportToFill, double secondsPerRun)
-    : report (reportToFill), seconds (secondsPerRun), input (makeInput (secondsPerRun))
+    : report (reportToFill), input (makeInput (secondsPerRun))
 {
 }
 
@@ -274,7 +265,7 @@ void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const j
 
 void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
 {
-    auto* type = findParameterNamed (plugin, "Filter Type");
+    auto* type = PluginLoader::findParameterNamed (plugin, "Filter Type");
     if (type == nullptr)
     {
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");

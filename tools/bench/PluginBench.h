@@ -41,7 +41,6 @@ private:
 
     BenchReport& report;
     PluginLoader loader;
-    double seconds;
     juce::AudioBuffer<float> input;
     std::map<int, double> ourNsPerSample;
     juce::String lastError;

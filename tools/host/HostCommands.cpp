@@ -201,10 +201,14 @@ int HostCommands::render (const juce::StringArray& args)
         std::cerr << "error: cannot write " << o.out.getFullPathName() << "\n";
         return 1;
     }
-    if (o.stateOut != juce::File() && ! o.stateOut.replaceWithData (getState (*plugin).getData(), getState (*plugin).getSize()))
+    if (o.stateOut != juce::File())
     {
-        std::cerr << "error: cannot write state " << o.stateOut.getFullPathName() << "\n";
-        return 1;
+        const auto state = getState (*plugin);
+        if (! o.stateOut.replaceWithData (state.getData(), state.getSize()))
+        {
+            std::cerr << "error: cannot write state " << o.stateOut.getFullPathName() << "\n";
+            return 1;
+        }
     }
 
     std::cout << "rendered " << output.getNumSamples() << " samples at " << o.rate << " Hz, block " << o.block

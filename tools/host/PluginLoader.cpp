@@ -44,6 +44,14 @@ juce::StringArray PluginLoader::lv2UrisFromManifest (const juce::File& bundle)
     return uris;
 }
 
+juce::AudioProcessorParameter* PluginLoader::findParameterNamed (juce::AudioProcessor& plugin, const juce::String& name)
+{
+    for (auto* p : plugin.getParameters())
+        if (p->getName (256) == name)
+            return p;
+    return nullptr;
+}
+
 std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File& bundle, double sampleRate,
                                                                int blockSize, juce::String& error,
                                                                const juce::String& choice)

@@ -19,6 +19,10 @@ public:
         with a prefix ("fil4:stereo") are expanded through the manifest's @prefix lines. */
     static juce::StringArray lv2UrisFromManifest (const juce::File& bundle);
 
+    /** A parameter by its name, or null: hosts see our string IDs only as numbers (VST3 hashes
+        them). */
+    static juce::AudioProcessorParameter* findParameterNamed (juce::AudioProcessor& plugin, const juce::String& name);
+
 private:
     juce::AudioPluginFormatManager formats;
 };

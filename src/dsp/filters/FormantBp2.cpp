@@ -1,6 +1,7 @@
 #include "dsp/filters/FormantBp2.h"
 
 #include "dsp/filters/QoFilterLimits.h"
+#include "dsp/filters/QoSvfDesign.h"
 
 #include <cmath>
 
@@ -32,8 +33,7 @@ void FormantBp2::updateCoefficients() noexcept
     const auto centre = std::min (currentFrequency, QoFilterLimits::nyquistGuard (sampleRate));
     g = juce::dsp::FastMathApproximations::tan (juce::MathConstants<float>::pi * centre * reciprocalRate);
     R2 = 1.0f / q;
-    const auto gd = (double) g;
-    h = (float) (1.0 / ((double) R2 * gd + 1.0 + gd * gd));
+    h = QoSvfDesign::damping (g, R2);
 }
 
 void FormantBp2::processBlock (juce::dsp::AudioBlock<const float> input, juce::dsp::AudioBlock<float>& output) noexcept

@@ -80,7 +80,6 @@ private:
     SampleType drive {}, drive2 {}, gain {}, gain2 {};
     SampleType comp = SampleType (0.5);
     SampleType cutoffCeiling = SampleType (22000);
-    SampleType cutoffFloor = SampleType (20);
     std::array<ChannelState, maxChannels> state {};
     std::array<SampleType, numStates> A {};
     // The cutoff transforms change without a ramp, so only their targets are kept.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QoJuce.h"
+#include "support/SineFit.h"
 #include "support/SvfAnalytic.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ inline std::vector<Complex> measureSine (const BlockProcessor& process, double f
     const auto omega = 2.0 * pi * frequency / run.sampleRate;
 
     juce::AudioBuffer<float> buffer ((int) run.numChannels, (int) run.blockSize);
-    std::vector<std::array<double, 9>> sums (run.numChannels);
+    std::vector<SineFit> fits (run.numChannels);
 
     for (size_t start = 0; start < total; start += run.blockSize)
     {
@@ -59,41 +60,13 @@ inline std::vector<Complex> measureSine (const BlockProcessor& process, double f
 
             const auto s = std::sin (omega * (double) n), c = std::cos (omega * (double) n);
             for (size_t ch = 0; ch < run.numChannels; ++ch)
-            {
-                const auto y = (double) block.getSample ((int) ch, (int) i);
-                auto& m = sums[ch];
-                m[0] += s * s; m[1] += s * c; m[2] += s;
-                m[3] += c * c; m[4] += c;     m[5] += 1.0;
-                m[6] += y * s; m[7] += y * c; m[8] += y;
-            }
+                fits[ch].add (s, c, (double) block.getSample ((int) ch, (int) i));
         }
     }
 
     std::vector<Complex> gains;
-    for (const auto& m : sums)
-    {
-        // Normal equations of the fit, solved by Cramer's rule.
-        const double A[3][3] = { { m[0], m[1], m[2] }, { m[1], m[3], m[4] }, { m[2], m[4], m[5] } };
-        const double r[3] = { m[6], m[7], m[8] };
-        const auto det3 = [] (const double M[3][3])
-        {
-            return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1])
-                 - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0])
-                 + M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
-        };
-        const auto det = det3 (A);
-        double coef[2] {};
-        for (int k = 0; k < 2; ++k)
-        {
-            double M[3][3];
-            for (int row = 0; row < 3; ++row)
-                for (int col = 0; col < 3; ++col)
-                    M[row][col] = col == k ? r[row] : A[row][col];
-            coef[k] = det3 (M) / det;
-        }
-        // y = |H|·sin(wn + phi) = |H|cos(phi)·sin(wn) + |H|sin(phi)·cos(wn)
-        gains.emplace_back (coef[0] / run.amplitude, coef[1] / run.amplitude);
-    }
+    for (const auto& fit : fits)
+        gains.push_back (fit.gain (run.amplitude));
     return gains;
 }
 

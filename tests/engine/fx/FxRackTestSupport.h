@@ -6,6 +6,7 @@
 #include "model/filter/FilterEngineData.h"
 #include "model/fx/FxDataHandler.h"
 #include "model/mod/ModDataHandler.h"
+#include "support/RackOrderText.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -18,14 +19,8 @@ constexpr double sampleRate = 44100.0;
 constexpr int maxBlock = 512;
 constexpr int numModChannels = 56;
 
-/** The rack order text as the editor stores it: (FxId + 1) × 10 per unit. */
-inline juce::String orderText (const std::vector<int>& ids)
-{
-    juce::String text ("FX:");
-    for (const auto id : ids)
-        text << (id + 1) * 10 << " ";
-    return text.trimEnd();
-}
+/** The rack order text as the editor stores it. */
+inline juce::String orderText (const std::vector<int>& ids) { return rackorder::fxOrderText (ids); }
 
 /** The data models, the scope queue and the modulation block an FX rack or unit needs, bound
     to an FX state tree as the processor binds them. */

@@ -3,6 +3,7 @@
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
 #include "support/AllocationCounter.h"
+#include "support/RackOrderText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ using modracktest::RampModulator;
 
 constexpr int numChannels = 56;
 constexpr float step = 1.0f / 4096.0f;
-
-/** The rack order text as the editor stores it: (ModId + 1) × 10 plus a power digit. */
-juce::String orderText (std::initializer_list<int> ids)
-{
-    juce::String text ("MOD:");
-    for (const auto id : ids)
-        text << (id + 1) * 10 + 1 << " ";
-    return text.trimEnd();
-}
 
 struct ModRackFixture : ::testing::Test
 {
@@ -41,7 +33,7 @@ struct ModRackFixture : ::testing::Test
     /** Sets the order property as the editor does, then lets the rack follow it. */
     bool setOrder (std::initializer_list<int> ids)
     {
-        modTree.setProperty ("M_Z0_b0", orderText (ids), nullptr);
+        modTree.setProperty ("M_Z0_b0", rackorder::modOrderText (ids), nullptr);
         return rack.syncToRackOrder();
     }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "support/SvfAnalytic.h"
+
+#include <array>
+
+namespace filtertest
+{
+/** The least-squares fit of a·sin + b·cos + c to a filter's output under a sine input,
+    accumulated sample by sample. Free of the framework so that tests against a hosted plug-in
+    can measure with it too. */
+class SineFit
+{
+public:
+    /** One output sample y where the input sine's phase has sine s and cosine c. */
+    void add (double s, double c, double y) noexcept
+    {
+        m[0] += s * s; m[1] += s * c; m[2] += s;
+        m[3] += c * c; m[4] += c;     m[5] += 1.0;
+        m[6] += y * s; m[7] += y * c; m[8] += y;
+    }
+
+    /** The complex gain against an input sine of this amplitude: the magnitude relative to the
+        input and the phase of the output against the input. */
+    Complex gain (double amplitude) const
+    {
+        // Normal equations of the fit, solved by Cramer's rule.
+        const double A[3][3] = { { m[0], m[1], m[2] }, { m[1], m[3], m[4] }, { m[2], m[4], m[5] } };
+        const double r[3] = { m[6], m[7], m[8] };
+        const auto det3 = [] (const double M[3][3])
+        {
+            return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1])
+                 - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0])
+                 + M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
+        };
+        const auto det = det3 (A);
+        double coef[2] {};
+        for (int k = 0; k < 2; ++k)
+        {
+            double M[3][3];
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    M[row][col] = col == k ? r[row] : A[row][col];
+            coef[k] = det3 (M) / det;
+        }
+        // y = |H|·sin(wn + phi) = |H|cos(phi)·sin(wn) + |H|sin(phi)·cos(wn)
+        return { coef[0] / amplitude, coef[1] / amplitude };
+    }
+
+private:
+    std::array<double, 9> m {};
+};
+} // namespace filtertest
