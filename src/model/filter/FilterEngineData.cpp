@@ -1,5 +1,6 @@
 #include "model/filter/FilterEngineData.h"
 
+#include "model/QoIdChars.h"
 #include "model/filter/FilterFieldTable.h"
 
 #include <juce_events/juce_events.h>
@@ -10,12 +11,6 @@
 // Named rather than anonymous so the helpers cannot collide with others in a unity build.
 namespace filterDecoding
 {
-/** The C atoi of one character: a digit gives its number, anything else 0. */
-int digitValue (juce::juce_wchar c) noexcept
-{
-    return (c >= '0' && c <= '9') ? (int) (c - '0') : 0;
-}
-
 /** Truncation toward zero that stays defined for any finite input: stored files may carry
     numbers far outside int's range, and converting those directly is undefined. */
 int truncateToInt (float v) noexcept
@@ -58,11 +53,11 @@ void FilterEngineData::setParamVal (const juce::String& id, float value)
     if (id.length() < 4)
         return;
 
-    const auto section = filterDecoding::digitValue (id[1]);
+    const auto section = qo::digitValue (id[1]);
     if (section > 7)
         return;
 
-    const auto finalDigit = filterDecoding::digitValue (id.getLastCharacter());
+    const auto finalDigit = qo::lastDigit (id);
     if (const auto* row = findFilterField (section, id[3], finalDigit))
         store (row->locate (*this, finalDigit), id, value);
 }

@@ -107,11 +107,6 @@ public:
     float hostBpmInv = 1.0f / 120.0f;
 
 private:
-    /** The character at index of a property name, or 0 when the name is shorter. */
-    static juce::juce_wchar characterAt (const juce::String& name, int index);
-    /** The field letter of a unit property name: its sixth character. */
-    static juce::juce_wchar fieldLetterOf (const juce::String& id);
-
     using Decoder = void (FxDataHandler::*) (const juce::String&, float);
     static Decoder findDecoder (juce::juce_wchar family, int unit) noexcept;
 

@@ -17,8 +17,8 @@ Effect GateSeqData::decode (juce::juce_wchar letter, const juce::String& name, f
         case 'c': stepSize = toInt (value); break;
         case 'n': shuffle.handleParamVals (name, value); break;
         case 'o': probability.handleParamVals (name, value); break;
-        case 'l': storeStep (stepGate, lastDigit (name), value); break;
-        case 'm': storeStep (stepGate, lastDigit (name) + 10, value); break;
+        case 'l': storeStep (stepGate, qo::lastDigit (name), value); break;
+        case 'm': storeStep (stepGate, qo::lastDigit (name) + 10, value); break;
         default: break;
     }
     return Effect::none;

@@ -31,12 +31,12 @@ Effect StepSeqData::decode (juce::juce_wchar letter, const juce::String& name, f
             rangeStart = juce::jmin (rangeStart, rangeEnd);
             break;
 
-        case 'l': storeStep (stepValue, lastDigit (name), value); break;
-        case 'm': storeStep (stepValue, lastDigit (name) + 10, value); break;
-        case 'q': storeStep (stepTie, lastDigit (name), toBool (value)); break;
-        case 'r': storeStep (stepTie, lastDigit (name) + 10, toBool (value)); break;
-        case 's': storeStep (stepShape, lastDigit (name), shape()); break;
-        case 't': storeStep (stepShape, lastDigit (name) + 10, shape()); break;
+        case 'l': storeStep (stepValue, qo::lastDigit (name), value); break;
+        case 'm': storeStep (stepValue, qo::lastDigit (name) + 10, value); break;
+        case 'q': storeStep (stepTie, qo::lastDigit (name), toBool (value)); break;
+        case 'r': storeStep (stepTie, qo::lastDigit (name) + 10, toBool (value)); break;
+        case 's': storeStep (stepShape, qo::lastDigit (name), shape()); break;
+        case 't': storeStep (stepShape, qo::lastDigit (name) + 10, shape()); break;
         default: break;
     }
     return Effect::none;
