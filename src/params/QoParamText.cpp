@@ -1,22 +1,13 @@
 #include "params/QoParamText.h"
 
+#include "model/QoNumeric.h"
+
 #include <cmath>
-#include <limits>
 
 namespace QoParamText
 {
 namespace
 {
-/** The integer part (truncation toward zero), defined for every float: values beyond the int
-    range saturate and NaN gives 0, so a stray host value can never index past a text table. */
-int integerPart (float v) noexcept
-{
-    if (std::isnan (v))
-        return 0;
-    constexpr auto limit = 2.0e9f;
-    return (int) juce::jlimit (-limit, limit, v);
-}
-
 /** "%g"-style text of a single-precision result: juce::String (double) with zero decimal places. */
 juce::String numberText (float x)
 {
@@ -35,9 +26,9 @@ juce::String dualMode (float v, int)      { return v > 0.5f ? "Ladder" : "SVF"; 
 juce::String dualRoute (float v, int)     { return v > 0.5f ? "Parallel" : "Serial"; }
 juce::String octaveRange (float v, int)   { return numberText (v + 1.0f) + "Oct"; }
 juce::String resoMode (float v, int)      { return "Mode" + numberText (v + 1.0f); }
-juce::String integer (float v, int)       { return juce::String (integerPart (v)); }
-juce::String oneBased (float v, int)      { return juce::String ((juce::int64) integerPart (v) + 1); }
-juce::String pole (float v, int)          { return juce::String ((juce::int64) integerPart (v) + 2); }
+juce::String integer (float v, int)       { return juce::String (qo::truncateToInt (v)); }
+juce::String oneBased (float v, int)      { return juce::String ((juce::int64) qo::truncateToInt (v) + 1); }
+juce::String pole (float v, int)          { return juce::String ((juce::int64) qo::truncateToInt (v) + 2); }
 juce::String stepValue (float v, int)     { return "Step Val " + numberText (std::floor (v)) + "st"; }
 
 juce::String pan (float v, int)
@@ -78,7 +69,7 @@ juce::String freeSpeed (float v, int)
 
 juce::String dualType (float v, int)
 {
-    switch (integerPart (v))
+    switch (qo::truncateToInt (v))
     {
         case 0:  return "LP";
         case 1:  return "BP";
@@ -88,7 +79,7 @@ juce::String dualType (float v, int)
 
 juce::String clockType (float v, int)
 {
-    switch (integerPart (v))
+    switch (qo::truncateToInt (v))
     {
         case 0:  return "Note";
         case 1:  return "Triplet";
@@ -98,7 +89,7 @@ juce::String clockType (float v, int)
 
 juce::String semitone (float v, int)
 {
-    const auto n = integerPart (v - 24.0f);
+    const auto n = qo::truncateToInt (v - 24.0f);
     return (n > 0 ? "+" : "") + juce::String (n);
 }
 
@@ -106,7 +97,7 @@ Func tableText (juce::StringArray texts)
 {
     return [texts = std::move (texts)] (float v, int)
     {
-        return texts[juce::jlimit (0, texts.size() - 1, integerPart (v))];
+        return texts[juce::jlimit (0, texts.size() - 1, qo::truncateToInt (v))];
     };
 }
 } // namespace

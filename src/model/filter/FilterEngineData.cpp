@@ -1,28 +1,16 @@
 #include "model/filter/FilterEngineData.h"
 
 #include "model/QoIdChars.h"
+#include "model/QoNumeric.h"
 #include "model/filter/FilterFieldTable.h"
 
 #include <juce_events/juce_events.h>
 
 #include <cmath>
-#include <limits>
 
 // Named rather than anonymous so the helpers cannot collide with others in a unity build.
 namespace filterDecoding
 {
-/** Truncation toward zero that stays defined for any finite input: stored files may carry
-    numbers far outside int's range, and converting those directly is undefined. */
-int truncateToInt (float v) noexcept
-{
-    constexpr auto limit = 2147483648.0f; // 2^31, exact in float
-    if (v >= limit)
-        return std::numeric_limits<int>::max();
-    if (v <= -limit)
-        return std::numeric_limits<int>::min();
-    return (int) v;
-}
-
 /** Property names of the crossover buttons, by band (LOW, MID, HIGH) and element. */
 constexpr const char* crossoverButtonIds[3][3] = {
     { "A4_r0", "A4_r1", "A4_r2" },
@@ -69,7 +57,7 @@ void FilterEngineData::store (const FilterFieldTarget& target, const juce::Strin
         case FilterFieldKind::slots:         target.param->handleParamVals (id, value); break;
         case FilterFieldKind::flag:          *target.flag = value > 0.5f; break;
         case FilterFieldKind::flagAboveZero: *target.flag = value > 0.0f; break;
-        case FilterFieldKind::integer:       *target.integer = filterDecoding::truncateToInt (value); break;
+        case FilterFieldKind::integer:       *target.integer = qo::truncateToInt (value); break;
         case FilterFieldKind::real:          *target.real = value; break;
         case FilterFieldKind::rangeLow:      setRangeLow (value); break;
         case FilterFieldKind::rangeHigh:     setRangeHigh (value); break;

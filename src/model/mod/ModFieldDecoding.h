@@ -23,9 +23,6 @@ enum class Effect
 
 inline bool toBool (float value) noexcept { return value > 0.5f; }
 
-/** Truncation toward zero, saturating for damaged values (see qo::truncateToInt). */
-inline int toInt (float value) noexcept { return qo::truncateToInt (value); }
-
 /** Stores one element of a step array. Indices beyond the array can only come from a foreign
     or damaged file and are ignored. */
 template <typename T, std::size_t N>
