@@ -50,11 +50,7 @@ void FxDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce:
 
 void FxDataHandler::loadStatesFromVt (juce::ValueTree vt)
 {
-    for (int i = 0; i < vt.getNumProperties(); ++i)
-        valueTreePropertyChanged (vt, vt.getPropertyName (i));
-
-    for (int i = 0; i < vt.getNumChildren(); ++i)
-        loadStatesFromVt (vt.getChild (i));
+    replayTree (vt);
 }
 
 void FxDataHandler::updateRackOrder()

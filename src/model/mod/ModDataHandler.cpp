@@ -169,12 +169,7 @@ bool ModDataHandler::refreshChannelBipolarIfChanged() noexcept
 
 void ModDataHandler::loadStatesFromVt (juce::ValueTree tree)
 {
-    const auto numProperties = tree.getNumProperties();
-    for (int i = 0; i < numProperties; ++i)
-        valueTreePropertyChanged (tree, tree.getPropertyName (i));
-
-    for (auto child : tree)
-        loadStatesFromVt (child);
+    replayTree (tree);
 }
 
 void ModDataHandler::loadShaperPointsFromVt (const juce::ValueTree& loadedModTree)
