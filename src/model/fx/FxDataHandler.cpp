@@ -120,6 +120,22 @@ void FxDataHandler::handleSmpDlParams (const juce::String& id, float value)
     handleDlGlbParams (smpDl, qo::fieldLetter (id), id, value);
 }
 
+template <typename Record>
+void FxDataHandler::handleDelayParams (Record& record, const juce::String& id, float value)
+{
+    const auto letter = qo::fieldLetter (id);
+    if (! handleDlGlbParams (record, letter, id, value))
+        decodeRecordField (record, letter, id, value);
+}
+
+void FxDataHandler::handleGrnDlParams (const juce::String& id, float value) { handleDelayParams (grnDl, id, value); }
+void FxDataHandler::handleResoDlParams (const juce::String& id, float value) { handleDelayParams (resoDl, id, value); }
+void FxDataHandler::handleModDlParams (const juce::String& id, float value) { handleDelayParams (modDl, id, value); }
+void FxDataHandler::handleMTapDlParams (const juce::String& id, float value) { handleDelayParams (mTapDl, id, value); }
+void FxDataHandler::handleFilterDlParams (const juce::String& id, float value) { handleDelayParams (filterDl, id, value); }
+
+// The reverbs: the letters all three share first, then the record's own.
+
 template <typename Shared, typename Record>
 void FxDataHandler::handleSharedThenOwnParams (Record& record, const juce::String& id, float value)
 {
@@ -127,14 +143,6 @@ void FxDataHandler::handleSharedThenOwnParams (Record& record, const juce::Strin
     if (! decodeRecordField (static_cast<Shared&> (record), letter, id, value))
         decodeRecordField (record, letter, id, value);
 }
-
-void FxDataHandler::handleGrnDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (grnDl, id, value); }
-void FxDataHandler::handleResoDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (resoDl, id, value); }
-void FxDataHandler::handleModDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (modDl, id, value); }
-void FxDataHandler::handleMTapDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (mTapDl, id, value); }
-void FxDataHandler::handleFilterDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (filterDl, id, value); }
-
-// The reverbs: the letters all three share first, then the record's own.
 
 void FxDataHandler::handleReverbParams (const juce::String& id, float value)
 {

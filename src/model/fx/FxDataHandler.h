@@ -112,8 +112,11 @@ private:
 
     /** Stores one of the letters every delay shares; returns false for any other letter. */
     bool handleDlGlbParams (DelayDataBase& record, juce::juce_wchar letter, const juce::String& id, float value);
-    /** Stores a letter of the base record Shared (the delays' or the reverbs' common letters),
-        else one of the record's own. */
+    /** Stores a letter every delay shares, else one of the delay record's own. */
+    template <typename Record>
+    void handleDelayParams (Record& record, const juce::String& id, float value);
+    /** Stores a letter of the base record Shared (the reverbs' common letters), else one of the
+        record's own. */
     template <typename Shared, typename Record>
     void handleSharedThenOwnParams (Record& record, const juce::String& id, float value);
 
