@@ -19,11 +19,7 @@ juce::String prefixPlusAbove (float v, float centre)
     return v > centre ? "+" : "";
 }
 
-juce::String onOff (float v, int)         { return v > 0.5f ? "ON" : "OFF"; }
 juce::String percent (float v, int)       { return numberText (std::floor (100.0f * v)); }
-juce::String drivePos (float v, int)      { return v > 0.5f ? "Post" : "Pre"; }
-juce::String dualMode (float v, int)      { return v > 0.5f ? "Ladder" : "SVF"; }
-juce::String dualRoute (float v, int)     { return v > 0.5f ? "Parallel" : "Serial"; }
 juce::String octaveRange (float v, int)   { return numberText (v + 1.0f) + "Oct"; }
 juce::String resoMode (float v, int)      { return "Mode" + numberText (v + 1.0f); }
 juce::String integer (float v, int)       { return juce::String (qo::truncateToInt (v)); }
@@ -93,6 +89,12 @@ juce::String semitone (float v, int)
     return (n > 0 ? "+" : "") + juce::String (n);
 }
 
+/** A switch's text: on above 0.5, else off. */
+Func twoState (const char* on, const char* off)
+{
+    return [on, off] (float v, int) { return juce::String (v > 0.5f ? on : off); };
+}
+
 Func tableText (juce::StringArray texts)
 {
     return [texts = std::move (texts)] (float v, int)
@@ -106,7 +108,7 @@ Func make (Kind kind)
 {
     switch (kind)
     {
-        case Kind::onOffText:       return onOff;
+        case Kind::onOffText:       return twoState ("ON", "OFF");
         case Kind::percentText:     return percent;
         case Kind::panText:         return pan;
         case Kind::gainDbText:      return gainDb;
@@ -117,9 +119,9 @@ Func make (Kind kind)
         case Kind::vowelText:       return tableText ({ "A", "E", "I", "O", "U" });
         case Kind::divisionText:    return tableText ({ "128/1", "64/1", "32/1", "16/1", "8/1", "4/1", "2/1",
                                                         "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" });
-        case Kind::drivePosText:    return drivePos;
-        case Kind::dualModeText:    return dualMode;
-        case Kind::dualRouteText:   return dualRoute;
+        case Kind::drivePosText:    return twoState ("Post", "Pre");
+        case Kind::dualModeText:    return twoState ("Ladder", "SVF");
+        case Kind::dualRouteText:   return twoState ("Parallel", "Serial");
         case Kind::dualTypeText:    return dualType;
         case Kind::clockTypeText:   return clockType;
         case Kind::octaveRangeText: return octaveRange;
