@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/QoIdChars.h"
 #include "model/QoNumeric.h"
 
 #include <juce_core/juce_core.h>
@@ -21,10 +22,7 @@ struct MyParam
         3/4 source/depth B); any other digit is ignored, a non-digit names the value. */
     void handleParamVals (const juce::String& id, ValueType v)
     {
-        const auto last = id.getLastCharacter();
-        const auto slot = (last >= '0' && last <= '9') ? (int) (last - '0') : 0;
-
-        switch (slot)
+        switch (qo::lastDigit (id))
         {
             case 0: value = v; return;
             case 1: modSrcA = qo::truncateToInt ((float) v); break;

@@ -11,13 +11,6 @@ class QoDataModelBase : public juce::ValueTree::Listener
 public:
     ~QoDataModelBase() override = default;
 
-    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override {}
-    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override {}
-    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override {}
-    void valueTreeChildOrderChanged (juce::ValueTree&, int, int) override {}
-    void valueTreeParentChanged (juce::ValueTree&) override {}
-    void valueTreeRedirected (juce::ValueTree&) override {}
-
     /** Decodes one parameter or property ID. [any thread that delivers a change] */
     virtual void setParamVal (const juce::String& id, float value) { juce::ignoreUnused (id, value); }
     virtual void updateModActiveStates (int) {}
@@ -35,5 +28,16 @@ public:
     std::atomic<bool> paramChanged { false };
 
 protected:
+    /** Replays every property of tree and, depth first, of all its descendants through
+        valueTreePropertyChanged, parents before children. [message thread] */
+    void replayTree (juce::ValueTree tree)
+    {
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+            valueTreePropertyChanged (tree, tree.getPropertyName (i));
+
+        for (auto child : tree)
+            replayTree (child);
+    }
+
     juce::ValueTree boundTree;
 };

@@ -44,13 +44,11 @@ void QoParamBase::initUnitParams (int, int) {}
 void QoParamBase::preparePlugin()
 {
     constexpr auto numParams = QoVorbel4_ParamProfile::numParams;
-    paramIDs.resize (numParams);
 
     for (int i = 0; i < numParams; ++i)
     {
         const auto& id = paramProfile.paramIds[i];
         apvts.addParameterListener (id, this);
-        paramIDs.set (i, id);
         rawValues[(size_t) i] = apvts.getRawParameterValue (id);
         parameterChanged (id, paramProfile.paramDefaults[i]);
     }

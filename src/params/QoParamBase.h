@@ -54,7 +54,7 @@ public:
     juce::AudioProcessorValueTreeState apvts;
     juce::ValueTree maintree, filtermain, modmain, fxmain, trigseq;
     juce::Value canUndo, canRedo;
-    juce::Array<juce::String> paramIDs;
+    const juce::Array<juce::String>& paramIDs { paramProfile.paramIds };
     const juce::String rootTag { rootTagText };
 
 private:

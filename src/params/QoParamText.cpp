@@ -1,22 +1,13 @@
 #include "params/QoParamText.h"
 
+#include "model/QoNumeric.h"
+
 #include <cmath>
-#include <limits>
 
 namespace QoParamText
 {
 namespace
 {
-/** The integer part (truncation toward zero), defined for every float: values beyond the int
-    range saturate and NaN gives 0, so a stray host value can never index past a text table. */
-int integerPart (float v) noexcept
-{
-    if (std::isnan (v))
-        return 0;
-    constexpr auto limit = 2.0e9f;
-    return (int) juce::jlimit (-limit, limit, v);
-}
-
 /** "%g"-style text of a single-precision result: juce::String (double) with zero decimal places. */
 juce::String numberText (float x)
 {
@@ -28,16 +19,12 @@ juce::String prefixPlusAbove (float v, float centre)
     return v > centre ? "+" : "";
 }
 
-juce::String onOff (float v, int)         { return v > 0.5f ? "ON" : "OFF"; }
 juce::String percent (float v, int)       { return numberText (std::floor (100.0f * v)); }
-juce::String drivePos (float v, int)      { return v > 0.5f ? "Post" : "Pre"; }
-juce::String dualMode (float v, int)      { return v > 0.5f ? "Ladder" : "SVF"; }
-juce::String dualRoute (float v, int)     { return v > 0.5f ? "Parallel" : "Serial"; }
 juce::String octaveRange (float v, int)   { return numberText (v + 1.0f) + "Oct"; }
 juce::String resoMode (float v, int)      { return "Mode" + numberText (v + 1.0f); }
-juce::String integer (float v, int)       { return juce::String (integerPart (v)); }
-juce::String oneBased (float v, int)      { return juce::String ((juce::int64) integerPart (v) + 1); }
-juce::String pole (float v, int)          { return juce::String ((juce::int64) integerPart (v) + 2); }
+juce::String integer (float v, int)       { return juce::String (qo::truncateToInt (v)); }
+juce::String oneBased (float v, int)      { return juce::String ((juce::int64) qo::truncateToInt (v) + 1); }
+juce::String pole (float v, int)          { return juce::String ((juce::int64) qo::truncateToInt (v) + 2); }
 juce::String stepValue (float v, int)     { return "Step Val " + numberText (std::floor (v)) + "st"; }
 
 juce::String pan (float v, int)
@@ -78,7 +65,7 @@ juce::String freeSpeed (float v, int)
 
 juce::String dualType (float v, int)
 {
-    switch (integerPart (v))
+    switch (qo::truncateToInt (v))
     {
         case 0:  return "LP";
         case 1:  return "BP";
@@ -88,7 +75,7 @@ juce::String dualType (float v, int)
 
 juce::String clockType (float v, int)
 {
-    switch (integerPart (v))
+    switch (qo::truncateToInt (v))
     {
         case 0:  return "Note";
         case 1:  return "Triplet";
@@ -98,15 +85,21 @@ juce::String clockType (float v, int)
 
 juce::String semitone (float v, int)
 {
-    const auto n = integerPart (v - 24.0f);
+    const auto n = qo::truncateToInt (v - 24.0f);
     return (n > 0 ? "+" : "") + juce::String (n);
+}
+
+/** A switch's text: on above 0.5, else off. */
+Func twoState (const char* on, const char* off)
+{
+    return [on, off] (float v, int) { return juce::String (v > 0.5f ? on : off); };
 }
 
 Func tableText (juce::StringArray texts)
 {
     return [texts = std::move (texts)] (float v, int)
     {
-        return texts[juce::jlimit (0, texts.size() - 1, integerPart (v))];
+        return texts[juce::jlimit (0, texts.size() - 1, qo::truncateToInt (v))];
     };
 }
 } // namespace
@@ -115,7 +108,7 @@ Func make (Kind kind)
 {
     switch (kind)
     {
-        case Kind::onOffText:       return onOff;
+        case Kind::onOffText:       return twoState ("ON", "OFF");
         case Kind::percentText:     return percent;
         case Kind::panText:         return pan;
         case Kind::gainDbText:      return gainDb;
@@ -126,9 +119,9 @@ Func make (Kind kind)
         case Kind::vowelText:       return tableText ({ "A", "E", "I", "O", "U" });
         case Kind::divisionText:    return tableText ({ "128/1", "64/1", "32/1", "16/1", "8/1", "4/1", "2/1",
                                                         "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" });
-        case Kind::drivePosText:    return drivePos;
-        case Kind::dualModeText:    return dualMode;
-        case Kind::dualRouteText:   return dualRoute;
+        case Kind::drivePosText:    return twoState ("Post", "Pre");
+        case Kind::dualModeText:    return twoState ("Ladder", "SVF");
+        case Kind::dualRouteText:   return twoState ("Parallel", "Serial");
         case Kind::dualTypeText:    return dualType;
         case Kind::clockTypeText:   return clockType;
         case Kind::octaveRangeText: return octaveRange;

@@ -1,33 +1,16 @@
 #include "model/filter/FilterEngineData.h"
 
+#include "model/QoIdChars.h"
+#include "model/QoNumeric.h"
 #include "model/filter/FilterFieldTable.h"
 
 #include <juce_events/juce_events.h>
 
 #include <cmath>
-#include <limits>
 
 // Named rather than anonymous so the helpers cannot collide with others in a unity build.
 namespace filterDecoding
 {
-/** The C atoi of one character: a digit gives its number, anything else 0. */
-int digitValue (juce::juce_wchar c) noexcept
-{
-    return (c >= '0' && c <= '9') ? (int) (c - '0') : 0;
-}
-
-/** Truncation toward zero that stays defined for any finite input: stored files may carry
-    numbers far outside int's range, and converting those directly is undefined. */
-int truncateToInt (float v) noexcept
-{
-    constexpr auto limit = 2147483648.0f; // 2^31, exact in float
-    if (v >= limit)
-        return std::numeric_limits<int>::max();
-    if (v <= -limit)
-        return std::numeric_limits<int>::min();
-    return (int) v;
-}
-
 /** Property names of the crossover buttons, by band (LOW, MID, HIGH) and element. */
 constexpr const char* crossoverButtonIds[3][3] = {
     { "A4_r0", "A4_r1", "A4_r2" },
@@ -58,11 +41,11 @@ void FilterEngineData::setParamVal (const juce::String& id, float value)
     if (id.length() < 4)
         return;
 
-    const auto section = filterDecoding::digitValue (id[1]);
+    const auto section = qo::digitValue (id[1]);
     if (section > 7)
         return;
 
-    const auto finalDigit = filterDecoding::digitValue (id.getLastCharacter());
+    const auto finalDigit = qo::lastDigit (id);
     if (const auto* row = findFilterField (section, id[3], finalDigit))
         store (row->locate (*this, finalDigit), id, value);
 }
@@ -74,7 +57,7 @@ void FilterEngineData::store (const FilterFieldTarget& target, const juce::Strin
         case FilterFieldKind::slots:         target.param->handleParamVals (id, value); break;
         case FilterFieldKind::flag:          *target.flag = value > 0.5f; break;
         case FilterFieldKind::flagAboveZero: *target.flag = value > 0.0f; break;
-        case FilterFieldKind::integer:       *target.integer = filterDecoding::truncateToInt (value); break;
+        case FilterFieldKind::integer:       *target.integer = qo::truncateToInt (value); break;
         case FilterFieldKind::real:          *target.real = value; break;
         case FilterFieldKind::rangeLow:      setRangeLow (value); break;
         case FilterFieldKind::rangeHigh:     setRangeHigh (value); break;

@@ -1,18 +1,9 @@
 #include "model/fx/FxDataHandler.h"
 
+#include "model/QoIdChars.h"
 #include "model/fx/FxPropertyText.h"
 
 #include <algorithm>
-
-juce::juce_wchar FxDataHandler::characterAt (const juce::String& name, int index)
-{
-    return name.length() > index ? name[index] : 0;
-}
-
-juce::juce_wchar FxDataHandler::fieldLetterOf (const juce::String& id)
-{
-    return characterAt (id, 5);
-}
 
 FxDataHandler::FxDataHandler() = default;
 
@@ -30,20 +21,16 @@ void FxDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce:
     paramChanged = true;
 
     const auto& name = property.toString();
-    const auto family = characterAt (name, 2);
+    const auto family = qo::charAt (name, 2);
 
     if (family >= 'B' && family <= 'J')
     {
-        // The unit digit alone, read with the atoi rule: a non-digit is unit 0.
-        const auto unitCharacter = characterAt (name, 3);
-        const auto unit = (unitCharacter >= '0' && unitCharacter <= '9') ? (int) (unitCharacter - '0') : 0;
-
-        if (const auto decoder = findDecoder (family, unit))
+        if (const auto decoder = findDecoder (family, qo::unitDigit (name)))
             (this->*decoder) (name, FxPropertyText::toNumber (tree[property]));
     }
     else if (family == 'Z')
     {
-        const auto letter = fieldLetterOf (name);
+        const auto letter = qo::fieldLetter (name);
 
         if (letter == 'a')
         {
@@ -63,11 +50,7 @@ void FxDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce:
 
 void FxDataHandler::loadStatesFromVt (juce::ValueTree vt)
 {
-    for (int i = 0; i < vt.getNumProperties(); ++i)
-        valueTreePropertyChanged (vt, vt.getPropertyName (i));
-
-    for (int i = 0; i < vt.getNumChildren(); ++i)
-        loadStatesFromVt (vt.getChild (i));
+    replayTree (vt);
 }
 
 void FxDataHandler::updateRackOrder()
@@ -134,28 +117,36 @@ bool FxDataHandler::handleDlGlbParams (DelayDataBase& record, juce::juce_wchar l
 
 void FxDataHandler::handleSmpDlParams (const juce::String& id, float value)
 {
-    handleDlGlbParams (smpDl, fieldLetterOf (id), id, value);
+    handleDlGlbParams (smpDl, qo::fieldLetter (id), id, value);
 }
+
+template <typename Record>
+void FxDataHandler::handleDelayParams (Record& record, const juce::String& id, float value)
+{
+    const auto letter = qo::fieldLetter (id);
+    if (! handleDlGlbParams (record, letter, id, value))
+        decodeRecordField (record, letter, id, value);
+}
+
+void FxDataHandler::handleGrnDlParams (const juce::String& id, float value) { handleDelayParams (grnDl, id, value); }
+void FxDataHandler::handleResoDlParams (const juce::String& id, float value) { handleDelayParams (resoDl, id, value); }
+void FxDataHandler::handleModDlParams (const juce::String& id, float value) { handleDelayParams (modDl, id, value); }
+void FxDataHandler::handleMTapDlParams (const juce::String& id, float value) { handleDelayParams (mTapDl, id, value); }
+void FxDataHandler::handleFilterDlParams (const juce::String& id, float value) { handleDelayParams (filterDl, id, value); }
+
+// The reverbs: the letters all three share first, then the record's own.
 
 template <typename Shared, typename Record>
 void FxDataHandler::handleSharedThenOwnParams (Record& record, const juce::String& id, float value)
 {
-    const auto letter = fieldLetterOf (id);
+    const auto letter = qo::fieldLetter (id);
     if (! decodeRecordField (static_cast<Shared&> (record), letter, id, value))
         decodeRecordField (record, letter, id, value);
 }
 
-void FxDataHandler::handleGrnDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (grnDl, id, value); }
-void FxDataHandler::handleResoDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (resoDl, id, value); }
-void FxDataHandler::handleModDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (modDl, id, value); }
-void FxDataHandler::handleMTapDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (mTapDl, id, value); }
-void FxDataHandler::handleFilterDlParams (const juce::String& id, float value) { handleSharedThenOwnParams<DelayDataBase> (filterDl, id, value); }
-
-// The reverbs: the letters all three share first, then the record's own.
-
 void FxDataHandler::handleReverbParams (const juce::String& id, float value)
 {
-    decodeRecordField (reverb, fieldLetterOf (id), id, value);
+    decodeRecordField (reverb, qo::fieldLetter (id), id, value);
 }
 
 void FxDataHandler::handleModVerbParams (const juce::String& id, float value) { handleSharedThenOwnParams<ReverbData> (modVerb, id, value); }
@@ -163,36 +154,36 @@ void FxDataHandler::handleTremVerbParams (const juce::String& id, float value) {
 
 // Every other unit: its record's letters alone.
 
-void FxDataHandler::handleChorusParams (const juce::String& id, float value) { decodeRecordField (chorus, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleTriChorusParams (const juce::String& id, float value) { decodeRecordField (triChorus, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleVibratoParams (const juce::String& id, float value) { decodeRecordField (vibrato, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleFlangerParams (const juce::String& id, float value) { decodeRecordField (flanger, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleBbpFlangerParams (const juce::String& id, float value) { decodeRecordField (bbpFlanger, fieldLetterOf (id), id, value); }
-void FxDataHandler::handlePhaserParams (const juce::String& id, float value) { decodeRecordField (phaser, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleDuCombParams (const juce::String& id, float value) { decodeRecordField (duComb, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleTrePanParams (const juce::String& id, float value) { decodeRecordField (trePan, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleBiquadParams (const juce::String& id, float value) { decodeRecordField (biquad, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleLadderParams (const juce::String& id, float value) { decodeRecordField (ladder, fieldLetterOf (id), id, value); }
-void FxDataHandler::handle3BandEqParams (const juce::String& id, float value) { decodeRecordField (threeBandEq, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleFormantParams (const juce::String& id, float value) { decodeRecordField (formant, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleTiltEqParams (const juce::String& id, float value) { decodeRecordField (tiltEq, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleLofiParams (const juce::String& id, float value) { decodeRecordField (lofi, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleClipParams (const juce::String& id, float value) { decodeRecordField (clip, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleOdDistParams (const juce::String& id, float value) { decodeRecordField (odDist, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleWavefolderParams (const juce::String& id, float value) { decodeRecordField (wavefolder, fieldLetterOf (id), id, value); }
-void FxDataHandler::handlePulseModParams (const juce::String& id, float value) { decodeRecordField (pulseMod, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleRingModParams (const juce::String& id, float value) { decodeRecordField (ringMod, fieldLetterOf (id), id, value); }
-void FxDataHandler::handlePchShifterParams (const juce::String& id, float value) { decodeRecordField (pchShifter, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleFreqShifterParams (const juce::String& id, float value) { decodeRecordField (freqShifter, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleCompParams (const juce::String& id, float value) { decodeRecordField (comp, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleGateParams (const juce::String& id, float value) { decodeRecordField (gate, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleEnvShaperParams (const juce::String& id, float value) { decodeRecordField (envShaper, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleLimiterParams (const juce::String& id, float value) { decodeRecordField (limiter, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleUtilityParams (const juce::String& id, float value) { decodeRecordField (utility, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleHaasParams (const juce::String& id, float value) { decodeRecordField (haas, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleBassMonoParams (const juce::String& id, float value) { decodeRecordField (bassMono, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleScopeParams (const juce::String& id, float value) { decodeRecordField (scope, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleTapeStopParams (const juce::String& id, float value) { decodeRecordField (tapeStop, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleReverseParams (const juce::String& id, float value) { decodeRecordField (reverse, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleRptParams (const juce::String& id, float value) { decodeRecordField (rpt, fieldLetterOf (id), id, value); }
-void FxDataHandler::handleEnvTrigParams (const juce::String& id, float value) { decodeRecordField (envTrig, fieldLetterOf (id), id, value); }
+void FxDataHandler::handleChorusParams (const juce::String& id, float value) { decodeRecordField (chorus, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleTriChorusParams (const juce::String& id, float value) { decodeRecordField (triChorus, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleVibratoParams (const juce::String& id, float value) { decodeRecordField (vibrato, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleFlangerParams (const juce::String& id, float value) { decodeRecordField (flanger, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleBbpFlangerParams (const juce::String& id, float value) { decodeRecordField (bbpFlanger, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handlePhaserParams (const juce::String& id, float value) { decodeRecordField (phaser, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleDuCombParams (const juce::String& id, float value) { decodeRecordField (duComb, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleTrePanParams (const juce::String& id, float value) { decodeRecordField (trePan, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleBiquadParams (const juce::String& id, float value) { decodeRecordField (biquad, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleLadderParams (const juce::String& id, float value) { decodeRecordField (ladder, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handle3BandEqParams (const juce::String& id, float value) { decodeRecordField (threeBandEq, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleFormantParams (const juce::String& id, float value) { decodeRecordField (formant, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleTiltEqParams (const juce::String& id, float value) { decodeRecordField (tiltEq, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleLofiParams (const juce::String& id, float value) { decodeRecordField (lofi, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleClipParams (const juce::String& id, float value) { decodeRecordField (clip, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleOdDistParams (const juce::String& id, float value) { decodeRecordField (odDist, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleWavefolderParams (const juce::String& id, float value) { decodeRecordField (wavefolder, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handlePulseModParams (const juce::String& id, float value) { decodeRecordField (pulseMod, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleRingModParams (const juce::String& id, float value) { decodeRecordField (ringMod, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handlePchShifterParams (const juce::String& id, float value) { decodeRecordField (pchShifter, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleFreqShifterParams (const juce::String& id, float value) { decodeRecordField (freqShifter, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleCompParams (const juce::String& id, float value) { decodeRecordField (comp, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleGateParams (const juce::String& id, float value) { decodeRecordField (gate, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleEnvShaperParams (const juce::String& id, float value) { decodeRecordField (envShaper, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleLimiterParams (const juce::String& id, float value) { decodeRecordField (limiter, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleUtilityParams (const juce::String& id, float value) { decodeRecordField (utility, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleHaasParams (const juce::String& id, float value) { decodeRecordField (haas, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleBassMonoParams (const juce::String& id, float value) { decodeRecordField (bassMono, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleScopeParams (const juce::String& id, float value) { decodeRecordField (scope, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleTapeStopParams (const juce::String& id, float value) { decodeRecordField (tapeStop, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleReverseParams (const juce::String& id, float value) { decodeRecordField (reverse, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleRptParams (const juce::String& id, float value) { decodeRecordField (rpt, qo::fieldLetter (id), id, value); }
+void FxDataHandler::handleEnvTrigParams (const juce::String& id, float value) { decodeRecordField (envTrig, qo::fieldLetter (id), id, value); }

@@ -107,18 +107,16 @@ public:
     float hostBpmInv = 1.0f / 120.0f;
 
 private:
-    /** The character at index of a property name, or 0 when the name is shorter. */
-    static juce::juce_wchar characterAt (const juce::String& name, int index);
-    /** The field letter of a unit property name: its sixth character. */
-    static juce::juce_wchar fieldLetterOf (const juce::String& id);
-
     using Decoder = void (FxDataHandler::*) (const juce::String&, float);
     static Decoder findDecoder (juce::juce_wchar family, int unit) noexcept;
 
     /** Stores one of the letters every delay shares; returns false for any other letter. */
     bool handleDlGlbParams (DelayDataBase& record, juce::juce_wchar letter, const juce::String& id, float value);
-    /** Stores a letter of the base record Shared (the delays' or the reverbs' common letters),
-        else one of the record's own. */
+    /** Stores a letter every delay shares, else one of the delay record's own. */
+    template <typename Record>
+    void handleDelayParams (Record& record, const juce::String& id, float value);
+    /** Stores a letter of the base record Shared (the reverbs' common letters), else one of the
+        record's own. */
     template <typename Shared, typename Record>
     void handleSharedThenOwnParams (Record& record, const juce::String& id, float value);
 

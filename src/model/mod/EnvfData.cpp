@@ -6,7 +6,7 @@ Effect EnvfData::decode (juce::juce_wchar letter, const juce::String& name, floa
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
         case 'c': extInput = toBool (value); break;
         case 'd': inGain.handleParamVals (name, value); break;

@@ -6,15 +6,15 @@ Effect LfoData::decode (juce::juce_wchar letter, const juce::String& name, float
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
         case 'c': bipolar = toBool (value); return Effect::bipolarSwitch;
         case 'd': phi = toBool (value); break;
         case 'e': exp = toBool (value); break;
         case 'f': sat = toBool (value); break;
-        case 'g': waveform = toInt (value); break;
+        case 'g': waveform = qo::truncateToInt (value); break;
         case 'h': sync = toBool (value); break;
-        case 'i': clockType = toInt (value); break;
+        case 'i': clockType = qo::truncateToInt (value); break;
         case 'j': syncRate.handleParamVals (name, value); break;
         case 'k': freeRate.handleParamVals (name, value); break;
         case 'l': phase.handleParamVals (name, value); break;

@@ -6,13 +6,13 @@ Effect MathData::decode (juce::juce_wchar letter, const juce::String& name, floa
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
-        case 'c': source1 = toInt (value); break;
-        case 'd': source2 = toInt (value); break;
-        case 'e': source3 = toInt (value); break;
-        case 'f': op2 = toInt (value); break;
-        case 'g': op3 = toInt (value); break;
+        case 'c': source1 = qo::truncateToInt (value); break;
+        case 'd': source2 = qo::truncateToInt (value); break;
+        case 'e': source3 = qo::truncateToInt (value); break;
+        case 'f': op2 = qo::truncateToInt (value); break;
+        case 'g': op3 = qo::truncateToInt (value); break;
         case 'i': level1 = value; break;
         case 'j': level2 = value; break;
         case 'k': level3 = value; break;

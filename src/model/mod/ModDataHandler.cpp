@@ -71,8 +71,8 @@ void ModDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce
         return;
     }
 
-    const auto unit = unitDigit (name);
-    const auto letter = fieldLetter (name);
+    const auto unit = qo::unitDigit (name);
+    const auto letter = qo::fieldLetter (name);
 
     switch (type)
     {
@@ -91,11 +91,11 @@ void ModDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce
 
 void ModDataHandler::handleMacroParams (const juce::String& id, float value) noexcept
 {
-    const auto macro = unitDigit (id);
+    const auto macro = qo::unitDigit (id);
     if (macro >= (int) macros.size())
         return;
 
-    announce (macros[(size_t) macro].decode (fieldLetter (id), id, value));
+    announce (macros[(size_t) macro].decode (qo::fieldLetter (id), id, value));
 }
 
 void ModDataHandler::announce (Effect effect) noexcept
@@ -119,7 +119,7 @@ void ModDataHandler::announce (Effect effect) noexcept
 
 void ModDataHandler::decodeRackProperty (const juce::Identifier& property, float value)
 {
-    switch (fieldLetter (property.toString()))
+    switch (qo::fieldLetter (property.toString()))
     {
         case 'a': rackPower = toBool (value); break;
         case 'b': readRackOrder (property); break;
@@ -169,12 +169,7 @@ bool ModDataHandler::refreshChannelBipolarIfChanged() noexcept
 
 void ModDataHandler::loadStatesFromVt (juce::ValueTree tree)
 {
-    const auto numProperties = tree.getNumProperties();
-    for (int i = 0; i < numProperties; ++i)
-        valueTreePropertyChanged (tree, tree.getPropertyName (i));
-
-    for (auto child : tree)
-        loadStatesFromVt (child);
+    replayTree (tree);
 }
 
 void ModDataHandler::loadShaperPointsFromVt (const juce::ValueTree& loadedModTree)

@@ -19,11 +19,11 @@ Effect ShaperData::decode (juce::juce_wchar letter, const juce::String& name, fl
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
         case 'c': bipolar = toBool (value); return Effect::bipolarSwitch;
         case 'h': sync = toBool (value); break;
-        case 'i': clockType = toInt (value); break;
+        case 'i': clockType = qo::truncateToInt (value); break;
         case 'j': syncRate.handleParamVals (name, value); break;
         case 'k': freeRate.handleParamVals (name, value); break;
         case 'f': smooth.handleParamVals (name, value); break;

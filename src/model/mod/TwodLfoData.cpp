@@ -6,11 +6,11 @@ Effect TwodLfoData::decode (juce::juce_wchar letter, const juce::String& name, f
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
-        case 's': shape = toInt (value); break;
+        case 's': shape = qo::truncateToInt (value); break;
         case 'h': sync = toBool (value); break;
-        case 'i': clockType = toInt (value); break;
+        case 'i': clockType = qo::truncateToInt (value); break;
         case 'j': syncRate.handleParamVals (name, value); break;
         case 'k': freeRate.handleParamVals (name, value); break;
         case 'l': shapeAmount.handleParamVals (name, value); break;

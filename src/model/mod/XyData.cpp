@@ -6,7 +6,7 @@ Effect XyData::decode (juce::juce_wchar letter, const juce::String& name, float 
 {
     switch (letter)
     {
-        case '0': gateTrack = toInt (value); break;
+        case '0': gateTrack = qo::truncateToInt (value); break;
         case 'a': power = toBool (value); break;
         case 'c': x.handleParamVals (name, value); break;
         case 'd': y.handleParamVals (name, value); break;
