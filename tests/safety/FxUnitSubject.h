@@ -1,0 +1,117 @@
+#pragma once
+
+#include "safety/AudioSubject.h"
+
+#include "dsp/AudioFifo.h"
+#include "engine/fx/QoFxUnitFactory.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/filter/FilterEngineData.h"
+#include "model/fx/FxDataHandler.h"
+#include "model/mod/ModDataHandler.h"
+
+#include <cmath>
+#include <memory>
+
+// Each FX unit alone, outside the rack, set up as the FX rack sets up its units: built by the
+// factory, lent the modulation block and the dry, work and gate copy scratch blocks, prepared
+// with the rack's spec, run in place and then asked to update its display. Its record is moved
+// as the decoder leaves it (plain fields), its sequencer track gated as the control-sequencer
+// clock gates it, and a transport restart resets it as the rack resets its chain. A unit family
+// adds its rows with one record-moving function per unit: makeUnit<id, move>.
+
+namespace qosubject
+{
+using Block = juce::dsp::AudioBlock<float>;
+
+/** The sequencer track the units are assigned to over part of the sweep. */
+constexpr int gateTrack = 3;
+
+inline float sweep (float position, float phase) noexcept { return std::fmod (position + phase, 1.0f); }
+
+/** A control at a value, its first assignment reading a modulation source at a depth. */
+inline void modulate (MyParam<float>& control, float value, int source, float depth) noexcept
+{
+    control.value = value;
+    control.modSrcA = source;
+    control.modDepthA = depth;
+    control.isModulated = depth != 0.0f;
+}
+
+/** Power and track as the rack's controls move them over the sweep: ungated and powered below
+    0.6, gated by the track from there, and switched off from 0.85 on. */
+template <typename Record>
+void switchUnit (Record& record, float p) noexcept
+{
+    record.power = p < 0.85f;
+    record.ctrlSeqTrack = p >= 0.6f ? gateTrack : 0;
+}
+
+/** Writes a unit's record for one automation position. */
+using MoveRecord = void (*) (FxDataHandler&, float) noexcept;
+
+/** One unit of the factory's table with its own data models, scope queue and blocks. */
+class FxUnitSubject : public AudioSubject
+{
+public:
+    FxUnitSubject (FxId idToUse, MoveRecord moveRecordToUse) : id (idToUse), moveRecord (moveRecordToUse) {}
+
+    void prepare (double rate, int maxBlock) override
+    {
+        // The processor sizes the scope queue to hold one maximum block.
+        scopeQueue = std::make_unique<AudioFifo> (maxBlock + 1);
+        scopeView.setSize (1, maxBlock);
+        unit = QoFxUnitFactory().create (id, { filter, fx, mod, seq, *scopeQueue });
+        jassert (unit != nullptr);
+
+        for (auto* scratch : { &dry, &work, &gateCopy })
+        {
+            scratch->setSize (2, maxBlock);
+            scratch->clear();
+        }
+        qosubject::fillModSignals (modSignals, maxBlock);
+
+        Block modBlock (modSignals), dryBlock (dry);
+        unit->setModSigBlk (modBlock);
+        unit->setDryBlk (dryBlock);
+        unit->setScratchBlocks (Block (work), Block (gateCopy));
+        unit->prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        seq.power = true;
+    }
+
+    void automate (float p) noexcept override
+    {
+        moveRecord (fx, p);
+        // The clock opens and closes the track at a different sample of each block.
+        ++gateChanges;
+        seq.trackGates[(size_t) gateTrack - 1].store ({ gateChanges % 2 == 0, (gateChanges * 37) % 300 - 1 });
+    }
+
+    void jumpTransport (double) noexcept override { unit->reset(); }
+
+    void process (Block block) noexcept override
+    {
+        // Stands in for the scope display, which takes on the message thread what the last
+        // block queued; only the scope writes to the queue.
+        if (const auto ready = scopeQueue->getNumReady(); ready > 0)
+            scopeQueue->readMono (scopeView.getWritePointer (0), ready);
+
+        unit->process (juce::dsp::ProcessContextReplacing<float> (block));
+        unit->updateDispSig();
+    }
+
+private:
+    const FxId id;
+    const MoveRecord moveRecord;
+    FilterEngineData filter;
+    FxDataHandler fx;
+    ModDataHandler mod;
+    GateCtrlSeqData seq;
+    std::unique_ptr<AudioFifo> scopeQueue;
+    juce::AudioBuffer<float> scopeView, dry, work, gateCopy, modSignals;
+    std::unique_ptr<QoFxEngineBase> unit;
+    int gateChanges = 0;
+};
+
+template <FxId id, MoveRecord move>
+std::unique_ptr<AudioSubject> makeUnit() { return std::make_unique<FxUnitSubject> (id, move); }
+} // namespace qosubject
