@@ -55,4 +55,8 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
+    rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
 } // namespace qosubject
