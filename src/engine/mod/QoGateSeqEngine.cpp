@@ -110,9 +110,7 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         return;
     }
 
-    const auto controls = rateControlsOf (data);
-    stepClock.clock.update (controls, seqData.bpm.load (std::memory_order_relaxed), getModAmount (data.freeRate, n, 0));
-    if (QoModPhaseClock::followsHost (controls, data.freeRate, seqData.isPlaying.load (std::memory_order_relaxed), needsSync))
+    if (stepClock.clock.beginBlock (rateControlsOf (data), data.freeRate, getModAmount (data.freeRate, n, 0), seqData, needsSync))
         syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     const auto change = stepClock.advance (n, data.shuffle.value);

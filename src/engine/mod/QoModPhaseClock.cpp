@@ -1,6 +1,7 @@
 #include "engine/mod/QoModPhaseClock.h"
 
 #include "engine/fx/CalcUtils.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,11 @@ void QoModPhaseClock::restart() noexcept
     phasor.increment.setCurrentAndTargetValue (phasor.increment.getTargetValue());
 }
 
-bool QoModPhaseClock::followsHost (const RateControls& controls, const MyParam<float>& rate, bool hostPlaying,
-                                   bool alignRequested) noexcept
+bool QoModPhaseClock::beginBlock (const RateControls& controls, const MyParam<float>& rate, float modAmount,
+                                  const GateCtrlSeqData& transport, bool alignRequested) noexcept
 {
-    return (controls.synced && ! rate.isModulated && hostPlaying) || alignRequested;
+    update (controls, transport.bpm.load (std::memory_order_relaxed), modAmount);
+    return (controls.synced && ! rate.isModulated && transport.isPlaying.load (std::memory_order_relaxed)) || alignRequested;
 }
 
 void QoModPhaseClock::update (const RateControls& controls, float hostBpm, float modAmount) noexcept

@@ -5,6 +5,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+class GateCtrlSeqData;
+
 /** The phase ramp a modulator runs on, free or tempo-synced, with the constants the modulators
     share: a rate of at least 1000 Hz, rate changes ramped over 5 ms, samples per beat at the
     host tempo floored at 10 bpm, and the alignment to the host position.
@@ -53,10 +55,11 @@ public:
         [audio thread] */
     void update (const RateControls& controls, float hostBpm, float modAmount) noexcept;
 
-    /** Whether a block must align to the host before it renders: a synced clock whose rate is
-        not modulated while the host plays, or any clock that asked for it. [audio thread] */
-    static bool followsHost (const RateControls& controls, const MyParam<float>& rate, bool hostPlaying,
-                             bool alignRequested) noexcept;
+    /** Starts a block: update() with the transport's tempo. Returns whether the owner must align
+        to the host position before it renders: a synced clock whose rate control is not
+        modulated while the host plays, or any clock whose owner asked for it. [audio thread] */
+    bool beginBlock (const RateControls& controls, const MyParam<float>& rate, float modAmount,
+                     const GateCtrlSeqData& transport, bool alignRequested) noexcept;
 
     /** Aligns the phase to the host position in quarter notes. With resetRate the rate target
         is first set from the controls without modulation. A synced clock then takes the

@@ -157,14 +157,13 @@ void QoShaperEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
         return;
     }
 
-    const auto controls = rateControlsOf (data);
-    clock.update (controls, seqData.bpm.load (std::memory_order_relaxed),
-                  getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve));
+    const auto rateMod = getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve);
+    const auto align = clock.beginBlock (rateControlsOf (data), data.freeRate, rateMod, seqData, needsSync);
     smoother.setAmount (std::clamp (data.smooth.value + getModAmount (data.smooth, n, controlCurve), 0.0f, maxControl),
                         sharedTable->lut18);
     outputLevel.setTargetValue (std::clamp (data.output.value + getModAmount (data.output, n, controlCurve), minLevel, maxControl));
 
-    if (QoModPhaseClock::followsHost (controls, data.freeRate, seqData.isPlaying.load (std::memory_order_relaxed), needsSync))
+    if (align)
         syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     auto* samples = output.getChannelPointer (0);

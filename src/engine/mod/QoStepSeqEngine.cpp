@@ -68,18 +68,19 @@ void QoStepSeqEngine::syncToHost (float ppqPosition, bool force)
     loopBack = needsSync = false;
 }
 
-void QoStepSeqEngine::updateControls (const StepSeqData& data, int n) noexcept
+bool QoStepSeqEngine::updateControls (const StepSeqData& data, int n) noexcept
 {
     using namespace qoStepSeq;
 
-    stepClock.clock.update (rateControlsOf (data), seqData.bpm.load (std::memory_order_relaxed),
-                            getModAmount (data.freeRate, n, rateCurve));
+    const auto alignToHost = stepClock.clock.beginBlock (rateControlsOf (data), data.freeRate, getModAmount (data.freeRate, n, rateCurve),
+                                              seqData, needsSync);
 
     smoother.setAmount (clampControl (data.smooth.value + getSingleModAmount (data.smooth, n)), sharedTable->lut18);
     outputLevel.setTargetValue (clampControl (data.output.value + getModAmount (data.output, n, rateCurve)));
 
     const auto jitter = clampControl (data.jitter.value + getSingleModAmount (data.jitter, n));
     jitterAmount = jitter > minJitter ? jitter * jitter * (std::min (random.nextFloat(), maxControl) - 0.5f) : 0.0f;
+    return alignToHost;
 }
 
 void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -98,10 +99,7 @@ void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         return;
     }
 
-    updateControls (data, n);
-
-    const auto controls = rateControlsOf (data);
-    if (QoModPhaseClock::followsHost (controls, data.freeRate, seqData.isPlaying.load (std::memory_order_relaxed), needsSync))
+    if (updateControls (data, n))
         syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     const auto change = stepClock.advance (n, data.shuffle.value);

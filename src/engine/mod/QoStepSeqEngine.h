@@ -39,7 +39,9 @@ public:
 
 private:
     StepSeqData& record() noexcept;
-    void updateControls (const StepSeqData& data, int n) noexcept;
+    /** Sets the clock's rate, the smoothing, level and jitter for a block; returns whether the
+        clock must align to the host before it renders. */
+    bool updateControls (const StepSeqData& data, int n) noexcept;
     void startStep (StepSeqData& data, const QoModStepClock::StepChange& change, juce::dsp::AudioBlock<float> output) noexcept;
     void prepareNewStepShape (const StepSeqData& data, int start, int end) noexcept;
     void renderShape (juce::dsp::AudioBlock<float> output) noexcept;

@@ -76,13 +76,12 @@ void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         return;
     }
 
-    const auto controls = rateControlsOf (data);
-    clock.update (controls, seqData.bpm.load (std::memory_order_relaxed),
-                  getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve));
+    const auto rateMod = getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve);
+    const auto align = clock.beginBlock (rateControlsOf (data), data.freeRate, rateMod, seqData, needsSync);
     shapeRamp.setTargetValue (std::clamp (data.shapeAmount.value + getSingleModAmount (data.shapeAmount, n), minControl, maxControl));
     const auto size = std::clamp (data.size.value + getSingleModAmount (data.size, n), minControl, maxControl);
 
-    if (QoModPhaseClock::followsHost (controls, data.freeRate, seqData.isPlaying.load (std::memory_order_relaxed), needsSync))
+    if (align)
         syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     auto* x = output.getChannelPointer (0);
