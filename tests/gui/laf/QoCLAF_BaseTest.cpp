@@ -101,7 +101,7 @@ TEST_F (InstalledBase, ALabelBuiltAfterInstallingDrawsInUbuntuMediumThoughJucesF
     // Resolve the default font through JUCE's own look-and-feel first, as a host or an earlier
     // window would, so that JUCE's cache holds its default face.
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-    auto* jucesFace = juce::Font (15.0f).getTypefacePtr().get();
+    const auto jucesFace = juce::Font (15.0f).getTypefacePtr();
 
     laf->installAsDefault();
 
@@ -110,7 +110,7 @@ TEST_F (InstalledBase, ALabelBuiltAfterInstallingDrawsInUbuntuMediumThoughJucesF
     label.createComponentSnapshot (label.getLocalBounds());
 
     auto* medium = faceFor (*laf, "Medium");
-    EXPECT_NE (jucesFace, medium);
+    EXPECT_NE (jucesFace.get(), medium);
     EXPECT_EQ (label.getFont().getTypefacePtr().get(), medium);
     EXPECT_EQ (juce::Font (15.0f).getTypefacePtr().get(), medium);
 }
