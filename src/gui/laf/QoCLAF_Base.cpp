@@ -51,18 +51,24 @@ void drawFittedLine (juce::Graphics& g, const juce::String& text, const juce::St
     g.setColour (colour);
     glyphs.draw (g, {});
 }
+// The instance last installed as the default look-and-feel. [message thread]
+QoCLAF_Base* installedDefault = nullptr;
 } // namespace
 
 QoCLAF_Base::~QoCLAF_Base()
 {
     // Fonts resolved through us stay in JUCE's cache; once we are gone they must resolve through
     // JUCE's own look-and-feel again.
-    if (&juce::LookAndFeel::getDefaultLookAndFeel() == this)
+    if (installedDefault == this)
+    {
+        installedDefault = nullptr;
         juce::Typeface::clearTypefaceCache();
+    }
 }
 
 void QoCLAF_Base::installAsDefault()
 {
+    installedDefault = this;
     juce::LookAndFeel::setDefaultLookAndFeel (this);
     // JUCE keeps the typefaces it resolved through the previous default in its cache (the
     // default sans-serif face among them); drop them so every font resolves through us.

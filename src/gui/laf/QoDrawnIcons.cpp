@@ -16,7 +16,7 @@ constexpr float pi = juce::MathConstants<float>::pi;
 constexpr float halfPi = juce::MathConstants<float>::halfPi;
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 
-juce::Path polygon (std::initializer_list<Point> points)
+juce::Path polyline (std::initializer_list<Point> points, bool closed = false)
 {
     juce::Path path;
     bool first = true;
@@ -25,8 +25,14 @@ juce::Path polygon (std::initializer_list<Point> points)
         first ? path.startNewSubPath (point) : path.lineTo (point);
         first = false;
     }
-    path.closeSubPath();
+    if (closed)
+        path.closeSubPath();
     return path;
+}
+
+juce::Path polygon (std::initializer_list<Point> points)
+{
+    return polyline (points, true);
 }
 
 juce::Path stroked (const juce::Path& line, float thickness, juce::PathStrokeType::JointStyle joint,
@@ -77,11 +83,7 @@ juce::Path info()
     juce::Path path;
     addArc (path, { 462.0f, 461.5f }, 462.0f, 461.5f, -halfPi, 3.0f * halfPi, true);
     addArc (path, { 522.0f, 250.0f }, 64.0f, 64.0f, 3.0f * halfPi, -halfPi, true);
-    path.startNewSubPath (478.0f, 372.0f);
-    path.lineTo (402.0f, 712.0f);
-    path.lineTo (497.0f, 712.0f);
-    path.lineTo (573.0f, 372.0f);
-    path.closeSubPath();
+    path.addPath (polygon ({ { 478, 372 }, { 402, 712 }, { 497, 712 }, { 573, 372 } }));
     return path;
 }
 
@@ -130,11 +132,7 @@ juce::Path metronome()
     const auto frame = QoPathGeometry::withOuterClockwise (
         stroked (polygon ({ { 27, 2 }, { 37, 2 }, { 47, 55 }, { 17, 55 } }), 3.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
-    juce::Path rod;
-    rod.startNewSubPath (32.0f, 51.0f);
-    rod.lineTo (15.5f, 10.0f);
-
-    juce::Path solid = stroked (rod, 2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded);
+    juce::Path solid = stroked (polyline ({ { 32, 51 }, { 15.5f, 10 } }), 2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded);
     juce::Path weight;
     weight.addRectangle (-4.5f, -2.5f, 9.0f, 5.0f);
     weight.applyTransform (juce::AffineTransform::rotation (std::atan2 (41.0f, 16.5f) - halfPi).translated (23.5f, 30.0f));
@@ -158,10 +156,7 @@ juce::Path menuBars()
 
 juce::Path chevronLeft()
 {
-    juce::Path line;
-    line.startNewSubPath (300.0f, 45.0f);
-    line.lineTo (60.0f, 291.0f);
-    line.lineTo (300.0f, 537.0f);
+    const auto line = polyline ({ { 300, 45 }, { 60, 291 }, { 300, 537 } });
     return QoPathGeometry::placedIn (stroked (line, 90.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded),
                                      { 0.0f, 0.0f, 347.333f, 582.0f });
 }
@@ -258,11 +253,7 @@ juce::Path repeat()
 
 juce::Path trigger()
 {
-    juce::Path axes;
-    axes.startNewSubPath (18.0f, 0.0f);
-    axes.lineTo (18.0f, 494.0f);
-    axes.lineTo (512.0f, 494.0f);
-    juce::Path solid = stroked (axes, 36.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
+    juce::Path solid = stroked (polyline ({ { 18, 0 }, { 18, 494 }, { 512, 494 } }), 36.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
 
     juce::Path envelope;
     envelope.startNewSubPath (90.0f, 494.0f);
@@ -351,10 +342,7 @@ juce::Path modNodes()
 juce::Path deleteTag()
 {
     // The tag, clockwise: its point at the middle of the left side, rounded corners on the right.
-    juce::Path path;
-    path.startNewSubPath (5.1f, 20.0f);
-    path.lineTo (13.1f, 7.7f);
-    path.lineTo (33.3f, 7.7f);
+    auto path = polyline ({ { 5.1f, 20.0f }, { 13.1f, 7.7f }, { 33.3f, 7.7f } });
     path.quadraticTo (35.8f, 7.7f, 35.8f, 10.2f);
     path.lineTo (35.8f, 29.8f);
     path.quadraticTo (35.8f, 32.3f, 33.3f, 32.3f);
