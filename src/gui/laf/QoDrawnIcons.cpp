@@ -127,12 +127,12 @@ juce::Path modTarget()
 
 juce::Path metronome()
 {
-    // The body's frame (with its window), the pendulum swung out to the left through the
-    // window's open wall, its weight, the base band and two feet; joined into one outline.
+    // The body's frame round its window, the pendulum swung out to the left across the frame,
+    // its weight, the base band and two feet; joined into one outline.
     const auto frame = QoPathGeometry::withOuterClockwise (
-        stroked (polygon ({ { 27, 2 }, { 37, 2 }, { 47, 55 }, { 17, 55 } }), 3.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+        stroked (polygon ({ { 27, 2 }, { 37, 2 }, { 47, 55 }, { 17, 55 } }), 4.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
-    juce::Path solid = stroked (polyline ({ { 32, 51 }, { 15.5f, 10 } }), 2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded);
+    juce::Path solid = stroked (polyline ({ { 32, 51 }, { 15.5f, 10 } }), 3.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::rounded);
     juce::Path weight;
     weight.addRectangle (-4.5f, -2.5f, 9.0f, 5.0f);
     weight.applyTransform (juce::AffineTransform::rotation (std::atan2 (41.0f, 16.5f) - halfPi).translated (23.5f, 30.0f));

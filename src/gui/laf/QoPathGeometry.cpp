@@ -133,9 +133,10 @@ float signedArea (const juce::Path& path)
     juce::Point<float> first, last;
     bool started = false;
 
+    // The iterator numbers the lines within each sub-path; 0 again means the next sub-path.
     for (juce::PathFlatteningIterator it (path); it.next();)
     {
-        if (it.subPathIndex > 0)
+        if (started && it.subPathIndex == 0)
             break;
         if (! started)
         {
