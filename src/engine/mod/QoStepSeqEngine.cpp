@@ -11,7 +11,7 @@ namespace qoStepSeq
 constexpr int lastStep = StepSeqData::numSteps - 1;
 constexpr float minControl = 1.0e-7f, maxControl = 0.9999999f;
 constexpr float minJitter = 1.0e-6f;
-constexpr int rateCurve = 0;
+constexpr int controlCurve = 0;
 
 float clampControl (float x) noexcept { return std::clamp (x, minControl, maxControl); }
 } // namespace qoStepSeq
@@ -72,11 +72,11 @@ bool QoStepSeqEngine::updateControls (const StepSeqData& data, int n) noexcept
 {
     using namespace qoStepSeq;
 
-    const auto alignToHost = stepClock.clock.beginBlock (rateControlsOf (data), data.freeRate, getModAmount (data.freeRate, n, rateCurve),
-                                              seqData, needsSync);
+    const auto rateMod = getModAmount (data.freeRate, n, controlCurve);
+    const auto alignToHost = stepClock.clock.beginBlock (rateControlsOf (data), data.freeRate, rateMod, seqData, needsSync);
 
     smoother.setAmount (clampControl (data.smooth.value + getSingleModAmount (data.smooth, n)), sharedTable->lut18);
-    outputLevel.setTargetValue (clampControl (data.output.value + getModAmount (data.output, n, rateCurve)));
+    outputLevel.setTargetValue (clampControl (data.output.value + getModAmount (data.output, n, controlCurve)));
 
     const auto jitter = clampControl (data.jitter.value + getSingleModAmount (data.jitter, n));
     jitterAmount = jitter > minJitter ? jitter * jitter * (std::min (random.nextFloat(), maxControl) - 0.5f) : 0.0f;
