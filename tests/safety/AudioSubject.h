@@ -58,4 +58,8 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& formantResonatorSubjects();
 } // namespace qosubject

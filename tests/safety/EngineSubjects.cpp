@@ -303,6 +303,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        const auto& formantResonator = formantResonatorSubjects();
+        all.insert (all.end(), formantResonator.begin(), formantResonator.end());
         return all;
     }();
     return rows;

@@ -25,7 +25,8 @@ Filter_EngineHandler::~Filter_EngineHandler() = default;
 
 std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)
 {
-    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
+    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay, formantDisplay,
+                                                       resonatorDisplay });
     if (engine == nullptr)
         return nullptr;
 

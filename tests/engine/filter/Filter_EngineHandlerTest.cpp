@@ -1,4 +1,5 @@
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/filter/Filter_FormantEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
 #include "FilterSectionTestSupport.h"
 #include "dsp/filters/FilterTestSupport.h"
@@ -248,11 +249,11 @@ TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheN
     const auto svfLatency = rig.section.getNumLatency();
     ASSERT_GT (svfLatency, 0);
 
-    // Formant: no engine yet. The section keeps the type and runs mix, pan and level only.
+    // Formant: a fresh engine without latency.
     rig.models.filter.filterType = 4;
     EXPECT_TRUE (rig.section.syncToFilterType());
     EXPECT_EQ (rig.section.getCurrentType(), 4);
-    EXPECT_EQ (rig.section.getEngine(), nullptr);
+    EXPECT_NE (dynamic_cast<Filter_FormantEngine*> (rig.section.getEngine()), nullptr);
     EXPECT_EQ (rig.section.getNumLatency(), 0) << "the rack sums the new latency";
     EXPECT_EQ (rig.section.getNumRetiredEngines(), 1) << "the SVF waits until the audio thread lets it go";
 
@@ -266,9 +267,10 @@ TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheN
     EXPECT_FALSE (rig.section.syncToFilterType());
     EXPECT_EQ (rig.section.getNumRetiredEngines(), 0);
 
+    // The SVF's open low-pass passed 9 kHz; the vowels' formants all lie below 4 kHz.
     rig.settle();
     const auto input = sine (9000.0, 48000.0, 2048);
-    EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, 0, 0), 1.0e-6f);
+    EXPECT_LT (rms (rig.render (input), 0, 1024, 2048), 0.1 * rms (input, 0, 1024, 2048));
 
     // Types outside 0..5 are ignored.
     for (const int bad : { -1, 6, 1000 })
