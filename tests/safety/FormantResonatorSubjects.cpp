@@ -5,49 +5,62 @@
 
 // The formant and resonator filter engines alone, as the filter section runs them, and the
 // vowel unit. Their controls are moved as the decoders leave them (plain fields), some of them
-// also following modulation sources; the engines' tempo and transport fields are the
-// processor's, moved on by every block while the host plays.
+// also following modulation sources.
 
 namespace
 {
 using namespace qosubject;
 
-/** What an engine of the filter section is built with, and the host transport it follows. */
-struct EngineModels
+/** An engine of the filter section alone, as the section runs it: lent the modulation block,
+    prepared, run on the section's wet block and reset when the transport restarts. The host
+    plays, and the processor moves its position on by every block it runs. Subjects say how
+    they move the engine's controls. */
+template <typename Engine, typename Display>
+class FilterEngineSubject : public AudioSubject
 {
+public:
+    void prepare (double rateToUse, int maxBlock) override
+    {
+        rate = rateToUse;
+        fillModSignals (modSignals, maxBlock);
+        engine.setModSigBlk (Block (modSignals));
+        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        seq.isPlaying = true;
+        seq.ppqPosition = 0.0;
+    }
+
+    void jumpTransport (double ppq) noexcept override
+    {
+        seq.ppqPosition = ppq;
+        engine.reset();
+    }
+
+    void process (Block block) noexcept override
+    {
+        engine.process (juce::dsp::ProcessContextReplacing<float> (block));
+        seq.ppqPosition = seq.ppqPosition.load() + (double) block.getNumSamples() * (double) seq.bpm.load() / (60.0 * rate);
+    }
+
+protected:
     FilterEngineData filter;
     FxDataHandler fx;
     ModDataHandler mod;
     GateCtrlSeqData seq;
     juce::AudioBuffer<float> modSignals;
     double rate = 48000.0;
-
-    /** The processor moves the host position on by the block it just ran. */
-    void advanceTransport (int n) noexcept
-    {
-        seq.ppqPosition = seq.ppqPosition.load() + n * (double) seq.bpm.load() / (60.0 * rate);
-    }
+    Display display;
+    Engine engine { filter, mod, fx, seq, display };
 };
 
 /** The formant engine: vowels, morphs and voices of the four units, the XY position, resonance,
     glide and gain moved; the rotary motion switched on, reversed, synced and sped up over the
     sweep. Unit 0's vowel, the position and the rotary controls also follow sources. */
-class FormantEngineSubject : public AudioSubject
+class FormantEngineSubject : public FilterEngineSubject<Filter_FormantEngine, Filter_FormantDisplay>
 {
 public:
-    void prepare (double rate, int maxBlock) override
-    {
-        models.rate = rate;
-        fillModSignals (models.modSignals, maxBlock);
-        engine.setModSigBlk (Block (models.modSignals));
-        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
-        models.seq.isPlaying = true;
-        models.seq.ppqPosition = 0.0;
-    }
-
     void automate (float p) noexcept override
     {
-        auto& data = models.filter;
+        auto& data = filter;
         for (size_t u = 0; u < data.formantUnits.size(); ++u)
         {
             auto& unit = data.formantUnits[u];
@@ -71,47 +84,20 @@ public:
         data.rotarySyncSpeed.value = 13.0f * p;
         modulate (data.rotarySpeed, p, 4, p > 0.7f ? 0.4f : 0.0f);
         modulate (data.rotaryWidth, sweep (p, 0.3f), 5, p > 0.4f ? -0.5f : 0.0f);
-        models.seq.bpm = 60.0f + 120.0f * p;
+        seq.bpm = 60.0f + 120.0f * p;
     }
-
-    void jumpTransport (double ppq) noexcept override
-    {
-        models.seq.ppqPosition = ppq;
-        engine.reset();
-    }
-
-    void process (Block block) noexcept override
-    {
-        engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        models.advanceTransport ((int) block.getNumSamples());
-    }
-
-private:
-    EngineModels models;
-    Filter_FormantDisplay display;
-    Filter_FormantEngine engine { models.filter, models.mod, models.fx, models.seq, display };
 };
 
 /** The resonator engine: the five resonators switched, tuned and placed, the input filter,
     decay, colour and gain moved; the note sequencer switched on with every size, speed, clock
     and direction over the sweep, its steps rewritten. The root, one interval and the decay
     also follow sources. */
-class ResonatorEngineSubject : public AudioSubject
+class ResonatorEngineSubject : public FilterEngineSubject<Filter_ResonatorEngine, Filter_ResonatorDisplay>
 {
 public:
-    void prepare (double rate, int maxBlock) override
-    {
-        models.rate = rate;
-        fillModSignals (models.modSignals, maxBlock);
-        engine.setModSigBlk (Block (models.modSignals));
-        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
-        models.seq.isPlaying = true;
-        models.seq.ppqPosition = 0.0;
-    }
-
     void automate (float p) noexcept override
     {
-        auto& data = models.filter;
+        auto& data = filter;
         for (size_t u = 0; u < data.resonatorUnits.size(); ++u)
         {
             auto& unit = data.resonatorUnits[u];
@@ -137,25 +123,8 @@ public:
         data.seqDir = (int) (p * 15.0f) % 5;
         for (size_t s = 0; s < data.seqSteps.size(); ++s)
             data.seqSteps[s] = (int) (24.0f * sweep (p, 0.07f * (float) s)) - 12;
-        models.seq.bpm = 60.0f + 120.0f * p;
+        seq.bpm = 60.0f + 120.0f * p;
     }
-
-    void jumpTransport (double ppq) noexcept override
-    {
-        models.seq.ppqPosition = ppq;
-        engine.reset();
-    }
-
-    void process (Block block) noexcept override
-    {
-        engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        models.advanceTransport ((int) block.getNumSamples());
-    }
-
-private:
-    EngineModels models;
-    Filter_ResonatorDisplay display;
-    Filter_ResonatorEngine engine { models.filter, models.mod, models.fx, models.seq, display };
 };
 
 void moveVowel (FxDataHandler& fx, float p) noexcept

@@ -14,7 +14,6 @@ constexpr float minGainPos = 0.000001f, maxGainPos = 0.999999f;
 constexpr double weightRampSeconds = 0.005;
 constexpr double gainRampSeconds = 0.05;
 constexpr double phasorRampSeconds = 0.005;
-constexpr float minRate = 1000.0f;
 constexpr float minBpm = 10.0f;
 constexpr float sumGain = 1.8f;
 constexpr int maxDivision = 13;
@@ -67,25 +66,12 @@ std::array<float, Filter_FormantEngine::numUnits> Filter_FormantEngine::cornerWe
 void Filter_FormantEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    const auto rate = spec.sampleRate;
-    const auto capacity = (size_t) spec.maximumBlockSize;
-    unitBlock = juce::dsp::AudioBlock<float> (unitMemory, 2 * numUnits, capacity);
-    unitBlock.clear();
-    phaseBlock = juce::dsp::AudioBlock<float> (phaseMemory, 1, capacity);
-    phaseBlock.clear();
-
+    scratch.prepare ((size_t) spec.maximumBlockSize);
     for (auto& weight : weights)
-        weight.reset ((int) std::floor (rate * formantengine::weightRampSeconds));
+        weight.reset ((int) std::floor (spec.sampleRate * formantengine::weightRampSeconds));
     for (auto& unit : units)
         unit.prepare (spec);
-
-    rotaryPhasor.sampleRate = std::max ((float) rate, formantengine::minRate);
-    rotaryPhasor.inverseSampleRate = 1.0f / rotaryPhasor.sampleRate;
-    rotaryPhasor.increment.reset ((int) std::floor (rate * formantengine::phasorRampSeconds));
-    rotaryPhasor.samplesPerBeat = 60.0f * rotaryPhasor.sampleRate / rotaryPhasor.bpm;
-    rotaryPhasor.phase = 0.0f;
-    rotaryPhasor.isPrepared = true;
-
+    rotaryPhasor.prepare (spec.sampleRate, formantengine::phasorRampSeconds);
     outputGain.prepare (spec);
     reset();
 }
@@ -99,15 +85,7 @@ void Filter_FormantEngine::reset()
 
 void Filter_FormantEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    auto& block = context.getOutputBlock();
-    const auto capacity = phaseBlock.getNumSamples();
-    if (context.isBypassed || capacity == 0)
-        return;
-
-    const auto channels = std::min (block.getNumChannels(), (size_t) 2);
-    const auto n = block.getNumSamples();
-    for (size_t start = 0; start < n; start += capacity)
-        processPiece (block.getSubsetChannelBlock (0, channels).getSubBlock (start, std::min (capacity, n - start)));
+    scratch.forEachPiece (context, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void Filter_FormantEngine::updateVowels (int n) noexcept
@@ -161,23 +139,22 @@ std::array<float, 2> Filter_FormantEngine::rotaryOffset (int n) noexcept
     auto& data = filterData;
     auto& phasor = rotaryPhasor;
     const auto bpm = std::max (seqData.bpm.load (std::memory_order_relaxed), minBpm);
-    phasor.bpm = bpm;
-    phasor.samplesPerBeat = 60.0f * phasor.sampleRate / bpm;
+    phasor.setTempo (bpm);
     phasor.increment.setTargetValue (std::abs (rotaryRateHz (n, bpm)) * phasor.inverseSampleRate);
 
     // Synced to a playing host: the phase follows the host's position at this block's rate.
     if (data.rotarySync && ! data.rotarySpeed.isModulated && seqData.isPlaying.load (std::memory_order_relaxed))
     {
-        const auto cycles = std::abs (seqData.ppqPosition.load (std::memory_order_relaxed)) * (double) phasor.samplesPerBeat
-                            * (double) phasor.increment.getTargetValue();
+        const auto cycles = std::abs (phasor.cyclesAtPosition (seqData.ppqPosition.load (std::memory_order_relaxed)));
         phasor.phase = (float) (cycles - std::floor (cycles));
     }
 
     if (! data.rotaryOn)
         return { 0.0f, 0.0f };
 
-    phasor.process (phaseBlock, n);
-    auto p = phaseBlock.getSample (0, 0);
+    auto& phases = scratch.phaseBlock();
+    phasor.process (phases, n);
+    auto p = phases.getSample (0, 0);
     if (data.rotaryDir == 1)
         p = 1.0f - p;
 
@@ -202,8 +179,7 @@ void Filter_FormantEngine::processPiece (juce::dsp::AudioBlock<float> block) noe
 {
     using namespace formantengine;
     const auto n = (int) block.getNumSamples();
-    const auto channels = block.getNumChannels();
-    if (n < 1 || channels == 0)
+    if (n < 1 || block.getNumChannels() == 0)
         return;
 
     updateVowels (n);
@@ -217,12 +193,12 @@ void Filter_FormantEngine::processPiece (juce::dsp::AudioBlock<float> block) noe
         weights[u].setTargetValue (targets[u]);
 
     for (size_t u = 0; u < units.size(); ++u)
-        unitBlock.getSubsetChannelBlock (2 * u, channels).getSubBlock (0, (size_t) n).copyFrom (block);
+        scratch.voice (u, block).copyFrom (block);
     block.clear();
 
     for (size_t u = 0; u < units.size(); ++u)
     {
-        auto pair = unitBlock.getSubsetChannelBlock (2 * u, channels).getSubBlock (0, (size_t) n);
+        auto pair = scratch.voice (u, block);
         units[u].process (juce::dsp::ProcessContextReplacing<float> (pair));
         pair.multiplyBy (weights[u]);
         block.add (pair);

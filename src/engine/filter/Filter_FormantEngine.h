@@ -4,6 +4,7 @@
 #include "dsp/filters/QoVowelFilter2.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_FormantDisplay.h"
+#include "engine/filter/Filter_VoiceScratch.h"
 
 #include <array>
 
@@ -69,7 +70,6 @@ private:
     std::array<QoVowelFilter2, numUnits> units;
     juce::dsp::Gain<float> outputGain;
     QoSimdPhasor rotaryPhasor;
-    juce::HeapBlock<char> unitMemory, phaseMemory;
-    juce::dsp::AudioBlock<float> unitBlock, phaseBlock;
+    Filter_VoiceScratch scratch { numUnits };
     FormantXySnapshot position, shown;
 };

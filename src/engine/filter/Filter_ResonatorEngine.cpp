@@ -13,7 +13,6 @@ namespace resonatorengine
 constexpr float minPos = 0.0000001f, maxPos = 0.9999999f, maxPos6 = 0.999999f;
 constexpr float decaySpan = 2.49999f, minDecay = 0.00001f;
 constexpr float wetScale = 0.12f;
-constexpr float minRate = 1000.0f;
 constexpr float minBpm = 10.0f;
 constexpr int maxSpeed = 13;
 constexpr int maxSize = 15;
@@ -94,22 +93,11 @@ void Filter_ResonatorEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     using namespace resonatorengine;
     spec = newSpec;
     const auto rate = spec.sampleRate;
-    const auto capacity = (size_t) spec.maximumBlockSize;
-    unitBlock = juce::dsp::AudioBlock<float> (unitMemory, 2 * numUnits, capacity);
-    unitBlock.clear();
-    phaseBlock = juce::dsp::AudioBlock<float> (phaseMemory, 1, capacity);
-    phaseBlock.clear();
-
+    scratch.prepare ((size_t) spec.maximumBlockSize);
     for (auto& unit : units)
         unit.prepare (spec);
     inputFilter.prepare (rate);
-
-    seqPhasor.sampleRate = std::max ((float) rate, minRate);
-    seqPhasor.inverseSampleRate = 1.0f / seqPhasor.sampleRate;
-    seqPhasor.increment.reset ((int) std::floor (rate * phasorRampSeconds));
-    seqPhasor.samplesPerBeat = 60.0f * seqPhasor.sampleRate / seqPhasor.bpm;
-    seqPhasor.phase = 0.0f;
-    seqPhasor.isPrepared = true;
+    seqPhasor.prepare (rate, phasorRampSeconds);
     lockRequested = true;
 
     inputFrequencyRamp.reset ((int) std::floor (rate * inputRampBlocksPerSecond));
@@ -134,20 +122,12 @@ void Filter_ResonatorEngine::reset()
     lastStepIndex = -1;
     cycleCount = 0;
     seqPhasor.phase = 0.0f;
-    phaseBlock.clear();
+    scratch.clearPhases();
 }
 
 void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    auto& block = context.getOutputBlock();
-    const auto capacity = phaseBlock.getNumSamples();
-    if (context.isBypassed || capacity == 0)
-        return;
-
-    const auto channels = std::min (block.getNumChannels(), (size_t) 2);
-    const auto n = block.getNumSamples();
-    for (size_t start = 0; start < n; start += capacity)
-        processPiece (block.getSubsetChannelBlock (0, channels).getSubBlock (start, std::min (capacity, n - start)));
+    scratch.forEachPiece (context, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void Filter_ResonatorEngine::runSequencer (int n) noexcept
@@ -163,8 +143,7 @@ void Filter_ResonatorEngine::runSequencer (int n) noexcept
 
     auto& phasor = seqPhasor;
     const auto bpm = std::max (seqData.bpm.load (std::memory_order_relaxed), minBpm);
-    phasor.bpm = bpm;
-    phasor.samplesPerBeat = 60.0f * phasor.sampleRate / bpm;
+    phasor.setTempo (bpm);
     // The speed comes from stored settings: held to the divisions the rate table knows.
     const auto speed = juce::jlimit (0, maxSpeed, data.seqSpeed);
     const auto cycleHz = std::abs (CalcUtils::getStaepSqSyncedRateHz (speed, std::max (data.seqClockType, 0), bpm));
@@ -172,16 +151,16 @@ void Filter_ResonatorEngine::runSequencer (int n) noexcept
 
     if (seqData.isPlaying.load (std::memory_order_relaxed) || lockRequested)
     {
-        const auto cycles = seqData.ppqPosition.load (std::memory_order_relaxed) * (double) phasor.samplesPerBeat
-                            * (double) phasor.increment.getTargetValue();
+        const auto cycles = phasor.cyclesAtPosition (seqData.ppqPosition.load (std::memory_order_relaxed));
         const auto magnitude = std::abs (cycles);
         phasor.phase = (float) (magnitude - std::floor (magnitude));
         cycleCount = (int) cycles;
         lockRequested = false;
     }
 
-    phasor.process (phaseBlock, n);
-    const auto endPhase = phaseBlock.getSample (0, n - 1);
+    auto& phases = scratch.phaseBlock();
+    phasor.process (phases, n);
+    const auto endPhase = phases.getSample (0, n - 1);
     if (endPhase < lastBlockEndPhase)
         ++cycleCount;
     lastBlockEndPhase = endPhase;
@@ -284,8 +263,7 @@ void Filter_ResonatorEngine::filterInput (juce::dsp::AudioBlock<float> block) no
 void Filter_ResonatorEngine::processPiece (juce::dsp::AudioBlock<float> block) noexcept
 {
     const auto n = (int) block.getNumSamples();
-    const auto channels = block.getNumChannels();
-    if (n < 1 || channels == 0)
+    if (n < 1 || block.getNumChannels() == 0)
         return;
 
     runSequencer (n);
@@ -304,14 +282,14 @@ void Filter_ResonatorEngine::processPiece (juce::dsp::AudioBlock<float> block) n
 
     for (size_t u = 0; u < units.size(); ++u)
         if (unitOn[u])
-            unitBlock.getSubsetChannelBlock (2 * u, channels).getSubBlock (0, (size_t) n).copyFrom (block);
+            scratch.voice (u, block).copyFrom (block);
     block.clear();
 
     for (size_t u = 0; u < units.size(); ++u)
     {
         if (! unitOn[u])
             continue;
-        auto pair = unitBlock.getSubsetChannelBlock (2 * u, channels).getSubBlock (0, (size_t) n);
+        auto pair = scratch.voice (u, block);
         units[u].process (juce::dsp::ProcessContextReplacing<float> (pair));
         block.add (pair);
     }

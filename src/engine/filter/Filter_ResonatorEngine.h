@@ -4,6 +4,7 @@
 #include "dsp/filters/QoSvfDesign.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_ResonatorDisplay.h"
+#include "engine/filter/Filter_VoiceScratch.h"
 #include "engine/filter/ResonatorUnitProc.h"
 
 #include <array>
@@ -96,7 +97,6 @@ private:
     bool lockRequested = true;
     juce::Random rng;
     std::array<bool, numUnits> unitOn {};
-    juce::HeapBlock<char> unitMemory, phaseMemory;
-    juce::dsp::AudioBlock<float> unitBlock, phaseBlock;
+    Filter_VoiceScratch scratch { numUnits };
     ResonatorSeqSnapshot shown;
 };

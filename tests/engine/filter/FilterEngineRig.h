@@ -4,8 +4,6 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-#include <algorithm>
-
 namespace filtersectiontest
 {
 /** One filter engine alone, as the section runs it: lent a modulation block, prepared, run on
@@ -32,17 +30,7 @@ struct EngineRig
     }
 
     /** Runs the signal through the engine in blocks; returns the output. */
-    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input)
-    {
-        juce::AudioBuffer<float> output (input);
-        juce::dsp::AudioBlock<float> all (output);
-        for (int start = 0; start < input.getNumSamples(); start += blockSize)
-        {
-            auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, input.getNumSamples() - start));
-            engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
-        return output;
-    }
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input) { return renderInBlocks (engine, input, blockSize); }
 
     juce::AudioBuffer<float> renderSilence (int n)
     {

@@ -36,14 +36,7 @@ struct SectionRig
     /** Runs the signal through the section in blocks; returns the output. */
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input, int blockSize = maxBlock)
     {
-        juce::AudioBuffer<float> output (input);
-        juce::dsp::AudioBlock<float> all (output);
-        for (int start = 0; start < input.getNumSamples(); start += blockSize)
-        {
-            auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, input.getNumSamples() - start));
-            section.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
-        return output;
+        return renderInBlocks (section, input, blockSize);
     }
 
     juce::AudioBuffer<float> renderSilence (int n)
