@@ -83,6 +83,18 @@ void Filter_FormantEngine::reset()
     outputGain.reset();
 }
 
+void Filter_FormantEngine::restart()
+{
+    for (auto& unit : units)
+        unit.reset();
+    for (auto& weight : weights)
+        weight.setCurrentAndTargetValue (0.0f);
+    outputGain.setGainLinear (1.0f);
+    outputGain.reset();
+    rotaryPhasor.phase = 0.0f;
+    refreshRequested = true;
+}
+
 void Filter_FormantEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     scratch.forEachPiece (context, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });

@@ -39,6 +39,10 @@ public:
     /** The corner weights and the output gain jump to their targets. [audio thread] */
     void reset() override;
 
+    /** Clears the vowel units, fades the weights in from 0 and the gain from 0 dB again, and
+        starts the rotary motion from its first phase. [audio thread] */
+    void restart() override;
+
     /** The index a vowel unit without morph plays: value + 4 · modulation, truncated toward
         zero, a negative index wrapping once (+5), then held to 0..4 (A, E, I, O, U). */
     static int vowelIndex (float value, float modulation) noexcept;

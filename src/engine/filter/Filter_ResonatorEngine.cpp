@@ -125,6 +125,15 @@ void Filter_ResonatorEngine::reset()
     scratch.clearPhases();
 }
 
+void Filter_ResonatorEngine::restart()
+{
+    inputFrequencyRamp.setCurrentAndTargetValue (resonatorengine::inputFilterStartHz);
+    outputGain.setGainLinear (1.0f);
+    lockRequested = true;
+    refreshRequested = true;
+    reset();
+}
+
 void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     scratch.forEachPiece (context, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });

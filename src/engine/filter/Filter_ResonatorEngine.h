@@ -56,6 +56,11 @@ public:
         [audio thread] */
     void reset() override;
 
+    /** As reset(), and the input filter, the gain and the sequencer start over as a prepared
+        engine starts: the filter at 10 kHz, the gain at 0 dB, the sequencer taking the host's
+        position at its next block. [audio thread] */
+    void restart() override;
+
     /** The step 0..size a sequence of size + 1 steps plays at step count `count` (counted from
         the start of the host's timeline) in a direction; `randomSource` serves the
         random direction. [any thread] */

@@ -1,5 +1,6 @@
 #include "engine/filter/Filter_FormantEngine.h"
 #include "FilterEngineRig.h"
+#include "dsp/filters/FilterTestSupport.h"
 #include "dsp/filters/QoFormantTable.h"
 
 #include <gtest/gtest.h>
@@ -279,4 +280,16 @@ TEST (Filter_FormantEngine, SyncedRotationFollowsThePlayingHost)
     const auto turn = std::atan2 (position.y - 0.5, position.x - 0.5) / (2.0 * filtertest::pi);
     const auto expected = 0.375 + 0.5 / rig.rate; // the block's first sample is one step on
     EXPECT_NEAR (turn, expected, 1.0e-4);
+}
+
+TEST (Filter_FormantEngine, RestartClearsTheUnitsAndFadesBackIn)
+{
+    FormantRig rig;
+    rig.render (filtertest::makeNoise (2, 4800, 0.5f));
+    rig.engine.restart();
+    for (int u = 0; u < 4; ++u)
+        EXPECT_EQ (rig.engine.getWeightTarget (u), 0.0f) << "the weights start from 0 again";
+
+    const auto tail = rig.renderSilence (4800);
+    EXPECT_EQ (tail.getMagnitude (0, 4800), 0.0f) << "nothing rings on after a restart";
 }

@@ -283,3 +283,22 @@ TEST (Filter_ResonatorEngine, TheInputFilterShapesWhatExcitesTheResonators)
     EXPECT_NEAR (ResonatorRig().engine.inputFrequency (0.0f), 50.0f, 1.0e-3f);
     EXPECT_NEAR (ResonatorRig().engine.inputFrequency (1.0f), 50.0f + 9950.0f * 0.998963f, 0.1f);
 }
+
+TEST (Filter_ResonatorEngine, RestartSilencesTheStringsAndRetakesTheHostsPosition)
+{
+    ResonatorRig rig;
+    auto& data = rig.models.filter;
+    data.seqPower = true;
+    data.seqSize = 15;
+    data.seqSpeed = 11; // a step per 1/16 bar: four steps per beat
+    rig.models.seq.bpm = 120.0f;
+    rig.render (makeNoise (2, 9600, 0.5f));
+
+    // Stopped at beat 1.5, that is step 6: a restart takes the position once.
+    rig.models.seq.isPlaying = false;
+    rig.models.seq.ppqPosition = 1.5;
+    rig.engine.restart();
+    const auto tail = rig.renderSilence (rig.blockSize);
+    EXPECT_EQ (tail.getMagnitude (0, rig.blockSize), 0.0f) << "the strings were cleared";
+    EXPECT_EQ (rig.engine.getCurrentStep(), 6);
+}
