@@ -4,6 +4,7 @@
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
 #include "support/SvfEngineFigures.h"
 
@@ -178,31 +179,6 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
     }
 }
 
-/** The period in samples of one channel between start and start + length: the highest
-    autocorrelation peak between half and twice the expected period, refined by a parabola. */
-double measuredPeriod (const juce::AudioBuffer<float>& buffer, int channel, int start, int length, double expected)
-{
-    const auto* y = buffer.getReadPointer (channel);
-    const auto correlation = [&] (int lag)
-    {
-        double sum = 0.0;
-        for (int i = start; i < start + length; ++i)
-            sum += (double) y[i] * y[i + lag];
-        return sum;
-    };
-
-    auto best = (int) (0.5 * expected);
-    auto bestValue = correlation (best);
-    for (auto lag = best + 1; lag <= (int) (2.0 * expected); ++lag)
-        if (const auto value = correlation (lag); value > bestValue)
-        {
-            best = lag;
-            bestValue = value;
-        }
-    const auto before = correlation (best - 1), after = correlation (best + 1);
-    return best + 0.5 * (before - after) / (before - 2.0 * bestValue + after);
-}
-
 TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
 {
     // The resonator type, fully wet, resonator 1 alone at root 45 (note 57, 220 Hz with fine at
@@ -235,7 +211,8 @@ TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
     const auto from = (int) (1.6 * rate), length = (int) (0.6 * rate);
     EXPECT_GT (rms (output, 0, from, length), 1.0e-3) << "still ringing a tenth of a second after the burst";
     for (int ch = 0; ch < 2; ++ch)
-        EXPECT_NEAR (measuredPeriod (output, ch, from, length, expected) / expected, 1.0, 2.0e-3) << "channel " << ch;
+        EXPECT_NEAR (periodtest::autocorrelationPeriod (output.getReadPointer (ch), from, length, expected) / expected, 1.0, 2.0e-3)
+            << "channel " << ch;
 }
 
 TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)

@@ -1,6 +1,7 @@
 #include "engine/filter/Filter_ResonatorEngine.h"
 #include "FilterEngineRig.h"
 #include "dsp/filters/FilterTestSupport.h"
+#include "support/AutocorrelationPeriod.h"
 
 #include <gtest/gtest.h>
 
@@ -30,33 +31,6 @@ void soloUnits (ResonatorRig& rig, std::initializer_list<int> on)
 
 /** The fine control that detunes by `semitones` (the control runs from −2 at 0 to 0 at 1). */
 float fineFor (double semitones) { return (float) ((semitones + 1.0) / 2.0 + 0.5); }
-
-/** The period in samples of the output's left channel: the autocorrelation's highest peak
-    between half and twice the expected period, refined by a parabola. */
-double measuredPeriod (const juce::AudioBuffer<float>& out, int from, double expected)
-{
-    const auto* y = out.getReadPointer (0);
-    const auto length = out.getNumSamples() - from - (int) (2.0 * expected) - 2;
-    const auto correlation = [&] (int lag)
-    {
-        double sum = 0.0;
-        for (int i = from; i < from + length; ++i)
-            sum += (double) y[i] * y[i + lag];
-        return sum;
-    };
-
-    auto best = (int) (0.5 * expected);
-    auto bestValue = correlation (best);
-    for (auto lag = best + 1; lag <= (int) (2.0 * expected); ++lag)
-        if (const auto value = correlation (lag); value > bestValue)
-        {
-            best = lag;
-            bestValue = value;
-        }
-
-    const auto before = correlation (best - 1), after = correlation (best + 1);
-    return best + 0.5 * (before - after) / (before - 2.0 * bestValue + after);
-}
 
 juce::AudioBuffer<float> noiseBurst (int length, int burst)
 {
@@ -197,7 +171,9 @@ TEST (Filter_ResonatorEngine, EachResonatorSoundsItsNote)
         const auto expected = rig.rate / (440.0 * std::pow (2.0, (row.semitones - 69.0) / 12.0));
         rig.renderSilence (19200); // the delay glide and the per-block ramps settle
         const auto out = rig.render (noiseBurst (24000, 64));
-        EXPECT_NEAR (measuredPeriod (out, 2000, expected) / expected, 1.0, 1.0e-3) << row.what;
+        const auto length = out.getNumSamples() - 2000 - (int) (2.0 * expected) - 2;
+        EXPECT_NEAR (periodtest::autocorrelationPeriod (out.getReadPointer (0), 2000, length, expected) / expected, 1.0, 1.0e-3)
+            << row.what;
     }
 }
 
