@@ -4,6 +4,7 @@
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
 #include "support/SvfEngineFigures.h"
 
@@ -214,6 +215,69 @@ TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
         else
             EXPECT_NEAR (gainDb, 0.0, 3.0) << "step " << step;
     }
+}
+
+TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
+{
+    // The resonator type, fully wet, resonator 1 alone at root 45 (note 57, 220 Hz with fine at
+    // the top), no damping: a noise burst rings on at 220 Hz. The resonators reach their loop
+    // gain over 48 blocks (their 1 ms ramps step once per block), so the burst comes a second
+    // after the start-up gate.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 0 }));
+        root.setAttribute ("A0_e0", 5.0);
+        root.setAttribute ("A0_f0", 1.0);
+        root.setAttribute ("A6_b0", 45.0);
+        root.setAttribute ("A6_y0", 1.0);
+        for (const auto* unit : { "A6_a1", "A6_a2", "A6_a3", "A6_a4" })
+            root.setAttribute (unit, 0.0);
+        setTreeProperty (root, "filtermain", "A6_c0", 1.0);
+    });
+
+    auto input = monoNoise (3.0, 0.5f);
+    const auto burstStart = (int) (1.5 * rate), burstEnd = burstStart + (int) (0.005 * rate);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        input.clear (ch, 0, burstStart);
+        input.clear (ch, burstEnd, input.getNumSamples() - burstEnd);
+    }
+    const auto output = host.render (input);
+
+    const auto expected = rate / 220.0;
+    const auto from = (int) (1.6 * rate), length = (int) (0.6 * rate);
+    EXPECT_GT (rms (output, 0, from, length), 1.0e-3) << "still ringing a tenth of a second after the burst";
+    for (int ch = 0; ch < 2; ++ch)
+        EXPECT_NEAR (periodtest::autocorrelationPeriod (output.getReadPointer (ch), from, length, expected) / expected, 1.0, 2.0e-3)
+            << "channel " << ch;
+}
+
+TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
+{
+    // The vowel unit alone in the rack, vowel "A" for men, fully wet: noise comes out strong
+    // around its first formants (730 and 1090 Hz) and weak far above its third (2440 Hz).
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 18 }));
+        setUnitProperty (root, "F_D3_", "a0", 1.0);
+        setUnitProperty (root, "F_D3_", "c0", 0.0);
+        setUnitProperty (root, "F_D3_", "f0", 1.0);
+        setUnitProperty (root, "F_D3_", "h0", 0.0);
+    });
+
+    const auto input = monoNoise (3.0, 0.25f);
+    const auto output = host.render (input);
+
+    const auto from = (int) (1.0 * rate), length = (int) (1.5 * rate);
+    const auto gainAround = [&] (double centre)
+    {
+        return toDb (rms (band (output, 0, centre), 0, from, length) / rms (band (input, 0, centre), 0, from, length));
+    };
+    const auto formants = gainAround (900.0), farAbove = gainAround (6000.0);
+    EXPECT_GT (formants, 0.0);
+    EXPECT_GT (formants - farAbove, 15.0) << "formants " << formants << " dB, 6 kHz " << farAbove << " dB";
 }
 
 TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad)

@@ -301,6 +301,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
         all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
+        const auto& formantResonator = formantResonatorSubjects();
+        all.insert (all.end(), formantResonator.begin(), formantResonator.end());
         return all;
     }();
     return rows;

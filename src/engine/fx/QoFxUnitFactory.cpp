@@ -5,6 +5,7 @@
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
+#include "engine/fx/units/QoVowelEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
@@ -26,7 +27,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 15, nullptr },                    // biquad
     { 16, nullptr },                    // ladder
     { 17, nullptr },                    // three-band EQ
-    { 18, nullptr },                    // vowel
+    { 18, build<QoVowelEngine> },
     { 19, nullptr },                    // tilt EQ
     { 20, nullptr },                    // lo-fi
     { 21, nullptr },                    // clipper
