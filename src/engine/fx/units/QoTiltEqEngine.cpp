@@ -1,0 +1,98 @@
+#include "engine/fx/units/QoTiltEqEngine.h"
+
+#include "model/fx/FxDataHandler.h"
+
+#include <algorithm>
+
+namespace tilteq
+{
+constexpr float minControl = 0.00000001f;
+constexpr float maxControl = 0.999999f;
+constexpr float maxTiltDb = 12.0f;
+constexpr float provisionalRate = 44100.0f;
+} // namespace tilteq
+
+QoTiltEqEngine::QoTiltEqEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
+                                GateCtrlSeqData& seqDataToUse)
+    : QoEqEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse, fxDataToUse.tiltEq, 4, 79.0,
+                      { 20.0f, 1000.0f, 1000.0f, lowPassCeilingFraction })
+{
+    // Designs of each stage's final order for a provisional 44.1 kHz, replaced at prepare.
+    using tilteq::provisionalRate;
+    assign (0, Designs::makeFirstOrderHighPass (provisionalRate, 20.0f));
+    assign (1, Designs::makeLowShelf (provisionalRate, 774.6f, 0.71f, 1.0f));
+    assign (2, Designs::makeHighShelf (provisionalRate, 774.6f, 0.71f, 1.0f));
+    assign (3, Designs::makeFirstOrderLowPass (provisionalRate, 4472.0f));
+}
+
+void QoTiltEqEngine::reset()
+{
+    QoEqEngineBase::reset();
+    const auto steps = rampSteps (bandRampSeconds);
+    for (auto* ramp : { &centreRamp, &tiltRamp, &qRamp })
+        ramp->reset (steps);
+    refreshRequested = true;
+}
+
+void QoTiltEqEngine::designShelves (float centre, float tilt, float q) noexcept
+{
+    const auto rate = spec.sampleRate;
+    const auto lowShelfHz = designHz (logInterpolate (50.0f, 12000.0f, centre));
+    const auto highShelfHz = std::min (lowShelfHz, lowPassCeilingFraction * (float) rate);
+    const auto shelfQ = 0.38f + 0.52f * q;
+    const auto lowDb = 2.0f * tilteq::maxTiltDb * (1.0f - tilt) - tilteq::maxTiltDb;
+    assign (1, Designs::makeLowShelf (rate, lowShelfHz, shelfQ, gainFactor (lowDb)));
+    assign (2, Designs::makeHighShelf (rate, highShelfHz, shelfQ, gainFactor (-lowDb)));
+}
+
+void QoTiltEqEngine::designMiddleStages() noexcept
+{
+    designShelves (centreRamp.getCurrentValue(), tiltRamp.getCurrentValue(), qRamp.getCurrentValue());
+}
+
+void QoTiltEqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto& block = context.getOutputBlock();
+    const auto& record = fxData.tiltEq;
+    const auto n = (int) block.getNumSamples();
+    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+
+    auto changed = followEdges (record.hpCutoff, record.lpCutoff);
+
+    const auto read = [this, n] (const MyParam<float>& control)
+    { return juce::jlimit (tilteq::minControl, tilteq::maxControl, control.value + getModAmount (control, n, curveIndex)); };
+    centreRamp.setTargetValue (read (record.center));
+    tiltRamp.setTargetValue (read (record.tilt));
+    qRamp.setTargetValue (read (record.q));
+    const auto ramping = centreRamp.isSmoothing() || tiltRamp.isSmoothing() || qRamp.isSmoothing();
+
+    if (refreshRequested)
+    {
+        refreshRequested = false;
+        designMiddleStages();
+        changed = true;
+    }
+
+    if (! ramping)
+    {
+        runChain (block);
+    }
+    else
+    {
+        for (int start = 0; start < n; start += bandSubBlock)
+        {
+            const auto centre = centreRamp.getNextValue();
+            const auto tilt = tiltRamp.getNextValue();
+            designShelves (centre, tilt, qRamp.getNextValue());
+            runChain (block.getSubBlock ((size_t) start, (size_t) std::min (bandSubBlock, n - start)));
+        }
+    }
+
+    if (gated)
+        endGate (block);
+
+    publishResponse (changed || ramping);
+}
