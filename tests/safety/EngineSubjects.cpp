@@ -300,6 +300,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
         return all;
     }();
     return rows;
