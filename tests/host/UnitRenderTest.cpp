@@ -178,6 +178,31 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
     }
 }
 
+TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
+{
+    // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
+    // noise around 1 kHz comes out 10 dB louder, noise around 8 kHz as it went in.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 17 }));
+        setUnitProperty (root, "F_D2_", "d0", std::log (1000.0 / 220.0) / std::log (25.0));
+        setUnitProperty (root, "F_D2_", "g0", 1.0);
+    });
+
+    const auto input = monoNoise (3.0, 0.1f);
+    const auto output = host.render (input);
+
+    const auto start = (int) (1.0 * rate), length = (int) (2.0 * rate);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto midGain = rms (band (output, ch, 1000.0), 0, start, length) / rms (band (input, ch, 1000.0), 0, start, length);
+        const auto highGain = rms (band (output, ch, 8000.0), 0, start, length) / rms (band (input, ch, 8000.0), 0, start, length);
+        EXPECT_NEAR (toDb (midGain), 10.0, 0.5) << "channel " << ch;
+        EXPECT_NEAR (toDb (highGain), 0.0, 0.5) << "channel " << ch;
+    }
+}
+
 TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad)
 {
     HostedPlugin host;
