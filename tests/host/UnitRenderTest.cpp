@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <functional>
 
 namespace
@@ -142,6 +144,37 @@ juce::AudioBuffer<float> band (const juce::AudioBuffer<float>& buffer, int chann
 
 double toDb (double ratio) { return 20.0 * std::log10 (juce::jmax (ratio, 1.0e-12)); }
 
+/** The power gain in dB that white noise through a cookbook peaking bell (f0, Q, dB) shows
+    through band() around centre: both responses evaluated on a fine frequency grid. */
+double bellGainOverBand (double f0, double q, double db, double centre)
+{
+    const auto biquad = [] (const double (&b)[3], const double (&a)[3], double f)
+    {
+        const auto z = std::polar (1.0, -juce::MathConstants<double>::twoPi * f / rate);
+        return std::norm ((b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z));
+    };
+    const auto bell = [f0, q, db]
+    {
+        const auto A = std::pow (10.0, db / 40.0), w = juce::MathConstants<double>::twoPi * f0 / rate;
+        const auto alpha = std::sin (w) / (2.0 * q), c = std::cos (w);
+        return std::pair { std::array { 1.0 + alpha * A, -2.0 * c, 1.0 - alpha * A }, std::array { 1.0 + alpha / A, -2.0 * c, 1.0 - alpha / A } };
+    }();
+    const auto w = juce::MathConstants<double>::twoPi * centre / rate, alpha = std::sin (w) / 4.0;
+    const double bb[3] = { alpha, 0.0, -alpha }, ba[3] = { 1.0 + alpha, -2.0 * std::cos (w), 1.0 - alpha };
+    double eb[3], ea[3];
+    std::copy (bell.first.begin(), bell.first.end(), eb);
+    std::copy (bell.second.begin(), bell.second.end(), ea);
+
+    double weighted = 0.0, total = 0.0;
+    for (double f = 1.0; f < 0.5 * rate; f += 1.0)
+    {
+        const auto weight = std::pow (biquad (bb, ba, f), 2.0); // band() runs its band-pass twice
+        weighted += weight * biquad (eb, ea, f);
+        total += weight;
+    }
+    return 10.0 * std::log10 (weighted / total);
+}
+
 TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUpGate)
 {
     // SVF low-pass realised at 1 kHz (mapped 500 Hz); the utility unit after it, panned hard
@@ -181,7 +214,8 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
 TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
 {
     // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
-    // noise around 1 kHz comes out 10 dB louder, noise around 8 kHz as it went in.
+    // noise around 8 kHz comes out as it went in; noise around 1 kHz as much louder as the
+    // textbook bell (Q 0.71) is on average over the measuring band.
     HostedPlugin host;
     host.loadEdited ([] (juce::XmlElement& root)
     {
@@ -198,7 +232,7 @@ TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
     {
         const auto midGain = rms (band (output, ch, 1000.0), 0, start, length) / rms (band (input, ch, 1000.0), 0, start, length);
         const auto highGain = rms (band (output, ch, 8000.0), 0, start, length) / rms (band (input, ch, 8000.0), 0, start, length);
-        EXPECT_NEAR (toDb (midGain), 10.0, 0.5) << "channel " << ch;
+        EXPECT_NEAR (toDb (midGain), bellGainOverBand (1000.0, 0.71, 10.0, 1000.0), 0.2) << "channel " << ch;
         EXPECT_NEAR (toDb (highGain), 0.0, 0.5) << "channel " << ch;
     }
 }
