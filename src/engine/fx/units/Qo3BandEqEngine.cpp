@@ -64,32 +64,26 @@ void Qo3BandEqEngine::designBand (int band, float frequency, float gain) noexcep
     }
 }
 
-void Qo3BandEqEngine::stepBand (int band) noexcept
-{
-    const auto frequency = frequencies[(size_t) band].getNextValue();
-    designBand (band, frequency, gains[(size_t) band].getNextValue());
-}
-
 void Qo3BandEqEngine::designMiddleStages() noexcept
 {
     for (int band = 0; band < numBands; ++band)
         designBand (band, frequencies[(size_t) band].getCurrentValue(), gains[(size_t) band].getCurrentValue());
 }
 
-void Qo3BandEqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+QoEqEngineBase::RecordView Qo3BandEqEngine::viewRecord() const noexcept
 {
-    if (context.isBypassed)
-        return;
-
-    auto& block = context.getOutputBlock();
     const auto& record = fxData.threeBandEq;
-    const auto n = (int) block.getNumSamples();
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+    return { record.ctrlSeqTrack, record.power, record.hpCutoff, record.lpCutoff };
+}
 
-    auto changed = followEdges (record.hpCutoff, record.lpCutoff);
-
-    const auto read = [this, n] (const MyParam<float>& control)
-    { return juce::jlimit (threeband::minControl, threeband::maxControl, control.value + getModAmount (control, n, curveIndex)); };
+bool Qo3BandEqEngine::readMiddleControls (int blockLength) noexcept
+{
+    const auto& record = fxData.threeBandEq;
+    const auto read = [this, blockLength] (const MyParam<float>& control)
+    {
+        return juce::jlimit (threeband::minControl, threeband::maxControl,
+                             control.value + getModAmount (control, blockLength, curveIndex));
+    };
     const std::array<const MyParam<float>*, numBands> frequencyControls { &record.freq1, &record.freq2, &record.freq3 };
     const std::array<const MyParam<float>*, numBands> gainControls { &record.gain1, &record.gain2, &record.gain3 };
 
@@ -100,31 +94,16 @@ void Qo3BandEqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         gains[(size_t) band].setTargetValue (read (*gainControls[(size_t) band]));
         ramping = ramping || bandRamps (band);
     }
+    return ramping;
+}
 
-    if (refreshRequested)
-    {
-        refreshRequested = false;
-        designMiddleStages();
-        changed = true;
-    }
-
-    if (! ramping)
-    {
-        runChain (block);
-    }
-    else
-    {
-        for (int start = 0; start < n; start += bandSubBlock)
+void Qo3BandEqEngine::stepMiddleStages() noexcept
+{
+    // Only a band that ramps is redesigned; the others keep their coefficients.
+    for (int band = 0; band < numBands; ++band)
+        if (bandRamps (band))
         {
-            for (int band = 0; band < numBands; ++band)
-                if (bandRamps (band))
-                    stepBand (band);
-            runChain (block.getSubBlock ((size_t) start, (size_t) std::min (bandSubBlock, n - start)));
+            const auto frequency = frequencies[(size_t) band].getNextValue();
+            designBand (band, frequency, gains[(size_t) band].getNextValue());
         }
-    }
-
-    if (gated)
-        endGate (block);
-
-    publishResponse (changed || ramping);
 }

@@ -14,13 +14,13 @@ public:
     /** [message thread] */
     Qo3BandEqEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse);
 
-    /** [audio thread] */
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-
     /** Ends every ramp at its target and clears the stages. [audio thread] */
     void reset() override;
 
 protected:
+    RecordView viewRecord() const noexcept override;
+    bool readMiddleControls (int blockLength) noexcept override;
+    void stepMiddleStages() noexcept override;
     void designMiddleStages() noexcept override;
 
 private:
@@ -34,8 +34,6 @@ private:
 
     static constexpr int curveIndex = 0;
 
-    /** Steps a band's two ramps and designs its stage from their new values. */
-    void stepBand (int band) noexcept;
     void designBand (int band, float frequency, float gain) noexcept;
     bool bandRamps (int band) const noexcept;
 

@@ -79,8 +79,6 @@ public:
     /** Coefficient designs made since prepare, for inspection. [audio thread] */
     int getNumDesigns() const noexcept { return numDesigns; }
 
-    static constexpr int numModes = 7;
-
 private:
     static constexpr int curveIndex = 0;
     static constexpr int subBlockLength = 64;

@@ -159,3 +159,42 @@ void QoEqEngineBase::publishResponse (bool changed) noexcept
     // When the panel holds the curve, the hand-over is tried again at the next block.
     responseDirty = ! curve.publishCurve (product.data(), curvePoints);
 }
+
+void QoEqEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto& block = context.getOutputBlock();
+    const auto n = (int) block.getNumSamples();
+    const auto record = viewRecord();
+    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+
+    auto changed = followEdges (record.highPass, record.lowPass);
+    const auto ramping = readMiddleControls (n);
+
+    if (refreshRequested)
+    {
+        refreshRequested = false;
+        designMiddleStages();
+        changed = true;
+    }
+
+    if (! ramping)
+    {
+        runChain (block);
+    }
+    else
+    {
+        for (int start = 0; start < n; start += subBlockLength)
+        {
+            stepMiddleStages();
+            runChain (block.getSubBlock ((size_t) start, (size_t) std::min (subBlockLength, n - start)));
+        }
+    }
+
+    if (gated)
+        endGate (block);
+
+    publishResponse (changed || ramping);
+}

@@ -29,7 +29,7 @@ protected:
 
     static constexpr int maxStages = 5;
     static constexpr int curvePoints = 256; // the values the panel takes: the grid, then zeros
-    static constexpr int bandSubBlock = 64;
+    static constexpr int subBlockLength = 64;
     static constexpr double bandRampSeconds = 0.0005;
     static constexpr double edgeRampSeconds = 0.0004;
     static constexpr float maxDesignFraction = 0.499f;
@@ -55,15 +55,31 @@ protected:
     /** Ends the gate and edge ramps and clears every stage's state. [audio thread] */
     void reset() override;
 
-    /** Lets the unit end its own ramps and design its middle stages at the smoothed values. */
+    /** The gating road around the chain; the edge filters follow the record once per block,
+        the middle stages are redesigned before every 64-sample sub-block while they ramp and
+        after a reset; the response is handed over when anything changed. [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+
+    /** What the unit's record holds for the shared road. */
+    struct RecordView
+    {
+        int ctrlSeqTrack;
+        bool power;
+        float highPass, lowPass;
+    };
+
+    /** The unit's record as the shared road reads it. [audio thread] */
+    virtual RecordView viewRecord() const noexcept = 0;
+
+    /** Reads the middle stages' controls into their ramps; returns whether any ramps.
+        [audio thread] */
+    virtual bool readMiddleControls (int blockLength) noexcept = 0;
+
+    /** Steps the ramps of the middle stages and redesigns the stages that ramp. [audio thread] */
+    virtual void stepMiddleStages() noexcept = 0;
+
+    /** Designs the middle stages at the ramps' present values. [any thread that owns the unit] */
     virtual void designMiddleStages() noexcept = 0;
-
-    /** Moves the high-pass and low-pass one step toward the record's values and redesigns a
-        stage that moved; returns whether either moved. [audio thread] */
-    bool followEdges (float highPassValue, float lowPassValue) noexcept;
-
-    /** Runs the stages that are on over the block in place. [audio thread] */
-    void runChain (juce::dsp::AudioBlock<float> block) noexcept;
 
     /** Assigns a design to a stage, normalised. [any thread that owns the unit] */
     template <size_t N>
@@ -94,6 +110,13 @@ protected:
     const int numStages;
 
 private:
+    /** Moves the high-pass and low-pass one step toward the record's values and redesigns a
+        stage that moved; returns whether either moved. */
+    bool followEdges (float highPassValue, float lowPassValue) noexcept;
+
+    /** Runs the stages that are on over the block in place. */
+    void runChain (juce::dsp::AudioBlock<float> block) noexcept;
+
     void designHighPass (float v) noexcept;
     void designLowPass (float v) noexcept;
     void setStageOn (int stage, bool on) noexcept;

@@ -50,49 +50,30 @@ void QoTiltEqEngine::designMiddleStages() noexcept
     designShelves (centreRamp.getCurrentValue(), tiltRamp.getCurrentValue(), qRamp.getCurrentValue());
 }
 
-void QoTiltEqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+QoEqEngineBase::RecordView QoTiltEqEngine::viewRecord() const noexcept
 {
-    if (context.isBypassed)
-        return;
-
-    auto& block = context.getOutputBlock();
     const auto& record = fxData.tiltEq;
-    const auto n = (int) block.getNumSamples();
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
+    return { record.ctrlSeqTrack, record.power, record.hpCutoff, record.lpCutoff };
+}
 
-    auto changed = followEdges (record.hpCutoff, record.lpCutoff);
-
-    const auto read = [this, n] (const MyParam<float>& control)
-    { return juce::jlimit (tilteq::minControl, tilteq::maxControl, control.value + getModAmount (control, n, curveIndex)); };
+bool QoTiltEqEngine::readMiddleControls (int blockLength) noexcept
+{
+    const auto& record = fxData.tiltEq;
+    const auto read = [this, blockLength] (const MyParam<float>& control)
+    {
+        return juce::jlimit (tilteq::minControl, tilteq::maxControl,
+                             control.value + getModAmount (control, blockLength, curveIndex));
+    };
     centreRamp.setTargetValue (read (record.center));
     tiltRamp.setTargetValue (read (record.tilt));
     qRamp.setTargetValue (read (record.q));
-    const auto ramping = centreRamp.isSmoothing() || tiltRamp.isSmoothing() || qRamp.isSmoothing();
+    return centreRamp.isSmoothing() || tiltRamp.isSmoothing() || qRamp.isSmoothing();
+}
 
-    if (refreshRequested)
-    {
-        refreshRequested = false;
-        designMiddleStages();
-        changed = true;
-    }
-
-    if (! ramping)
-    {
-        runChain (block);
-    }
-    else
-    {
-        for (int start = 0; start < n; start += bandSubBlock)
-        {
-            const auto centre = centreRamp.getNextValue();
-            const auto tilt = tiltRamp.getNextValue();
-            designShelves (centre, tilt, qRamp.getNextValue());
-            runChain (block.getSubBlock ((size_t) start, (size_t) std::min (bandSubBlock, n - start)));
-        }
-    }
-
-    if (gated)
-        endGate (block);
-
-    publishResponse (changed || ramping);
+void QoTiltEqEngine::stepMiddleStages() noexcept
+{
+    // Both shelves, every sub-block.
+    const auto centre = centreRamp.getNextValue();
+    const auto tilt = tiltRamp.getNextValue();
+    designShelves (centre, tilt, qRamp.getNextValue());
 }

@@ -16,13 +16,13 @@ public:
     /** [message thread] */
     QoTiltEqEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse);
 
-    /** [audio thread] */
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-
     /** Ends every ramp at its target and clears the stages. [audio thread] */
     void reset() override;
 
 protected:
+    RecordView viewRecord() const noexcept override;
+    bool readMiddleControls (int blockLength) noexcept override;
+    void stepMiddleStages() noexcept override;
     void designMiddleStages() noexcept override;
 
 private:
