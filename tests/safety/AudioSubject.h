@@ -66,4 +66,7 @@ const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
 /** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
     [message thread] */
 const std::vector<AudioSubjectRow>& formantResonatorSubjects();
+
+/** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& eqSubjects();
 } // namespace qosubject

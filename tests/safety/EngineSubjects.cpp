@@ -303,6 +303,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
         const auto& formantResonator = formantResonatorSubjects();
         all.insert (all.end(), formantResonator.begin(), formantResonator.end());
+        all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
         return all;
     }();
     return rows;

@@ -1,9 +1,12 @@
 #include "engine/fx/QoFxUnitFactory.h"
 
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVowelEngine.h"
 
@@ -24,11 +27,11 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 12, nullptr },                    // phaser
     { 13, nullptr },                    // dual comb
     { 14, nullptr },                    // tremolo-pan
-    { 15, nullptr },                    // biquad
+    { 15, build<QoBiquadEngine> },
     { 16, nullptr },                    // ladder
-    { 17, nullptr },                    // three-band EQ
+    { 17, build<Qo3BandEqEngine> },
     { 18, build<QoVowelEngine> },
-    { 19, nullptr },                    // tilt EQ
+    { 19, build<QoTiltEqEngine> },
     { 20, nullptr },                    // lo-fi
     { 21, nullptr },                    // clipper
     { 22, nullptr },                    // OD/distortion
