@@ -65,8 +65,9 @@ case "$mode" in
             flags="-O1 -g1 -DNDEBUG"
             cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANITIZE=ON \
                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags"
+            # The gallery draws every widget family, so it runs here as well.
             mapfile -t unit_tests < <(ninja -C "$sanitized" -t targets all | sed -n 's/^\(qo_tests_[a-z]*\):.*/\1/p' | sort -u)
-            cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}"
+            cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}" qo_gallery
             ctest --test-dir "$sanitized" --parallel "$jobs" --output-on-failure --label-exclude host
         fi
         ;;
