@@ -55,4 +55,7 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per delay unit, each alone outside the rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& delaySubjects();
 } // namespace qosubject

@@ -303,6 +303,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        const auto& delays = delaySubjects();
+        all.insert (all.end(), delays.begin(), delays.end());
         return all;
     }();
     return rows;

@@ -4,12 +4,13 @@
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 0,  build<Filter_EngineHandler> },
-    { 1,  nullptr },                    // simple delay
+    { 1,  build<QoSmpDlEngine> },
     { 2,  nullptr },                    // grain delay
     { 3,  nullptr },                    // resonator delay
     { 4,  nullptr },                    // modulated delay

@@ -1,0 +1,47 @@
+#include "safety/FxUnitSubject.h"
+
+// The delay units' rows: each unit's record moved over the sweep as its controls move, and the
+// host tempo with it, so that the resets of the sweep ask for rings of other sizes, which the
+// rack's message-thread sync builds between blocks.
+
+namespace
+{
+using namespace qosubject;
+
+/** The controls every delay shares, and the tempo from 10 to 180 bpm. */
+void moveShared (FxDataHandler& fx, DelayDataBase& d, float p) noexcept
+{
+    switchUnit (d, p);
+    fx.setHostBpm (10.0f + 170.0f * sweep (p, 0.4f));
+    d.syncOn = p < 0.5f;
+    d.clockType = (int) (p * 9.0f) % 3;
+    modulate (d.syncDivision, 8.0f * p, 1, 0.3f);
+    modulate (d.time, sweep (p, 0.2f), 2, -0.4f);
+    modulate (d.lrOffset, sweep (p, 0.5f), 3, 0.2f);
+    modulate (d.feedback, sweep (p, 0.7f), 4, 0.3f);
+    d.hpCutoff.value = sweep (p, 0.1f);
+    modulate (d.lpCutoff, sweep (p, 0.6f), 5, 0.5f);
+    d.mix.value = sweep (p, 0.3f);
+    d.inputGain.value = sweep (p, 0.9f);
+    d.crossFeedback = (int) (p * 7.0f) % 2 == 1; // ping-pong
+    d.swapChannels = (int) (p * 5.0f) % 2 == 1;
+    d.rampedSwitch = (int) (p * 3.0f) % 2 == 1;
+    d.invertFeedback = p > 0.3f && p < 0.7f;
+    d.reverse = p > 0.2f && p < 0.45f;
+    d.duckSens = p < 0.7f ? sweep (p, 0.35f) : 0.0f;
+    d.duckRelease = sweep (p, 0.15f);
+}
+
+void moveSimpleDelay (FxDataHandler& fx, float p) noexcept { moveShared (fx, fx.smpDl, p); }
+} // namespace
+
+namespace qosubject
+{
+const std::vector<AudioSubjectRow>& delaySubjects()
+{
+    static const std::vector<AudioSubjectRow> rows {
+        { "QoSmpDlEngine", makeUnit<1, moveSimpleDelay> },
+    };
+    return rows;
+}
+} // namespace qosubject
