@@ -33,6 +33,19 @@ void moveShared (FxDataHandler& fx, DelayDataBase& d, float p) noexcept
 }
 
 void moveSimpleDelay (FxDataHandler& fx, float p) noexcept { moveShared (fx, fx.smpDl, p); }
+
+void moveGrainDelay (FxDataHandler& fx, float p) noexcept
+{
+    auto& d = fx.grnDl;
+    moveShared (fx, d, p);
+    // On in A, in B, at an unknown position, then off and back on.
+    d.grainOn = p < 0.75f || p > 0.8f;
+    d.grainPlace = (int) (p * 6.0f) % 3;
+    modulate (d.grainPitch, 24.0f * p - 12.0f, 6, 0.5f);
+    modulate (d.grainFine, sweep (p, 0.5f), 7, -0.3f);
+    modulate (d.grainLength, sweep (p, 0.2f), 8, 0.4f);
+    modulate (d.grainRandom, sweep (p, 0.6f), 9, 0.3f);
+}
 } // namespace
 
 namespace qosubject
@@ -41,6 +54,7 @@ const std::vector<AudioSubjectRow>& delaySubjects()
 {
     static const std::vector<AudioSubjectRow> rows {
         { "QoSmpDlEngine", makeUnit<1, moveSimpleDelay> },
+        { "QoGrnDlEngine", makeUnit<2, moveGrainDelay> },
     };
     return rows;
 }

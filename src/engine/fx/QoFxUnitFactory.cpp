@@ -2,6 +2,7 @@
 
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
@@ -11,7 +12,7 @@
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 0,  build<Filter_EngineHandler> },
     { 1,  build<QoSmpDlEngine> },
-    { 2,  nullptr },                    // grain delay
+    { 2,  build<QoGrnDlEngine> },
     { 3,  nullptr },                    // resonator delay
     { 4,  nullptr },                    // modulated delay
     { 5,  nullptr },                    // multi-tap delay

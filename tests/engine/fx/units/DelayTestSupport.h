@@ -62,6 +62,15 @@ struct DelayHarness : fxracktest::UnitHarness
     DelayDataBase& record;
 };
 
+/** The same sine on both channels, at the delays' test rate. */
+inline fxracktest::StereoSignal sines (int length, double hz, float amplitude)
+{
+    fxracktest::StereoSignal s (length);
+    for (int i = 0; i < length; ++i)
+        s.left[(size_t) i] = s.right[(size_t) i] = amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * hz * i / rate);
+    return s;
+}
+
 /** Index and value of the largest magnitude within [from, to). */
 struct Peak
 {
@@ -109,5 +118,36 @@ inline double echoCentre (const std::vector<float>& samples, int from, int to)
         weighted += e * i;
     }
     return sum > 0.0 ? weighted / sum : -1.0;
+}
+/** The frequency in [loHz, hiHz] where the spectrum of samples [from, to) peaks, from a DFT
+    scan in 1 Hz steps refined by a parabola through the three highest points. */
+inline double dominantHz (const std::vector<float>& samples, int from, int to, double loHz, double hiHz)
+{
+    // Goertzel's recursion: the DFT power at one frequency without a sine per sample.
+    auto power = [&] (double hz)
+    {
+        const auto k = 2.0 * std::cos (juce::MathConstants<double>::twoPi * hz / rate);
+        double s1 = 0.0, s2 = 0.0;
+        for (int i = from; i < to; ++i)
+        {
+            const auto s0 = samples[(size_t) i] + k * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        return s1 * s1 + s2 * s2 - k * s1 * s2;
+    };
+
+    auto best = loHz;
+    auto bestPower = -1.0;
+    for (auto hz = loHz; hz <= hiHz; hz += 1.0)
+        if (const auto p = power (hz); p > bestPower)
+        {
+            best = hz;
+            bestPower = p;
+        }
+
+    const auto below = power (best - 1.0), above = power (best + 1.0);
+    const auto curvature = below - 2.0 * bestPower + above;
+    return curvature < 0.0 ? best + 0.5 * (below - above) / curvature : best;
 }
 } // namespace delaytest

@@ -123,7 +123,7 @@ TEST (QoSmpDlEngine, PowerOffPassesTheInputAndPowerOnStartsSilent)
     h.record.power = false;
 
     // Off: the wet share fades out within 50 ms and the input passes unchanged.
-    auto tone = StereoSignal::sines (20000, 440.0, 0.5f, 660.0, 0.5f);
+    auto tone = delaytest::sines (20000, 440.0, 0.5f);
     const auto in = tone;
     h.run (tone);
     for (int i = 10000; i < 20000; ++i)
