@@ -46,6 +46,14 @@ void moveGrainDelay (FxDataHandler& fx, float p) noexcept
     modulate (d.grainLength, sweep (p, 0.2f), 8, 0.4f);
     modulate (d.grainRandom, sweep (p, 0.6f), 9, 0.3f);
 }
+void moveFilterDelay (FxDataHandler& fx, float p) noexcept
+{
+    auto& d = fx.filterDl;
+    moveShared (fx, d, p);
+    modulate (d.filterCenter, p, 10, 0.5f);
+    modulate (d.filterWidth, sweep (p, 0.5f), 11, -0.4f);
+    modulate (d.filterGain, sweep (p, 0.25f), 12, 0.3f);
+}
 } // namespace
 
 namespace qosubject
@@ -55,6 +63,7 @@ const std::vector<AudioSubjectRow>& delaySubjects()
     static const std::vector<AudioSubjectRow> rows {
         { "QoSmpDlEngine", makeUnit<1, moveSimpleDelay> },
         { "QoGrnDlEngine", makeUnit<2, moveGrainDelay> },
+        { "QoFilterDlEngine", makeUnit<6, moveFilterDelay> },
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
@@ -16,7 +17,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 3,  nullptr },                    // resonator delay
     { 4,  nullptr },                    // modulated delay
     { 5,  nullptr },                    // multi-tap delay
-    { 6,  nullptr },                    // filter delay
+    { 6,  build<QoFilterDlEngine> },
     { 7,  nullptr },                    // chorus
     { 8,  nullptr },                    // tri-chorus
     { 9,  nullptr },                    // vibrato
