@@ -1,6 +1,5 @@
 #include "engine/fx/QoDlEngineBase.h"
 
-#include "dsp/QoFastMath.h"
 #include "dsp/QoVectorOps.h"
 #include "dsp/filters/QoFilterLimits.h"
 #include "model/fx/FxDataHandler.h"
@@ -10,20 +9,9 @@
 
 namespace
 {
-constexpr float timeLawSlope = 3.506558f;
-constexpr float tripletFactor = 0.666667f;
-constexpr float dottedFactor = 1.5f;
-constexpr int maxSyncIndex = 7;
-constexpr float minOffsetRatio = 0.67f;
-constexpr float offsetRatioSpan = 0.66333336f;
-constexpr int minRingSamples = 2048;
-// The ring holds 128 samples beyond the longest delay plus the read sample; the usable delay
-// stays 16 samples short of the tempo's maximum.
-constexpr int ringExtraSamples = 129;
-constexpr float usableShortfall = 16.0f + (float) ringExtraSamples;
+// The usable delay stays 16 samples short of the tempo's maximum.
+constexpr float usableShortfall = 16.0f + (float) qoDelayControls::ringExtraSamples;
 
-constexpr float lowPassMinHz = 200.0f, lowPassMaxHz = 20000.0f;
-constexpr float highPassMinHz = 20.0f, highPassMaxHz = 1500.0f;
 constexpr float preparedHighPassHz = 20.0f, preparedLowPassHz = 12000.0f;
 constexpr float preparedWet = 0.3f;
 constexpr double inputLevelRampSeconds = 0.01;
@@ -39,12 +27,6 @@ const DelayDataBase& delayRecord (const FxDataHandler& fx, FxId id) noexcept
         default: return fx.smpDl;
     }
 }
-
-/** Total ring size for a delay of up to maxSeconds at the rate. */
-int ringSizeFor (float maxSeconds, double sampleRate) noexcept
-{
-    return (int) std::lround (std::max ((double) maxSeconds * sampleRate, (double) minRingSamples)) + ringExtraSamples;
-}
 } // namespace
 
 QoDlEngineBase::QoDlEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
@@ -55,28 +37,6 @@ QoDlEngineBase::QoDlEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHand
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
     mixer.setWetMixProportion (preparedWet);
-}
-
-float QoDlEngineBase::leftTimeFor (const DelayDataBase& d, float bpmInverse, float modulation) noexcept
-{
-    if (d.syncOn)
-    {
-        const auto index = juce::jlimit (0, maxSyncIndex, qo::truncateToInt (d.syncDivision.value));
-        const auto factor = d.clockType == 1 ? tripletFactor : (d.clockType == 2 ? dottedFactor : 1.0f);
-        // 1.875 s per bpm is a 1/128 note; each index doubles it up to a whole bar.
-        const auto secondsPerBpm = 1.875f * (float) (1 << index);
-        return bpmInverse * factor * secondsPerBpm + 0.5f * modulation;
-    }
-
-    return qo::qodsp::padeExp (timeLawSlope * (d.time.value - 1.0f)) + 0.5f * modulation;
-}
-
-float QoDlEngineBase::offsetRatioFor (float offset, float modulation) noexcept
-{
-    if (offset == 0.5f && modulation == 0.0f)
-        return 1.0f;
-    const auto s = offset + modulation;
-    return s < 1.0e-8f ? minOffsetRatio : minOffsetRatio + offsetRatioSpan * std::min (s, 1.0f);
 }
 
 void QoDlEngineBase::setDryBlk (juce::dsp::AudioBlock<float>& block)
@@ -96,8 +56,8 @@ void QoDlEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void QoDlEngineBase::prepareGlobalStuff (const juce::dsp::ProcessSpec& newSpec)
 {
-    maxDelaySeconds = maxDelaySecondsFor (fxData.hostBpmInv);
-    line.prepare (ringSizeFor (maxDelaySeconds, newSpec.sampleRate));
+    maxDelaySeconds = qoDelayControls::maxDelaySecondsFor (fxData.hostBpmInv);
+    line.prepare (qoDelayControls::ringSizeFor (maxDelaySeconds, newSpec.sampleRate));
     maxUsableSamples = (float) line.getTotalSize() - usableShortfall;
 
     reverse.prepare (newSpec);
@@ -116,11 +76,13 @@ void QoDlEngineBase::prepareGlobalStuff (const juce::dsp::ProcessSpec& newSpec)
     inputLevel.setRampDurationSeconds (inputLevelRampSeconds);
 
     const auto steps = (int) std::floor (newSpec.sampleRate * shortRampTime);
-    for (auto* ramp : { &feedbackRamp, &crossFeedbackRamp, &highPassPosition, &lowPassPosition })
+    for (auto* ramp : { &feedbackRamp, &crossFeedbackRamp })
     {
         ramp->reset (steps);
         ramp->setCurrentAndTargetValue (ramp->getTargetValue());
     }
+    highPassCutoff.prepare (steps);
+    lowPassCutoff.prepare (steps);
 }
 
 void QoDlEngineBase::reset()
@@ -146,8 +108,8 @@ void QoDlEngineBase::resetGlobalStuff() noexcept
     mixer.reset();
 
     // Resizing allocates: the ring for the tempo is asked for here and built off this thread.
-    maxDelaySeconds = maxDelaySecondsFor (fxData.hostBpmInv);
-    line.requestSize (ringSizeFor (maxDelaySeconds, spec.sampleRate));
+    maxDelaySeconds = qoDelayControls::maxDelaySecondsFor (fxData.hostBpmInv);
+    line.requestSize (qoDelayControls::ringSizeFor (maxDelaySeconds, spec.sampleRate));
     refreshRequested = true;
 }
 
@@ -160,10 +122,10 @@ void QoDlEngineBase::updateDelayTime (int numSamples) noexcept
 {
     const auto& d = record;
     const auto& timeControl = d.syncOn ? d.syncDivision : d.time;
-    auto left = leftTimeFor (d, fxData.hostBpmInv, modOf (timeControl, 6));
+    auto left = qoDelayControls::leftSecondsFor (d, d.time.value, fxData.hostBpmInv, modOf (timeControl, 6));
     left = left < minTimeSeconds ? minTimeSeconds : std::min (left, maxDelaySeconds);
 
-    const auto ratio = offsetRatioFor (d.lrOffset.value, modOf (d.lrOffset, 6));
+    const auto ratio = qoDelayControls::offsetRatioFor (d.lrOffset.value, modOf (d.lrOffset, 6));
     timeLeft = left;
     timeRight = std::min (left * ratio, maxDelaySeconds);
 
@@ -173,20 +135,6 @@ void QoDlEngineBase::updateDelayTime (int numSamples) noexcept
         qoVec::vfill (times[ch], workBlock.getChannelPointer (ch), numSamples);
 
     snapTimes = refreshRequested;
-}
-
-void QoDlEngineBase::updateLoopFilter (Ramp& position, juce::dsp::FirstOrderTPTFilter<float>& filter, float target,
-                                       float lowHz, float highHz) noexcept
-{
-    position.setTargetValue (juce::jlimit (0.00001f, 0.999999f, target));
-    const auto moved = position.isSmoothing();
-    const auto p = juce::jlimit (0.00001f, 0.999999f, position.getNextValue());
-    if (! moved && ! refreshRequested)
-        return;
-
-    // lowHz · (highHz / lowHz)^p, held below Nyquist at low rates.
-    const auto hz = std::exp (std::log (lowHz) + p * (std::log (highHz) - std::log (lowHz)));
-    filter.setCutoffFrequency (std::min (hz, QoFilterLimits::nyquistGuard ((float) spec.sampleRate)));
 }
 
 void QoDlEngineBase::updateParams (int numSamples) noexcept
@@ -200,14 +148,13 @@ void QoDlEngineBase::updateParams (int numSamples) noexcept
         crossFeedbackRamp.setTargetValue (d.rampedSwitch ? 1.0f : 0.0f);
         crossFeedback = crossFeedbackRamp.getNextValue();
 
-        updateLoopFilter (highPassPosition, highPass, d.hpCutoff.value + modOf (d.hpCutoff, 0), highPassMinHz, highPassMaxHz);
-        updateLoopFilter (lowPassPosition, lowPass, d.lpCutoff.value + modOf (d.lpCutoff, 0), lowPassMinHz, lowPassMaxHz);
+        highPassCutoff.update (d.hpCutoff.value + modOf (d.hpCutoff, 0), refreshRequested, spec.sampleRate, highPass);
+        lowPassCutoff.update (d.lpCutoff.value + modOf (d.lpCutoff, 0), refreshRequested, spec.sampleRate, lowPass);
 
         const auto mix = juce::jlimit (0.000001f, 0.9999999f, d.mix.value + modOf (d.mix, 0));
         mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, sharedTable->lut14.processSample (mix)));
 
-        const auto input = juce::jlimit (0.000001f, 1.0f, d.inputGain.value + modOf (d.inputGain, 0));
-        inputLevel.setGainDecibels (66.0f * input - 60.0f);
+        inputLevel.setGainLinear (qoDelayControls::inputGainFor (d.inputGain.value + modOf (d.inputGain, 0)));
     }
     else
     {

@@ -4,6 +4,7 @@
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
+#include "engine/fx/QoDelayControls.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/records/DelayRecords.h"
 
@@ -48,18 +49,6 @@ public:
     /** The delay's left and right times in seconds, as last computed. [audio thread] */
     float getTimeLeft() const noexcept { return timeLeft; }
     float getTimeRight() const noexcept { return timeRight; }
-
-    /** Longest delay the tempo allows, in seconds: nine beats, at least 1.5 s. [any thread] */
-    static float maxDelaySecondsFor (float bpmInverse) noexcept { return std::max (540.0f * bpmInverse, 1.5f); }
-
-    /** Left delay time in seconds of the shared time controls, before the clamps: the synced
-        division (index 0..7, 1/128 to 1/1 note, times the clock factor) at the tempo, or the
-        free knob law e^(3.506558 (k − 1)), 30 ms to 1 s, plus half the modulation. */
-    static float leftTimeFor (const DelayDataBase& d, float bpmInverse, float modulation) noexcept;
-
-    /** Ratio of the right time to the left time from the L-R offset: exactly 1 at 0.5 with no
-        modulation, else 0.67 to 1.33333336. */
-    static float offsetRatioFor (float offset, float modulation) noexcept;
 
 protected:
     /** The record of this delay type. */
@@ -120,9 +109,6 @@ private:
     void beginDelay (juce::dsp::AudioBlock<float> block) noexcept;
     /** Ducking and the dry/wet mix. [audio thread] */
     void endDelay (juce::dsp::AudioBlock<float> block) noexcept;
-    /** Moves a cutoff smoother to a new position and redesigns its filter when it moved. */
-    void updateLoopFilter (Ramp& position, juce::dsp::FirstOrderTPTFilter<float>& filter, float target, float lowHz,
-                           float highHz) noexcept;
     float delayBound (float samples, bool clampToUsable) const noexcept
     {
         return clampToUsable ? std::min (samples, maxUsableSamples) : samples;
@@ -139,7 +125,9 @@ private:
     QoDelayTimeGlide timeGlide;
     QoSizedDelayLine line;
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    Ramp feedbackRamp, crossFeedbackRamp, highPassPosition, lowPassPosition;
+    Ramp feedbackRamp, crossFeedbackRamp;
+    qoDelayControls::LoopCutoff highPassCutoff { qoDelayControls::highPassLowHz, qoDelayControls::highPassHighHz };
+    qoDelayControls::LoopCutoff lowPassCutoff { qoDelayControls::lowPassLowHz, qoDelayControls::lowPassHighHz };
     UnitMixer mixer;
     QoDucker_Engine ducker;
     juce::dsp::Gain<float> inputLevel;
