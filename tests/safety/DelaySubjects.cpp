@@ -54,6 +54,21 @@ void moveFilterDelay (FxDataHandler& fx, float p) noexcept
     modulate (d.filterWidth, sweep (p, 0.5f), 11, -0.4f);
     modulate (d.filterGain, sweep (p, 0.25f), 12, 0.3f);
 }
+void moveModulatedDelay (FxDataHandler& fx, float p) noexcept
+{
+    auto& d = fx.modDl;
+    moveShared (fx, d, p);
+    modulate (d.modRate, p, 13, 0.4f);
+    modulate (d.modDepth, sweep (p, 0.5f), 14, -0.3f);
+    modulate (d.modWidth, sweep (p, 0.2f), 15, 0.2f);
+}
+
+void moveMultiTapDelay (FxDataHandler& fx, float p) noexcept
+{
+    auto& d = fx.mTapDl;
+    moveShared (fx, d, p);
+    modulate (d.timeSpread, sweep (p, 0.3f), 16, 0.5f);
+}
 } // namespace
 
 namespace qosubject
@@ -63,6 +78,8 @@ const std::vector<AudioSubjectRow>& delaySubjects()
     static const std::vector<AudioSubjectRow> rows {
         { "QoSmpDlEngine", makeUnit<1, moveSimpleDelay> },
         { "QoGrnDlEngine", makeUnit<2, moveGrainDelay> },
+        { "QoModDlEngine", makeUnit<4, moveModulatedDelay> },
+        { "QoMTapDlEngine", makeUnit<5, moveMultiTapDelay> },
         { "QoFilterDlEngine", makeUnit<6, moveFilterDelay> },
     };
     return rows;

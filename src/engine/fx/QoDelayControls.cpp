@@ -41,6 +41,18 @@ float offsetRatioFor (float offset, float modulation) noexcept
     return s < 1.0e-8f ? minOffsetRatio : minOffsetRatio + offsetRatioSpan * std::min (s, 1.0f);
 }
 
+float lfoRateHzFor (float position) noexcept
+{
+    const auto x = juce::jlimit (0.00001f, 1.0f, position);
+    return 0.05f + 19.95f * (std::exp (x * 5.7037826f) - 1.0f) / 299.0f;
+}
+
+float lfoDelayLeftSecondsFor (const DelayDataBase& d, float bpmInverse, float modulation) noexcept
+{
+    const auto left = leftSecondsFor (d, juce::jlimit (1.0e-8f, 1.0f, d.time.value), bpmInverse, modulation);
+    return left < 0.03f ? 0.03f : std::min (left, 1.0f);
+}
+
 float inputGainFor (float position) noexcept
 {
     const auto x = juce::jlimit (0.000001f, 1.0f, position);

@@ -32,6 +32,18 @@ float leftSecondsFor (const DelayDataBase& d, float freeKnob, float bpmInverse, 
     modulation; otherwise 0.67 + 0.66333336 · min (offset + modulation, 1), or 0.67 below 1e-8. */
 float offsetRatioFor (float offset, float modulation) noexcept;
 
+/** The modulated delays' LFO rate for a position x (held to 0.00001..1): 0.05 + 19.95 ·
+    (300^x − 1) / 299 Hz, 0.05 to 20 Hz. */
+float lfoRateHzFor (float position) noexcept;
+
+/** The modulated delays' feedback for a position (plus modulation): 1.2 · min (x, 1), or
+    0.000012 below 0.00001. */
+inline float lfoDelayFeedbackFor (float x) noexcept { return x < 0.00001f ? 0.000012f : 1.2f * std::min (x, 1.0f); }
+
+/** Left time of the modulated delays in seconds: the shared time law with the free knob held
+    to 1e-8..1, then held to 30 ms..1 s (also when synced). */
+float lfoDelayLeftSecondsFor (const DelayDataBase& d, float bpmInverse, float modulation) noexcept;
+
 /** Input level: 66 x − 60 dB for the position plus modulation held to 0.000001..1 (−60 to +6 dB),
     as a linear gain. */
 float inputGainFor (float position) noexcept;

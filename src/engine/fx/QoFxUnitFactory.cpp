@@ -5,6 +5,8 @@
 #include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
+#include "engine/fx/units/QoMTapDlEngine.h"
+#include "engine/fx/units/QoModDlEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
@@ -15,8 +17,8 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 1,  build<QoSmpDlEngine> },
     { 2,  build<QoGrnDlEngine> },
     { 3,  nullptr },                    // resonator delay
-    { 4,  nullptr },                    // modulated delay
-    { 5,  nullptr },                    // multi-tap delay
+    { 4,  build<QoModDlEngine> },
+    { 5,  build<QoMTapDlEngine> },
     { 6,  build<QoFilterDlEngine> },
     { 7,  nullptr },                    // chorus
     { 8,  nullptr },                    // tri-chorus

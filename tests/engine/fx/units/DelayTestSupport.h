@@ -43,6 +43,15 @@ struct DelayHarness : fxracktest::UnitHarness
         unit->reset();
     }
 
+    /** Lets a second of silence pass, so the controls' glides stand at their targets, then
+        resets: a measurement after it starts from a silent delay at the current settings. */
+    void settle()
+    {
+        fxracktest::StereoSignal silence ((int) rate);
+        run (silence);
+        unit->reset();
+    }
+
     /** Runs a signal in 512-sample blocks and returns it, processed. */
     fxracktest::StereoSignal render (fxracktest::StereoSignal signal)
     {
