@@ -51,6 +51,10 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects();
 /** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
 
+/** The delay cores (line, glide, modulated and multi-tap delays); part of dspCoreSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& delayCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();

@@ -3,17 +3,13 @@
 #include "dsp/BiPhasor.h"
 #include "dsp/EnvFollower.h"
 #include "dsp/ModWaveformGenerator.h"
-#include "dsp/QoDelayTimeGlide.h"
 #include "dsp/QoDryWetMixer.h"
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoGrainShifter2.h"
 #include "dsp/QoHaas.h"
-#include "dsp/QoMTapDelay.h"
-#include "dsp/QoModDelay.h"
 #include "dsp/QoOverDrive.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSimdPhasor.h"
-#include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoSmoothPhasor.h"
 #include "dsp/QoStereoPhasor.h"
 #include "dsp/QoStereoWidth.h"
@@ -491,159 +487,6 @@ private:
     float amount = 0.5f, release = 0.5f;
 };
 
-/** The delays' sized ring as they run it: one push and pop per sample and channel at a delay
-    that sweeps the ring; a transport restart clears it and asks for a ring of another size,
-    which the message thread builds between blocks and the next block takes. */
-class SizedDelayLineSubject : public AudioSubject
-{
-public:
-    void prepare (double rate, int) override
-    {
-        sampleRate = rate;
-        line.prepare ((int) rate);
-    }
-    void automate (float p) noexcept override { delay = p * (float) line.getTotalSize(); }
-    void jumpTransport (double) noexcept override
-    {
-        line.clear();
-        line.requestSize ((int) (sampleRate * (++resizes % 3 + 1)));
-    }
-    void changeRack (int) override { line.buildRequested(); }
-    void process (Block block) noexcept override
-    {
-        line.takeHandedOver();
-        for (size_t i = 0; i < block.getNumSamples(); ++i)
-            for (int ch = 0; ch < 2; ++ch)
-            {
-                line.push (ch, block.getSample (ch, (int) i));
-                block.setSample (ch, (int) i, line.pop (ch, delay));
-            }
-    }
-
-private:
-    QoSizedDelayLine line;
-    double sampleRate = 44100.0;
-    float delay = 100.0f;
-    int resizes = 0;
-};
-
-/** The delays' time glide as they run it: per-sample times filled for the block and glided in
-    place on both channels; snapped to the new times after a reset. */
-class DelayTimeGlideSubject : public AudioSubject
-{
-public:
-    void prepare (double rate, int maxBlock) override
-    {
-        glide.prepare (rate);
-        times.setSize (2, maxBlock);
-    }
-    void automate (float p) noexcept override { target = 100.0f + 90000.0f * p; }
-    void jumpTransport (double) noexcept override { snap = true; }
-    void process (Block block) noexcept override
-    {
-        const auto n = (int) block.getNumSamples();
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            auto* t = times.getWritePointer (ch);
-            juce::FloatVectorOperations::fill (t, target * (1.0f + 0.3f * (float) ch), n);
-            if (snap)
-                glide.snap (ch, t[0]);
-            else
-                glide.process (ch, t, n);
-        }
-        snap = false;
-    }
-
-private:
-    QoDelayTimeGlide glide;
-    juce::AudioBuffer<float> times;
-    float target = 1000.0f;
-    bool snap = true;
-};
-
-/** Writes the controls the modulated and multi-tap delay units write into their cores. */
-void moveLfoDelay (QoLfoDelayBase& core, float p) noexcept
-{
-    core.rateHz = 0.05f + 20.0f * p;
-    core.feedback = 1.2f * std::fmod (p + 0.3f, 1.0f);
-    core.mix = std::fmod (p + 0.6f, 1.2f) - 0.1f;
-    core.shapeIndex = (int) (p * 4.0f) % 2;
-    core.invertFeedback = p > 0.5f;
-    core.reverseOn = p > 0.2f && p < 0.4f;
-    core.duckingOn = p < 0.7f;
-    core.timeMsL = 30.0f + 970.0f * p;
-    core.timeMsR = core.timeMsL * (0.67f + 0.66f * std::fmod (p + 0.5f, 1.0f));
-    core.stereoOffsetSmoother.setTargetValue (p);
-    core.inputGain.setGainLinear (0.5f + p);
-    core.highPass.setCutoffFrequency (20.0f + 500.0f * p);
-    core.lowPass.setCutoffFrequency (std::min (20000.0f, 0.45f * (float) core.getSampleRate()) * (1.0f - 0.8f * p));
-    core.ducker.setAmount (p);
-    core.ducker.setReleaseControl (1.0f - p);
-}
-
-/** The modulated delay core as its unit runs it: controls and update() between blocks, the
-    ducker fed the dry block when on. A restart resets it and asks for a line sized for another
-    tempo, built by the message thread between blocks. */
-class ModDelaySubject : public AudioSubject
-{
-public:
-    void prepare (double rate, int maxBlock) override
-    {
-        sampleRate = rate;
-        core.prepare (stereoSpec (rate, maxBlock));
-        core.setMaximumDelay ((int) (4.6 * rate) + 128);
-    }
-    void automate (float p) noexcept override
-    {
-        moveLfoDelay (core, p);
-        core.depth = 0.01f + 0.98f * p;
-        core.pingPong = (int) (p * 6.0f) % 2 == 1;
-        core.update();
-    }
-    void jumpTransport (double) noexcept override
-    {
-        core.reset();
-        core.requestMaximumDelay ((int) ((1.6 + 3.0 * (++resizes % 3)) * sampleRate) + 128);
-    }
-    void changeRack (int) override { core.buildRequestedDelay(); }
-    void process (Block block) noexcept override
-    {
-        if (core.duckingOn)
-            core.ducker.pushSourceSamples (block);
-        core.process (Context (block));
-    }
-
-private:
-    QoModDelay core;
-    double sampleRate = 44100.0;
-    int resizes = 0;
-};
-
-/** The multi-tap delay core as its unit runs it: controls, spread targets and update() between
-    blocks, the ducker fed the dry block when on; reset with its unit. */
-class MTapDelaySubject : public AudioSubject
-{
-public:
-    void prepare (double rate, int maxBlock) override { core.prepare (stereoSpec (rate, maxBlock)); }
-    void automate (float p) noexcept override
-    {
-        moveLfoDelay (core, p);
-        for (auto& spread : core.spreadSmoothers)
-            spread.setTargetValue (0.01f + 0.99f * std::fmod (p + 0.4f, 1.0f));
-        core.update();
-    }
-    void jumpTransport (double) noexcept override { core.reset(); }
-    void process (Block block) noexcept override
-    {
-        if (core.duckingOn)
-            core.ducker.pushSourceSamples (block);
-        core.process (Context (block));
-    }
-
-private:
-    QoMTapDelay core;
-};
-
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 } // namespace
@@ -675,13 +518,11 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
             { "QoReverse",             makeCore<ReverseSubject> },
             { "QoGrainShifter2",       makeCore<GrainShifterSubject> },
             { "QoDucker_Engine",       makeCore<DuckerSubject> },
-            { "QoSizedDelayLine",      makeCore<SizedDelayLineSubject> },
-            { "QoDelayTimeGlide",      makeCore<DelayTimeGlideSubject> },
-            { "QoModDelay",            makeCore<ModDelaySubject> },
-            { "QoMTapDelay",           makeCore<MTapDelaySubject> },
         };
         const auto& combs = combResonatorCoreSubjects();
         all.insert (all.end(), combs.begin(), combs.end());
+        const auto& delays = delayCoreSubjects();
+        all.insert (all.end(), delays.begin(), delays.end());
         return all;
     }();
     return rows;
