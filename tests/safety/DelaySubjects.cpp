@@ -219,6 +219,18 @@ void moveFilterDelay (FxDataHandler& fx, float p) noexcept
     modulate (d.filterWidth, sweep (p, 0.5f), 11, -0.4f);
     modulate (d.filterGain, sweep (p, 0.25f), 12, 0.3f);
 }
+void moveResonatorDelay (FxDataHandler& fx, float p) noexcept
+{
+    auto& d = fx.resoDl;
+    moveShared (fx, d, p);
+    // On, then off and back on (which clears the resonator).
+    d.resoOn = p < 0.55f || p > 0.65f;
+    modulate (d.resoNote, 80.0f * p - 4.0f, 17, 0.5f);
+    modulate (d.resoFine, sweep (p, 0.5f), 18, -0.2f);
+    modulate (d.resoDecay, sweep (p, 0.3f), 19, 0.3f);
+    modulate (d.resoColor, sweep (p, 0.7f), 20, -0.5f);
+}
+
 void moveModulatedDelay (FxDataHandler& fx, float p) noexcept
 {
     auto& d = fx.modDl;
@@ -254,6 +266,7 @@ const std::vector<AudioSubjectRow>& delaySubjects()
     static const std::vector<AudioSubjectRow> rows {
         { "QoSmpDlEngine", makeUnit<1, moveSimpleDelay> },
         { "QoGrnDlEngine", makeUnit<2, moveGrainDelay> },
+        { "QoResoDlEngine", makeUnit<3, moveResonatorDelay> },
         { "QoModDlEngine", makeUnit<4, moveModulatedDelay> },
         { "QoMTapDlEngine", makeUnit<5, moveMultiTapDelay> },
         { "QoFilterDlEngine", makeUnit<6, moveFilterDelay> },

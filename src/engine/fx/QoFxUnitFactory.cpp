@@ -7,6 +7,7 @@
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
@@ -16,7 +17,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 0,  build<Filter_EngineHandler> },
     { 1,  build<QoSmpDlEngine> },
     { 2,  build<QoGrnDlEngine> },
-    { 3,  nullptr },                    // resonator delay
+    { 3,  build<QoResoDlEngine> },
     { 4,  build<QoModDlEngine> },
     { 5,  build<QoMTapDlEngine> },
     { 6,  build<QoFilterDlEngine> },

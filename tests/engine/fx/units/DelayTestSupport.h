@@ -106,6 +106,13 @@ inline double areaAround (const std::vector<float>& samples, int centre, int hal
     return sum;
 }
 
+/** |H| at f of a bilinear first-order high-pass or low-pass with cutoff fc, at the test rate. */
+inline double firstOrderGain (double f, double fc, bool highPass)
+{
+    const auto w = std::tan (juce::MathConstants<double>::pi * f / rate) / std::tan (juce::MathConstants<double>::pi * fc / rate);
+    return (highPass ? w : 1.0) / std::sqrt (1.0 + w * w);
+}
+
 /** The area an echo of unit area keeps within `halfWidth` samples of its peak after the open
     loop filters: the 20 Hz high-pass's step response, ((1 − g) / (1 + g))^n with
     g = tan (π · 20 / fs); the 20 kHz low-pass has settled within a few samples. */

@@ -19,13 +19,6 @@ double bandPassGain (double f, double f0, double q, double fs)
     return (w / q) / std::sqrt ((1.0 - w * w) * (1.0 - w * w) + (w / q) * (w / q));
 }
 
-/** |H| of a bilinear first-order high-pass or low-pass with cutoff fc, at f. */
-double firstOrderGain (double f, double fc, bool highPass, double fs)
-{
-    const auto w = std::tan (juce::MathConstants<double>::pi * f / fs) / std::tan (juce::MathConstants<double>::pi * fc / fs);
-    return (highPass ? w : 1.0) / std::sqrt (1.0 + w * w);
-}
-
 /** Amplitude of the steady wet output of a sine through the filter delay (a 1/16 note at
     120 bpm: a whole 6000 samples, so the ring's linear interpolation leaves the sine alone; no
     feedback). */
@@ -77,8 +70,8 @@ TEST (QoFilterDlEngine, EchoesPassTheBandPassOfItsLaw)
     {
         SCOPED_TRACE (c.name);
         const auto centre = QoFilterDlEngine::centreHzFor (juce::jlimit (0.0000001f, 0.9999999f, c.frequencyPos));
-        const auto expected = bandPassGain (c.hz, centre, c.q, delaytest::rate) * firstOrderGain (c.hz, 20.0, true, delaytest::rate)
-                              * firstOrderGain (c.hz, 20000.0, false, delaytest::rate) * std::pow (10.0, c.decibels / 20.0);
+        const auto expected = bandPassGain (c.hz, centre, c.q, delaytest::rate) * delaytest::firstOrderGain (c.hz, 20.0, true)
+                              * delaytest::firstOrderGain (c.hz, 20000.0, false) * std::pow (10.0, c.decibels / 20.0);
         EXPECT_NEAR (wetGain (c.frequencyPos, c.widthPos, c.gainPos, c.hz), expected, 0.01 * expected);
     }
 }
