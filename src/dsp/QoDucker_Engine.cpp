@@ -33,6 +33,24 @@ void QoDucker_Engine::reset()
 {
     envelope.reset();
     sideChain.clear();
+    cleared = true;
+}
+
+void QoDucker_Engine::listen (bool on, float amount, float release, juce::dsp::AudioBlock<const float> dry) noexcept
+{
+    if (! on)
+        return;
+    setAmount (amount);
+    setReleaseControl (release);
+    pushSourceSamples (dry);
+}
+
+void QoDucker_Engine::duck (bool on, juce::dsp::AudioBlock<float> wet) noexcept
+{
+    if (on)
+        applyGain (wet);
+    else if (! cleared)
+        reset();
 }
 
 void QoDucker_Engine::setAmount (float amount) noexcept
@@ -51,6 +69,7 @@ void QoDucker_Engine::pushSourceSamples (juce::dsp::AudioBlock<const float> sour
     const auto n = (int) std::min (source.getNumSamples(), (size_t) sideChain.getNumSamples());
     if (n <= 0 || source.getNumChannels() == 0)
         return;
+    cleared = false;
 
     auto* gain = sideChain.getWritePointer (0);
     if (source.getNumChannels() == 2)

@@ -35,6 +35,16 @@ public:
         than the curve reaches). [audio thread] */
     void applyGain (juce::dsp::AudioBlock<float> wet) const noexcept;
 
+    /** The owners' road before their effect runs: while ducking is on, takes the amount and
+        release controls (setAmount, setReleaseControl) and computes the gain curve of the dry
+        block. [audio thread] */
+    void listen (bool on, float amount, float release, juce::dsp::AudioBlock<const float> dry) noexcept;
+
+    /** The owners' road after their effect ran: while ducking is on, scales the wet block by
+        the gain curve; once it is switched off, clears the ducker so it starts afresh when
+        switched on again, and leaves the wet block alone. [audio thread] */
+    void duck (bool on, juce::dsp::AudioBlock<float> wet) noexcept;
+
     /** Depth from a ducking amount a in 0..1 as the units set it: 10 × a^1.3 (from a 128-point
         table), 0 to 10. [audio thread] */
     void setAmount (float amount) noexcept;
@@ -62,4 +72,5 @@ private:
     juce::dsp::BallisticsFilter<float> envelope;
     juce::AudioBuffer<float> sideChain;
     juce::dsp::LookupTableTransform<float> depthCurve;
+    bool cleared = true; // nothing pushed since the last reset
 };

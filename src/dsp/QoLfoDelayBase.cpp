@@ -66,7 +66,6 @@ void QoLfoDelayBase::resetShared() noexcept
         ramp->setCurrentAndTargetValue (ramp->getTargetValue());
 
     ducker.reset();
-    duckerIdle = true;
     reverse.clear();
     reverseActive = false;
     inputGain.reset();
@@ -126,16 +125,6 @@ int QoLfoDelayBase::beginBlock (const juce::dsp::ProcessContextReplacing<float>&
 
 void QoLfoDelayBase::endBlock (juce::dsp::AudioBlock<float> block) noexcept
 {
-    if (duckingOn)
-    {
-        ducker.applyGain (block);
-        duckerIdle = false;
-    }
-    else if (! duckerIdle)
-    {
-        // Switched off: the ducker starts from a cleared state when switched on again.
-        ducker.reset();
-        duckerIdle = true;
-    }
+    ducker.duck (duckingOn, block);
     dryWetMixer.mixWetSamples (block);
 }

@@ -84,5 +84,4 @@ private:
     juce::dsp::DryWetMixer<float> dryWetMixer { 0 };
     QoReverse reverse;
     bool reverseActive = false;
-    bool duckerIdle = true;
 };

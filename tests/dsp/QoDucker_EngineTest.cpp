@@ -92,22 +92,31 @@ TEST (QoDucker_Engine, GainRecoversAtTheReleaseLawsRate)
     }
 }
 
-TEST (QoDucker_Engine, ResetEmptiesTheEnvelopeAndApplyGainScalesEveryChannel)
+TEST (QoDucker_Engine, DuckingScalesEveryWetChannelAndSwitchedOffStartsAfresh)
 {
+    // The owners' road: listen to the dry block, duck the wet one. Off, the wet block passes
+    // whole and the envelope is cleared, so switched on again the first loud sample is barely
+    // ducked.
     Ducker d (1.0f);
-    d.push (0.05f, 0.0f, 100, 1);
+    juce::AudioBuffer<float> dry (1, blockSize), wet (2, blockSize);
+    auto runBlock = [&] (bool on, float level)
+    {
+        juce::FloatVectorOperations::fill (dry.getWritePointer (0), level, blockSize);
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (wet.getWritePointer (ch), 2.0f, blockSize);
+        d.ducker.listen (on, 1.0f, 0.5f, juce::dsp::AudioBlock<const float> (dry));
+        d.ducker.duck (on, juce::dsp::AudioBlock<float> (wet));
+    };
 
-    juce::AudioBuffer<float> wet (2, blockSize);
-    for (int ch = 0; ch < 2; ++ch)
-        juce::FloatVectorOperations::fill (wet.getWritePointer (ch), 2.0f, blockSize);
-    d.ducker.applyGain (juce::dsp::AudioBlock<float> (wet));
+    for (int b = 0; b < 100; ++b)
+        runBlock (true, 0.05f);
     EXPECT_NEAR (wet.getSample (0, blockSize - 1), 1.0f, 4.0e-3f);
     EXPECT_NEAR (wet.getSample (1, blockSize - 1), 1.0f, 4.0e-3f);
 
-    // After a reset the envelope starts from silence: the first sample of a loud source is
-    // barely ducked.
-    d.ducker.reset();
+    runBlock (false, 0.05f);
+    EXPECT_EQ (wet.getSample (0, 0), 2.0f);
     EXPECT_EQ (d.ducker.getGain()[0], 0.0f);
-    const auto gains = d.push (0.05f, 0.0f, 1, 1);
-    EXPECT_GT (gains[0], 0.9f);
+
+    runBlock (true, 0.05f);
+    EXPECT_GT (wet.getSample (0, 0), 1.8f);
 }

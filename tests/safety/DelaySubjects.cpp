@@ -211,6 +211,7 @@ void moveGrainDelay (FxDataHandler& fx, float p) noexcept
     modulate (d.grainLength, sweep (p, 0.2f), 8, 0.4f);
     modulate (d.grainRandom, sweep (p, 0.6f), 9, 0.3f);
 }
+
 void moveFilterDelay (FxDataHandler& fx, float p) noexcept
 {
     auto& d = fx.filterDl;
@@ -219,6 +220,7 @@ void moveFilterDelay (FxDataHandler& fx, float p) noexcept
     modulate (d.filterWidth, sweep (p, 0.5f), 11, -0.4f);
     modulate (d.filterGain, sweep (p, 0.25f), 12, 0.3f);
 }
+
 void moveResonatorDelay (FxDataHandler& fx, float p) noexcept
 {
     auto& d = fx.resoDl;

@@ -462,7 +462,7 @@ private:
 
 /** The ducker as the delays and reverbs run it: amount and release set before every push of
     the dry block, the gain curve applied to the wet block (here the block itself). Switched
-    off (reset every block) over the top fifth of the sweep, and reset with its owner. */
+    off over the top fifth of the sweep, and reset with its owner. */
 class DuckerSubject : public AudioSubject
 {
 public:
@@ -471,15 +471,9 @@ public:
     void jumpTransport (double) noexcept override { ducker.reset(); }
     void process (Block block) noexcept override
     {
-        if (amount > 0.8f)
-        {
-            ducker.reset();
-            return;
-        }
-        ducker.setAmount (amount);
-        ducker.setReleaseControl (release);
-        ducker.pushSourceSamples (block);
-        ducker.applyGain (block);
+        const auto on = amount <= 0.8f;
+        ducker.listen (on, amount, release, block);
+        ducker.duck (on, block);
     }
 
 private:

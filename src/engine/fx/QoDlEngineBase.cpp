@@ -62,7 +62,6 @@ void QoDlEngineBase::prepareGlobalStuff (const juce::dsp::ProcessSpec& newSpec)
 
     reverse.prepare (newSpec);
     ducker.prepare (newSpec);
-    duckerIdle = true;
     timeGlide.prepare (newSpec.sampleRate);
 
     for (auto* filter : { &highPass, &lowPass })
@@ -99,7 +98,6 @@ void QoDlEngineBase::resetGlobalStuff() noexcept
     lowPass.reset();
     timeGlide.reset();
     ducker.reset();
-    duckerIdle = true;
     reverse.clear();
     reverseRan = false;
     for (size_t ch = 0; ch < workBlock.getNumChannels(); ++ch)
@@ -164,16 +162,6 @@ void QoDlEngineBase::updateParams (int numSamples) noexcept
     refreshRequested = false;
 }
 
-void QoDlEngineBase::setUpDucking (juce::dsp::AudioBlock<const float> input) noexcept
-{
-    duckingOn = record.duckSens > 0.0f;
-    if (! duckingOn)
-        return;
-    ducker.setAmount (record.duckSens);
-    ducker.setReleaseControl (record.duckRelease);
-    ducker.pushSourceSamples (input);
-}
-
 void QoDlEngineBase::applyReverse (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
     if (record.reverse)
@@ -215,16 +203,7 @@ void QoDlEngineBase::runDelayLoops (juce::dsp::AudioBlock<float> block) noexcept
 
 void QoDlEngineBase::endDelay (juce::dsp::AudioBlock<float> block) noexcept
 {
-    if (duckingOn)
-    {
-        ducker.applyGain (block);
-        duckerIdle = false;
-    }
-    else if (! duckerIdle)
-    {
-        ducker.reset();
-        duckerIdle = true;
-    }
+    ducker.duck (duckingOn, block);
     mixer.mixWetSamples (block);
 }
 
@@ -241,7 +220,8 @@ void QoDlEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& c
         maxUsableSamples = (float) line.getTotalSize() - usableShortfall;
 
     // The ducker hears the input before the gate; the delays are gated whatever their power.
-    setUpDucking (block);
+    duckingOn = record.duckSens > 0.0f;
+    ducker.listen (duckingOn, record.duckSens, record.duckRelease, block);
     const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::gatedWhateverPower, record.power);
 
     updateParams (blockLength);

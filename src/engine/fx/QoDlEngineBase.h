@@ -103,7 +103,6 @@ private:
     /** Power, delay times, feedback, loop filters, mix and input level for this block.
         [audio thread] */
     void updateParams (int numSamples) noexcept;
-    void setUpDucking (juce::dsp::AudioBlock<const float> input) noexcept;
     void applyReverse (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
     /** Feedback step, input level and time glide. [audio thread] */
     void beginDelay (juce::dsp::AudioBlock<float> block) noexcept;
@@ -137,7 +136,7 @@ private:
     // This block's routing and loop gain.
     float loopGain = 0.0f;
     float crossFeedback = 0.0f;
-    bool pingPong = false, swap = false, duckingOn = false, duckerIdle = true, reverseRan = false;
+    bool pingPong = false, swap = false, duckingOn = false, reverseRan = false;
 };
 
 template <typename Insert>

@@ -87,12 +87,7 @@ void QoLfoDlEngineBase::process (const juce::dsp::ProcessContextReplacing<float>
 
     // The ducker hears the input before the gate.
     core.duckingOn = d.duckSens > 0.0f;
-    if (core.duckingOn)
-    {
-        core.ducker.setAmount (d.duckSens);
-        core.ducker.setReleaseControl (d.duckRelease);
-        core.ducker.pushSourceSamples (block);
-    }
+    core.ducker.listen (core.duckingOn, d.duckSens, d.duckRelease, block);
     const auto gated = beginGate (block, d.ctrlSeqTrack, GatePower::gatedWhateverPower, d.power);
 
     updateParams ((int) block.getNumSamples());
