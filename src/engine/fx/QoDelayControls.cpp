@@ -1,6 +1,7 @@
 #include "engine/fx/QoDelayControls.h"
 
 #include "dsp/QoFastMath.h"
+#include "engine/fx/CalcUtils.h"
 #include "dsp/filters/QoFilterLimits.h"
 #include "model/QoNumeric.h"
 
@@ -11,8 +12,6 @@ namespace qoDelayControls
 namespace
 {
     constexpr float timeLawSlope = 3.506558f;
-    constexpr float tripletFactor = 0.666667f;
-    constexpr float dottedFactor = 1.5f;
     constexpr int maxSyncIndex = 7;
     constexpr float minOffsetRatio = 0.67f;
     constexpr float offsetRatioSpan = 0.66333336f;
@@ -24,7 +23,7 @@ float leftSecondsFor (const DelayDataBase& d, float freeKnob, float bpmInverse, 
     if (d.syncOn)
     {
         const auto index = juce::jlimit (0, maxSyncIndex, qo::truncateToInt (d.syncDivision.value));
-        const auto factor = d.clockType == 1 ? tripletFactor : (d.clockType == 2 ? dottedFactor : 1.0f);
+        const auto factor = CalcUtils::clockFactor (d.clockType);
         // 1.875 s per bpm is a 1/128 note; each index doubles it up to a whole bar.
         const auto secondsPerBpm = 1.875f * (float) (1 << index);
         return bpmInverse * factor * secondsPerBpm + 0.5f * modulation;
