@@ -367,8 +367,6 @@ TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
     EXPECT_GT (formants - farAbove, 15.0) << "formants " << formants << " dB, 6 kHz " << farAbove << " dB";
 }
 
-}
-
 TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
 {
     // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
