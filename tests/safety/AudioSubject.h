@@ -55,4 +55,8 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
+    engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& filterEngineSubjects();
 } // namespace qosubject

@@ -6,6 +6,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <cmath>
+
 class FilterEngineData;
 class FxDataHandler;
 class GateCtrlSeqData;
@@ -41,6 +43,9 @@ public:
     /** Takes the view of the 56-channel modulation signal block.
         [message thread, before the engine runs or while the audio thread is not running] */
     void setModSigBlk (const juce::dsp::AudioBlock<float>& block) noexcept { modBlock = block; }
+
+    /** Steps of a ramp lasting `seconds` at `rate` steps per second, rounded down. [any thread] */
+    static int rampSteps (double rate, double seconds) noexcept { return (int) std::floor (rate * seconds); }
 
 protected:
     /** The modulation of a section control for a block of n samples: both assignments at

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class Filter_DualDisplay;
+class Filter_ResoDisplay;
 class Filter_SvfDisplay;
 
 /** What a filter engine is built from: the four data models and the displays its owner keeps. */
@@ -14,6 +16,8 @@ struct Filter_EngineDeps
     FxDataHandler& fxData;
     GateCtrlSeqData& seqData;
     Filter_SvfDisplay& svfDisplay;
+    Filter_ResoDisplay& resoDisplay;
+    Filter_DualDisplay& dualDisplay;
 };
 
 /** The filter types of the section's type parameter, one row each: type number, the type's

@@ -25,7 +25,7 @@ Filter_EngineHandler::~Filter_EngineHandler() = default;
 
 std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)
 {
-    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
+    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay, resoDisplay, dualDisplay });
     if (engine == nullptr)
         return nullptr;
 
@@ -72,8 +72,6 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     amp.prepare (spec);
     mixer.prepare (spec);
     gateCopyDelay.prepare (spec);
-    gateCopyDelay.reset();
-    gateRoadRan = false;
 
     // The audio thread is stopped: take the newest engine now, so the first block filters.
     engines.beginBlock();
@@ -136,10 +134,7 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     // Gated by the track, or bypassed while the power is off: the input fades out of the
     // section and a copy of it, delayed like the filtered signal, fades in around it.
     const auto gated = beginGate (block, fxData.mainFilterTrack, GatePower::bypassedWhileOff, powerOn);
-    if (gated)
-        delayGateCopy (block);
-    else
-        gateRoadRan = false;
+    delayGateCopy (gateCopyDelay, block, gated);
 
     mixer.pushDrySamples (block);
     const juce::dsp::ProcessContextReplacing<float> wet (block);
@@ -150,20 +145,4 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
 
     if (gated)
         endGate (block);
-}
-
-void Filter_EngineHandler::delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept
-{
-    const auto channels = std::min (block.getNumChannels(), gateCopyBlock.getNumChannels());
-    const auto samples = std::min (block.getNumSamples(), gateCopyBlock.getNumSamples());
-    if (channels == 0 || samples == 0)
-        return;
-
-    // The copy was silent while the road did not run: what the line held then is stale.
-    if (! gateRoadRan)
-        gateCopyDelay.reset();
-    gateRoadRan = true;
-
-    auto copy = gateCopyBlock.getSubsetChannelBlock (0, channels).getSubBlock (0, samples);
-    gateCopyDelay.process (juce::dsp::ProcessContextReplacing<float> (copy));
 }

@@ -2,7 +2,9 @@
 
 #include "engine/QoUnitRack.h"
 #include "engine/filter/Filter_EngineBase.h"
+#include "engine/filter/Filter_DualDisplay.h"
 #include "engine/filter/Filter_EngineFactory.h"
+#include "engine/filter/Filter_ResoDisplay.h"
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
@@ -84,6 +86,14 @@ public:
         [message thread] */
     Filter_SvfDisplay& getSvfDisplay() noexcept { return svfDisplay; }
 
+    /** The 3BP panel's band positions, resonance and range, as the 3BP engine posts them.
+        [message thread] */
+    Filter_ResoDisplay& getResoDisplay() noexcept { return resoDisplay; }
+
+    /** The dual panel's response, computed on demand from what the dual engine posts.
+        [message thread] */
+    Filter_DualDisplay& getDualDisplay() noexcept { return dualDisplay; }
+
 private:
     /** The smallest wet share while the power is on: mix 0 still passes a trace of the filter. */
     static constexpr float minWetWhilePowered = 0.000001f;
@@ -93,10 +103,11 @@ private:
     void publishLatency() noexcept;
     void takeEngine() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
-    void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
+    Filter_ResoDisplay resoDisplay;
+    Filter_DualDisplay dualDisplay;
     QoUnitRack<Filter_EngineBase, 1> engines;
     int currentType = -1;
     std::atomic<int> latency { 0 };
@@ -105,8 +116,7 @@ private:
     Filter_EngineBase* runningEngine = nullptr;
     QoVorbel4_AmpEngine amp;
     juce::dsp::DryWetMixer<float> mixer { maxLatency };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> gateCopyDelay { maxLatency };
-    bool gateRoadRan = false;
+    GateCopyDelay gateCopyDelay { maxLatency };
 
     JUCE_DECLARE_NON_COPYABLE (Filter_EngineHandler)
 };

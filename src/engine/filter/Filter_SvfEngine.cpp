@@ -1,5 +1,8 @@
 #include "engine/filter/Filter_SvfEngine.h"
 
+#include "dsp/QoOversampler2x.h"
+#include "dsp/filters/QoCutoffGlide.h"
+#include "engine/filter/Filter_CutoffTable.h"
 #include "model/filter/FilterEngineData.h"
 
 #include <algorithm>
@@ -7,27 +10,14 @@
 
 namespace svfengine
 {
-constexpr float minCutoffHz = 20.0f;
-constexpr double oversamplingThresholdRate = 192000.0;
 constexpr float minCutoffPos = 0.00001f;
 constexpr float maxReso = 0.99998f;
 constexpr float minSmooth = 0.0000001f;
 constexpr float maxSmooth = 0.999999f;
 
-/** Highest mapped cutoff: half the host rate, kept within 8 kHz .. 22 kHz. */
-float cutoffSpan (double hostRate) noexcept
-{
-    return juce::jlimit (8000.0f, 22000.0f, (float) hostRate * 0.5f);
-}
-
 float resonanceCurve (float x) noexcept
 {
     return juce::jlimit (0.0f, maxReso, 3.0f * std::pow (x, 1.27f) - 2.0f * std::pow (x, 1.98f));
-}
-
-int rampSteps (double rate, double seconds) noexcept
-{
-    return (int) std::floor (rate * seconds);
 }
 } // namespace svfengine
 
@@ -45,18 +35,11 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     core.prepare (spec);
 
-    const auto logLow = std::log (svfengine::minCutoffHz);
-    const auto logSpan = std::log (svfengine::cutoffSpan (spec.sampleRate)) - logLow;
-    cutoffTable.initialise ([logLow, logSpan] (float x) { return std::exp (x * logSpan + logLow); }, 0.0f, 1.0f, 256);
+    Filter_CutoffTable::initialise (cutoffTable, spec.sampleRate);
     resoTable.initialise (svfengine::resonanceCurve, 0.0f, 1.0f, 128);
 
-    oversamplingFactor = spec.sampleRate < svfengine::oversamplingThresholdRate ? 2 : 1;
-    oversampledRate = (float) spec.sampleRate * (float) oversamplingFactor;
-
-    // Always 2x: the factor above only sets the rate the glide is computed for.
-    oversampler = std::make_unique<juce::dsp::Oversampling<float>> (
-        std::max<size_t> (1, spec.numChannels), 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, false);
-    oversampler->initProcessing (spec.maximumBlockSize);
+    oversampledRate = (float) spec.sampleRate * (float) QoOversampler2x::rateFactor (spec.sampleRate);
+    oversampler = QoOversampler2x::make (spec);
 
     reset();
 }
@@ -64,24 +47,15 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void Filter_SvfEngine::reset()
 {
     const auto rate = spec.sampleRate;
-    morphRamp.reset (svfengine::rampSteps (rate, 0.0005));
-    driveRamp.reset (svfengine::rampSteps (rate, 0.0005));
-    resoRamp.reset (svfengine::rampSteps (rate, 0.0001));
-    offsetRamp.reset (svfengine::rampSteps (rate, 0.0015625));
+    morphRamp.reset (rampSteps (rate, 0.0005));
+    driveRamp.reset (rampSteps (rate, 0.0005));
+    resoRamp.reset (rampSteps (rate, 0.0001));
+    offsetRamp.reset (rampSteps (rate, 0.0015625));
 }
 
 int Filter_SvfEngine::getLatencySamp() const
 {
-    return oversampler != nullptr ? (int) oversampler->getLatencyInSamples() : 0;
-}
-
-float Filter_SvfEngine::glideCoefficient (float smooth, float rate) noexcept
-{
-    // (s^12 − 1) / (s − 1) as the sum 1 + s + … + s^11, which stays exact near s = 1.
-    float sum = 0.0f;
-    for (int i = 0; i < 12; ++i)
-        sum = sum * smooth + 1.0f;
-    return 0.693147f / std::max (0.1f, rate * (0.000002f + 0.000078f * sum));
+    return QoOversampler2x::latency (oversampler.get());
 }
 
 void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -98,7 +72,7 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     morphRamp.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
     driveRamp.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
     offsetRamp.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
-    smoothingCoef = glideCoefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
+    smoothingCoef = QoCutoffGlide::coefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
 
     SvfDisplaySnapshot pending;
     pending.resoPos = resoPos;

@@ -3,6 +3,7 @@
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
+#include "engine/fx/units/QoLadderEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 
@@ -24,7 +25,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 13, nullptr },                    // dual comb
     { 14, nullptr },                    // tremolo-pan
     { 15, nullptr },                    // biquad
-    { 16, nullptr },                    // ladder
+    { 16, build<QoLadderEngine> },
     { 17, nullptr },                    // three-band EQ
     { 18, nullptr },                    // vowel
     { 19, nullptr },                    // tilt EQ

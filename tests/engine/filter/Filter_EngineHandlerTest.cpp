@@ -1,5 +1,6 @@
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/filter/Filter_SvfEngine.h"
+#include "dsp/filters/QoCutoffGlide.h"
 #include "FilterSectionTestSupport.h"
 #include "dsp/filters/FilterTestSupport.h"
 #include "support/AllocationCounter.h"
@@ -143,20 +144,64 @@ TEST (Filter_EngineHandler, PartialMixesAlignDryWithTheOversampledWet)
 {
     // At mix 0.5 the square-root rule gives √0.5 of each; with the dry path delayed like the
     // wet one, the two add in phase: √0.5 · (1 + drive gain), flat through the mid band. A dry
-    // path left undelayed would dip by 3 dB at 5 kHz.
-    SectionRig rig;
-    rig.models.filter.svfCutoff.value = 1.0f;
-    rig.models.filter.filterMix.value = 0.5f;
-    rig.settle();
-
-    const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
-    for (const double f : { 100.0, 1000.0, 2000.0, 5000.0 })
+    // path left undelayed would dip by 3 dB at 5 kHz. Both oversampled types: the SVF, and the
+    // dual filter with one wide-open SVF.
+    for (const int type : { 0, 2 })
     {
-        SineRun run;
-        run.sampleRate = 48000.0;
-        const auto measured = measureSine (rig.processor(), f, run);
-        EXPECT_NEAR (toDb (std::abs (measured[0]) / aligned), 0.0, 0.1) << f << " Hz";
-        EXPECT_NEAR (toDb (std::abs (measured[1]) / aligned), 0.0, 0.1) << f << " Hz";
+        SCOPED_TRACE (testing::Message() << "type " << type);
+        SectionRig rig;
+        auto& f = rig.models.filter;
+        f.svfCutoff.value = 1.0f;
+        f.dualSmooth.value = 0.0f;
+        f.dualF2.power = false;
+        f.filterMix.value = 0.5f;
+        f.filterType = type;
+        rig.section.syncToFilterType();
+        rig.settle();
+
+        const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
+        for (const double frequency : { 100.0, 1000.0, 2000.0, 5000.0 })
+        {
+            SineRun run;
+            run.sampleRate = 48000.0;
+            const auto measured = measureSine (rig.processor(), frequency, run);
+            EXPECT_NEAR (toDb (std::abs (measured[0]) / aligned), 0.0, 0.1) << frequency << " Hz";
+            EXPECT_NEAR (toDb (std::abs (measured[1]) / aligned), 0.0, 0.1) << frequency << " Hz";
+        }
+    }
+}
+
+TEST (Filter_EngineHandler, LatencyAndDryPathFollowEveryTypeSwitch)
+{
+    // The oversampled types (SVF, dual) add the oversampler's latency, the others none; after each
+    // switch the section reports it and delays its dry path by it: at mix 0 (a wet trace of
+    // 0.001) the output is the input that many samples late.
+    juce::dsp::Oversampling<float> reference (2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, false);
+    const auto oversampled = (int) reference.getLatencyInSamples();
+    ASSERT_GT (oversampled, 0);
+
+    struct Row
+    {
+        int type, latency;
+    };
+    const Row rows[] = { { 3, 0 }, { 2, oversampled }, { 1, 0 }, { 0, oversampled } };
+
+    SectionRig rig;
+    rig.models.filter.filterMix.value = 0.0f;
+    for (auto& band : rig.models.filter.xoverBands)
+        band.level.value = 0.5f; // 0 dB, as the parameter's default
+    EXPECT_EQ (rig.section.getNumLatency(), oversampled) << "the SVF, prepared";
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (testing::Message() << "type " << row.type);
+        rig.models.filter.filterType = row.type;
+        EXPECT_TRUE (rig.section.syncToFilterType());
+        EXPECT_EQ (rig.section.getNumLatency(), row.latency);
+        rig.settle();
+
+        const auto input = sine (700.0, 48000.0, 4096);
+        EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, row.latency, 0), 1.0e-3f);
     }
 }
 
@@ -285,7 +330,7 @@ TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheN
     auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine());
     ASSERT_NE (svf, nullptr);
     rig.renderSilence (32);
-    const auto firstStep = 0.3f * Filter_SvfEngine::glideCoefficient (0.0f, 96000.0f);
+    const auto firstStep = 0.3f * QoCutoffGlide::coefficient (0.0f, 96000.0f);
     const auto hz = 20.0 * std::pow (1100.0, (double) firstStep);
     EXPECT_NEAR (svf->getCore().getG (0), std::tan (pi * hz / 48000.0), 1.0e-5);
 }
