@@ -27,6 +27,20 @@ void DualFilterfProc::prepare (const juce::dsp::ProcessSpec& hostSpec)
     ladder.prepare (hostSpec);
     Filter_CutoffTable::initialise (cutoffTable, hostRate);
     resoTable.initialise (dualfilter::resonanceCurve, 0.0f, dualfilter::resoTableTop, 128);
+    restart();
+}
+
+void DualFilterfProc::restart() noexcept
+{
+    cutoffTarget = 1.0f;
+    smoothedCutoff = 0.0f;
+    lastCutoffPos = 0.0f;
+    morphRamp.setCurrentAndTargetValue (0.0f);
+    resoRamp.setCurrentAndTargetValue (0.0f);
+    driveRamp.setCurrentAndTargetValue (0.0f);
+    offsetRamp.setCurrentAndTargetValue (0.5f);
+    ladder.setMode (QoLadderFilter<float>::LPF12);
+    ladder.setResonance (0.0f);
     reset();
 }
 

@@ -32,7 +32,7 @@ public:
 
     DualFilterfProc() = default;
 
-    /** Prepares both cores at the host rate, builds the tables, then reset(). Allocates.
+    /** Prepares both cores at the host rate, builds the tables, then restart(). Allocates.
         [message thread, before the filter runs] */
     void prepare (const juce::dsp::ProcessSpec& hostSpec) override;
 
@@ -42,6 +42,10 @@ public:
     /** Ramp lengths from the host rate, every ramp at its target, both cores cleared. The
         smoothed cutoff is kept. [audio thread] */
     void reset() override;
+
+    /** As a freshly prepared filter: the cutoff glides up from the bottom, the ramps start from
+        their initial values; then reset(). [audio thread] */
+    void restart() noexcept;
 
     /** Takes the controls of this host block; a new ladder response clears the ladder once.
         [audio thread] */

@@ -40,7 +40,18 @@ void Filter_DualEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     parallelScratch.setSize (2, 2 * (int) spec.maximumBlockSize);
     parallelScratch.clear();
-    reset();
+    restart();
+}
+
+void Filter_DualEngine::restart()
+{
+    for (auto& filter : filters)
+        filter.restart();
+    if (oversampler != nullptr)
+        oversampler->reset();
+    lastOn = { true, true };
+    shown = {};
+    refreshRequested = true;
 }
 
 void Filter_DualEngine::reset()

@@ -25,7 +25,7 @@ public:
     ~Filter_DualEngine() override;
 
     /** Builds the 2x oversampler, prepares both filters at the host rate and sizes the parallel
-        route's scratch block, then reset(). Allocates. [message thread, before the engine runs
+        route's scratch block, then restart(). Allocates. [message thread, before the engine runs
         or while the audio thread is not running] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
 
@@ -34,6 +34,10 @@ public:
 
     /** Resets both filters. [audio thread] */
     void reset() override;
+
+    /** As a freshly prepared engine: both filters restarted, the oversampler cleared and the
+        display posted at the next block. [audio thread] */
+    void restart() override;
 
     /** The oversampler's latency in host samples, truncated; 0 before prepare. [any thread] */
     int getLatencySamp() const override;

@@ -73,12 +73,6 @@ void Filter_ResoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     for (auto& lfo : lfos)
         lfo.rate.reset (rampSteps (rate, 0.0003));
 
-    // The full span until a range is applied: 20 Hz to clamp (rate / 2, 8 kHz, 22 kHz).
-    centreLowHz = 20.0f;
-    centreLogSpan = std::log (juce::jlimit (8000.0f, 22000.0f, (float) rate * 0.5f) / centreLowHz);
-    // A range set while another type ran still applies to this engine.
-    filterData.resoRangeChanged.store (true);
-
     offsetRamp.reset (rampSteps (rate, 0.0001));
     qRamp.reset (rampSteps (rate, 0.0001));
     for (auto* ramp : { &driveRamp, &envDepthRamp, &lfoDepthRamp })
@@ -86,9 +80,27 @@ void Filter_ResoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     for (auto& ramp : spreadRamps)
         ramp.reset (rampSteps (rate, 0.0005));
 
-    lfoDepthRamp.setCurrentAndTargetValue (lfoDepthRamp.getTargetValue());
+    restart();
+}
+
+void Filter_ResoEngine::restart()
+{
+    // The full span until a range is applied: 20 Hz to clamp (rate / 2, 8 kHz, 22 kHz).
+    centreLowHz = 20.0f;
+    centreLogSpan = std::log (juce::jlimit (8000.0f, 22000.0f, (float) spec.sampleRate * 0.5f) / centreLowHz);
+    // The stored range applies, even when it was set while another engine consumed the change.
+    filterData.resoRangeChanged.store (true);
+
+    smoothedPositions.fill (0.0f);
+    envelope.envelope = 0.0f;
+    lfoDepthRamp.setCurrentAndTargetValue (0.0f);
     for (auto& ramp : spreadRamps)
-        ramp.setCurrentAndTargetValue (ramp.getTargetValue());
+        ramp.setCurrentAndTargetValue (0.0f);
+    for (auto& lfo : lfos)
+    {
+        lfo.rate.setCurrentAndTargetValue (0.0f);
+        lfo.phasor.increment.setCurrentAndTargetValue (0.0f);
+    }
 
     reset();
 }

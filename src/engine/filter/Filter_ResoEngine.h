@@ -29,7 +29,7 @@ public:
     ~Filter_ResoEngine() override;
 
     /** Sizes the scratch blocks and the envelope follower, builds the resonance table, sets the
-        ramp lengths, asks for the stored range to be applied at the first block, then reset().
+        ramp lengths, then restart().
         Allocates. [message thread, before the engine runs or while the audio thread is not
         running] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
@@ -40,6 +40,11 @@ public:
     /** Clears the bands, restarts both LFO phases, and snaps the position offset to 0 and the Q,
         drive and envelope depth to what the stored controls give. [audio thread] */
     void reset() override;
+
+    /** As a freshly prepared engine: the bands glide up from the bottom, the LFO rates and depth,
+        the spread gains and the envelope start from 0, the stored range applies at the next
+        block; then reset(). [audio thread] */
+    void restart() override;
 
     /** Hz of the range control at a position 0..1: 50 · 160^x. [any thread] */
     float mapRange (float position) const noexcept { return rangeTable.processSample (position); }

@@ -61,6 +61,18 @@ void Filter_XoverEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     bandScratch.setSize (xoverengine::numPairs * (int) channels, (int) spec.maximumBlockSize);
     bandScratch.clear();
+    restart();
+}
+
+void Filter_XoverEngine::restart()
+{
+    // Rather than sweep up from 50 Hz, the splits start where they are set.
+    splitRamps[0].setCurrentAndTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverPointLow));
+    splitRamps[1].setCurrentAndTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverPointHigh));
+    for (auto& band : bands)
+        band.restart();
+    for (auto& gate : gates)
+        gate.setGainLinear (1.0f);
     reset();
 }
 

@@ -23,7 +23,7 @@ public:
     ~Filter_XoverEngine() override;
 
     /** Prepares the split filters, the band chains and gates, builds the split table and sizes
-        the band scratch block, then reset(). Allocates. [message thread, before the engine runs
+        the band scratch block, then restart(). Allocates. [message thread, before the engine runs
         or while the audio thread is not running] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
 
@@ -34,6 +34,10 @@ public:
     /** Snaps the split ramps, the band chains and the gates; clears the split filters.
         [audio thread] */
     void reset() override;
+
+    /** As a freshly prepared engine, its splits standing at the stored positions; then reset().
+        [audio thread] */
+    void restart() override;
 
     /** Hz of a split position 0..1: 50 · 300^x. [any thread, once constructed] */
     float mapSplit (float position) const noexcept { return splitTable.processSample (position); }

@@ -4,9 +4,23 @@ XoverBandProc::XoverBandProc()
 {
     chain.get<panIndex>().setRule (juce::dsp::PannerRule::squareRoot3dB);
     chain.get<levelIndex>().setRampDurationSeconds (0.03);
-    chain.get<levelIndex>().setGainLinear (1.0f);
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    mixer.setWetMixProportion (1.0f);
+    setNeutral();
+}
+
+void XoverBandProc::setNeutral() noexcept
+{
+    setDrive (0.0f);
+    setDelays (0.0f, 0.0f);
+    setPan (0.0f);
+    setLevel (1.0f);
+    setMix (1.0f);
+}
+
+void XoverBandProc::restart() noexcept
+{
+    setNeutral();
+    reset();
 }
 
 void XoverBandProc::prepare (const juce::dsp::ProcessSpec& spec)

@@ -25,6 +25,10 @@ public:
         clears the mixer. [audio thread] */
     void reset() override;
 
+    /** As a freshly built band: no drive, no delay, centred, 0 dB, fully wet; then reset().
+        [audio thread] */
+    void restart() noexcept;
+
     /** Drive 0..1 (ramped by the stage). [audio thread] */
     void setDrive (float drive) noexcept { chain.get<driveIndex>().setDrive (drive); }
 
@@ -42,6 +46,8 @@ public:
     void setMix (float wet) noexcept { mixer.setWetMixProportion (wet); }
 
 private:
+    void setNeutral() noexcept;
+
     enum
     {
         driveIndex,

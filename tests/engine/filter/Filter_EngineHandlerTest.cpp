@@ -156,7 +156,6 @@ TEST (Filter_EngineHandler, PartialMixesAlignDryWithTheOversampledWet)
         f.dualF2.power = false;
         f.filterMix.value = 0.5f;
         f.filterType = type;
-        rig.section.syncToFilterType();
         rig.settle();
 
         const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
@@ -196,9 +195,9 @@ TEST (Filter_EngineHandler, LatencyAndDryPathFollowEveryTypeSwitch)
     {
         SCOPED_TRACE (testing::Message() << "type " << row.type);
         rig.models.filter.filterType = row.type;
-        EXPECT_TRUE (rig.section.syncToFilterType());
-        EXPECT_EQ (rig.section.getNumLatency(), row.latency);
         rig.settle();
+        EXPECT_EQ (rig.section.getCurrentType(), row.type);
+        EXPECT_EQ (rig.section.getNumLatency(), row.latency);
 
         const auto input = sine (700.0, 48000.0, 4096);
         EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, row.latency, 0), 1.0e-3f);
@@ -285,54 +284,93 @@ TEST (Filter_EngineHandler, PowerOffCrossfadesToTheInputWithoutADip)
     EXPECT_NEAR (out.getSample (0, 47999), 0.25f, 1.0e-6f) << "the input alone once the fade is over";
 }
 
-TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheNextBlock)
+TEST (Filter_EngineHandler, TypeChangesTakeEffectAtTheNextBlockWithoutTheMessageThread)
 {
     SectionRig rig;
     rig.models.filter.svfCutoff.value = 0.3f;
     rig.settle();
     const auto svfLatency = rig.section.getNumLatency();
     ASSERT_GT (svfLatency, 0);
+    auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine (0));
+    ASSERT_NE (svf, nullptr);
 
-    // Formant: no engine yet. The section keeps the type and runs mix, pan and level only.
+    // Formant, as host automation sets it: the next block runs it, allocating nothing. Without
+    // an engine of its own the section runs mix, pan and level only.
     rig.models.filter.filterType = 4;
-    EXPECT_TRUE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getCurrentType(), 4);
-    EXPECT_EQ (rig.section.getEngine(), nullptr);
-    EXPECT_EQ (rig.section.getNumLatency(), 0) << "the rack sums the new latency";
-    EXPECT_EQ (rig.section.getNumRetiredEngines(), 1) << "the SVF waits until the audio thread lets it go";
-
     {
         juce::AudioBuffer<float> block (2, maxBlock);
         block.clear();
         qotest::AllocationCounter counter;
         rig.process (block);
-        EXPECT_EQ (counter.getCount(), 0u) << "taking the new engine allocates nothing";
+        EXPECT_EQ (counter.getCount(), 0u) << "switching engines allocates nothing";
     }
-    EXPECT_FALSE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getNumRetiredEngines(), 0);
-
-    rig.settle();
-    const auto input = sine (9000.0, 48000.0, 2048);
-    EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, 0, 0), 1.0e-6f);
+    EXPECT_EQ (rig.section.getCurrentType(), 4);
+    EXPECT_EQ (rig.section.getEngine(), rig.section.getEngine (4));
+    EXPECT_EQ (rig.section.getNumLatency(), rig.section.getEngine (4) != nullptr ? rig.section.getEngine (4)->getLatencySamp() : 0)
+        << "the rack sums the new latency";
 
     // Types outside 0..5 are ignored.
     for (const int bad : { -1, 6, 1000 })
     {
         rig.models.filter.filterType = bad;
-        EXPECT_FALSE (rig.section.syncToFilterType()) << bad;
+        rig.renderSilence (maxBlock);
         EXPECT_EQ (rig.section.getCurrentType(), 4) << bad;
     }
 
-    // Back to SVF: a fresh engine, gliding from the bottom again, with its latency.
+    // Back to SVF: the same engine, restarted: it glides from the bottom again, with its latency.
     rig.models.filter.filterType = 0;
-    EXPECT_TRUE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
-    auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine());
-    ASSERT_NE (svf, nullptr);
     rig.renderSilence (32);
+    EXPECT_EQ (rig.section.getCurrentType(), 0);
+    EXPECT_EQ (rig.section.getEngine(), svf);
+    EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
     const auto firstStep = 0.3f * QoCutoffGlide::coefficient (0.0f, 96000.0f);
     const auto hz = 20.0 * std::pow (1100.0, (double) firstStep);
     EXPECT_NEAR (svf->getCore().getG (0), std::tan (pi * hz / 48000.0), 1.0e-5);
+}
+
+TEST (Filter_EngineHandler, SwitchingBackRestartsAnEngineAsIfItHadNeverRun)
+{
+    // One section runs a type on noise, switches away and back; another switches to that type
+    // for the first time. At full mix both then sound alike, sample for sample.
+    const auto settings = [] (FilterEngineData& f)
+    {
+        f.resoReso.value = 0.8f;
+        f.resoLfoAmount.value = 0.8f;
+        f.dualF1.mode = 1;
+        f.dualF1.type = 1;
+        f.dualF1.reso.value = 0.7f;
+        f.dualF1.cutoff.value = 0.5f;
+        f.dualF2.reso.value = 0.9f;
+        f.dualF2.cutoff.value = 0.6f;
+        f.dualF2.morph.value = 0.5f;
+        for (auto& band : f.xoverBands)
+        {
+            band.level.value = 0.5f;
+            band.haas.value = 0.5f;
+            band.drive.value = 0.3f;
+        }
+    };
+
+    for (const int type : { 1, 2, 3 })
+    {
+        SCOPED_TRACE (testing::Message() << "type " << type);
+        SectionRig used, fresh;
+        for (auto* rig : { &used, &fresh })
+            settings (rig->models.filter);
+
+        used.models.filter.filterType = type;
+        used.render (makeNoise (2, 8192, 0.5f, 3));
+        used.models.filter.filterType = 0;
+        used.renderSilence (1024);
+
+        used.models.filter.filterType = type;
+        fresh.models.filter.filterType = type;
+        const auto input = makeNoise (2, 8192, 0.5f, 4);
+        const auto a = used.render (input), b = fresh.render (input);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << ch << ", " << i;
+    }
 }
 
 TEST (Filter_EngineHandler, LongBlocksAreProcessedWhole)
