@@ -227,7 +227,7 @@ TEST (HostedOfflineRender, FilterTypesAndTheLadderUnitShapeTheRenderedResponse)
           },
           { { { 150.0, -1.0, 1.0 }, { 8000.0, -7.0, -5.0 } } } },
         // Bands at 325 Hz, 630 Hz and 1.2 kHz on the default range.
-        { "3BP", [&] (juce::XmlElement& root) { filterAlone (root, 1); }, { { { 630.0, -10.0, 6.0 }, { 8000.0, -100.0, -10.0 } } } },
+        { "3BP", [&] (juce::XmlElement& root) { filterAlone (root, 1); }, { { { 630.0, -4.0, 4.0 }, { 8000.0, -100.0, -10.0 } } } },
         { "Ladder unit, 24 dB low-pass at 1 kHz", [&] (juce::XmlElement& root) { ladderAlone (root, 0); },
           { { { 150.0, -1.5, 1.5 }, { 8000.0, -100.0, -40.0 } } } },
         { "Ladder unit, 24 dB high-pass at 1 kHz", [&] (juce::XmlElement& root) { ladderAlone (root, 2); },
