@@ -1,22 +1,19 @@
 #include "engine/filter/DualFilterfProc.h"
 
 #include "dsp/filters/QoCutoffGlide.h"
-#include "engine/filter/Filter_CutoffTable.h"
-#include "engine/filter/Filter_EngineBase.h"
+#include "engine/filter/Filter_SvfMapping.h"
 
 #include <array>
 #include <cmath>
 
 namespace dualfilter
 {
-constexpr float minCutoffPos = 0.00001f;
 constexpr float resoTableTop = 0.99995f;
-// The curve passes 1 below the table's top; held under it, Q stays finite (about 158).
-constexpr float maxReso = 0.99998f;
 
+// The curve passes 1 below the table's top; held under the cores' highest r, Q stays finite.
 float resonanceCurve (float x) noexcept
 {
-    return juce::jlimit (0.0f, maxReso, 3.0f * std::pow (x, 1.3f) - 2.0f * std::pow (x, 1.99f));
+    return Filter_SvfMapping::resonanceCurve (x, 1.3f, 1.99f);
 }
 } // namespace dualfilter
 
@@ -25,20 +22,14 @@ void DualFilterfProc::prepare (const juce::dsp::ProcessSpec& hostSpec)
     hostRate = hostSpec.sampleRate;
     svf.prepare (hostSpec);
     ladder.prepare (hostSpec);
-    Filter_CutoffTable::initialise (cutoffTable, hostRate);
+    Filter_SvfMapping::initialiseCutoffTable (cutoffTable, hostRate);
     resoTable.initialise (dualfilter::resonanceCurve, 0.0f, dualfilter::resoTableTop, 128);
     restart();
 }
 
 void DualFilterfProc::restart() noexcept
 {
-    cutoffTarget = 1.0f;
-    smoothedCutoff = 0.0f;
-    lastCutoffPos = 0.0f;
-    morphRamp.setCurrentAndTargetValue (0.0f);
-    resoRamp.setCurrentAndTargetValue (0.0f);
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    offsetRamp.setCurrentAndTargetValue (0.5f);
+    ramps.restart();
     ladder.setMode (QoLadderFilter<float>::LPF12);
     ladder.setResonance (0.0f);
     reset();
@@ -46,10 +37,7 @@ void DualFilterfProc::restart() noexcept
 
 void DualFilterfProc::reset()
 {
-    morphRamp.reset (Filter_EngineBase::rampSteps (hostRate, 0.0005));
-    driveRamp.reset (Filter_EngineBase::rampSteps (hostRate, 0.0005));
-    resoRamp.reset (Filter_EngineBase::rampSteps (hostRate, 0.0001));
-    offsetRamp.reset (Filter_EngineBase::rampSteps (hostRate, 0.0015625));
+    ramps.setRampLengths (hostRate);
     ladder.reset();
     svf.prepare ({ hostRate, 0, 2 }); // clears the states
 }
@@ -71,13 +59,13 @@ void DualFilterfProc::updateParams (const Controls& controls) noexcept
     if (type == 1 && response >= 0)
         ladder.setMode (response);
 
-    cutoffTarget = controls.cutoff;
+    ramps.cutoffTarget = controls.cutoff;
     resoPos = controls.resonance;
-    shownMorph = type == 0 ? morphRamp.getCurrentValue() : 0.0f;
-    resoRamp.setTargetValue (controls.resonance);
-    morphRamp.setTargetValue (controls.morph);
-    driveRamp.setTargetValue (controls.drive);
-    offsetRamp.setTargetValue (controls.offset);
+    shownMorph = type == 0 ? ramps.morph.getCurrentValue() : 0.0f;
+    ramps.reso.setTargetValue (controls.resonance);
+    ramps.morph.setTargetValue (controls.morph);
+    ramps.drive.setTargetValue (controls.drive);
+    ramps.offset.setTargetValue (controls.offset);
     smoothingCoef = QoCutoffGlide::coefficient (controls.smooth, oversampledRate);
 }
 
@@ -94,26 +82,23 @@ void DualFilterfProc::process (const juce::dsp::ProcessContextReplacing<float>& 
 
 void DualFilterfProc::runSubBlock (juce::dsp::AudioBlock<float> sub) noexcept
 {
-    smoothedCutoff += (cutoffTarget - smoothedCutoff) * smoothingCoef;
-    lastCutoffPos = juce::jlimit (dualfilter::minCutoffPos, 1.0f, smoothedCutoff);
-    const auto cutoffHz = cutoffTable.processSample (lastCutoffPos);
+    const auto cutoffHz = cutoffTable.processSample (ramps.glide (smoothingCoef));
 
     if (type == 1)
     {
         ladder.cutoff = cutoffHz;
-        ladder.spread = 2.0f * offsetRamp.getNextValue() - 1.0f;
+        ladder.spread = 2.0f * ramps.offset.getNextValue() - 1.0f;
         ladder.updateCutoffFreq();
-        ladder.setResonance (Scurve::shapeSigned (curves->table4, resoRamp.getNextValue()));
+        ladder.setResonance (Scurve::shapeSigned (curves->table4, ramps.reso.getNextValue()));
     }
     else if (type == 0)
     {
-        const auto r = mapReso (resoRamp.getNextValue());
-        const auto q = (float) (1.0 / std::sqrt (2.0 * (1.0 - (double) r)));
-        svf.setCutoffReso (cutoffHz, q, 2.0f * offsetRamp.getNextValue() - 1.0f);
-        svf.setMorph (morphRamp.getNextValue());
+        const auto r = mapReso (ramps.reso.getNextValue());
+        svf.setCutoffReso (cutoffHz, Filter_SvfMapping::qFor (r), 2.0f * ramps.offset.getNextValue() - 1.0f);
+        svf.setMorph (ramps.morph.getNextValue());
     }
 
-    drive.setDrive (driveRamp.getNextValue());
+    drive.setDrive (ramps.drive.getNextValue());
     const juce::dsp::ProcessContextReplacing<float> context (sub);
     drive.process (context);
 
@@ -129,7 +114,7 @@ DualDisplayFilter DualFilterfProc::getDisplayValues (bool on) const noexcept
     shown.on = on;
     shown.type = type;
     shown.ladderMode = ladderMode;
-    shown.values.cutoffPos = lastCutoffPos;
+    shown.values.cutoffPos = ramps.lastCutoffPos;
     shown.values.resoPos = resoPos;
     shown.values.reso = mapReso (resoPos);
     shown.values.morph = shownMorph;

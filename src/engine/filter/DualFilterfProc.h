@@ -5,6 +5,7 @@
 #include "dsp/filters/QoLadderFilter.h"
 #include "dsp/filters/QoMorphSvf.h"
 #include "engine/filter/Filter_DualDisplay.h"
+#include "engine/filter/Filter_SvfMapping.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -69,8 +70,6 @@ public:
     const QoLadderFilter<float>& getLadder() const noexcept { return ladder; }
 
 private:
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-
     void runSubBlock (juce::dsp::AudioBlock<float> sub) noexcept;
 
     juce::SharedResourcePointer<Scurve> curves;
@@ -81,13 +80,10 @@ private:
     float oversampledRate = 44100.0f;
     int type = 0;
     int ladderMode = 0;
-    float cutoffTarget = 1.0f;
-    float smoothedCutoff = 0.0f;
-    float lastCutoffPos = 0.0f;
+    Filter_SvfMapping::Controls ramps;
     float smoothingCoef = 1.0f;
     float resoPos = 0.0f;
     float shownMorph = 0.0f;
-    Ramp morphRamp { 0.0f }, resoRamp { 0.0f }, driveRamp { 0.0f }, offsetRamp { 0.5f };
     juce::dsp::LookupTableTransform<float> cutoffTable;
     juce::dsp::LookupTableTransform<float> resoTable;
     static constexpr int subBlockLength = 64;

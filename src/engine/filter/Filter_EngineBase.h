@@ -6,6 +6,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <cmath>
 
 class FilterEngineData;
@@ -60,6 +61,17 @@ protected:
 
     /** A section control's value plus its modulation, limited to [low, high]. [audio thread] */
     float readControl (const MyParam<float>& control, int n, float low, float high) const noexcept;
+
+    /** Calls processPiece on consecutive pieces of the block, each of at most maxSamples
+        samples, so that an engine whose scratch blocks hold maxSamples takes a longer block
+        too. [audio thread] */
+    template <typename ProcessPiece>
+    static void inPieces (const juce::dsp::AudioBlock<float>& block, size_t maxSamples, ProcessPiece&& processPiece) noexcept
+    {
+        const auto n = block.getNumSamples();
+        for (size_t start = 0; start < n && maxSamples > 0; start += maxSamples)
+            processPiece (block.getSubBlock (start, std::min (maxSamples, n - start)));
+    }
 
     /** Where and how section controls read their modulation. */
     static constexpr int modSampleIndex = 128, modAssignments = 2, modCurve = 0;

@@ -2,7 +2,7 @@
 
 #include "dsp/QoOversampler2x.h"
 #include "dsp/filters/QoCutoffGlide.h"
-#include "engine/filter/Filter_CutoffTable.h"
+#include "engine/filter/Filter_SvfMapping.h"
 #include "model/filter/FilterEngineData.h"
 
 #include <algorithm>
@@ -10,14 +10,12 @@
 
 namespace svfengine
 {
-constexpr float minCutoffPos = 0.00001f;
-constexpr float maxReso = 0.99998f;
 constexpr float minSmooth = 0.0000001f;
 constexpr float maxSmooth = 0.999999f;
 
 float resonanceCurve (float x) noexcept
 {
-    return juce::jlimit (0.0f, maxReso, 3.0f * std::pow (x, 1.27f) - 2.0f * std::pow (x, 1.98f));
+    return Filter_SvfMapping::resonanceCurve (x, 1.27f, 1.98f);
 }
 } // namespace svfengine
 
@@ -35,7 +33,7 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     core.prepare (spec);
 
-    Filter_CutoffTable::initialise (cutoffTable, spec.sampleRate);
+    Filter_SvfMapping::initialiseCutoffTable (cutoffTable, spec.sampleRate);
     resoTable.initialise (svfengine::resonanceCurve, 0.0f, 1.0f, 128);
 
     oversampledRate = (float) spec.sampleRate * (float) QoOversampler2x::rateFactor (spec.sampleRate);
@@ -46,11 +44,7 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void Filter_SvfEngine::reset()
 {
-    const auto rate = spec.sampleRate;
-    morphRamp.reset (rampSteps (rate, 0.0005));
-    driveRamp.reset (rampSteps (rate, 0.0005));
-    resoRamp.reset (rampSteps (rate, 0.0001));
-    offsetRamp.reset (rampSteps (rate, 0.0015625));
+    controls.setRampLengths (spec.sampleRate);
 }
 
 void Filter_SvfEngine::restart()
@@ -58,12 +52,7 @@ void Filter_SvfEngine::restart()
     core.prepare (spec);
     if (oversampler != nullptr)
         oversampler->reset();
-    smoothedCutoff = 0.0f;
-    lastCutoffPos = 0.0f;
-    morphRamp.setCurrentAndTargetValue (0.0f);
-    resoRamp.setCurrentAndTargetValue (0.0f);
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    offsetRamp.setCurrentAndTargetValue (0.5f);
+    controls.restart();
     refreshRequested = true;
     reset();
 }
@@ -81,18 +70,18 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
         return;
 
     auto& data = filterData;
-    cutoffTarget = readControl (data.svfCutoff, n, 0.0f, 1.0f);
+    controls.cutoffTarget = readControl (data.svfCutoff, n, 0.0f, 1.0f);
     const auto resoPos = readControl (data.svfReso, n, 0.0f, 1.0f);
-    resoRamp.setTargetValue (mapReso (resoPos));
-    morphRamp.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
-    driveRamp.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
-    offsetRamp.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
+    controls.reso.setTargetValue (mapReso (resoPos));
+    controls.morph.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
+    controls.drive.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
+    controls.offset.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
     smoothingCoef = QoCutoffGlide::coefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
 
     SvfDisplaySnapshot pending;
     pending.resoPos = resoPos;
     pending.reso = mapReso (resoPos);
-    pending.morph = morphRamp.getCurrentValue();
+    pending.morph = controls.morph.getCurrentValue();
 
     const auto drivePos = data.svfDrivePos;
     const auto offsetRange = (float) (juce::jlimit (0, 2, data.svfOffsetRange) + 1);
@@ -105,22 +94,18 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
         runSubBlock (up.getSubBlock (start, std::min ((size_t) subBlockLength, upLength - start)), drivePos, offsetRange);
     oversampler->processSamplesDown (io);
 
-    pending.cutoffPos = lastCutoffPos;
+    pending.cutoffPos = controls.lastCutoffPos;
     postDisplay (pending);
 }
 
 void Filter_SvfEngine::runSubBlock (juce::dsp::AudioBlock<float> sub, int drivePos, float offsetRange) noexcept
 {
-    smoothedCutoff += (cutoffTarget - smoothedCutoff) * smoothingCoef;
-    lastCutoffPos = juce::jlimit (svfengine::minCutoffPos, 1.0f, smoothedCutoff);
-    const auto cutoffHz = mapCutoff (lastCutoffPos);
-
-    const auto r = resoRamp.getNextValue();
-    const auto octaves = offsetRamp.getNextValue() * 2.0f * offsetRange - offsetRange;
-    const auto q = (float) (1.0 / std::sqrt (2.0 * (1.0 - (double) r)));
-    core.setCutoffReso (cutoffHz, q, octaves);
-    core.setMorph (morphRamp.getNextValue());
-    drive.setDrive (driveRamp.getNextValue());
+    const auto cutoffHz = mapCutoff (controls.glide (smoothingCoef));
+    const auto r = controls.reso.getNextValue();
+    const auto octaves = controls.offset.getNextValue() * 2.0f * offsetRange - offsetRange;
+    core.setCutoffReso (cutoffHz, Filter_SvfMapping::qFor (r), octaves);
+    core.setMorph (controls.morph.getNextValue());
+    drive.setDrive (controls.drive.getNextValue());
 
     const juce::dsp::ProcessContextReplacing<float> context (sub);
     if (drivePos == 1)

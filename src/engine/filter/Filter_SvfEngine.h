@@ -4,6 +4,7 @@
 #include "dsp/filters/QoMorphSvf.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_SvfDisplay.h"
+#include "engine/filter/Filter_SvfMapping.h"
 
 #include <memory>
 
@@ -59,21 +60,13 @@ public:
     const QoMorphSvf& getCore() const noexcept { return core; }
 
 private:
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-
     void runSubBlock (juce::dsp::AudioBlock<float> block, int drivePos, float offsetRange) noexcept;
     void postDisplay (const SvfDisplaySnapshot& pending) noexcept;
 
     Filter_SvfDisplay& display;
     QoMorphSvf core;
     QoOverDrive drive;
-    float cutoffTarget = 1.0f;
-    float smoothedCutoff = 0.0f;
-    float lastCutoffPos = 0.0f;
-    Ramp morphRamp { 0.0f };
-    Ramp resoRamp { 0.0f };
-    Ramp driveRamp { 0.0f };
-    Ramp offsetRamp { 0.5f };
+    Filter_SvfMapping::Controls controls;
     juce::dsp::LookupTableTransform<float> cutoffTable;
     juce::dsp::LookupTableTransform<float> resoTable;
     SvfDisplaySnapshot shown;

@@ -102,10 +102,7 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
     if (context.isBypassed || maxBlock == 0 || channels == 0)
         return;
 
-    auto io = block.getSubsetChannelBlock (0, channels);
-    const auto n = io.getNumSamples();
-    for (size_t start = 0; start < n; start += maxBlock)
-        processChunk (io.getSubBlock (start, std::min (maxBlock, n - start)));
+    inPieces (block.getSubsetChannelBlock (0, channels), maxBlock, [this] (auto piece) { processChunk (piece); });
 }
 
 void Filter_XoverEngine::updateGates() noexcept

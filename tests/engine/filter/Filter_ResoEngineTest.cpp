@@ -26,23 +26,15 @@ struct ResoRig
         engine.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
     }
 
-    BlockProcessor processor()
-    {
-        return [this] (juce::dsp::AudioBlock<float>& block) { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); };
-    }
+    BlockProcessor processor() { return processorOf (engine); }
 
     /** Runs n samples of a constant level through the engine. */
     void run (int n, float level = 0.0f)
     {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        for (int done = 0; done < n; done += blockSize)
-        {
-            const auto length = std::min (blockSize, n - done);
-            for (int ch = 0; ch < 2; ++ch)
-                juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), level, length);
-            juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), 2, (size_t) length);
-            engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
+        juce::AudioBuffer<float> buffer (2, n);
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), level, n);
+        renderInBlocks (engine, buffer, blockSize);
     }
 
     /** The display as the last block left it. */

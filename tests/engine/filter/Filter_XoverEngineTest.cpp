@@ -28,20 +28,8 @@ struct XoverRig
         engine.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
     }
 
-    BlockProcessor processor()
-    {
-        return [this] (juce::dsp::AudioBlock<float>& block) { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); };
-    }
-
-    void render (juce::AudioBuffer<float>& buffer)
-    {
-        juce::dsp::AudioBlock<float> all (buffer);
-        for (int start = 0; start < buffer.getNumSamples(); start += blockSize)
-        {
-            auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, buffer.getNumSamples() - start));
-            engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
-    }
+    BlockProcessor processor() { return processorOf (engine); }
+    void render (juce::AudioBuffer<float>& buffer) { renderInBlocks (engine, buffer, blockSize); }
 
     /** Lets the split, level and gate ramps settle. */
     void settle (int n = 22050)
