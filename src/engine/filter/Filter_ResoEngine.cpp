@@ -69,7 +69,7 @@ void Filter_ResoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     bandScratch.setSize (numBands * std::max (channels, 1), (int) spec.maximumBlockSize);
     bandScratch.clear();
 
-    lfoRate = std::max ((float) rate, 1000.0f);
+    phasorRate = std::max ((float) rate, 1000.0f);
     for (auto& lfo : lfos)
         lfo.rate.reset (rampSteps (rate, 0.0003));
 
@@ -88,7 +88,7 @@ void Filter_ResoEngine::restart()
     // The full span until a range is applied: 20 Hz to clamp (rate / 2, 8 kHz, 22 kHz).
     centreLowHz = 20.0f;
     centreLogSpan = std::log (juce::jlimit (8000.0f, 22000.0f, (float) spec.sampleRate * 0.5f) / centreLowHz);
-    // The stored range applies, even when it was set while another engine consumed the change.
+    // The stored range applies again at the next block, whether or not it changed meanwhile.
     filterData.resoRangeChanged.store (true);
 
     smoothedPositions.fill (0.0f);
@@ -197,7 +197,7 @@ void Filter_ResoEngine::processChunk (juce::dsp::AudioBlock<float> block) noexce
         applyRange();
 
     const auto bpm = std::max (seqData.bpm.load(), resoengine::minBpm);
-    const auto samplesPerBeat = 60.0f * lfoRate / bpm;
+    const auto samplesPerBeat = 60.0f * phasorRate / bpm;
     const auto rate = std::abs (readLfoRate (n, bpm));
 
     // LFO depth: none at the control's centre, up to ±0.9 along the default depth curve.
@@ -275,7 +275,7 @@ void Filter_ResoEngine::writeModulation (const juce::dsp::AudioBlock<float>& inp
     for (int i = 0; i < 2; ++i)
     {
         auto& lfo = lfos[(size_t) i];
-        lfo.phasor.increment.setCurrentAndTargetValue (lfo.rate.getNextValue() / lfoRate);
+        lfo.phasor.increment.setCurrentAndTargetValue (lfo.rate.getNextValue() / phasorRate);
         auto channel = all.getSingleChannelBlock ((size_t) i);
         lfo.phasor.process (channel, n);
         ModWaveformGenerator::processLfoWaveform (channel, filterData.resoLfoWave, false);

@@ -99,7 +99,7 @@ private:
     QoOverDrive drive;
     std::array<Lfo, 2> lfos;
     EnvFollower envelope;
-    float lfoRate = 1000.0f;
+    float phasorRate = 1000.0f;
     std::array<float, numBands> smoothedPositions {};
     Ramp offsetRamp, qRamp, driveRamp, envDepthRamp, lfoDepthRamp;
     std::array<Ramp, 4> spreadRamps; // band 1 left and right, band 3 left and right

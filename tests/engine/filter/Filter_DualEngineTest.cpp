@@ -359,6 +359,7 @@ TEST (Filter_DualEngine, LatencyIsTheOversamplersAndProcessingAllocatesNothing)
         rig.engine.process (juce::dsp::ProcessContextReplacing<float> (block));
     }
     rig.engine.reset();
+    rig.engine.restart();
     EXPECT_EQ (counter.getCount(), 0u);
 }
 } // namespace dualenginetest

@@ -305,7 +305,7 @@ TEST (Filter_ResoEngine, SyncedLfoFollowsTheHostPositionUnlessItsRateIsModulated
     }
 }
 
-TEST (Filter_ResoEngine, ARangeSetWhileAnotherEngineRanStillApplies)
+TEST (Filter_ResoEngine, AStartingEngineAppliesTheStoredRangeWithoutAChange)
 {
     ResoRig first;
     first.models.filter.setParamVal ("A2_w0", 0.2f);
@@ -313,7 +313,7 @@ TEST (Filter_ResoEngine, ARangeSetWhileAnotherEngineRanStillApplies)
     first.run (blockSize);
     EXPECT_FALSE (first.models.filter.resoRangeChanged.load()) << "the running engine took the change";
 
-    // A later engine over the same settings, with no change since.
+    // Another engine over the same settings, prepared later with no change since.
     Filter_ResoDisplay display;
     Filter_ResoEngine later (first.models.filter, first.models.mod, first.models.fx, first.models.seq, display);
     later.setModSigBlk (juce::dsp::AudioBlock<float> (first.modSignals));
@@ -330,7 +330,7 @@ TEST (Filter_ResoEngine, ARangeSetWhileAnotherEngineRanStillApplies)
     EXPECT_NEAR (later.mapCentre (0.5f), std::sqrt (shown.lowHz * shown.highHz), 1.0);
 }
 
-TEST (Filter_ResoEngine, ProcessAndResetAllocateNothingAndStayFinite)
+TEST (Filter_ResoEngine, ProcessResetAndRestartAllocateNothingAndStayFinite)
 {
     ResoRig rig;
     auto& f = rig.models.filter;
@@ -353,6 +353,7 @@ TEST (Filter_ResoEngine, ProcessAndResetAllocateNothingAndStayFinite)
         rig.engine.process (juce::dsp::ProcessContextReplacing<float> (block));
     }
     rig.engine.reset();
+    rig.engine.restart();
     EXPECT_EQ (counter.getCount(), 0u);
     EXPECT_LT (peakOrInfinity (noise), 100.0f);
 }

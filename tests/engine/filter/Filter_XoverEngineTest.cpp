@@ -208,7 +208,7 @@ TEST (Filter_XoverEngine, SplitsStayBelowNyquistAtLowRates)
     EXPECT_LT (peakOrInfinity (noise), 4.0f);
 }
 
-TEST (Filter_XoverEngine, ProcessAndResetAllocateNothing)
+TEST (Filter_XoverEngine, ProcessResetAndRestartAllocateNothing)
 {
     XoverRig rig;
     auto& bands = rig.models.filter.xoverBands;
@@ -229,6 +229,7 @@ TEST (Filter_XoverEngine, ProcessAndResetAllocateNothing)
         rig.engine.process (juce::dsp::ProcessContextReplacing<float> (block));
     }
     rig.engine.reset();
+    rig.engine.restart();
     EXPECT_EQ (counter.getCount(), 0u);
 }
 } // namespace xoverenginetest
