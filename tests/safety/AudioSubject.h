@@ -48,6 +48,9 @@ void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock);
 /** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
 const std::vector<AudioSubjectRow>& dspCoreSubjects();
 
+/** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();
@@ -55,6 +58,17 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
+    rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
+
+/** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& formantResonatorSubjects();
+
+/** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& eqSubjects();
 
 /** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
     engineSubjects(). [message thread] */

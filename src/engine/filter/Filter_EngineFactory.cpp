@@ -1,7 +1,9 @@
 #include "engine/filter/Filter_EngineFactory.h"
 
 #include "engine/filter/Filter_DualEngine.h"
+#include "engine/filter/Filter_FormantEngine.h"
 #include "engine/filter/Filter_ResoEngine.h"
+#include "engine/filter/Filter_ResonatorEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
 #include "engine/filter/Filter_XoverEngine.h"
 
@@ -29,6 +31,16 @@ std::unique_ptr<Filter_EngineBase> makeXover (const Filter_EngineDeps& d)
     return std::make_unique<Filter_XoverEngine> (d.filterData, d.modData, d.fxData, d.seqData);
 }
 
+std::unique_ptr<Filter_EngineBase> makeFormant (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_FormantEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.formantDisplay);
+}
+
+std::unique_ptr<Filter_EngineBase> makeResonator (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_ResonatorEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.resonatorDisplay);
+}
+
 using Row = Filter_EngineFactory::Row;
 
 const std::array<Row, Filter_EngineFactory::numTypes> rows { {
@@ -36,8 +48,8 @@ const std::array<Row, Filter_EngineFactory::numTypes> rows { {
     { 1, "3BP", makeReso },
     { 2, "Dual", makeDual },
     { 3, "Xover", makeXover },
-    { 4, "Formant", nullptr },
-    { 5, "Resonator", nullptr },
+    { 4, "Formant", makeFormant },
+    { 5, "Resonator", makeResonator },
 } };
 } // namespace filterenginetable
 

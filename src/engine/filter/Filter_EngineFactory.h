@@ -6,6 +6,8 @@
 
 class Filter_DualDisplay;
 class Filter_ResoDisplay;
+class Filter_FormantDisplay;
+class Filter_ResonatorDisplay;
 class Filter_SvfDisplay;
 
 /** What a filter engine is built from: the four data models and the displays its owner keeps. */
@@ -18,6 +20,8 @@ struct Filter_EngineDeps
     Filter_SvfDisplay& svfDisplay;
     Filter_ResoDisplay& resoDisplay;
     Filter_DualDisplay& dualDisplay;
+    Filter_FormantDisplay& formantDisplay;
+    Filter_ResonatorDisplay& resonatorDisplay;
 };
 
 /** The filter types of the section's type parameter, one row each: type number, the type's

@@ -3,6 +3,8 @@
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_DualDisplay.h"
 #include "engine/filter/Filter_EngineFactory.h"
+#include "engine/filter/Filter_FormantDisplay.h"
+#include "engine/filter/Filter_ResonatorDisplay.h"
 #include "engine/filter/Filter_ResoDisplay.h"
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
@@ -87,6 +89,12 @@ public:
         [message thread] */
     Filter_DualDisplay& getDualDisplay() noexcept { return dualDisplay; }
 
+    /** Where the formant engine has moved the XY position. [message thread] */
+    Filter_FormantDisplay& getFormantDisplay() noexcept { return formantDisplay; }
+
+    /** The resonator sequencer's current step. [message thread] */
+    Filter_ResonatorDisplay& getResonatorDisplay() noexcept { return resonatorDisplay; }
+
 private:
     /** The smallest wet share while the power is on: mix 0 still passes a trace of the filter. */
     static constexpr float minWetWhilePowered = 0.000001f;
@@ -99,6 +107,8 @@ private:
     Filter_SvfDisplay svfDisplay;
     Filter_ResoDisplay resoDisplay;
     Filter_DualDisplay dualDisplay;
+    Filter_FormantDisplay formantDisplay;
+    Filter_ResonatorDisplay resonatorDisplay;
     std::array<std::unique_ptr<Filter_EngineBase>, Filter_EngineFactory::numTypes> engines;
     std::atomic<int> runningType { -1 };
     std::atomic<int> latency { 0 };

@@ -7,6 +7,10 @@
 #include "model/mod/ModDataHandler.h"
 #include "support/SvfEngineFigures.h"
 
+#include <juce_dsp/juce_dsp.h>
+
+#include <algorithm>
+
 /** Data models and figures the filter-section tests share. */
 namespace filtersectiontest
 {
@@ -19,22 +23,18 @@ struct Models
     GateCtrlSeqData seq;
 };
 
-/** Runs the buffer through an engine in place, in blocks of at most blockSize samples. */
-template <typename Engine>
-void renderInBlocks (Engine& engine, juce::AudioBuffer<float>& buffer, int blockSize)
+/** Runs the signal through a processor of the section (the section or an engine) in blocks,
+    in place on a copy; returns the output. */
+template <typename Processor>
+juce::AudioBuffer<float> renderInBlocks (Processor& processor, const juce::AudioBuffer<float>& input, int blockSize)
 {
-    juce::dsp::AudioBlock<float> all (buffer);
-    for (int start = 0; start < buffer.getNumSamples(); start += blockSize)
+    juce::AudioBuffer<float> output (input);
+    juce::dsp::AudioBlock<float> all (output);
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
     {
-        auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, buffer.getNumSamples() - start));
-        engine.process (juce::dsp::ProcessContextReplacing<float> (block));
+        auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, input.getNumSamples() - start));
+        processor.process (juce::dsp::ProcessContextReplacing<float> (block));
     }
-}
-
-/** An engine as the processor a sine measurement drives. */
-template <typename Engine>
-filtertest::BlockProcessor processorOf (Engine& engine)
-{
-    return [&engine] (juce::dsp::AudioBlock<float>& block) { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); };
+    return output;
 }
 } // namespace filtersectiontest

@@ -1,5 +1,5 @@
 #include "engine/filter/Filter_DualEngine.h"
-#include "FilterSectionTestSupport.h"
+#include "FilterEngineRig.h"
 #include "dsp/filters/FilterTestSupport.h"
 #include "support/AllocationCounter.h"
 
@@ -19,7 +19,7 @@ enum Route
     parallel
 };
 
-struct DualRig
+struct DualRig : EngineRig<Filter_DualEngine, Filter_DualDisplay>
 {
     DualRig()
     {
@@ -27,25 +27,12 @@ struct DualRig
         f.dualSmooth.value = 0.0f;
         for (auto* unit : { &f.dualF1, &f.dualF2 })
             unit->power = false;
-        modSignals.clear();
-        engine.setModSigBlk (juce::dsp::AudioBlock<float> (modSignals));
-        engine.prepare ({ rate, (juce::uint32) blockSize, 2 });
-    }
-
-    BlockProcessor processor() { return processorOf (engine); }
-    void render (juce::AudioBuffer<float>& buffer) { renderInBlocks (engine, buffer, blockSize); }
-
-    void runSilence (int n)
-    {
-        juce::AudioBuffer<float> buffer (2, n);
-        buffer.clear();
-        render (buffer);
     }
 
     /** The complex gain of the left channel at f, once the glides have settled. */
     Complex measure (double f)
     {
-        runSilence (9600);
+        renderSilence (9600);
         SineRun run;
         run.sampleRate = rate;
         run.settleSeconds = 0.1;
@@ -59,11 +46,6 @@ struct DualRig
         display.takeShown (shown);
         return shown;
     }
-
-    Models models;
-    juce::AudioBuffer<float> modSignals { 56, blockSize };
-    Filter_DualDisplay display;
-    Filter_DualEngine engine { models.filter, models.mod, models.fx, models.seq, display };
 };
 
 /** An SVF low-pass on F1 and a ladder high-pass on F2, at different cutoffs. */
@@ -116,7 +98,7 @@ TEST (Filter_DualEngine, BothFiltersOffPassTheOversamplerAlone)
 
     auto input = makeNoise (2, 4 * blockSize, 0.5f);
     auto expected = input;
-    rig.render (input);
+    input = rig.render (input);
     juce::dsp::AudioBlock<float> all (expected);
     for (int start = 0; start < expected.getNumSamples(); start += blockSize)
     {
@@ -185,7 +167,7 @@ TEST (Filter_DualEngine, LadderModeAndPolesPickTheResponse)
     {
         f.dualF1.type = row.mode;
         f.dualF1.poles = row.poles;
-        rig.runSilence (blockSize);
+        rig.renderSilence (blockSize);
         EXPECT_EQ (rig.engine.getFilter (0).getLadder().getMode(), row.response) << row.mode << ", " << row.poles;
         EXPECT_EQ (DualFilterfProc::ladderResponse (row.mode, row.poles), row.response);
     }
@@ -195,7 +177,7 @@ TEST (Filter_DualEngine, LadderModeAndPolesPickTheResponse)
     {
         f.dualF1.type = bad.first;
         f.dualF1.poles = bad.second;
-        rig.runSilence (blockSize);
+        rig.renderSilence (blockSize);
         EXPECT_EQ (rig.engine.getFilter (0).getLadder().getMode(), 8);
     }
 }
@@ -213,7 +195,7 @@ TEST (Filter_DualEngine, EighteenDbBandPassSoundsAsTheTwentyFourDbOne)
         f.dualF1.cutoff.value = 0.5f;
         f.dualF1.reso.value = 0.7f;
         auto noise = makeNoise (2, 8 * blockSize, 0.3f);
-        rig.render (noise);
+        noise = rig.render (noise);
         return noise;
     };
 
@@ -247,7 +229,7 @@ TEST (Filter_DualEngine, CommonOffsetMovesBothCutoffs)
             unit->power = true;
             unit->cutoff.value = row.cutoff;
         }
-        rig.runSilence (48000);
+        rig.renderSilence (48000);
 
         const auto position = std::max (row.position, 0.00001f);
         const auto hz = 20.0 * std::pow (22000.0 / 20.0, (double) position);
@@ -270,10 +252,10 @@ TEST (Filter_DualEngine, TopResonanceRingsOutInsteadOfOscillatingForever)
     EXPECT_EQ (rig.engine.getFilter (0).mapReso (1.0f), 0.99998f);
 
     auto noise = makeNoise (2, 4 * blockSize, 0.5f);
-    rig.render (noise);
+    noise = rig.render (noise);
     juce::AudioBuffer<float> tail (2, 96000);
     tail.clear();
-    rig.render (tail);
+    tail = rig.render (tail);
     EXPECT_LT (tail.getMagnitude (0, 94000, 2000), 1.0e-6f);
 }
 
@@ -290,7 +272,7 @@ TEST (Filter_DualEngine, DisplayVectorLayoutFollowsTheFiltersThatAreOn)
     DualRig rig;
     auto& f = rig.models.filter;
     setTwoFilters (f, true, true, serial);
-    rig.runSilence (48000); // the cutoffs settle
+    rig.renderSilence (48000); // the cutoffs settle
     const auto both = rig.takeDisplay();
     ASSERT_EQ (both.size(), 12u);
     const std::vector<float> f1Coefs (both.begin(), both.begin() + 6), f2Coefs (both.begin() + 6, both.end());
@@ -300,7 +282,7 @@ TEST (Filter_DualEngine, DisplayVectorLayoutFollowsTheFiltersThatAreOn)
         SCOPED_TRACE (testing::Message() << "F1 " << row.f1 << ", F2 " << row.f2);
         f.dualF1.power = row.f1;
         f.dualF2.power = row.f2;
-        rig.runSilence (blockSize);
+        rig.renderSilence (blockSize);
         const auto shown = rig.takeDisplay();
         ASSERT_EQ (shown.size(), row.size);
         if (row.size == 7)
@@ -314,12 +296,12 @@ TEST (Filter_DualEngine, DisplayVectorLayoutFollowsTheFiltersThatAreOn)
     // Switching a filter posts even when nothing else changed; a settled pair posts nothing.
     f.dualF1.power = true;
     f.dualF2.power = true;
-    rig.runSilence (48000);
+    rig.renderSilence (48000);
     rig.takeDisplay();
-    rig.runSilence (blockSize);
+    rig.renderSilence (blockSize);
     EXPECT_FALSE (rig.display.refresh()) << "settled";
     f.dualF2.power = false;
-    rig.runSilence (blockSize);
+    rig.renderSilence (blockSize);
     EXPECT_EQ (rig.takeDisplay().size(), 7u);
 }
 
@@ -328,7 +310,7 @@ TEST (Filter_DualEngine, LadderFiltersDrawTheirModesShape)
     DualRig rig;
     auto& f = rig.models.filter;
     setTwoFilters (f, false, true, serial);
-    rig.runSilence (blockSize);
+    rig.renderSilence (blockSize);
     const auto shown = rig.takeDisplay();
     ASSERT_EQ (shown.size(), 7u);
 

@@ -1,5 +1,5 @@
 #include "engine/filter/Filter_ResoEngine.h"
-#include "FilterSectionTestSupport.h"
+#include "FilterEngineRig.h"
 #include "dsp/filters/FilterTestSupport.h"
 #include "support/AllocationCounter.h"
 
@@ -13,20 +13,13 @@ namespace resoenginetest
 constexpr double rate = 48000.0;
 constexpr int blockSize = 256;
 
-struct ResoRig
+struct ResoRig : EngineRig<Filter_ResoEngine, Filter_ResoDisplay>
 {
-    explicit ResoRig (double sampleRate = rate)
+    // The LFO and envelope depths start at their centres: neither moves the bands.
+    explicit ResoRig (double sampleRate = resoenginetest::rate) : EngineRig (sampleRate, resoenginetest::blockSize)
     {
-        auto& f = models.filter;
-        f.resoSmooth.value = 0.0f;
-        f.resoLfoAmount.value = 0.5f; // no LFO
-        f.resoEnvAmount.value = 0.5f; // no envelope
-        modSignals.clear();
-        engine.setModSigBlk (juce::dsp::AudioBlock<float> (modSignals));
-        engine.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
+        models.filter.resoSmooth.value = 0.0f;
     }
-
-    BlockProcessor processor() { return processorOf (engine); }
 
     /** Runs n samples of a constant level through the engine. */
     void run (int n, float level = 0.0f)
@@ -34,7 +27,7 @@ struct ResoRig
         juce::AudioBuffer<float> buffer (2, n);
         for (int ch = 0; ch < 2; ++ch)
             juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), level, n);
-        renderInBlocks (engine, buffer, blockSize);
+        render (buffer);
     }
 
     /** The display as the last block left it. */
@@ -44,11 +37,6 @@ struct ResoRig
         display.takeShown (s);
         return s;
     }
-
-    Models models;
-    juce::AudioBuffer<float> modSignals { 56, blockSize };
-    Filter_ResoDisplay display;
-    Filter_ResoEngine engine { models.filter, models.mod, models.fx, models.seq, display };
 };
 
 /** The band position's centre frequency on the range from 50 · 160^low to

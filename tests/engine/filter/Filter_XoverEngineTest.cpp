@@ -28,8 +28,12 @@ struct XoverRig
         engine.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
     }
 
-    BlockProcessor processor() { return processorOf (engine); }
-    void render (juce::AudioBuffer<float>& buffer) { renderInBlocks (engine, buffer, blockSize); }
+    BlockProcessor processor()
+    {
+        return [this] (juce::dsp::AudioBlock<float>& block) { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); };
+    }
+
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input) { return renderInBlocks (engine, input, blockSize); }
 
     /** Lets the split, level and gate ramps settle. */
     void settle (int n = 22050)
@@ -95,8 +99,8 @@ TEST (Filter_XoverEngine, LevelZeroSilencesABandExactlyAndOneBoostsIt16Db)
     mute.models.filter.xoverBands[1].mute = true;
     for (auto* rig : { &levelZero, &mute })
         rig->settle();
-    levelZero.render (silenced);
-    mute.render (muted);
+    silenced = levelZero.render (silenced);
+    muted = mute.render (muted);
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < noise.getNumSamples(); ++i)
             ASSERT_EQ (silenced.getSample (ch, i), muted.getSample (ch, i)) << ch << ", " << i;
@@ -131,7 +135,7 @@ TEST (Filter_XoverEngine, HaasQuarterDelaysTheBandsLeftChannelBy20Ms)
     auto signal = makeNoise (2, 4096, 0.3f);
     for (int i = 0; i < signal.getNumSamples(); ++i)
         signal.setSample (1, i, signal.getSample (0, i));
-    rig.render (signal);
+    signal = rig.render (signal);
 
     constexpr int lag = 882;
     for (int i = lag + 1000; i < signal.getNumSamples(); ++i)
@@ -166,7 +170,7 @@ TEST (Filter_XoverEngine, MuteAndSoloPickTheBandsThatPlay)
         }
         rig.settle();
         auto output = input;
-        rig.render (output);
+        output = rig.render (output);
         return output;
     };
 
@@ -204,7 +208,7 @@ TEST (Filter_XoverEngine, SplitsStayBelowNyquistAtLowRates)
     EXPECT_NEAR (rig.engine.getSplitHz (0), 50.0 * std::pow (300.0, 0.9), 1.0);
 
     auto noise = makeNoise (2, 22050, 0.5f);
-    rig.render (noise);
+    noise = rig.render (noise);
     EXPECT_LT (peakOrInfinity (noise), 4.0f);
 }
 
