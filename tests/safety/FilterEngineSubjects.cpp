@@ -1,3 +1,4 @@
+#include "safety/FilterEngineSubject.h"
 #include "safety/FxUnitSubject.h"
 
 #include "engine/filter/Filter_DualEngine.h"
@@ -15,7 +16,6 @@
 namespace
 {
 using qosubject::AudioSubject;
-using Block = juce::dsp::AudioBlock<float>;
 
 /** A control moved over the sweep: its ID, and how many choices it steps through (0 for a
     continuous control, swept from 0 to 1). */
@@ -25,14 +25,15 @@ struct SweptControl
     int choices = 0;
 };
 
-/** One filter engine over its own data models, with the controls it reads and the modulation
-    assignments it starts with. The IDs are made into strings once, so automating allocates
-    nothing. */
+/** A filter engine whose controls are automated by their IDs, as the decoder writes host
+    parameters and tree properties alike (the IDs made into strings once, so automating
+    allocates nothing), each at its own phase of the sweep, its choices stepped through. The
+    listed controls' first assignments read sources at signed depths. */
 template <typename Engine, typename Display>
-class FilterEngineSubject : public AudioSubject
+class SweptFilterEngineSubject : public qosubject::FilterEngineSubject<Engine, Display>
 {
 public:
-    FilterEngineSubject (std::initializer_list<SweptControl> controlsToMove, std::initializer_list<const char*> modulated)
+    SweptFilterEngineSubject (std::initializer_list<SweptControl> controlsToMove, std::initializer_list<const char*> modulated)
     {
         for (const auto& control : controlsToMove)
         {
@@ -43,21 +44,16 @@ public:
             modulatedIds.add (id);
     }
 
-    void prepare (double rate, int maxBlock) override
+    void prepare (double rateToUse, int maxBlock) override
     {
-        qosubject::fillModSignals (modSignals, maxBlock);
-        engine.setModSigBlk (Block (modSignals));
-        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
-
-        // Each listed control's first assignment reads its own source at a signed depth.
+        Base::prepare (rateToUse, maxBlock);
         int source = 1;
         for (const auto& id : modulatedIds)
         {
-            filter.setParamVal (id.dropLastCharacters (1) + "1", (float) source);
-            filter.setParamVal (id.dropLastCharacters (1) + "2", source % 2 == 0 ? 0.4f : -0.3f);
+            this->filter.setParamVal (id.dropLastCharacters (1) + "1", (float) source);
+            this->filter.setParamVal (id.dropLastCharacters (1) + "2", source % 2 == 0 ? 0.4f : -0.3f);
             source += 5;
         }
-        seq.isPlaying = true;
     }
 
     void automate (float p) noexcept override
@@ -66,30 +62,16 @@ public:
         {
             const auto phase = std::fmod (p + 0.13f * (float) i, 1.0f);
             const auto count = choices[(size_t) i];
-            filter.setParamVal (ids[i], count > 0 ? (float) ((int) (phase * 7.0f * (float) count) % count) : phase);
+            this->filter.setParamVal (ids[i], count > 0 ? (float) ((int) (phase * 7.0f * (float) count) % count) : phase);
         }
-        seq.ppqPosition = seq.ppqPosition.load() + 0.37;
-        seq.bpm = 70.0f + 100.0f * p;
+        this->seq.bpm = 70.0f + 100.0f * p;
     }
-
-    void jumpTransport (double ppq) noexcept override
-    {
-        seq.ppqPosition = ppq;
-        engine.reset();
-    }
-
-    void process (Block block) noexcept override { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); }
 
 private:
+    using Base = qosubject::FilterEngineSubject<Engine, Display>;
+
     juce::StringArray ids, modulatedIds;
     std::vector<int> choices;
-    FilterEngineData filter;
-    FxDataHandler fx;
-    ModDataHandler mod;
-    GateCtrlSeqData seq;
-    Display display;
-    Engine engine { filter, mod, fx, seq, display };
-    juce::AudioBuffer<float> modSignals;
 };
 
 /** The crossover engine has no display; an empty one keeps the subject's shape. */
@@ -108,7 +90,7 @@ public:
 
 std::unique_ptr<AudioSubject> makeResoSubject()
 {
-    return std::make_unique<FilterEngineSubject<Filter_ResoEngine, Filter_ResoDisplay>> (
+    return std::make_unique<SweptFilterEngineSubject<Filter_ResoEngine, Filter_ResoDisplay>> (
         std::initializer_list<SweptControl> {
             { "A2_a0", 3 }, { "A2_b0" }, { "A2_c0" }, { "A2_d0" }, { "A2_e0" }, { "A2_f0" }, { "A2_g0" }, { "A2_h0", 2 },
             { "A2_i0", 3 }, { "A2_j0", 14 }, { "A2_k0" }, { "A2_m0" }, { "A2_n0", 2 }, { "A2_p0" }, { "A2_r0", 8 },
@@ -118,7 +100,7 @@ std::unique_ptr<AudioSubject> makeResoSubject()
 
 std::unique_ptr<AudioSubject> makeDualSubject()
 {
-    return std::make_unique<FilterEngineSubject<Filter_DualEngine, Filter_DualDisplay>> (
+    return std::make_unique<SweptFilterEngineSubject<Filter_DualEngine, Filter_DualDisplay>> (
         std::initializer_list<SweptControl> {
             { "A3_a0", 2 }, { "A3_b0", 2 }, { "A3_c0", 3 }, { "A3_s0", 3 }, { "A3_d0" }, { "A3_e0" }, { "A3_f0" }, { "A3_g0" },
             { "A3_h0", 2 }, { "A3_i0", 2 }, { "A3_j0", 3 }, { "A3_t0", 3 }, { "A3_k0" }, { "A3_l0" }, { "A3_m0" }, { "A3_n0" },
@@ -129,7 +111,7 @@ std::unique_ptr<AudioSubject> makeDualSubject()
 std::unique_ptr<AudioSubject> makeXoverSubject()
 {
     // The mute and solo buttons write back into the state tree, which this model is not bound to.
-    return std::make_unique<FilterEngineSubject<XoverEngine, NoDisplay>> (
+    return std::make_unique<SweptFilterEngineSubject<XoverEngine, NoDisplay>> (
         std::initializer_list<SweptControl> {
             { "A4_a0" }, { "A4_b0" }, { "A4_c0" }, { "A4_d0" }, { "A4_e0" }, { "A4_f0" }, { "A4_g0" }, { "A4_h0" },
             { "A4_i0" }, { "A4_j0" }, { "A4_k0" }, { "A4_l0" }, { "A4_m0" }, { "A4_n0" }, { "A4_o0" }, { "A4_p0" },
