@@ -268,6 +268,80 @@ TEST (HostedOfflineRender, DelaysEchoAnImpulseAtTheirTimeWithTheirFeedbackSign)
     }
 }
 
+TEST (HostedOfflineRender, FilterTypesAndTheLadderUnitShapeTheRenderedResponse)
+{
+    // Each row edits a saved state: the filter section alone with another filter type, or the
+    // ladder unit alone in the rack. Measured from half a second on: the output's level against
+    // the input's through narrow band-passes around two frequencies.
+    struct Band
+    {
+        double hz, lowestDb, highestDb;
+    };
+    struct Row
+    {
+        const char* name;
+        Edit edit;
+        std::array<Band, 2> bands;
+    };
+
+    const auto filterAlone = [] (juce::XmlElement& root, int type)
+    {
+        root.setAttribute ("A0_e0", type);
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 0 }));
+    };
+    const auto ladderAlone = [] (juce::XmlElement& root, int mode)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 16 }));
+        // 20 · 1100^c = 500 Hz, realised at 1 kHz by the oversampled ladder.
+        setUnitProperty (root, "F_D1_", "c0", std::log (25.0) / std::log (1100.0));
+        setUnitProperty (root, "F_D1_", "f0", mode);
+    };
+
+    const Row rows[] = {
+        // Splits at 334 Hz and 2.2 kHz; muting the low band leaves 150 Hz to the mid band's skirt.
+        { "Xover, low band muted",
+          [&] (juce::XmlElement& root)
+          {
+              filterAlone (root, 3);
+              setTreeProperty (root, "filtermain", "A4_r0", 1);
+          },
+          { { { 150.0, -100.0, -15.0 }, { 8000.0, -1.0, 1.5 } } } },
+        // 0.5 · (x + low-pass (x)): the highs at half level.
+        { "Dual, F1 a 1 kHz low-pass in parallel with F2 off",
+          [&] (juce::XmlElement& root)
+          {
+              filterAlone (root, 2);
+              root.setAttribute ("A3_d0", (double) filtersectiontest::cutoffPositionFor (500.0, rate));
+              root.setAttribute ("A3_q0", 1);
+          },
+          { { { 150.0, -1.0, 1.0 }, { 8000.0, -7.0, -5.0 } } } },
+        // Bands at 325 Hz, 630 Hz and 1.2 kHz on the default range.
+        { "3BP", [&] (juce::XmlElement& root) { filterAlone (root, 1); }, { { { 630.0, -4.0, 4.0 }, { 8000.0, -100.0, -10.0 } } } },
+        { "Ladder unit, 24 dB low-pass at 1 kHz", [&] (juce::XmlElement& root) { ladderAlone (root, 0); },
+          { { { 150.0, -1.5, 1.5 }, { 8000.0, -100.0, -40.0 } } } },
+        { "Ladder unit, 24 dB high-pass at 1 kHz", [&] (juce::XmlElement& root) { ladderAlone (root, 2); },
+          { { { 150.0, -100.0, -30.0 }, { 8000.0, -1.5, 3.0 } } } },
+    };
+
+    const auto input = monoNoise (2.0, 0.1f);
+    const auto from = (int) (0.5 * rate), length = input.getNumSamples() - from;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.name);
+        HostedPlugin host;
+        host.loadEdited (row.edit);
+        const auto output = host.render (input);
+
+        for (const auto& b : row.bands)
+        {
+            const auto in = band (input, 0, b.hz), out = band (output, 0, b.hz);
+            const auto db = toDb (rms (out, 0, from, length) / rms (in, 0, from, length));
+            EXPECT_GE (db, b.lowestDb) << b.hz << " Hz";
+            EXPECT_LE (db, b.highestDb) << b.hz << " Hz";
+        }
+    }
+}
+
 TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
 {
     // SVF low-pass realised at 1 kHz; the first step sequencer, alone in the modulation rack,

@@ -76,4 +76,8 @@ const std::vector<AudioSubjectRow>& formantResonatorSubjects();
 
 /** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& eqSubjects();
+
+/** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
+    engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& filterEngineSubjects();
 } // namespace qosubject

@@ -1,3 +1,4 @@
+#include "safety/FilterEngineSubject.h"
 #include "safety/FxUnitSubject.h"
 
 #include "engine/filter/Filter_FormantEngine.h"
@@ -10,47 +11,6 @@
 namespace
 {
 using namespace qosubject;
-
-/** An engine of the filter section alone, as the section runs it: lent the modulation block,
-    prepared, run on the section's wet block and reset when the transport restarts. The host
-    plays, and the processor moves its position on by every block it runs. Subjects say how
-    they move the engine's controls. */
-template <typename Engine, typename Display>
-class FilterEngineSubject : public AudioSubject
-{
-public:
-    void prepare (double rateToUse, int maxBlock) override
-    {
-        rate = rateToUse;
-        fillModSignals (modSignals, maxBlock);
-        engine.setModSigBlk (Block (modSignals));
-        engine.prepare ({ rate, (juce::uint32) maxBlock, 2 });
-        seq.isPlaying = true;
-        seq.ppqPosition = 0.0;
-    }
-
-    void jumpTransport (double ppq) noexcept override
-    {
-        seq.ppqPosition = ppq;
-        engine.reset();
-    }
-
-    void process (Block block) noexcept override
-    {
-        engine.process (juce::dsp::ProcessContextReplacing<float> (block));
-        seq.ppqPosition = seq.ppqPosition.load() + (double) block.getNumSamples() * (double) seq.bpm.load() / (60.0 * rate);
-    }
-
-protected:
-    FilterEngineData filter;
-    FxDataHandler fx;
-    ModDataHandler mod;
-    GateCtrlSeqData seq;
-    juce::AudioBuffer<float> modSignals;
-    double rate = 48000.0;
-    Display display;
-    Engine engine { filter, mod, fx, seq, display };
-};
 
 /** The formant engine: vowels, morphs and voices of the four units, the XY position, resonance,
     glide and gain moved; the rotary motion switched on, reversed, synced and sped up over the

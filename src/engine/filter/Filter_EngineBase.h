@@ -6,6 +6,9 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
+#include <cmath>
+
 class FilterEngineData;
 class FxDataHandler;
 class GateCtrlSeqData;
@@ -48,6 +51,9 @@ public:
         [message thread, before the engine runs or while the audio thread is not running] */
     void setModSigBlk (const juce::dsp::AudioBlock<float>& block) noexcept { modBlock = block; }
 
+    /** Steps of a ramp lasting `seconds` at `rate` steps per second, rounded down. [any thread] */
+    static int rampSteps (double rate, double seconds) noexcept { return (int) std::floor (rate * seconds); }
+
 protected:
     /** The modulation of a section control for a block of n samples: both assignments at
         sample 128 (the last sample of shorter blocks), curve 0. [audio thread] */
@@ -55,6 +61,17 @@ protected:
 
     /** A section control's value plus its modulation, limited to [low, high]. [audio thread] */
     float readControl (const MyParam<float>& control, int n, float low, float high) const noexcept;
+
+    /** Calls processPiece on consecutive pieces of the block, each of at most maxSamples
+        samples, so that an engine whose scratch blocks hold maxSamples takes a longer block
+        too. [audio thread] */
+    template <typename ProcessPiece>
+    static void inPieces (const juce::dsp::AudioBlock<float>& block, size_t maxSamples, ProcessPiece&& processPiece) noexcept
+    {
+        const auto n = block.getNumSamples();
+        for (size_t start = 0; start < n && maxSamples > 0; start += maxSamples)
+            processPiece (block.getSubBlock (start, std::min (maxSamples, n - start)));
+    }
 
     /** Where and how section controls read their modulation. */
     static constexpr int modSampleIndex = 128, modAssignments = 2, modCurve = 0;

@@ -1,8 +1,11 @@
 #include "engine/filter/Filter_EngineFactory.h"
 
+#include "engine/filter/Filter_DualEngine.h"
 #include "engine/filter/Filter_FormantEngine.h"
+#include "engine/filter/Filter_ResoEngine.h"
 #include "engine/filter/Filter_ResonatorEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
+#include "engine/filter/Filter_XoverEngine.h"
 
 #include <array>
 
@@ -11,6 +14,21 @@ namespace filterenginetable
 std::unique_ptr<Filter_EngineBase> makeSvf (const Filter_EngineDeps& d)
 {
     return std::make_unique<Filter_SvfEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.svfDisplay);
+}
+
+std::unique_ptr<Filter_EngineBase> makeReso (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_ResoEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.resoDisplay);
+}
+
+std::unique_ptr<Filter_EngineBase> makeDual (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_DualEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.dualDisplay);
+}
+
+std::unique_ptr<Filter_EngineBase> makeXover (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_XoverEngine> (d.filterData, d.modData, d.fxData, d.seqData);
 }
 
 std::unique_ptr<Filter_EngineBase> makeFormant (const Filter_EngineDeps& d)
@@ -27,9 +45,9 @@ using Row = Filter_EngineFactory::Row;
 
 const std::array<Row, Filter_EngineFactory::numTypes> rows { {
     { 0, "SVF", makeSvf },
-    { 1, "3BP", nullptr },
-    { 2, "Dual", nullptr },
-    { 3, "Xover", nullptr },
+    { 1, "3BP", makeReso },
+    { 2, "Dual", makeDual },
+    { 3, "Xover", makeXover },
     { 4, "Formant", makeFormant },
     { 5, "Resonator", makeResonator },
 } };

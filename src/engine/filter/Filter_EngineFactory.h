@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class Filter_DualDisplay;
+class Filter_ResoDisplay;
 class Filter_FormantDisplay;
 class Filter_ResonatorDisplay;
 class Filter_SvfDisplay;
@@ -16,6 +18,8 @@ struct Filter_EngineDeps
     FxDataHandler& fxData;
     GateCtrlSeqData& seqData;
     Filter_SvfDisplay& svfDisplay;
+    Filter_ResoDisplay& resoDisplay;
+    Filter_DualDisplay& dualDisplay;
     Filter_FormantDisplay& formantDisplay;
     Filter_ResonatorDisplay& resonatorDisplay;
 };

@@ -14,8 +14,8 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 
     for (int type = 0; type < Filter_EngineFactory::numTypes; ++type)
-        engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay,
-                                                                     formantDisplay, resonatorDisplay });
+        engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay, resoDisplay,
+                                                                     dualDisplay, formantDisplay, resonatorDisplay });
 }
 
 Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)
@@ -44,8 +44,6 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     amp.prepare (spec);
     mixer.prepare (spec);
     gateCopyDelay.prepare (spec);
-    gateCopyDelay.reset();
-    gateRoadRan = false;
 
     // The first block runs the stored type, freshly started.
     runningType = -1;
@@ -117,10 +115,7 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     // Gated by the track, or bypassed while the power is off: the input fades out of the
     // section and a copy of it, delayed like the filtered signal, fades in around it.
     const auto gated = beginGate (block, fxData.mainFilterTrack, GatePower::bypassedWhileOff, powerOn);
-    if (gated)
-        delayGateCopy (block);
-    else
-        gateRoadRan = false;
+    delayGateCopy (gateCopyDelay, block, gated);
 
     mixer.pushDrySamples (block);
     const juce::dsp::ProcessContextReplacing<float> wet (block);
@@ -131,20 +126,4 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
 
     if (gated)
         endGate (block);
-}
-
-void Filter_EngineHandler::delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept
-{
-    const auto channels = std::min (block.getNumChannels(), gateCopyBlock.getNumChannels());
-    const auto samples = std::min (block.getNumSamples(), gateCopyBlock.getNumSamples());
-    if (channels == 0 || samples == 0)
-        return;
-
-    // The copy was silent while the road did not run: what the line held then is stale.
-    if (! gateRoadRan)
-        gateCopyDelay.reset();
-    gateRoadRan = true;
-
-    auto copy = gateCopyBlock.getSubsetChannelBlock (0, channels).getSubBlock (0, samples);
-    gateCopyDelay.process (juce::dsp::ProcessContextReplacing<float> (copy));
 }

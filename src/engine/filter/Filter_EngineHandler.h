@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/filter/Filter_EngineBase.h"
+#include "engine/filter/Filter_DualDisplay.h"
 #include "engine/filter/Filter_EngineFactory.h"
 #include "engine/filter/Filter_FormantDisplay.h"
 #include "engine/filter/Filter_ResonatorDisplay.h"
+#include "engine/filter/Filter_ResoDisplay.h"
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
@@ -79,6 +81,14 @@ public:
         [message thread] */
     Filter_SvfDisplay& getSvfDisplay() noexcept { return svfDisplay; }
 
+    /** The 3BP panel's band positions, resonance and range, as the 3BP engine posts them.
+        [message thread] */
+    Filter_ResoDisplay& getResoDisplay() noexcept { return resoDisplay; }
+
+    /** The dual panel's response, computed on demand from what the dual engine posts.
+        [message thread] */
+    Filter_DualDisplay& getDualDisplay() noexcept { return dualDisplay; }
+
     /** Where the formant engine has moved the XY position. [message thread] */
     Filter_FormantDisplay& getFormantDisplay() noexcept { return formantDisplay; }
 
@@ -92,10 +102,11 @@ private:
     /** Switches to the engine of the stored type when it changed. [audio thread] */
     void followFilterType() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
-    void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
+    Filter_ResoDisplay resoDisplay;
+    Filter_DualDisplay dualDisplay;
     Filter_FormantDisplay formantDisplay;
     Filter_ResonatorDisplay resonatorDisplay;
     std::array<std::unique_ptr<Filter_EngineBase>, Filter_EngineFactory::numTypes> engines;
@@ -106,8 +117,7 @@ private:
     Filter_EngineBase* runningEngine = nullptr;
     QoVorbel4_AmpEngine amp;
     juce::dsp::DryWetMixer<float> mixer { maxLatency };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> gateCopyDelay { maxLatency };
-    bool gateRoadRan = false;
+    GateCopyDelay gateCopyDelay { maxLatency };
 
     JUCE_DECLARE_NON_COPYABLE (Filter_EngineHandler)
 };

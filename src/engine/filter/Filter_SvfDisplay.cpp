@@ -4,31 +4,7 @@
 
 #include <cmath>
 
-namespace svfdisplay
-{
-enum CookbookType
-{
-    lowPass,
-    bandPass,
-    highPass
-};
-
-SvfDisplayCoefs cookbook (CookbookType type, float cosW, float sinW, float alpha) noexcept
-{
-    switch (type)
-    {
-        case lowPass:
-            return { (1.0f - cosW) * 0.5f, 1.0f - cosW, (1.0f - cosW) * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
-        case bandPass:
-            return { sinW * 0.5f, 0.0f, -sinW * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
-        case highPass:
-            return { (1.0f + cosW) * 0.5f, -(1.0f + cosW), (1.0f + cosW) * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
-    }
-    return {};
-}
-} // namespace svfdisplay
-
-SvfDisplayCoefs Filter_SvfDisplay::compute (const SvfDisplaySnapshot& snapshot) const
+SvfDisplayCoefs Filter_SvfDisplay::shapeCoefs (int shape, const SvfDisplaySnapshot& snapshot)
 {
     // 10 · 2000^c Hz: 10 Hz to 20 kHz.
     const auto cutoffHz = std::exp (snapshot.cutoffPos * 7.600902f + 2.3025851f);
@@ -38,14 +14,34 @@ SvfDisplayCoefs Filter_SvfDisplay::compute (const SvfDisplaySnapshot& snapshot) 
     const auto sinW = juce::dsp::FastMathApproximations::sin (w);
     const auto alpha = sinW / (2.0f * q);
 
+    switch (shape)
+    {
+        case lowPass:
+            return { (1.0f - cosW) * 0.5f, 1.0f - cosW, (1.0f - cosW) * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
+        case bandPass:
+            return { sinW * 0.5f, 0.0f, -sinW * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
+        case highPass:
+            return { (1.0f + cosW) * 0.5f, -(1.0f + cosW), (1.0f + cosW) * 0.5f, 1.0f + alpha, -2.0f * cosW, 1.0f - alpha };
+        default:
+            return {};
+    }
+}
+
+SvfDisplayCoefs Filter_SvfDisplay::morphedCoefs (const SvfDisplaySnapshot& snapshot)
+{
     const auto m = snapshot.morph;
     const auto lowerHalf = m <= 0.5f;
-    const auto a = svfdisplay::cookbook (lowerHalf ? svfdisplay::lowPass : svfdisplay::bandPass, cosW, sinW, alpha);
-    const auto b = svfdisplay::cookbook (lowerHalf ? svfdisplay::bandPass : svfdisplay::highPass, cosW, sinW, alpha);
+    const auto a = shapeCoefs (lowerHalf ? lowPass : bandPass, snapshot);
+    const auto b = shapeCoefs (lowerHalf ? bandPass : highPass, snapshot);
     const auto t = lowerHalf ? 2.0f * m : 2.0f * m - 1.0f;
 
     SvfDisplayCoefs mixed {};
     for (size_t i = 0; i < mixed.size(); ++i)
         mixed[i] = a[i] * (1.0f - t) + b[i] * t;
     return mixed;
+}
+
+SvfDisplayCoefs Filter_SvfDisplay::compute (const SvfDisplaySnapshot& snapshot) const
+{
+    return morphedCoefs (snapshot);
 }

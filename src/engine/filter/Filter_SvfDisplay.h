@@ -29,6 +29,22 @@ class Filter_SvfDisplay : public QoEngineDisplay<SvfDisplaySnapshot, SvfDisplayC
 public:
     static constexpr double displayRate = 44100.0;
 
+    /** The three cookbook shapes the display draws. */
+    enum Shape
+    {
+        lowPass,
+        bandPass,
+        highPass
+    };
+
+    /** The biquad of one shape at the snapshot's cutoff and resonance (its morph unused); a
+        shape outside the three gives none (all zero). [message thread] */
+    static SvfDisplayCoefs shapeCoefs (int shape, const SvfDisplaySnapshot& snapshot);
+
+    /** The biquad blended between neighbouring shapes by the snapshot's morph: low-pass to
+        band-pass over 0..0.5, band-pass to high-pass over 0.5..1. [message thread] */
+    static SvfDisplayCoefs morphedCoefs (const SvfDisplaySnapshot& snapshot);
+
 protected:
     /** [message thread] */
     SvfDisplayCoefs compute (const SvfDisplaySnapshot& snapshot) const override;

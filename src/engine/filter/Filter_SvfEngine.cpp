@@ -1,5 +1,8 @@
 #include "engine/filter/Filter_SvfEngine.h"
 
+#include "dsp/QoOversampler2x.h"
+#include "dsp/filters/QoCutoffGlide.h"
+#include "engine/filter/Filter_SvfMapping.h"
 #include "model/filter/FilterEngineData.h"
 
 #include <algorithm>
@@ -7,27 +10,12 @@
 
 namespace svfengine
 {
-constexpr float minCutoffHz = 20.0f;
-constexpr double oversamplingThresholdRate = 192000.0;
-constexpr float minCutoffPos = 0.00001f;
-constexpr float maxReso = 0.99998f;
 constexpr float minSmooth = 0.0000001f;
 constexpr float maxSmooth = 0.999999f;
 
-/** Highest mapped cutoff: half the host rate, kept within 8 kHz .. 22 kHz. */
-float cutoffSpan (double hostRate) noexcept
-{
-    return juce::jlimit (8000.0f, 22000.0f, (float) hostRate * 0.5f);
-}
-
 float resonanceCurve (float x) noexcept
 {
-    return juce::jlimit (0.0f, maxReso, 3.0f * std::pow (x, 1.27f) - 2.0f * std::pow (x, 1.98f));
-}
-
-int rampSteps (double rate, double seconds) noexcept
-{
-    return (int) std::floor (rate * seconds);
+    return Filter_SvfMapping::resonanceCurve (x, 1.27f, 1.98f);
 }
 } // namespace svfengine
 
@@ -45,29 +33,18 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     core.prepare (spec);
 
-    const auto logLow = std::log (svfengine::minCutoffHz);
-    const auto logSpan = std::log (svfengine::cutoffSpan (spec.sampleRate)) - logLow;
-    cutoffTable.initialise ([logLow, logSpan] (float x) { return std::exp (x * logSpan + logLow); }, 0.0f, 1.0f, 256);
+    Filter_SvfMapping::initialiseCutoffTable (cutoffTable, spec.sampleRate);
     resoTable.initialise (svfengine::resonanceCurve, 0.0f, 1.0f, 128);
 
-    oversamplingFactor = spec.sampleRate < svfengine::oversamplingThresholdRate ? 2 : 1;
-    oversampledRate = (float) spec.sampleRate * (float) oversamplingFactor;
-
-    // Always 2x: the factor above only sets the rate the glide is computed for.
-    oversampler = std::make_unique<juce::dsp::Oversampling<float>> (
-        std::max<size_t> (1, spec.numChannels), 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, false);
-    oversampler->initProcessing (spec.maximumBlockSize);
+    oversampledRate = (float) spec.sampleRate * (float) QoOversampler2x::rateFactor (spec.sampleRate);
+    oversampler = QoOversampler2x::make (spec);
 
     reset();
 }
 
 void Filter_SvfEngine::reset()
 {
-    const auto rate = spec.sampleRate;
-    morphRamp.reset (svfengine::rampSteps (rate, 0.0005));
-    driveRamp.reset (svfengine::rampSteps (rate, 0.0005));
-    resoRamp.reset (svfengine::rampSteps (rate, 0.0001));
-    offsetRamp.reset (svfengine::rampSteps (rate, 0.0015625));
+    controls.setRampLengths (spec.sampleRate);
 }
 
 void Filter_SvfEngine::restart()
@@ -75,28 +52,14 @@ void Filter_SvfEngine::restart()
     core.prepare (spec);
     if (oversampler != nullptr)
         oversampler->reset();
-    smoothedCutoff = 0.0f;
-    lastCutoffPos = 0.0f;
-    morphRamp.setCurrentAndTargetValue (0.0f);
-    resoRamp.setCurrentAndTargetValue (0.0f);
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    offsetRamp.setCurrentAndTargetValue (0.5f);
+    controls.restart();
     refreshRequested = true;
     reset();
 }
 
 int Filter_SvfEngine::getLatencySamp() const
 {
-    return oversampler != nullptr ? (int) oversampler->getLatencyInSamples() : 0;
-}
-
-float Filter_SvfEngine::glideCoefficient (float smooth, float rate) noexcept
-{
-    // (s^12 − 1) / (s − 1) as the sum 1 + s + … + s^11, which stays exact near s = 1.
-    float sum = 0.0f;
-    for (int i = 0; i < 12; ++i)
-        sum = sum * smooth + 1.0f;
-    return 0.693147f / std::max (0.1f, rate * (0.000002f + 0.000078f * sum));
+    return QoOversampler2x::latency (oversampler.get());
 }
 
 void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -107,18 +70,18 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
         return;
 
     auto& data = filterData;
-    cutoffTarget = readControl (data.svfCutoff, n, 0.0f, 1.0f);
+    controls.cutoffTarget = readControl (data.svfCutoff, n, 0.0f, 1.0f);
     const auto resoPos = readControl (data.svfReso, n, 0.0f, 1.0f);
-    resoRamp.setTargetValue (mapReso (resoPos));
-    morphRamp.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
-    driveRamp.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
-    offsetRamp.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
-    smoothingCoef = glideCoefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
+    controls.reso.setTargetValue (mapReso (resoPos));
+    controls.morph.setTargetValue (readControl (data.svfMorph, n, 0.0f, 1.0f));
+    controls.drive.setTargetValue (readControl (data.svfDrive, n, 0.0f, 1.0f));
+    controls.offset.setTargetValue (readControl (data.svfOffset, n, 0.0f, 1.0f));
+    smoothingCoef = QoCutoffGlide::coefficient (readControl (data.svfSmooth, n, svfengine::minSmooth, svfengine::maxSmooth), oversampledRate);
 
     SvfDisplaySnapshot pending;
     pending.resoPos = resoPos;
     pending.reso = mapReso (resoPos);
-    pending.morph = morphRamp.getCurrentValue();
+    pending.morph = controls.morph.getCurrentValue();
 
     const auto drivePos = data.svfDrivePos;
     const auto offsetRange = (float) (juce::jlimit (0, 2, data.svfOffsetRange) + 1);
@@ -131,22 +94,18 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
         runSubBlock (up.getSubBlock (start, std::min ((size_t) subBlockLength, upLength - start)), drivePos, offsetRange);
     oversampler->processSamplesDown (io);
 
-    pending.cutoffPos = lastCutoffPos;
+    pending.cutoffPos = controls.lastCutoffPos;
     postDisplay (pending);
 }
 
 void Filter_SvfEngine::runSubBlock (juce::dsp::AudioBlock<float> sub, int drivePos, float offsetRange) noexcept
 {
-    smoothedCutoff += (cutoffTarget - smoothedCutoff) * smoothingCoef;
-    lastCutoffPos = juce::jlimit (svfengine::minCutoffPos, 1.0f, smoothedCutoff);
-    const auto cutoffHz = mapCutoff (lastCutoffPos);
-
-    const auto r = resoRamp.getNextValue();
-    const auto octaves = offsetRamp.getNextValue() * 2.0f * offsetRange - offsetRange;
-    const auto q = (float) (1.0 / std::sqrt (2.0 * (1.0 - (double) r)));
-    core.setCutoffReso (cutoffHz, q, octaves);
-    core.setMorph (morphRamp.getNextValue());
-    drive.setDrive (driveRamp.getNextValue());
+    const auto cutoffHz = mapCutoff (controls.glide (smoothingCoef));
+    const auto r = controls.reso.getNextValue();
+    const auto octaves = controls.offset.getNextValue() * 2.0f * offsetRange - offsetRange;
+    core.setCutoffReso (cutoffHz, Filter_SvfMapping::qFor (r), octaves);
+    core.setMorph (controls.morph.getNextValue());
+    drive.setDrive (controls.drive.getNextValue());
 
     const juce::dsp::ProcessContextReplacing<float> context (sub);
     if (drivePos == 1)

@@ -4,6 +4,7 @@
 #include "dsp/filters/QoMorphSvf.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_SvfDisplay.h"
+#include "engine/filter/Filter_SvfMapping.h"
 
 #include <memory>
 
@@ -52,35 +53,22 @@ public:
     /** The core's resonance r at a resonance position 0..1. [any thread, once prepared] */
     float mapReso (float position) const noexcept { return resoTable.processSample (position); }
 
-    /** The glide coefficient per sub-block at a smooth setting (its last computed value). */
+    /** The glide coefficient per sub-block at the smooth setting (its last computed value). */
     float getSmoothingCoef() const noexcept { return smoothingCoef; }
 
     /** The filter core, for inspection. [audio thread] */
     const QoMorphSvf& getCore() const noexcept { return core; }
 
-    /** The glide coefficient per sub-block for smooth s at oversampled rate R:
-        0.693147 / max (0.1, R · (0.000002 + 0.000078 · (1 + s + … + s^11))). */
-    static float glideCoefficient (float smooth, float oversampledRate) noexcept;
-
 private:
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-
     void runSubBlock (juce::dsp::AudioBlock<float> block, int drivePos, float offsetRange) noexcept;
     void postDisplay (const SvfDisplaySnapshot& pending) noexcept;
 
     Filter_SvfDisplay& display;
     QoMorphSvf core;
     QoOverDrive drive;
-    float cutoffTarget = 1.0f;
-    float smoothedCutoff = 0.0f;
-    float lastCutoffPos = 0.0f;
-    Ramp morphRamp { 0.0f };
-    Ramp resoRamp { 0.0f };
-    Ramp driveRamp { 0.0f };
-    Ramp offsetRamp { 0.5f };
+    Filter_SvfMapping::Controls controls;
     juce::dsp::LookupTableTransform<float> cutoffTable;
     juce::dsp::LookupTableTransform<float> resoTable;
     SvfDisplaySnapshot shown;
-    int oversamplingFactor = 2;
     std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
 };

@@ -24,6 +24,31 @@ void applyFromOffset (juce::dsp::AudioBlock<float> block, juce::SmoothedValue<fl
 }
 } // namespace
 
+QoFxEngineBase::GateCopyDelay::GateCopyDelay (int maxDelaySamples)
+    : maxDelay (std::max (0, maxDelaySamples)), line (maxDelay)
+{
+}
+
+void QoFxEngineBase::GateCopyDelay::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    line.prepare (spec);
+    line.reset();
+    running = false;
+}
+
+void QoFxEngineBase::GateCopyDelay::setDelay (float samples) noexcept
+{
+    line.setDelay (juce::jlimit (0.0f, (float) maxDelay, samples));
+}
+
+void QoFxEngineBase::GateCopyDelay::process (juce::dsp::AudioBlock<float> copy) noexcept
+{
+    if (! running)
+        line.reset();
+    running = true;
+    line.process (juce::dsp::ProcessContextReplacing<float> (copy));
+}
+
 QoFxEngineBase::QoFxEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                                 GateCtrlSeqData& seqDataToUse)
     : fxId (id), fxData (fxDataToUse), modData (modDataToUse), seqData (seqDataToUse)
@@ -133,6 +158,17 @@ bool QoFxEngineBase::beginGate (juce::dsp::AudioBlock<float> block, int gateTrac
     applyFromOffset (copy, gateCopyGain, std::min (k, copy.getNumSamples()));
     applyFromOffset (block, unitInputGain, k);
     return true;
+}
+
+void QoFxEngineBase::delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool delayed) noexcept
+{
+    const auto copy = delayed ? gateCopyFor (block) : juce::dsp::AudioBlock<float>();
+    if (copy.getNumChannels() == 0)
+    {
+        delay.running = false;
+        return;
+    }
+    delay.process (copy);
 }
 
 void QoFxEngineBase::endGate (juce::dsp::AudioBlock<float> block) noexcept

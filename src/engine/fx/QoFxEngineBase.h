@@ -57,6 +57,37 @@ public:
         }
     };
 
+    /** Holds a unit's gate copy back by the unit's latency, so that the copy lines up with the
+        processed signal when the gating road crossfades the two. The line advances only in the
+        blocks that delay through it (delayGateCopy), so it is cleared before the first block
+        after any pause: otherwise a road that resumes would replay what the line held when it
+        stopped. */
+    class GateCopyDelay
+    {
+    public:
+        /** [message thread] */
+        explicit GateCopyDelay (int maxDelaySamples);
+
+        /** Sizes the line for the spec's channels and clears it. [message thread] */
+        void prepare (const juce::dsp::ProcessSpec& spec);
+
+        /** The delay in samples, fractional (linear interpolation), held to [0, maximum].
+            [audio thread, or message thread while the unit is not running] */
+        void setDelay (float samples) noexcept;
+
+        float getDelay() const noexcept { return line.getDelay(); }
+
+    private:
+        friend class QoFxEngineBase;
+
+        /** Delays the copy in place; clears the line first if the previous block did not. */
+        void process (juce::dsp::AudioBlock<float> copy) noexcept;
+
+        const int maxDelay;
+        juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> line;
+        bool running = false;
+    };
+
     /** [message thread] */
     QoFxEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse);
     ~QoFxEngineBase() override;
@@ -122,6 +153,11 @@ protected:
         Returns whether the unit is gated; call endGate() after processing if it is.
         [audio thread] */
     bool beginGate (juce::dsp::AudioBlock<float> block, int gateTrack, GatePower gatePower, bool powerOn) noexcept;
+
+    /** Middle of the gating road for a unit with latency: when `delayed`, runs the copy that
+        beginGate() made and scaled through `delay`; otherwise only notes that the line sat this
+        block out. Call it every block, gated or not. [audio thread] */
+    void delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool delayed) noexcept;
 
     /** End of the gating road: adds the scaled copy to the unit's output. [audio thread] */
     void endGate (juce::dsp::AudioBlock<float> block) noexcept;

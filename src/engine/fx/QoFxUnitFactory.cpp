@@ -7,6 +7,7 @@
 #include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
+#include "engine/fx/units/QoLadderEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
@@ -34,7 +35,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 13, nullptr },                    // dual comb
     { 14, nullptr },                    // tremolo-pan
     { 15, build<QoBiquadEngine> },
-    { 16, nullptr },                    // ladder
+    { 16, build<QoLadderEngine> },
     { 17, build<Qo3BandEqEngine> },
     { 18, build<QoVowelEngine> },
     { 19, build<QoTiltEqEngine> },

@@ -29,6 +29,12 @@ struct EngineRig
         juce::FloatVectorOperations::fill (modSignals.getWritePointer (source - 1), amount, blockSize);
     }
 
+    /** The engine as the processor a sine measurement drives. */
+    filtertest::BlockProcessor processor()
+    {
+        return [this] (juce::dsp::AudioBlock<float>& block) { engine.process (juce::dsp::ProcessContextReplacing<float> (block)); };
+    }
+
     /** Runs the signal through the engine in blocks; returns the output. */
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input) { return renderInBlocks (engine, input, blockSize); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/FilterTestSupport.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/filter/FilterEngineData.h"
 #include "model/fx/FxDataHandler.h"

@@ -1,6 +1,7 @@
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/filter/Filter_FormantEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
+#include "dsp/filters/QoCutoffGlide.h"
 #include "FilterSectionTestSupport.h"
 #include "dsp/filters/FilterTestSupport.h"
 #include "support/AllocationCounter.h"
@@ -137,20 +138,63 @@ TEST (Filter_EngineHandler, PartialMixesAlignDryWithTheOversampledWet)
 {
     // At mix 0.5 the square-root rule gives √0.5 of each; with the dry path delayed like the
     // wet one, the two add in phase: √0.5 · (1 + drive gain), flat through the mid band. A dry
-    // path left undelayed would dip by 3 dB at 5 kHz.
-    SectionRig rig;
-    rig.models.filter.svfCutoff.value = 1.0f;
-    rig.models.filter.filterMix.value = 0.5f;
-    rig.settle();
-
-    const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
-    for (const double f : { 100.0, 1000.0, 2000.0, 5000.0 })
+    // path left undelayed would dip by 3 dB at 5 kHz. Both oversampled types: the SVF, and the
+    // dual filter with one wide-open SVF.
+    for (const int type : { 0, 2 })
     {
-        SineRun run;
-        run.sampleRate = 48000.0;
-        const auto measured = measureSine (rig.processor(), f, run);
-        EXPECT_NEAR (toDb (std::abs (measured[0]) / aligned), 0.0, 0.1) << f << " Hz";
-        EXPECT_NEAR (toDb (std::abs (measured[1]) / aligned), 0.0, 0.1) << f << " Hz";
+        SCOPED_TRACE (testing::Message() << "type " << type);
+        SectionRig rig;
+        auto& f = rig.models.filter;
+        f.svfCutoff.value = 1.0f;
+        f.dualSmooth.value = 0.0f;
+        f.dualF2.power = false;
+        f.filterMix.value = 0.5f;
+        f.filterType = type;
+        rig.settle();
+
+        const auto aligned = std::sqrt (0.5) * (1.0 + driveZeroGain);
+        for (const double frequency : { 100.0, 1000.0, 2000.0, 5000.0 })
+        {
+            SineRun run;
+            run.sampleRate = 48000.0;
+            const auto measured = measureSine (rig.processor(), frequency, run);
+            EXPECT_NEAR (toDb (std::abs (measured[0]) / aligned), 0.0, 0.1) << frequency << " Hz";
+            EXPECT_NEAR (toDb (std::abs (measured[1]) / aligned), 0.0, 0.1) << frequency << " Hz";
+        }
+    }
+}
+
+TEST (Filter_EngineHandler, LatencyAndDryPathFollowEveryTypeSwitch)
+{
+    // The oversampled types (SVF, dual) add the oversampler's latency, the others none; after each
+    // switch the section reports it and delays its dry path by it: at mix 0 (a wet trace of
+    // 0.001) the output is the input that many samples late.
+    juce::dsp::Oversampling<float> reference (2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, false);
+    const auto oversampled = (int) reference.getLatencyInSamples();
+    ASSERT_GT (oversampled, 0);
+
+    struct Row
+    {
+        int type, latency;
+    };
+    const Row rows[] = { { 3, 0 }, { 2, oversampled }, { 1, 0 }, { 0, oversampled } };
+
+    SectionRig rig;
+    rig.models.filter.filterMix.value = 0.0f;
+    for (auto& band : rig.models.filter.xoverBands)
+        band.level.value = 0.5f; // 0 dB, as the parameter's default
+    EXPECT_EQ (rig.section.getNumLatency(), oversampled) << "the SVF, prepared";
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (testing::Message() << "type " << row.type);
+        rig.models.filter.filterType = row.type;
+        rig.settle();
+        EXPECT_EQ (rig.section.getCurrentType(), row.type);
+        EXPECT_EQ (rig.section.getNumLatency(), row.latency);
+
+        const auto input = sine (700.0, 48000.0, 4096);
+        EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, row.latency, 0), 1.0e-3f);
     }
 }
 
@@ -277,9 +321,54 @@ TEST (Filter_EngineHandler, TypeChangesTakeEffectAtTheNextBlockWithoutTheMessage
     EXPECT_EQ (rig.section.getCurrentType(), 0);
     EXPECT_EQ (rig.section.getEngine(), svf);
     EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
-    const auto firstStep = 0.3f * Filter_SvfEngine::glideCoefficient (0.0f, 96000.0f);
+    const auto firstStep = 0.3f * QoCutoffGlide::coefficient (0.0f, 96000.0f);
     const auto hz = 20.0 * std::pow (1100.0, (double) firstStep);
     EXPECT_NEAR (svf->getCore().getG (0), std::tan (pi * hz / 48000.0), 1.0e-5);
+}
+
+TEST (Filter_EngineHandler, SwitchingBackRestartsAnEngineAsIfItHadNeverRun)
+{
+    // One section runs a type on noise, switches away and back; another switches to that type
+    // for the first time. At full mix both then sound alike, sample for sample.
+    const auto settings = [] (FilterEngineData& f)
+    {
+        f.resoReso.value = 0.8f;
+        f.resoLfoAmount.value = 0.8f;
+        f.dualF1.mode = 1;
+        f.dualF1.type = 1;
+        f.dualF1.reso.value = 0.7f;
+        f.dualF1.cutoff.value = 0.5f;
+        f.dualF2.reso.value = 0.9f;
+        f.dualF2.cutoff.value = 0.6f;
+        f.dualF2.morph.value = 0.5f;
+        for (auto& band : f.xoverBands)
+        {
+            band.level.value = 0.5f;
+            band.haas.value = 0.5f;
+            band.drive.value = 0.3f;
+        }
+    };
+
+    for (const int type : { 1, 2, 3 })
+    {
+        SCOPED_TRACE (testing::Message() << "type " << type);
+        SectionRig used, fresh;
+        for (auto* rig : { &used, &fresh })
+            settings (rig->models.filter);
+
+        used.models.filter.filterType = type;
+        used.render (makeNoise (2, 8192, 0.5f, 3));
+        used.models.filter.filterType = 0;
+        used.renderSilence (1024);
+
+        used.models.filter.filterType = type;
+        fresh.models.filter.filterType = type;
+        const auto input = makeNoise (2, 8192, 0.5f, 4);
+        const auto a = used.render (input), b = fresh.render (input);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << ch << ", " << i;
+    }
 }
 
 TEST (Filter_EngineHandler, LongBlocksAreProcessedWhole)

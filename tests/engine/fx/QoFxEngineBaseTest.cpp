@@ -28,6 +28,8 @@ public:
         QoFxEngineBase::prepare (newSpec);
         prepareSliders();
         seenInput.setSize ((int) newSpec.numChannels, (int) newSpec.maximumBlockSize);
+        copyDelay.prepare (newSpec);
+        copyDelay.setDelay (copyLatency);
         prepared = true;
     }
 
@@ -35,6 +37,7 @@ public:
     {
         auto block = context.getOutputBlock();
         gated = beginGate (block, track, gatePower, powerOn);
+        delayGateCopy (copyDelay, block, gated && copyLatency > 0.0f);
         juce::dsp::AudioBlock<float> (seenInput).copyFrom (block);
         block.fill (tail);
         if (gated)
@@ -50,6 +53,9 @@ public:
     float tail = 0.0f;
     bool gated = false;
     juce::AudioBuffer<float> seenInput;
+    /** A latency the copy is delayed by while gated; 0 leaves it undelayed. Set before prepare. */
+    float copyLatency = 0.0f;
+    GateCopyDelay copyDelay { 8 };
 };
 
 /** A unit with its own mixer: wet signal 2.0, dry its input, following the power road. */
@@ -309,6 +315,39 @@ TEST_F (FxBaseFixture, TheRoadStartsFromTheUngatedUnit)
             ASSERT_NEAR (unit.seenInput.getSample (0, i), expected, 2e-5) << "sample " << i;
         }
     }
+}
+
+TEST_F (FxBaseFixture, DelayedCopyLagsByTheLatencyAndStartsAfreshWhenTheRoadResumes)
+{
+    // A unit whose own output is silent: what comes out is the copy alone.
+    GateProbe unit (fx, mod, seq);
+    unit.copyLatency = 5.0f;
+    prepare (unit, 48000.0);
+    seq.power = true;
+    setGate (false, -1);
+    for (int i = 0; i < 3; ++i)
+        run (unit, maxBlock);
+
+    io.clear();
+    io.setSample (0, 100, 1.0f);
+    {
+        juce::dsp::AudioBlock<float> block (io);
+        unit.process (juce::dsp::ProcessContextReplacing<float> (block));
+    }
+    EXPECT_EQ (io.getMagnitude (0, 0, 5), 1.0f) << "the end of the previous block, 5 samples late";
+    EXPECT_EQ (io.getMagnitude (0, 5, 100), 0.0f);
+    EXPECT_EQ (io.getSample (0, 105), 1.0f);
+
+    // The road pauses while the line still holds a full-level copy, then resumes on silence:
+    // the line starts empty rather than replaying what it held.
+    run (unit, maxBlock, 1.0f);
+    seq.power = false;
+    run (unit, maxBlock, 1.0f);
+    ASSERT_FALSE (unit.gated);
+    seq.power = true;
+    const auto& out = run (unit, maxBlock, 0.0f);
+    ASSERT_TRUE (unit.gated);
+    EXPECT_EQ (out.getMagnitude (0, maxBlock), 0.0f);
 }
 
 TEST_F (FxBaseFixture, ResetEndsAGateRampAndTheRoadNeverAllocates)
