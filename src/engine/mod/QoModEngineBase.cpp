@@ -1,10 +1,12 @@
 #include "engine/mod/QoModEngineBase.h"
 
+#include "dsp/QoVectorOps.h"
 #include "engine/fx/CalcUtils.h"
 #include "engine/mod/QoModEngineFactory.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -55,21 +57,45 @@ juce::Range<int> QoModEngineBase::getOutputChannels() const noexcept
 
 void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength) noexcept
 {
+    applyCtrlSeqGate (gateTrack, blockLength, ~0u);
+}
+
+void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength, unsigned gatedOutputs) noexcept
+{
     if (gateTrack < 1 || gateTrack > ctrlseq::numTracks || ! seqData.power.load (std::memory_order_relaxed))
         return;
 
     const auto gate = seqData.trackGates[(size_t) (gateTrack - 1)].load (std::memory_order_relaxed);
     gateGain.setTargetValue (gate.gateOn ? 1.0f : 0.0f);
 
-    const auto outputs = getOutputChannels().getIntersectionWith ({ 0, (int) modBlock.getNumChannels() });
+    const auto outputs = getOutputChannels();
     const auto n = std::min (blockLength, (int) modBlock.getNumSamples());
     const auto k = std::max (0, std::min (gate.gateOffset, n - 2));
-    if (outputs.isEmpty() || k >= n)
+    if (k >= n)
         return;
 
-    modBlock.getSubsetChannelBlock ((size_t) outputs.getStart(), (size_t) outputs.getLength())
-        .getSubBlock ((size_t) k, (size_t) (n - k))
-        .multiplyBy (gateGain);
+    std::array<float*, maxOutputChannels> gated {};
+    size_t numGated = 0;
+    for (int ch = outputs.getStart(); ch < std::min (outputs.getEnd(), (int) modBlock.getNumChannels()); ++ch)
+        if (numGated < gated.size() && ((gatedOutputs >> (ch - outputs.getStart())) & 1u) != 0)
+            gated[numGated++] = modBlock.getChannelPointer ((size_t) ch) + k;
+
+    if (numGated == 0)
+        return;
+
+    if (! gateGain.isSmoothing())
+    {
+        for (size_t c = 0; c < numGated; ++c)
+            qoVec::vsmul (gated[c], gateGain.getTargetValue(), gated[c], n - k);
+        return;
+    }
+
+    for (int i = 0; i < n - k; ++i)
+    {
+        const auto gain = gateGain.getNextValue();
+        for (size_t c = 0; c < numGated; ++c)
+            gated[c][i] *= gain;
+    }
 }
 
 float QoModEngineBase::getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept
@@ -84,4 +110,17 @@ float QoModEngineBase::getSingleModAmount (const MyParam<float>& control, int bl
     float amount = 0.0f;
     CalcUtils::modSigHandler (amount, modBlock, control, *curves, blockLength, modSampleIndex, 1, 0);
     return amount;
+}
+
+float QoModEngineBase::getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept
+{
+    return juce::jlimit (low, high, control.value + getSingleModAmount (control, blockLength));
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::getChannelBlock (int channel, int blockLength) const noexcept
+{
+    if (channel < 0 || channel >= (int) modBlock.getNumChannels() || blockLength < 1)
+        return {};
+    return modBlock.getSingleChannelBlock ((size_t) channel)
+        .getSubBlock (0, (size_t) std::min (blockLength, (int) modBlock.getNumSamples()));
 }

@@ -83,6 +83,11 @@ protected:
         stay as they are. [audio thread] */
     void applyCtrlSeqGate (int gateTrack, int blockLength) noexcept;
 
+    /** The same for a subset of the output channels: bit k of gatedOutputs names the k-th output
+        channel. The gate ramp advances once per sample, whatever the number of channels, so
+        every gated channel gets the same gain curve. [audio thread] */
+    void applyCtrlSeqGate (int gateTrack, int blockLength, unsigned gatedOutputs) noexcept;
+
     /** The modulation of a modulator control: both assignments, read at sample 35.
         [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;
@@ -90,6 +95,14 @@ protected:
     /** The modulation of a control that takes only its first assignment, through curve 0, read
         at sample 35. [audio thread] */
     float getSingleModAmount (const MyParam<float>& control, int blockLength) const noexcept;
+
+    /** A control's value plus its first assignment's modulation, clamped to low..high.
+        [audio thread] */
+    float getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept;
+
+    /** The first blockLength samples of one channel of the modulation block (fewer if the block
+        is shorter; empty for a channel the block lacks). [audio thread] */
+    juce::dsp::AudioBlock<float> getChannelBlock (int channel, int blockLength) const noexcept;
 
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
@@ -108,6 +121,8 @@ protected:
     Ramp outputLevel;
 
     static constexpr int modSampleIndex = 35;
+    /** The most channels one unit writes (a macro unit's four). */
+    static constexpr int maxOutputChannels = 4;
 
 private:
     int gateRampSteps() const noexcept;

@@ -32,6 +32,14 @@ public:
 
     static constexpr int numTypes = qo::modchannels::numModTypes;
 
+    /** The creator of a row: builds an Engine with the unit's slot, its index within the type
+        and the two data models. */
+    template <typename Engine>
+    static std::unique_ptr<QoModEngineBase> build (ModId id, int index, ModDataHandler& modData, GateCtrlSeqData& seqData)
+    {
+        return std::make_unique<Engine> (id, index, modData, seqData);
+    }
+
     /** The rows in ModId order. */
     static const std::array<Row, numTypes> rows;
 

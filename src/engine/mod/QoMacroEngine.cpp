@@ -1,0 +1,94 @@
+#include "engine/mod/QoMacroEngine.h"
+
+#include "model/mod/ModDataHandler.h"
+
+#include <cmath>
+
+namespace
+{
+enum Mode
+{
+    knobMode = 0,
+    buttonMode = 1
+};
+
+constexpr int controlCurve = 0;
+constexpr float minControl = 1.0e-7f;
+constexpr float maxControl = 0.9999999f;
+constexpr float buttonThreshold = 0.5f;
+constexpr double rampSamples = 512.0;
+constexpr double minRampRate = 8000.0;
+} // namespace
+
+QoMacroEngine::QoMacroEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse)
+{
+}
+
+void QoMacroEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    QoModEngineBase::prepare (newSpec);
+    prepareSliders();
+    const auto steps = (int) std::floor (newSpec.sampleRate * (rampSamples / std::max (newSpec.sampleRate, minRampRate)));
+    for (auto& knob : knobs)
+    {
+        knob.reset (steps);
+        knob.setCurrentAndTargetValue (0.0f);
+    }
+}
+
+void QoMacroEngine::reset()
+{
+    for (auto& knob : knobs)
+        knob.setCurrentAndTargetValue (knob.getTargetValue());
+    resetSliders();
+}
+
+void QoMacroEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const auto blockLength = (int) context.getInputBlock().getNumSamples();
+    const auto first = macrosPerGroup * index;
+    const auto shownCount = modData.macros[(size_t) first].shownCount;
+    if (shownCount < 0)
+        return;
+
+    const auto firstChannel = getOutputChannels().getStart();
+    unsigned gatedMacros = 0;
+    for (int k = 0; k < std::min (shownCount + 1, macrosPerGroup); ++k)
+        if (writeMacro (modData.macros[(size_t) (first + k)], knobs[(size_t) k], firstChannel + k, blockLength))
+            gatedMacros |= 1u << k;
+
+    applyCtrlSeqGate (modData.macros[(size_t) first].gateTrack, blockLength, gatedMacros);
+}
+
+bool QoMacroEngine::writeMacro (const MacroData& macro, Ramp& knob, int channel, int blockLength) noexcept
+{
+    auto out = getChannelBlock (channel, blockLength);
+
+    if (! macro.on)
+    {
+        out.clear();
+        return false;
+    }
+
+    if (macro.mode == knobMode)
+    {
+        const auto position = macro.knob.value + getModAmount (macro.knob, blockLength, controlCurve);
+        knob.setTargetValue (juce::jlimit (minControl, maxControl, position));
+        out.fill (1.0f);
+        out.multiplyBy (knob);
+    }
+    else if (macro.mode == buttonMode)
+    {
+        const auto position = macro.button.value + getModAmount (macro.button, blockLength, controlCurve);
+        out.fill (juce::jlimit (0.0f, 1.0f, position) >= buttonThreshold ? 1.0f : 0.0f);
+    }
+    else
+    {
+        return false;
+    }
+
+    if (macro.bipolar)
+        out.add (-0.5f);
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "engine/mod/QoXyEngine.h"
+
+#include "dsp/QoVectorOps.h"
+#include "model/mod/ModDataHandler.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int controlCurve = 0;
+constexpr float minControl = 1.0e-7f;
+constexpr float maxControl = 0.9999999f;
+constexpr double rampSamples = 512.0;
+constexpr double minRampRate = 8000.0;
+constexpr float startValue = 0.5f;
+} // namespace
+
+QoXyEngine::QoXyEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse)
+{
+}
+
+void QoXyEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    QoModEngineBase::prepare (newSpec);
+    const auto steps = (int) std::floor (newSpec.sampleRate * (rampSamples / std::max (newSpec.sampleRate, minRampRate)));
+    for (auto* axis : { &xRamp, &yRamp })
+    {
+        axis->reset (steps);
+        axis->setCurrentAndTargetValue (startValue);
+    }
+    prepareSliders();
+    reset();
+}
+
+void QoXyEngine::reset()
+{
+    xRamp.setCurrentAndTargetValue (xRamp.getTargetValue());
+    yRamp.setCurrentAndTargetValue (yRamp.getTargetValue());
+    resetSliders();
+}
+
+void QoXyEngine::updateDispSig()
+{
+    auto& display = modData.xy[(size_t) index];
+    display.dispX = 0.5f * xRamp.getCurrentValue() + 0.5f;
+    display.dispY = 0.5f * yRamp.getCurrentValue() + 0.5f;
+}
+
+void QoXyEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const auto& settings = modData.xy[(size_t) index];
+    const auto blockLength = (int) context.getInputBlock().getNumSamples();
+    const auto outputs = getOutputChannels();
+
+    if (! settings.power)
+    {
+        for (int ch = outputs.getStart(); ch < outputs.getEnd(); ++ch)
+            getChannelBlock (ch, blockLength).clear();
+        return;
+    }
+
+    writeAxis (xRamp, settings.x, outputs.getStart(), blockLength);
+    writeAxis (yRamp, settings.y, outputs.getStart() + 1, blockLength);
+    applyCtrlSeqGate (settings.gateTrack, blockLength);
+}
+
+void QoXyEngine::writeAxis (Ramp& axis, const MyParam<float>& control, int channel, int blockLength) noexcept
+{
+    const auto position = control.value + getModAmount (control, blockLength, controlCurve);
+    axis.setTargetValue (2.0f * juce::jlimit (minControl, maxControl, position) - 1.0f);
+
+    // −1..1 on the pad, halved into the channel.
+    auto out = getChannelBlock (channel, blockLength);
+    out.fill (0.5f);
+    out.multiplyBy (axis);
+}
