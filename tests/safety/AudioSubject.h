@@ -55,4 +55,8 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per LFO, random, envelope-follower, XY, macro and math modulator engine, each alone
+    outside the rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& modulatorSubjects();
 } // namespace qosubject
