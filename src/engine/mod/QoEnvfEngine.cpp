@@ -12,8 +12,6 @@ namespace
 constexpr float minRate = 8000.0f;
 constexpr float powerAverageSamples = 1000.0f;
 constexpr float stereoSumGain = 0.70710677f;
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
 constexpr float gainRangeDb = 48.0f;
 constexpr float minGainDb = -24.0f;
 } // namespace
@@ -64,16 +62,10 @@ void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 {
     const auto& settings = record();
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto out = getChannelBlock (modId, std::min (blockLength, (int) workBlock.getNumSamples()));
+    auto out = beginOwnChannel (settings.power, std::min (blockLength, (int) workBlock.getNumSamples()));
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;
-
-    if (! settings.power)
-    {
-        out.clear();
-        return;
-    }
 
     readDetectorInput (context.getInputBlock(), settings.extInput, n);
     auto detector = workBlock.getSubBlock (0, (size_t) n);

@@ -2,17 +2,12 @@
 
 #include "dsp/ModWaveformGenerator.h"
 #include "dsp/QoVectorOps.h"
-#include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int freeRateCurve = 0;
-constexpr int syncedRateCurve = 1;
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
 constexpr float maxPhaseOffset = 0.9999f;
 /** A free LFO aligns as if it had run since the host position 0 plus this many beats. */
 constexpr float freeAlignLeadBeats = 0.05f;
@@ -81,28 +76,20 @@ void QoLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
 {
     const auto& settings = record();
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto out = getChannelBlock (modId, blockLength);
+    auto out = beginOwnChannel (settings.power, blockLength);
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;
 
-    if (! settings.power)
-    {
-        out.clear();
-        return;
-    }
-
-    const auto rateMod = getModAmount (settings.freeRate, blockLength, settings.sync ? syncedRateCurve : freeRateCurve);
-    clock.updateRate (settings, seqData.bpm.load (std::memory_order_relaxed), rateMod, sharedTable->lut0);
+    updateClockRate (clock, settings, blockLength);
 
     const auto phase = getSingleModulated (settings.phase, blockLength, minControl, maxControl);
     const auto offset = getSingleModulated (settings.offset, blockLength, minControl, maxControl);
     smoother.setAmount (getSingleModulated (settings.smooth, blockLength, 0.0f, maxControl), *sharedTable);
     outputLevel.setTargetValue (getSingleModulated (settings.level, blockLength, minControl, maxControl));
 
-    const auto playing = seqData.isPlaying.load (std::memory_order_relaxed);
-    if ((settings.sync && ! settings.freeRate.isModulated && playing) || needsSync)
-        syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
+    if (followsHost (settings) || needsSync)
+        syncToHost (hostPpq(), false);
 
     if (phase != clock.phasor.phaseOffset)
         clock.phasor.phaseOffset = std::max (std::min (phase, maxPhaseOffset), 0.0f);

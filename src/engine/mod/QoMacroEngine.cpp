@@ -2,8 +2,6 @@
 
 #include "model/mod/ModDataHandler.h"
 
-#include <cmath>
-
 namespace
 {
 enum Mode
@@ -13,11 +11,7 @@ enum Mode
 };
 
 constexpr int controlCurve = 0;
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
 constexpr float buttonThreshold = 0.5f;
-constexpr double rampSamples = 512.0;
-constexpr double minRampRate = 8000.0;
 } // namespace
 
 QoMacroEngine::QoMacroEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -29,10 +23,9 @@ void QoMacroEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     QoModEngineBase::prepare (newSpec);
     prepareSliders();
-    const auto steps = (int) std::floor (newSpec.sampleRate * (rampSamples / std::max (newSpec.sampleRate, minRampRate)));
     for (auto& knob : knobs)
     {
-        knob.reset (steps);
+        knob.reset (shortRampSteps());
         knob.setCurrentAndTargetValue (0.0f);
     }
 }

@@ -12,9 +12,6 @@ enum Operator
     multiply = 2
 };
 
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
-
 /** out := out (op) level × source, for n samples; an unknown operator leaves out as it is. */
 void join (float* out, const float* source, float level, int op, int n) noexcept
 {
@@ -61,16 +58,10 @@ void QoMathEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 {
     const auto& settings = modData.math[(size_t) index];
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto block = getChannelBlock (modId, blockLength);
+    auto block = beginOwnChannel (settings.power, blockLength);
     const auto n = (int) block.getNumSamples();
     if (n == 0)
         return;
-
-    if (! settings.power)
-    {
-        block.clear();
-        return;
-    }
 
     auto* out = block.getChannelPointer (0);
     if (const auto* first = sourceChannel (settings.source1))

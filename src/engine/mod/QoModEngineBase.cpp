@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr double outputLevelRampSamples = 512.0;
-constexpr double minOutputLevelRate = 8000.0;
+constexpr double shortRampSamples = 512.0;
+constexpr double minShortRampRate = 8000.0;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -31,8 +31,7 @@ void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void QoModEngineBase::prepareSliders()
 {
-    const auto rate = spec.sampleRate;
-    outputLevel.reset ((int) std::floor (rate * (outputLevelRampSamples / std::max (rate, minOutputLevelRate))));
+    outputLevel.reset (shortRampSteps());
     outputLevel.setCurrentAndTargetValue (0.0f);
 
     gateGain.reset (gateRampSteps());
@@ -43,6 +42,27 @@ void QoModEngineBase::resetSliders()
 {
     outputLevel.setCurrentAndTargetValue (outputLevel.getTargetValue());
     gateGain.setCurrentAndTargetValue (gateGain.getTargetValue());
+}
+
+int QoModEngineBase::shortRampSteps() const noexcept
+{
+    const auto rate = spec.sampleRate;
+    return (int) std::floor (rate * (shortRampSamples / std::max (rate, minShortRampRate)));
+}
+
+float QoModEngineBase::hostBpm() const noexcept
+{
+    return seqData.bpm.load (std::memory_order_relaxed);
+}
+
+bool QoModEngineBase::hostPlaying() const noexcept
+{
+    return seqData.isPlaying.load (std::memory_order_relaxed);
+}
+
+float QoModEngineBase::hostPpq() const noexcept
+{
+    return (float) seqData.ppqPosition.load (std::memory_order_relaxed);
 }
 
 int QoModEngineBase::gateRampSteps() const noexcept
@@ -115,6 +135,16 @@ float QoModEngineBase::getSingleModAmount (const MyParam<float>& control, int bl
 float QoModEngineBase::getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept
 {
     return juce::jlimit (low, high, control.value + getSingleModAmount (control, blockLength));
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::beginOwnChannel (bool power, int blockLength) const noexcept
+{
+    auto out = getChannelBlock (modId, blockLength);
+    if (power)
+        return out;
+
+    out.clear();
+    return {};
 }
 
 juce::dsp::AudioBlock<float> QoModEngineBase::getChannelBlock (int channel, int blockLength) const noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Scurve.h"
+#include "engine/mod/QoModClock.h"
 #include "model/MyParam.h"
 #include "model/shared/SharedTable.h"
 
@@ -104,6 +105,39 @@ protected:
         is shorter; empty for a channel the block lacks). [audio thread] */
     juce::dsp::AudioBlock<float> getChannelBlock (int channel, int blockLength) const noexcept;
 
+    /** The start of a single-channel engine's block: its channel (channel ModId) for the block,
+        or an empty block when there is nothing more to do: no samples, or the unit is off, in
+        which case the channel has been zeroed. [audio thread] */
+    juce::dsp::AudioBlock<float> beginOwnChannel (bool power, int blockLength) const noexcept;
+
+    /** Hands a clocked modulator's clock the host tempo and its record's rate fields, with the
+        rate control's modulation read through curve 1 when synced, curve 0 when free.
+        [audio thread] */
+    template <typename Record>
+    void updateClockRate (QoModClock& clock, const Record& record, int blockLength) const noexcept
+    {
+        clock.updateRate (record, hostBpm(), getModAmount (record.freeRate, blockLength, record.sync ? 1 : 0),
+                          sharedTable->lut0);
+    }
+
+    /** Whether a clocked modulator re-aligns to the host this block: synced, its rate control
+        unmodulated, and the host playing. [audio thread] */
+    template <typename Record>
+    bool followsHost (const Record& record) const noexcept
+    {
+        return record.sync && ! record.freeRate.isModulated && hostPlaying();
+    }
+
+    /** The host transport as the processor last wrote it: tempo, playing, position in quarter
+        notes. [audio thread] */
+    float hostBpm() const noexcept;
+    bool hostPlaying() const noexcept;
+    float hostPpq() const noexcept;
+
+    /** Length in samples of the modulators' 512-sample ramps: 512 at 8 kHz and above,
+        proportionally fewer below. */
+    int shortRampSteps() const noexcept;
+
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
     juce::SharedResourcePointer<SharedTable> sharedTable;
@@ -121,6 +155,9 @@ protected:
     Ramp outputLevel;
 
     static constexpr int modSampleIndex = 35;
+    /** The range most modulator controls are clamped to after their modulation. */
+    static constexpr float minControl = 1.0e-7f;
+    static constexpr float maxControl = 0.9999999f;
     /** The most channels one unit writes (a macro unit's four). */
     static constexpr int maxOutputChannels = 4;
 

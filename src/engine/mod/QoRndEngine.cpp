@@ -1,17 +1,12 @@
 #include "engine/mod/QoRndEngine.h"
 
 #include "dsp/QoVectorOps.h"
-#include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr int freeRateCurve = 0;
-constexpr int syncedRateCurve = 1;
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
 constexpr double glideRampSeconds = 0.001;
 /** The display value moves by up to this much every block, so that the panel always redraws. */
 constexpr float displayJitter = 1.0e-7f;
@@ -74,22 +69,15 @@ void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
     drawGuard = std::max (drawGuard - blockLength, 0);
 
     const auto& settings = record();
-    auto out = getChannelBlock (modId, blockLength);
+    auto out = beginOwnChannel (settings.power, blockLength);
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;
 
-    if (! settings.power)
-    {
-        out.clear();
-        return;
-    }
+    updateClockRate (clock, settings, blockLength);
 
-    const auto rateMod = getModAmount (settings.freeRate, blockLength, settings.sync ? syncedRateCurve : freeRateCurve);
-    clock.updateRate (settings, seqData.bpm.load (std::memory_order_relaxed), rateMod, sharedTable->lut0);
-
-    if (settings.sync && ! settings.freeRate.isModulated && seqData.isPlaying.load (std::memory_order_relaxed))
-        syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
+    if (followsHost (settings))
+        syncToHost (hostPpq(), false);
 
     // The phases only tell where the ramp wraps; the output overwrites them.
     clock.phasor.phaseOffset = 0.0f;

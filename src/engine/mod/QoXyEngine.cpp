@@ -3,15 +3,9 @@
 #include "dsp/QoVectorOps.h"
 #include "model/mod/ModDataHandler.h"
 
-#include <cmath>
-
 namespace
 {
 constexpr int controlCurve = 0;
-constexpr float minControl = 1.0e-7f;
-constexpr float maxControl = 0.9999999f;
-constexpr double rampSamples = 512.0;
-constexpr double minRampRate = 8000.0;
 constexpr float startValue = 0.5f;
 } // namespace
 
@@ -23,10 +17,9 @@ QoXyEngine::QoXyEngine (ModId id, int indexInType, ModDataHandler& modDataToUse,
 void QoXyEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     QoModEngineBase::prepare (newSpec);
-    const auto steps = (int) std::floor (newSpec.sampleRate * (rampSamples / std::max (newSpec.sampleRate, minRampRate)));
     for (auto* axis : { &xRamp, &yRamp })
     {
-        axis->reset (steps);
+        axis->reset (shortRampSteps());
         axis->setCurrentAndTargetValue (startValue);
     }
     prepareSliders();

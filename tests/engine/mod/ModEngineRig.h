@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,15 @@ struct ModEngineRig
     juce::AudioBuffer<float> audio;
     std::unique_ptr<QoModEngineBase> engine;
 };
+
+/** The modulators' output smoothing after a step from 0 to 1, k samples on: a one-pole low-pass
+    whose cutoff is 1/t Hz, t = 0.005 + 0.375 (6^amount − 1) / 5 seconds. */
+inline double smoothedStep (double amount, int k, double sampleRate = 48000.0)
+{
+    const auto seconds = 0.005 + 0.375 * (std::pow (6.0, amount) - 1.0) / 5.0;
+    const auto b = std::exp (-juce::MathConstants<double>::twoPi / (sampleRate * seconds));
+    return 1.0 - std::pow (b, k + 1);
+}
 
 /** A control's first assignment reads a source at a depth. */
 inline void assign (MyParam<float>& control, int source, float depth)

@@ -7,6 +7,7 @@
 
 using modenginetest::assign;
 using modenginetest::ModEngineRig;
+using modenginetest::smoothedStep;
 
 namespace
 {
@@ -255,10 +256,8 @@ TEST (LfoEngine, SmoothingIsAOnePoleWithCutoffOneOverTheCurveTime)
             continue;
         }
 
-        const auto seconds = 0.005 + 0.375 * (std::pow (6.0, (double) amount) - 1.0) / 5.0;
-        const auto b = std::exp (-juce::MathConstants<double>::twoPi / (48000.0 * seconds));
         for (const auto k : { 0, 100, 1000, 5000, 11000 })
-            EXPECT_NEAR (out[(size_t) (edge + k)], 1.0 - std::pow (b, k + 1), 2.0e-3) << k << " samples after the edge";
+            EXPECT_NEAR (out[(size_t) (edge + k)], smoothedStep (amount, k), 2.0e-3) << k << " samples after the edge";
     }
 }
 

@@ -61,11 +61,9 @@ TEST (MathEngine, SmoothingIsTheModulatorsOnePoleAndPowerOffIsSilence)
     m.source1 = 1;
     m.smooth.value = 0.5f;
 
-    // A step from 0 to 1 through a one-pole of cutoff 1/t Hz, t = 0.005 + 0.375 (√6 − 1) / 5.
     const auto out = rig.record (52, 4800, 480);
-    const auto b = std::exp (-juce::MathConstants<double>::twoPi / (48000.0 * (0.005 + 0.375 * (std::sqrt (6.0) - 1.0) / 5.0)));
     for (const auto k : { 0, 479, 4799 })
-        EXPECT_NEAR (out[(size_t) k], 1.0 - std::pow (b, k + 1), 1.0e-3) << k;
+        EXPECT_NEAR (out[(size_t) k], modenginetest::smoothedStep (0.5, k), 1.0e-3) << k;
 
     m.power = false;
     rig.run (480);
