@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 namespace modhostsynctest
 {
@@ -16,14 +15,6 @@ struct TestPlayHead : juce::AudioPlayHead
     juce::Optional<PositionInfo> getPosition() const override { return info; }
     PositionInfo info;
 };
-
-bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! condition() && juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    return condition();
-}
 
 /** A processor with LFO 1 in its modulation rack, synced to quarter notes (2 Hz at 120 bpm, so
     its phase is the fractional part of the host position) and drawing a rising ramp. */
@@ -68,7 +59,8 @@ using namespace modhostsynctest;
 TEST (ModHostSync, SyncedLfoPhaseFollowsTheHostPosition)
 {
     SyncedLfoProcessor p;
-    ASSERT_TRUE (pumpUntil ([&p] { return p.processor.readyToProcess.load(); }, 2000));
+    while (! p.processor.isReadyToProcess()) // the start-up gate's 300 ms
+        p.play (0.0, maxBlock);
 
     // The ramp's first sample is one increment (2 Hz / 48 kHz) past the phase.
     const auto increment = 2.0 / rate;
