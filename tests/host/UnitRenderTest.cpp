@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -82,15 +83,16 @@ void setTreeProperty (juce::XmlElement& root, const char* tree, const char* prop
     element->setAttribute (property, value.toString());
 }
 
-/** Sets a property of an FX unit's node in "fxmain" (named by the unit's parameter head),
-    creating the node when the state has none. */
-void setUnitProperty (juce::XmlElement& root, const char* head, const char* letterAndDigit, double value)
+/** Sets a property of a rack unit's node in its rack's tree ("fxmain" or "modmain", the node
+    named by the unit's parameter head), creating the node when the state has none. */
+void setUnitProperty (juce::XmlElement& root, const char* head, const char* letterAndDigit, double value,
+                      const char* rackTree = "fxmain")
 {
-    auto* fx = hostedstate::findTag (root, "fxmain");
-    ASSERT_NE (fx, nullptr);
-    auto* unit = fx->getChildByName (head);
+    auto* rack = hostedstate::findTag (root, rackTree);
+    ASSERT_NE (rack, nullptr);
+    auto* unit = rack->getChildByName (head);
     if (unit == nullptr)
-        unit = fx->createNewChildElement (head);
+        unit = rack->createNewChildElement (head);
     unit->setAttribute (juce::String (head) + letterAndDigit, value);
 }
 
@@ -180,6 +182,42 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
     }
 }
 
+TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
+{
+    // SVF low-pass realised at 1 kHz; the first step sequencer, alone in the modulation rack,
+    // plays steps 0 and 1 with values 0 and 1, one per half bar (1 s at the 120 bpm of a host
+    // without transport), and pushes the cutoff to its top at full depth on step 1. The steps
+    // count from the first processed block; the 8 kHz band is shut on step 0 and open on step 1.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (500.0, rate));
+        setTreeProperty (root, "filtermain", "A1_a1", 25);
+        setTreeProperty (root, "filtermain", "A1_a2", 1.0);
+        setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ 24 }));
+        // Range 0..1, half-bar steps, step values 0 and 1.
+        const std::pair<const char*, double> stepSeqProperties[] = { { "d0", 0.0 }, { "e0", 1.0 }, { "j0", 8.0 },
+                                                                     { "l0", 0.0 }, { "l1", 1.0 } };
+        for (const auto& [letter, value] : stepSeqProperties)
+            setUnitProperty (root, "M_E0_", letter, value, "modmain");
+    });
+
+    const auto input = monoNoise (6.5, 0.25f);
+    const auto output = host.render (input);
+
+    const auto highIn = band (input, 1, 8000.0), highOut = band (output, 1, 8000.0);
+    const auto window = (int) (0.6 * rate);
+    for (int step = 0; step < 6; ++step)
+    {
+        const auto start = firstProcessedSample + (int) ((step + 0.2) * rate);
+        const auto gainDb = toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window));
+        if (step % 2 == 0)
+            EXPECT_LT (gainDb, -25.0) << "step " << step;
+        else
+            EXPECT_NEAR (gainDb, 0.0, 3.0) << "step " << step;
+    }
+}
+
 TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
 {
     // SVF low-pass at 300 Hz; LFO 1 alone in the modulation rack, a free sine at the rate
@@ -199,8 +237,7 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
             setTreeProperty (root, "filtermain", "A1_a1", 1);
             setTreeProperty (root, "filtermain", "A1_a2", depth);
             setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ 0 }));
-            auto* lfo = hostedstate::findTag (root, "modmain")->createNewChildElement ("M_A0_");
-            lfo->setAttribute ("M_A0_k0", rateValue);
+            setUnitProperty (root, "M_A0_", "k0", rateValue, "modmain");
         });
 
         const auto input = monoNoise (6.0, 0.25f);

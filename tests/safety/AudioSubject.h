@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/MyParam.h"
+
 #include <juce_dsp/juce_dsp.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,18 @@ public:
     virtual void changeRack (int variant) { juce::ignoreUnused (variant); }
 };
 
+/** A position of the automation sweep shifted by phase, wrapped into 0..1. */
+inline float sweep (float position, float phase) noexcept { return std::fmod (position + phase, 1.0f); }
+
+/** A control at a value, its first assignment reading a modulation source at a depth. */
+inline void modulate (MyParam<float>& control, float value, int source, float depth) noexcept
+{
+    control.value = value;
+    control.modSrcA = source;
+    control.modDepthA = depth;
+    control.isModulated = depth != 0.0f;
+}
+
 struct AudioSubjectRow
 {
     const char* name; ///< the class (or classes) the row runs
@@ -55,6 +70,10 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
+    rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
 
 /** One row per LFO, random, envelope-follower, XY, macro and math modulator engine, each alone
     outside the rack; part of engineSubjects(). [message thread] */

@@ -1,4 +1,3 @@
-#include "safety/FxUnitSubject.h"
 #include "safety/ModUnitSubject.h"
 
 // The rows of the LFO, random, envelope-follower, XY, macro and math modulators: each unit's
@@ -9,31 +8,11 @@ namespace
 {
 using namespace qosubject;
 
-/** Power and track as the rack's controls move them: ungated below 0.6, gated from there, off
-    from 0.85 on. */
-template <typename Record>
-void switchModulator (Record& record, float p) noexcept
-{
-    record.power = p < 0.85f;
-    record.gateTrack = p >= 0.6f ? modGateTrack : 0;
-}
-
-/** Tempo fields: synced over part of the sweep, divisions and clock types in turn, the rate
-    modulated. */
-template <typename Record>
-void moveClock (Record& record, float p) noexcept
-{
-    record.sync = sweep (p, 0.3f) < 0.5f;
-    record.clockType = (int) (p * 9.0f) % 3;
-    record.syncRate.value = (float) ((int) (p * 31.0f) % 16);
-    modulate (record.freeRate, sweep (p, 0.6f), 7, 0.8f - 1.6f * p);
-}
-
 void moveLfo (ModDataHandler& mod, int index, float p) noexcept
 {
     auto& record = mod.lfo[(size_t) index];
     switchModulator (record, p);
-    moveClock (record, p);
+    moveRate (record, p);
     record.waveform = (int) (p * 23.0f) % 8;
     record.phi = sweep (p, 0.1f) < 0.5f;
     record.exp = sweep (p, 0.2f) < 0.5f;
@@ -49,7 +28,7 @@ void moveRnd (ModDataHandler& mod, int index, float p) noexcept
 {
     auto& record = mod.rnd[(size_t) index];
     switchModulator (record, p);
-    moveClock (record, p);
+    moveRate (record, p);
     record.bipolar = sweep (p, 0.7f) < 0.5f;
     record.linear = sweep (p, 0.2f) < 0.5f;
     modulate (record.smooth, sweep (p, 0.25f), 3, 0.3f);

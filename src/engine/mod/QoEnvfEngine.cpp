@@ -62,7 +62,7 @@ void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 {
     const auto& settings = record();
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto out = beginOwnChannel (settings.power, std::min (blockLength, (int) workBlock.getNumSamples()));
+    auto out = beginOutput (settings.power, std::min (blockLength, (int) workBlock.getNumSamples()));
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;

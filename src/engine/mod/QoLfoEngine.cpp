@@ -2,12 +2,15 @@
 
 #include "dsp/ModWaveformGenerator.h"
 #include "dsp/QoVectorOps.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
 
 #include <cmath>
 
 namespace
 {
+constexpr int freeRateCurve = 0;
+constexpr int syncedRateCurve = 1;
 constexpr float maxPhaseOffset = 0.9999f;
 /** A free LFO aligns as if it had run since the host position 0 plus this many beats. */
 constexpr float freeAlignLeadBeats = 0.05f;
@@ -18,6 +21,7 @@ constexpr size_t saturationPoints = 128;
 
 QoLfoEngine::QoLfoEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse),
+      clock (QoModPhaseClock::Law::cycle, sharedTable->lut0),
       saturation ([] (float x) { return std::tanh (saturationDrive * x) / std::tanh (saturationDrive); },
                   -1.0f, 1.0f, saturationPoints)
 {
@@ -39,7 +43,7 @@ void QoLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void QoLfoEngine::reset()
 {
     smoother.reset();
-    clock.reset();
+    clock.restart();
     resetSliders();
 }
 
@@ -50,25 +54,10 @@ void QoLfoEngine::updateDispSig()
     display.dispValue = dispValue;
 }
 
-void QoLfoEngine::updatePhasorRateWithoutMod (const LfoData& settings) noexcept
-{
-    clock.updateRateWithoutMod (settings, sharedTable->lut0);
-}
-
 void QoLfoEngine::syncToHost (float ppqPosition, bool force)
 {
-    const auto& settings = record();
-
-    if (force || needsSync)
-    {
-        updatePhasorRateWithoutMod (settings);
-        if (! settings.sync && ppqPosition >= 0.0f)
-            clock.alignFree (ppqPosition, freeAlignLeadBeats);
-    }
-
-    if (settings.sync)
-        clock.alignSynced (ppqPosition);
-
+    const auto first = force || needsSync;
+    clock.alignToHost (ppqPosition, rateControlsOf (record()), first, first, freeAlignLeadBeats);
     needsSync = false;
 }
 
@@ -76,25 +65,26 @@ void QoLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
 {
     const auto& settings = record();
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto out = beginOwnChannel (settings.power, blockLength);
+    auto out = beginOutput (settings.power, blockLength);
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;
 
-    updateClockRate (clock, settings, blockLength);
+    const auto rateMod = getModAmount (settings.freeRate, blockLength, settings.sync ? syncedRateCurve : freeRateCurve);
+    const auto align = clock.beginBlock (rateControlsOf (settings), settings.freeRate, rateMod, seqData, needsSync);
 
     const auto phase = getSingleModulated (settings.phase, blockLength, minControl, maxControl);
     const auto offset = getSingleModulated (settings.offset, blockLength, minControl, maxControl);
-    smoother.setAmount (getSingleModulated (settings.smooth, blockLength, 0.0f, maxControl), *sharedTable);
+    smoother.setAmount (getSingleModulated (settings.smooth, blockLength, 0.0f, maxControl), sharedTable->lut18);
     outputLevel.setTargetValue (getSingleModulated (settings.level, blockLength, minControl, maxControl));
 
-    if (followsHost (settings) || needsSync)
-        syncToHost (hostPpq(), false);
+    if (align)
+        syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     if (phase != clock.phasor.phaseOffset)
         clock.phasor.phaseOffset = std::max (std::min (phase, maxPhaseOffset), 0.0f);
 
-    clock.phasor.process (out, n);
+    clock.render (out, n);
     ModWaveformGenerator::processLfoWaveform (out, settings.waveform, settings.phi);
     shape (out.getChannelPointer (0), n, settings, offset);
     out.multiplyBy (outputLevel);

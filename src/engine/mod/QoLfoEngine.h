@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/mod/QoModClock.h"
 #include "engine/mod/QoModEngineBase.h"
+#include "engine/mod/QoModPhaseClock.h"
 #include "engine/mod/QoModSmoother.h"
 
 struct LfoData;
@@ -33,15 +33,12 @@ public:
         force) also sets the unmodulated rate. [audio thread] */
     void syncToHost (float ppqPosition, bool force) override;
 
-    /** The rate target from the record without modulation or limits. [audio thread] */
-    void updatePhasorRateWithoutMod (const LfoData& record) noexcept;
-
 private:
     const LfoData& record() const noexcept;
     void shape (float* samples, int n, const LfoData& settings, float offset) noexcept;
 
     float dispValue = 0.0f;
     QoModSmoother smoother;
-    QoModClock clock;
+    QoModPhaseClock clock;
     juce::dsp::LookupTableTransform<float> saturation;
 };

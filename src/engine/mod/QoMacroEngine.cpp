@@ -2,6 +2,8 @@
 
 #include "model/mod/ModDataHandler.h"
 
+#include <algorithm>
+
 namespace
 {
 enum Mode
@@ -45,19 +47,17 @@ void QoMacroEngine::process (const juce::dsp::ProcessContextReplacing<float>& co
     if (shownCount < 0)
         return;
 
-    const auto firstChannel = getOutputChannels().getStart();
+    auto out = getOutputBlock (blockLength);
     unsigned gatedMacros = 0;
-    for (int k = 0; k < std::min (shownCount + 1, macrosPerGroup); ++k)
-        if (writeMacro (modData.macros[(size_t) (first + k)], knobs[(size_t) k], firstChannel + k, blockLength))
+    for (int k = 0; k < std::min ({ shownCount + 1, macrosPerGroup, (int) out.getNumChannels() }); ++k)
+        if (writeMacro (modData.macros[(size_t) (first + k)], knobs[(size_t) k], out.getSingleChannelBlock ((size_t) k), blockLength))
             gatedMacros |= 1u << k;
 
     applyCtrlSeqGate (modData.macros[(size_t) first].gateTrack, blockLength, gatedMacros);
 }
 
-bool QoMacroEngine::writeMacro (const MacroData& macro, Ramp& knob, int channel, int blockLength) noexcept
+bool QoMacroEngine::writeMacro (const MacroData& macro, Ramp& knob, juce::dsp::AudioBlock<float> out, int blockLength) noexcept
 {
-    auto out = getChannelBlock (channel, blockLength);
-
     if (! macro.on)
     {
         out.clear();

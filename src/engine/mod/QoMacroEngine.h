@@ -30,7 +30,7 @@ public:
 
 private:
     /** Writes one macro's channel; false when its mode leaves the channel alone. */
-    bool writeMacro (const MacroData& macro, Ramp& knob, int channel, int blockLength) noexcept;
+    bool writeMacro (const MacroData& macro, Ramp& knob, juce::dsp::AudioBlock<float> out, int blockLength) noexcept;
 
     std::array<Ramp, macrosPerGroup> knobs;
 };

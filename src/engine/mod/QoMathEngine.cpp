@@ -58,7 +58,7 @@ void QoMathEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 {
     const auto& settings = modData.math[(size_t) index];
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    auto block = beginOwnChannel (settings.power, blockLength);
+    auto block = beginOutput (settings.power, blockLength);
     const auto n = (int) block.getNumSamples();
     if (n == 0)
         return;
@@ -76,7 +76,7 @@ void QoMathEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     qoVec::vclip (out, -1.0f, 1.0f, out, n);
 
-    smoother.setAmount (juce::jlimit (minControl, maxControl, settings.smooth.value), *sharedTable);
+    smoother.setAmount (juce::jlimit (minControl, maxControl, settings.smooth.value), sharedTable->lut18);
     smoother.process (out, n);
 
     if (settings.level.value < 1.0f)

@@ -50,21 +50,6 @@ int QoModEngineBase::shortRampSteps() const noexcept
     return (int) std::floor (rate * (shortRampSamples / std::max (rate, minShortRampRate)));
 }
 
-float QoModEngineBase::hostBpm() const noexcept
-{
-    return seqData.bpm.load (std::memory_order_relaxed);
-}
-
-bool QoModEngineBase::hostPlaying() const noexcept
-{
-    return seqData.isPlaying.load (std::memory_order_relaxed);
-}
-
-float QoModEngineBase::hostPpq() const noexcept
-{
-    return (float) seqData.ppqPosition.load (std::memory_order_relaxed);
-}
-
 int QoModEngineBase::gateRampSteps() const noexcept
 {
     return (int) std::floor (spec.sampleRate * rampTime);
@@ -73,6 +58,17 @@ int QoModEngineBase::gateRampSteps() const noexcept
 juce::Range<int> QoModEngineBase::getOutputChannels() const noexcept
 {
     return QoModEngineFactory::outputChannelsOf (modId);
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::getOutputBlock (int n) const noexcept
+{
+    const auto outputs = getOutputChannels();
+    const auto length = std::min (n, (int) modBlock.getNumSamples());
+    if (outputs.isEmpty() || outputs.getEnd() > (int) modBlock.getNumChannels() || length < 1)
+        return {};
+
+    return modBlock.getSubsetChannelBlock ((size_t) outputs.getStart(), (size_t) outputs.getLength())
+        .getSubBlock (0, (size_t) length);
 }
 
 void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength) noexcept
@@ -137,20 +133,12 @@ float QoModEngineBase::getSingleModulated (const MyParam<float>& control, int bl
     return juce::jlimit (low, high, control.value + getSingleModAmount (control, blockLength));
 }
 
-juce::dsp::AudioBlock<float> QoModEngineBase::beginOwnChannel (bool power, int blockLength) const noexcept
+juce::dsp::AudioBlock<float> QoModEngineBase::beginOutput (bool power, int blockLength) const noexcept
 {
-    auto out = getChannelBlock (modId, blockLength);
+    auto out = getOutputBlock (blockLength);
     if (power)
         return out;
 
     out.clear();
     return {};
-}
-
-juce::dsp::AudioBlock<float> QoModEngineBase::getChannelBlock (int channel, int blockLength) const noexcept
-{
-    if (channel < 0 || channel >= (int) modBlock.getNumChannels() || blockLength < 1)
-        return {};
-    return modBlock.getSingleChannelBlock ((size_t) channel)
-        .getSubBlock (0, (size_t) std::min (blockLength, (int) modBlock.getNumSamples()));
 }

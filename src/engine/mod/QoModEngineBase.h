@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dsp/Scurve.h"
-#include "engine/mod/QoModClock.h"
 #include "model/MyParam.h"
 #include "model/shared/SharedTable.h"
 
@@ -89,6 +88,11 @@ protected:
         every gated channel gets the same gain curve. [audio thread] */
     void applyCtrlSeqGate (int gateTrack, int blockLength, unsigned gatedOutputs) noexcept;
 
+    /** The engine's output channels of the modulation block, from the view's first sample for
+        a block of n samples (no further than the view reaches); empty until the rack lent the
+        block. [audio thread] */
+    juce::dsp::AudioBlock<float> getOutputBlock (int n) const noexcept;
+
     /** The modulation of a modulator control: both assignments, read at sample 35.
         [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;
@@ -101,38 +105,10 @@ protected:
         [audio thread] */
     float getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept;
 
-    /** The first blockLength samples of one channel of the modulation block (fewer if the block
-        is shorter; empty for a channel the block lacks). [audio thread] */
-    juce::dsp::AudioBlock<float> getChannelBlock (int channel, int blockLength) const noexcept;
-
-    /** The start of a single-channel engine's block: its channel (channel ModId) for the block,
+    /** The start of an engine's block: its output channels for the block (as getOutputBlock),
         or an empty block when there is nothing more to do: no samples, or the unit is off, in
-        which case the channel has been zeroed. [audio thread] */
-    juce::dsp::AudioBlock<float> beginOwnChannel (bool power, int blockLength) const noexcept;
-
-    /** Hands a clocked modulator's clock the host tempo and its record's rate fields, with the
-        rate control's modulation read through curve 1 when synced, curve 0 when free.
-        [audio thread] */
-    template <typename Record>
-    void updateClockRate (QoModClock& clock, const Record& record, int blockLength) const noexcept
-    {
-        clock.updateRate (record, hostBpm(), getModAmount (record.freeRate, blockLength, record.sync ? 1 : 0),
-                          sharedTable->lut0);
-    }
-
-    /** Whether a clocked modulator re-aligns to the host this block: synced, its rate control
-        unmodulated, and the host playing. [audio thread] */
-    template <typename Record>
-    bool followsHost (const Record& record) const noexcept
-    {
-        return record.sync && ! record.freeRate.isModulated && hostPlaying();
-    }
-
-    /** The host transport as the processor last wrote it: tempo, playing, position in quarter
-        notes. [audio thread] */
-    float hostBpm() const noexcept;
-    bool hostPlaying() const noexcept;
-    float hostPpq() const noexcept;
+        which case its channels have been zeroed. [audio thread] */
+    juce::dsp::AudioBlock<float> beginOutput (bool power, int blockLength) const noexcept;
 
     /** Length in samples of the modulators' 512-sample ramps: 512 at 8 kHz and above,
         proportionally fewer below. */

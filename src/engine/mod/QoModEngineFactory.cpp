@@ -1,10 +1,14 @@
 #include "engine/mod/QoModEngineFactory.h"
 
 #include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoGateSeqEngine.h"
 #include "engine/mod/QoLfoEngine.h"
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
 #include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoShaperEngine.h"
+#include "engine/mod/QoStepSeqEngine.h"
+#include "engine/mod/QoTwodLfoEngine.h"
 #include "engine/mod/QoXyEngine.h"
 
 namespace channels = qo::modchannels;
@@ -15,11 +19,11 @@ const std::array<QoModEngineFactory::Row, QoModEngineFactory::numTypes> QoModEng
     { channels::rnd,     8,  4, build<QoRndEngine> },
     { channels::envf,    12, 4, build<QoEnvfEngine> },
     { channels::xy,      16, 4, build<QoXyEngine> },
-    { channels::stepSeq, 24, 4, nullptr },
-    { channels::shaper,  28, 4, nullptr },
-    { channels::twodLfo, 32, 4, nullptr },
+    { channels::stepSeq, 24, 4, build<QoStepSeqEngine> },
+    { channels::shaper,  28, 4, build<QoShaperEngine> },
+    { channels::twodLfo, 32, 4, build<QoTwodLfoEngine> },
     { channels::macro,   40, 2, build<QoMacroEngine> },
-    { channels::gateSeq, 48, 4, nullptr },
+    { channels::gateSeq, 48, 4, build<QoGateSeqEngine> },
     { channels::math,    52, 4, build<QoMathEngine> },
 }};
 

@@ -32,8 +32,7 @@ public:
 
     static constexpr int numTypes = qo::modchannels::numModTypes;
 
-    /** The creator of a row: builds an Engine with the unit's slot, its index within the type
-        and the two data models. */
+    /** The creator of a row: an engine type registers with `build<EngineClass>`. */
     template <typename Engine>
     static std::unique_ptr<QoModEngineBase> build (ModId id, int index, ModDataHandler& modData, GateCtrlSeqData& seqData)
     {

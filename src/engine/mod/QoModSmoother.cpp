@@ -1,27 +1,18 @@
 #include "engine/mod/QoModSmoother.h"
 
-#include "model/shared/SharedTable.h"
-
 #include <cmath>
 
-namespace
+void QoModSmoother::setAmount (float amount, const juce::dsp::LookupTableTransform<float>& timeCurve) noexcept
 {
-constexpr float minAmount = 1.0e-5f;
-constexpr float minSeconds = 1.0e-6f;
-} // namespace
-
-void QoModSmoother::setAmount (float amount, const SharedTable& tables) noexcept
-{
-    b = 0.0f;
-    a = 0.0f;
-    if (amount <= minAmount)
+    b = a = 0.0f;
+    if (amount <= 1.0e-5f)
         return;
 
-    const auto seconds = tables.lut18.processSample (amount);
-    if (seconds <= minSeconds)
+    const auto seconds = timeCurve.processSample (amount);
+    if (seconds <= 1.0e-6f)
         return;
 
-    b = std::exp (-juce::MathConstants<float>::twoPi / (rate * seconds));
+    b = (float) std::exp (-juce::MathConstants<double>::twoPi / (sampleRate * (double) seconds));
     a = 1.0f - b;
 }
 
@@ -30,8 +21,9 @@ void QoModSmoother::process (float* samples, int n) noexcept
     if (b <= 0.0f)
         return;
 
-    auto previous = memory;
     for (int i = 0; i < n; ++i)
-        samples[i] = previous = a * samples[i] + b * previous;
-    memory = previous;
+    {
+        memory = a * samples[i] + b * memory;
+        samples[i] = memory;
+    }
 }

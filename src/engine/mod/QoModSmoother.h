@@ -1,27 +1,29 @@
 #pragma once
 
-class SharedTable;
+#include <juce_dsp/juce_dsp.h>
 
-/** The one-pole low-pass with which the LFO, random and math modulators smooth their output.
-    Its time comes from the modulators' smoothing curve, 0.005..0.38 s over the amount 0..1; a
-    time of t seconds puts the cutoff at 1/t Hz. Amounts of 1e-5 and below smooth nothing. */
+/** The one-pole low-pass that smooths a modulator's output: y = a·x + b·y[n−1], its time
+    constant read from the modulator smoothing-time curve (0.005..0.38 s). A smooth amount of
+    1e-5 or less leaves the output as it is. Runs on the audio thread after prepare() and never
+    allocates. */
 class QoModSmoother
 {
 public:
-    /** [message thread, while the engine is not running] */
-    void prepare (double sampleRate) noexcept { rate = (float) sampleRate; }
+    /** [message thread, from the owner's prepare] */
+    void prepare (double sampleRateToUse) noexcept { sampleRate = sampleRateToUse; }
 
-    /** Forgets the last output. [audio thread] */
+    /** Clears the memory. [audio thread] */
     void reset() noexcept { memory = 0.0f; }
 
-    /** Coefficients for a smoothing amount 0..1. [audio thread] */
-    void setAmount (float amount, const SharedTable& tables) noexcept;
+    /** Sets the coefficients for a smooth amount, already clamped by the owner. [audio thread] */
+    void setAmount (float amount, const juce::dsp::LookupTableTransform<float>& timeCurve) noexcept;
 
-    /** Smooths n samples in place, carrying the last output into the next block. [audio thread] */
+    /** Smooths n samples in place; the memory carries over to the next call. [audio thread] */
     void process (float* samples, int n) noexcept;
 
-    float rate = 44100.0f;
-    float b = 0.97190696f; // weight of the previous output
-    float a = 0.02809304f; // weight of the input
+private:
+    double sampleRate = 44100.0;
+    float b = 0.97190696f;
+    float a = 0.02809304f;
     float memory = 0.0f;
 };

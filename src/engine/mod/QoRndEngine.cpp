@@ -1,19 +1,23 @@
 #include "engine/mod/QoRndEngine.h"
 
 #include "dsp/QoVectorOps.h"
+#include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
 
 #include <cmath>
 
 namespace
 {
+constexpr int freeRateCurve = 0;
+constexpr int syncedRateCurve = 1;
 constexpr double glideRampSeconds = 0.001;
 /** The display value moves by up to this much every block, so that the panel always redraws. */
 constexpr float displayJitter = 1.0e-7f;
 } // namespace
 
 QoRndEngine::QoRndEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse)
+    : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse),
+      clock (QoModPhaseClock::Law::cycle, sharedTable->lut0)
 {
     random.setSeedRandomly();
 }
@@ -37,7 +41,7 @@ void QoRndEngine::reset()
     dispPhase = 0.0f;
     dispValue = 0.0f;
     smoother.reset();
-    clock.reset();
+    clock.restart();
     glide.setCurrentAndTargetValue (glide.getTargetValue());
     resetSliders();
 }
@@ -49,16 +53,9 @@ void QoRndEngine::updateDispSig()
 
 void QoRndEngine::syncToHost (float ppqPosition, bool force)
 {
-    const auto& settings = record();
-
-    // needsSync is never cleared here, so every call sets the unmodulated rate.
-    if (force || needsSync)
-        clock.updateRateWithoutMod (settings, sharedTable->lut0);
-
-    if (settings.sync)
-        clock.alignSynced (ppqPosition);
-    else if (force && ppqPosition >= 0.0f)
-        clock.alignFree (ppqPosition, 0.0f);
+    // needsSync is never cleared here, so every call sets the unmodulated rate; a free clock
+    // aligns only when forced.
+    clock.alignToHost (ppqPosition, rateControlsOf (record()), force || needsSync, force, 0.0f);
 }
 
 void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -69,19 +66,18 @@ void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
     drawGuard = std::max (drawGuard - blockLength, 0);
 
     const auto& settings = record();
-    auto out = beginOwnChannel (settings.power, blockLength);
+    auto out = beginOutput (settings.power, blockLength);
     const auto n = (int) out.getNumSamples();
     if (n == 0)
         return;
 
-    updateClockRate (clock, settings, blockLength);
-
-    if (followsHost (settings))
-        syncToHost (hostPpq(), false);
+    const auto rateMod = getModAmount (settings.freeRate, blockLength, settings.sync ? syncedRateCurve : freeRateCurve);
+    if (clock.beginBlock (rateControlsOf (settings), settings.freeRate, rateMod, seqData, false))
+        syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
 
     // The phases only tell where the ramp wraps; the output overwrites them.
     clock.phasor.phaseOffset = 0.0f;
-    clock.phasor.process (out, n);
+    clock.render (out, n);
     const auto phase = clock.phasor.phase;
 
     auto* y = out.getChannelPointer (0);
@@ -101,7 +97,7 @@ void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
     if (settings.bipolar)
         qoVec::vsadd (y, -0.5f, y, n);
 
-    smoother.setAmount (getSingleModulated (settings.smooth, blockLength, minControl, maxControl), *sharedTable);
+    smoother.setAmount (getSingleModulated (settings.smooth, blockLength, minControl, maxControl), sharedTable->lut18);
     outputLevel.setTargetValue (getSingleModulated (settings.output, blockLength, minControl, maxControl));
     smoother.process (y, n);
     out.multiplyBy (outputLevel);
@@ -116,7 +112,7 @@ int QoRndEngine::drawPosition (float phaseAfterBlock, int n) const noexcept
 {
     // The samples since the wrap, counted from the start of the block rather than back from its
     // end: stored presets sound the way this places the new value.
-    const auto increment = clock.getTargetIncrement();
+    const auto increment = clock.phasor.increment.getTargetValue();
     if (! (increment > 0.0f))
         return 0;
 
@@ -129,7 +125,7 @@ void QoRndEngine::draw() noexcept
     heldValue = std::min (random.nextFloat(), maxControl);
 
     // The glide starts from where the last one was heading and takes one cycle of the clock.
-    const auto increment = (double) clock.getTargetIncrement();
+    const auto increment = (double) clock.phasor.increment.getTargetValue();
     glide.reset (increment > 0.0 ? juce::roundToInt (spec.sampleRate / (increment * clock.phasor.sampleRate)) : 0);
     glide.setTargetValue (heldValue);
 

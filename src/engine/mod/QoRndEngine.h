@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/mod/QoModClock.h"
 #include "engine/mod/QoModEngineBase.h"
+#include "engine/mod/QoModPhaseClock.h"
 #include "engine/mod/QoModSmoother.h"
 
 struct RndData;
@@ -48,7 +48,7 @@ private:
     int drawGuard = 0;
     float dispPhase = 0.0f;
     float dispValue = 0.0f;
-    QoModClock clock;
+    QoModPhaseClock clock;
     QoModSmoother smoother;
     juce::Random random;
 };

@@ -44,27 +44,22 @@ void QoXyEngine::process (const juce::dsp::ProcessContextReplacing<float>& conte
 {
     const auto& settings = modData.xy[(size_t) index];
     const auto blockLength = (int) context.getInputBlock().getNumSamples();
-    const auto outputs = getOutputChannels();
-
-    if (! settings.power)
-    {
-        for (int ch = outputs.getStart(); ch < outputs.getEnd(); ++ch)
-            getChannelBlock (ch, blockLength).clear();
+    auto out = beginOutput (settings.power, blockLength);
+    if (out.getNumChannels() < 2 || out.getNumSamples() == 0)
         return;
-    }
 
-    writeAxis (xRamp, settings.x, outputs.getStart(), blockLength);
-    writeAxis (yRamp, settings.y, outputs.getStart() + 1, blockLength);
+    writeAxis (xRamp, settings.x, out.getSingleChannelBlock (0), blockLength);
+    writeAxis (yRamp, settings.y, out.getSingleChannelBlock (1), blockLength);
     applyCtrlSeqGate (settings.gateTrack, blockLength);
 }
 
-void QoXyEngine::writeAxis (Ramp& axis, const MyParam<float>& control, int channel, int blockLength) noexcept
+void QoXyEngine::writeAxis (Ramp& axis, const MyParam<float>& control, juce::dsp::AudioBlock<float> out,
+                            int blockLength) noexcept
 {
     const auto position = control.value + getModAmount (control, blockLength, controlCurve);
     axis.setTargetValue (2.0f * juce::jlimit (minControl, maxControl, position) - 1.0f);
 
     // −1..1 on the pad, halved into the channel.
-    auto out = getChannelBlock (channel, blockLength);
     out.fill (0.5f);
     out.multiplyBy (axis);
 }

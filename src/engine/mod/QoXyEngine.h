@@ -24,7 +24,7 @@ public:
     void updateDispSig() override;
 
 private:
-    void writeAxis (Ramp& axis, const MyParam<float>& control, int channel, int blockLength) noexcept;
+    void writeAxis (Ramp& axis, const MyParam<float>& control, juce::dsp::AudioBlock<float> out, int blockLength) noexcept;
 
     Ramp xRamp, yRamp;
 };

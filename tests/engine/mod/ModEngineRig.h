@@ -1,80 +1,91 @@
 #pragma once
 
-#include "engine/mod/QoModEngineFactory.h"
+#include "engine/mod/QoVorbel4_ModEngineHandler.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
-
-#include <gtest/gtest.h>
+#include "support/RackOrderText.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace modenginetest
 {
-/** One modulator engine of the product's factory, alone over its own data models and a
-    56-channel modulation block, driven as the modulation rack drives it: prepared, then run
-    block by block on an audio block it only reads, each block followed by the display update.
-    The rack's hold step is left out: each block writes from the start of the view. */
+/** One modulator of the factory in the real modulation rack, as the processor runs it: the
+    rack holds the channels between blocks, runs the engine and updates its display. Tests set
+    the unit's record fields directly, as the decoder leaves them, and read its channels. */
 struct ModEngineRig
 {
-    explicit ModEngineRig (ModId id, double sampleRate = 48000.0, int maxBlockToUse = 512)
-        : rate (sampleRate), maxBlock (maxBlockToUse), modBuffer (modids::count, maxBlockToUse), audio (2, maxBlockToUse)
+    explicit ModEngineRig (ModId idToUse, double rate = 48000.0, int maxBlockToUse = 512)
+        : id (idToUse), sampleRate (rate), maxBlock (maxBlockToUse)
     {
+        mod.bindToTree (modTree);
         modBuffer.clear();
-        audio.clear();
-        engine = QoModEngineFactory().create (id, mod, seq);
-        if (engine == nullptr)
-        {
-            ADD_FAILURE() << "the factory builds no engine for ModId " << id;
-            return;
-        }
-        engine->setModSigBlk (juce::dsp::AudioBlock<float> (modBuffer));
-        engine->prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        rack.setModSigBlk (juce::dsp::AudioBlock<float> (modBuffer));
+        rack.prepare ({ rate, (juce::uint32) maxBlock, 2 });
+        modTree.setProperty ("M_Z0_b0", rackorder::modOrderText ({ id }), nullptr);
+        rack.syncToRackOrder();
     }
 
-    /** Runs one block of n samples on the first audioChannels channels of the audio buffer as
-        it stands. */
-    void run (int n)
+    QoModEngineBase& engine() const { return *rack.getEngine (id); }
+
+    /** One block of n samples of the first audioChannels channels of the audio buffer as it
+        stands; afterwards each watched channel has its n samples appended. */
+    void runBlock (int n)
     {
         auto block = juce::dsp::AudioBlock<float> (audio).getSubsetChannelBlock (0, (size_t) audioChannels).getSubBlock (0, (size_t) n);
-        engine->process (juce::dsp::ProcessContextReplacing<float> (block));
-        engine->updateDispSig();
+        rack.process (juce::dsp::ProcessContextReplacing<float> (block));
+        for (size_t c = 0; c < watched.size(); ++c)
+            for (int i = 0; i < n; ++i)
+                outputs[c].push_back (modBuffer.getSample (watched[c], i));
     }
 
-    /** Runs `total` samples in blocks of up to blockSize and returns what one channel carried. */
-    std::vector<float> record (int channel, int total, int blockSize)
+    /** Runs numSamples in blocks of blockSize (the last one shorter). */
+    void run (int numSamples, int blockSize = 256)
     {
-        std::vector<float> samples;
-        samples.reserve ((size_t) total);
-        for (int done = 0; done < total;)
-        {
-            const auto n = std::min (blockSize, total - done);
-            run (n);
-            const auto* data = modBuffer.getReadPointer (channel);
-            samples.insert (samples.end(), data, data + n);
-            done += n;
-        }
-        return samples;
+        for (int done = 0; done < numSamples; done += blockSize)
+            runBlock (std::min (blockSize, numSamples - done));
     }
 
-    /** Every sample of one modulation channel holds value. */
+    /** Starts collecting a channel; output (k) is the k-th watched channel. */
+    void watch (int channel)
+    {
+        watched.push_back (channel);
+        outputs.emplace_back();
+    }
+
+    const std::vector<float>& output (size_t k = 0) const { return outputs[k]; }
+
+    /** Every sample of a channel holds value, as a source another unit wrote; the rack's hold
+        keeps it so. */
     void fillChannel (int channel, float value)
     {
         juce::FloatVectorOperations::fill (modBuffer.getWritePointer (channel), value, maxBlock);
     }
 
-    float sample (int channel, int index) const { return modBuffer.getSample (channel, index); }
+    /** Sample i of a channel as the last block left it. */
+    float sample (int channel, int i) const { return modBuffer.getSample (channel, i); }
 
-    double rate;
-    int maxBlock;
+    const ModId id;
+    const double sampleRate;
+    const int maxBlock;
     int audioChannels = 2;
     ModDataHandler mod;
     GateCtrlSeqData seq;
-    juce::AudioBuffer<float> modBuffer;
-    juce::AudioBuffer<float> audio;
-    std::unique_ptr<QoModEngineBase> engine;
+    juce::ValueTree modTree { "modmain" };
+    juce::AudioBuffer<float> modBuffer { modids::count, maxBlock };
+    juce::AudioBuffer<float> audio { 2, maxBlock };
+    QoVorbel4_ModEngineHandler rack { mod, seq };
+    std::vector<int> watched;
+    std::vector<std::vector<float>> outputs;
 };
+
+/** The phase a modulator's clock plays at sample i at 48 kHz, counted from its first block: a
+    clock prepared at rest ramps its rate up over 5 ms (240 samples), after which it lags a clock
+    that ran at full rate from the start by 118.5 samples. Valid from sample 239 on. */
+inline double phaseAt (size_t i, double cyclesPerSample)
+{
+    return std::fmod (((double) i - 118.5) * cyclesPerSample, 1.0);
+}
 
 /** The modulators' output smoothing after a step from 0 to 1, k samples on: a one-pole low-pass
     whose cutoff is 1/t Hz, t = 0.005 + 0.375 (6^amount − 1) / 5 seconds. */
@@ -91,5 +102,16 @@ inline void assign (MyParam<float>& control, int source, float depth)
     control.modSrcA = source;
     control.modDepthA = depth;
     control.isModulated = source >= 1 && depth != 0.0f;
+}
+
+/** Collapses runs of equal values: the sequence of distinct values in playing order. */
+template <typename T>
+std::vector<T> collapse (const std::vector<T>& values)
+{
+    std::vector<T> runs;
+    for (const auto& v : values)
+        if (runs.empty() || runs.back() != v)
+            runs.push_back (v);
+    return runs;
 }
 } // namespace modenginetest

@@ -1,5 +1,7 @@
 #include "ModEngineRig.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,7 +16,7 @@ constexpr int blockSize = 512;
 /** Envelope-follower unit 0 with its own side-chain buffer; the input is written per sample. */
 struct EnvfRig : ModEngineRig
 {
-    explicit EnvfRig (double sampleRate = 48000.0) : ModEngineRig (channel, sampleRate, blockSize), sidechain (1, blockSize)
+    explicit EnvfRig (double rate = 48000.0) : ModEngineRig (channel, rate, blockSize), sidechain (1, blockSize)
     {
         sidechain.clear();
         seq.sidechainBlock = juce::dsp::AudioBlock<float> (sidechain);
@@ -37,7 +39,7 @@ struct EnvfRig : ModEngineRig
                     audio.setSample (ch, i, signal (ch, position + i));
                 sidechain.setSample (0, i, signal (2, position + i));
             }
-            run (blockSize);
+            runBlock (blockSize);
             out.insert (out.end(), modBuffer.getReadPointer (channel), modBuffer.getReadPointer (channel) + blockSize);
             position += blockSize;
         }

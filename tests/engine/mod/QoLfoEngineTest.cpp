@@ -2,6 +2,8 @@
 
 #include "engine/fx/CalcUtils.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +20,7 @@ enum Shape { sine, triangle, rampUp, lateRise, zigZag, square, threeSteps, fourS
 /** An LFO unit 0 whose settings the test writes: unipolar ramp, level 1, no offset or smoothing. */
 struct LfoRig : ModEngineRig
 {
-    explicit LfoRig (double sampleRate = 48000.0) : ModEngineRig (0, sampleRate, blockSize)
+    explicit LfoRig (double rate = 48000.0) : ModEngineRig (0, rate, blockSize)
     {
         settings().waveform = rampUp;
     }
@@ -35,28 +37,28 @@ struct LfoRig : ModEngineRig
         for (int b = 0; b < 4; ++b)
         {
             seq.ppqPosition = position;
-            run (blockSize);
-            position += blockSize * bpm / (60.0 * rate);
+            runBlock (blockSize);
+            position += blockSize * bpm / (60.0 * sampleRate);
         }
         seq.ppqPosition = ppq;
-        run (blockSize);
+        runBlock (blockSize);
         return sample (0, 0);
     }
 
     /** Cycles per second over `seconds`, measured from the running phase the engine shows. */
     double measuredRateHz (double seconds)
     {
-        record (0, 4 * blockSize, blockSize); // level ramp and 5 ms rate ramp
+        run (4 * blockSize, blockSize); // level ramp and 5 ms rate ramp
         double cycles = 0.0;
         auto last = settings().dispPos;
-        for (int b = 0; b < (int) (seconds * rate) / blockSize; ++b)
+        for (int b = 0; b < (int) (seconds * sampleRate) / blockSize; ++b)
         {
-            run (blockSize);
+            runBlock (blockSize);
             auto step = (double) settings().dispPos - last;
             cycles += step < 0.0 ? step + 1.0 : step;
             last = settings().dispPos;
         }
-        return cycles * rate / (double) ((int) (seconds * rate) / blockSize * blockSize);
+        return cycles * sampleRate / (double) ((int) (seconds * sampleRate) / blockSize * blockSize);
     }
 };
 } // namespace
@@ -112,7 +114,7 @@ TEST (LfoEngine, SyncedPhaseFollowsOnlyAnUnmodulatedRateWhileTheHostPlays)
         const auto before = rig.settings().dispPos;
         rig.seq.isPlaying = playing;
         rig.seq.ppqPosition = 10.4;
-        rig.run (blockSize);
+        rig.runBlock (blockSize);
         const auto expected = std::fmod (before + blockSize * 2.0f / 48000.0f, 1.0f);
         return std::abs (rig.settings().dispPos - expected) < 1.0e-4f;
     };
@@ -129,7 +131,7 @@ TEST (LfoEngine, FreeLfoAlignsOnceAsIfItHadRunSincePositionZero)
     rig.seq.isPlaying = true;
     rig.seq.bpm = 120.0f;
     rig.seq.ppqPosition = 4.0;
-    rig.run (blockSize);
+    rig.runBlock (blockSize);
 
     // 4.05 beats at 120 bpm are 2.025 s, 2.2524 cycles; the block then runs on from there, its
     // first 240 samples (5 ms) ramping the rate up from 0, which costs 119.5 samples' worth.
@@ -140,7 +142,7 @@ TEST (LfoEngine, FreeLfoAlignsOnceAsIfItHadRunSincePositionZero)
     // Later positions no longer move it.
     const auto before = rig.settings().dispPos;
     rig.seq.ppqPosition = 31.3;
-    rig.run (blockSize);
+    rig.runBlock (blockSize);
     EXPECT_NEAR (rig.settings().dispPos, before + blockSize * rateHz / 48000.0f, 2.0e-4f);
 }
 
@@ -246,7 +248,9 @@ TEST (LfoEngine, SmoothingIsAOnePoleWithCutoffOneOverTheCurveTime)
         rig.settings().sync = true;
         rig.settings().syncRate.value = 9.0f; // 2 Hz, not playing: rises half a cycle in
 
-        const auto out = rig.record (0, 48000, blockSize);
+        rig.watch (0);
+        rig.run (48000, blockSize);
+        const auto& out = rig.output();
         const auto edge = (int) (std::find_if (out.begin(), out.end(), [] (float y) { return y > 0.0f; }) - out.begin());
         ASSERT_NEAR (edge, 12000 + 120, 2) << "12000 samples, and 120.5 more for the rate's first 5 ms ramp from 0";
 
@@ -265,12 +269,12 @@ TEST (LfoEngine, PowerOffZeroesTheChannelAndKeepsTheDisplay)
 {
     LfoRig rig;
     rig.settings().freeRate.value = 0.7f;
-    rig.record (0, 4 * blockSize, blockSize);
+    rig.run (4 * blockSize, blockSize);
     const auto shown = rig.settings().dispValue;
     ASSERT_GT (shown, 0.0f);
 
     rig.settings().power = false;
-    rig.run (blockSize);
+    rig.runBlock (blockSize);
     for (int i = 0; i < blockSize; ++i)
         ASSERT_EQ (rig.sample (0, i), 0.0f);
     EXPECT_EQ (rig.settings().dispValue, shown);

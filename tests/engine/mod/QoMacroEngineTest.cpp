@@ -1,5 +1,7 @@
 #include "ModEngineRig.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 using modenginetest::ModEngineRig;
@@ -11,7 +13,7 @@ constexpr float untouched = 0.3f;
 /** The macro unit of ModId 40 (macros 1..4) or 41 (5..8), its channels marked as untouched. */
 struct MacroRig : ModEngineRig
 {
-    explicit MacroRig (ModId id, double sampleRate = 48000.0) : ModEngineRig (id, sampleRate)
+    explicit MacroRig (ModId unit, double rate = 48000.0) : ModEngineRig (unit, rate)
     {
         for (int ch = 40; ch < 48; ++ch)
             fillChannel (ch, untouched);
@@ -47,7 +49,7 @@ TEST (MacroEngine, WritesTheShownMacrosOfItsGroup)
             rig.macro (m).mode = 1;
             rig.macro (m).button.value = 1.0f;
         }
-        rig.run (256);
+        rig.runBlock (256);
 
         for (int ch = 40; ch < 48; ++ch)
         {
@@ -88,8 +90,8 @@ TEST (MacroEngine, KnobsButtonsAndTheirModes)
         (c.mode == 0 ? m.knob : m.button).value = c.value;
         m.bipolar = c.bipolar;
         m.on = c.on;
-        rig.run (512);
-        rig.run (512);
+        rig.runBlock (512);
+        rig.runBlock (512);
         EXPECT_FLOAT_EQ (rig.sample (40, 511), c.expected);
     }
 }
@@ -100,9 +102,11 @@ TEST (MacroEngine, KnobGlidesOver512SamplesOrProportionallyFewerBelow8kHz)
     {
         SCOPED_TRACE (rate);
         MacroRig rig (40, rate);
-        rig.run (512);
+        rig.runBlock (512);
         rig.macro (0).knob.value = 1.0f;
-        const auto out = rig.record (40, 1024, 512);
+        rig.watch (40);
+        rig.run (1024, 512);
+        const auto& out = rig.output();
 
         EXPECT_LT (out[(size_t) steps - 2], 0.9999999f);
         EXPECT_FLOAT_EQ (out[(size_t) steps - 1], 0.9999999f);
@@ -126,10 +130,10 @@ TEST (MacroEngine, TheGroupTrackGatesEveryWrittenChannelWithOneGainCurve)
     rig.seq.power = true;
     rig.seq.trackGates[2].store ({ true, 0 });
     for (int b = 0; b < 4; ++b)
-        rig.run (512); // the gate opens from 0 over 10 ms
+        rig.runBlock (512); // the gate opens from 0 over 10 ms
 
     rig.seq.trackGates[2].store ({ false, 100 });
-    rig.run (512);
+    rig.runBlock (512);
 
     for (int i = 0; i < 512; ++i)
     {

@@ -1,5 +1,7 @@
 #include "ModEngineRig.h"
 
+#include <gtest/gtest.h>
+
 using modenginetest::ModEngineRig;
 
 TEST (MathEngine, JoinsItsSourcesLeftToRightClipsAndScales)
@@ -47,7 +49,7 @@ TEST (MathEngine, JoinsItsSourcesLeftToRightClipsAndScales)
         m.level3 = c.level3;
         m.level.value = c.level;
 
-        rig.run (256);
+        rig.runBlock (256);
         EXPECT_FLOAT_EQ (rig.sample (53, 0), c.expected);
         EXPECT_FLOAT_EQ (rig.sample (53, 255), c.expected);
     }
@@ -61,12 +63,14 @@ TEST (MathEngine, SmoothingIsTheModulatorsOnePoleAndPowerOffIsSilence)
     m.source1 = 1;
     m.smooth.value = 0.5f;
 
-    const auto out = rig.record (52, 4800, 480);
+    rig.watch (52);
+    rig.run (4800, 480);
+    const auto& out = rig.output();
     for (const auto k : { 0, 479, 4799 })
         EXPECT_NEAR (out[(size_t) k], modenginetest::smoothedStep (0.5, k), 1.0e-3) << k;
 
     m.power = false;
-    rig.run (480);
+    rig.runBlock (480);
     EXPECT_EQ (rig.sample (52, 0), 0.0f);
     EXPECT_EQ (rig.sample (52, 479), 0.0f);
 }

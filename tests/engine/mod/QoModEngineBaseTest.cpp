@@ -85,7 +85,7 @@ TEST (ModEngineFactory, BuildsOnlyRegisteredTypesWithTheirIndex)
     ModDataHandler mod;
     GateCtrlSeqData seq;
 
-    // The product's table builds exactly the slots of the rows that register an engine type.
+    // The product's own table: an engine for every unit slot of a registered type, none elsewhere.
     const QoModEngineFactory product;
     for (ModId id = -1; id <= 56; ++id)
     {

@@ -2,6 +2,8 @@
 
 #include "engine/fx/CalcUtils.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,7 @@ constexpr int channel = 9;
 /** Random unit 1 clocked at 2 Hz (1/4 at 120 bpm, the host stopped), steps, unipolar, level 1. */
 struct RndRig : ModEngineRig
 {
-    explicit RndRig (double sampleRate = 48000.0) : ModEngineRig (rndId, sampleRate, 512)
+    explicit RndRig (double rate = 48000.0) : ModEngineRig (rndId, rate, 512)
     {
         settings().sync = true;
         settings().syncRate.value = 9.0f;
@@ -32,12 +34,12 @@ struct RndRig : ModEngineRig
         the wrap, counted from the start of that block. */
     std::vector<float> runRecordingDraws (int total, int blockSize, std::vector<int>& draws)
     {
-        const auto increment = CalcUtils::getSyncedRateHz (9, 0, 120.0f) / (float) rate;
+        const auto increment = CalcUtils::getSyncedRateHz (9, 0, 120.0f) / (float) sampleRate;
         std::vector<float> out;
         auto last = phase();
         for (int start = 0; start < total; start += blockSize)
         {
-            run (blockSize);
+            runBlock (blockSize);
             out.insert (out.end(), modBuffer.getReadPointer (channel), modBuffer.getReadPointer (channel) + blockSize);
             if (phase() < last)
                 draws.push_back (start + std::min (blockSize - 1, (int) (phase() / increment)));
@@ -80,7 +82,7 @@ TEST (RndEngine, LinGlidesToEachNewValueOverOneCycle)
     // The clock slows to 1 Hz right after the draw: the glide keeps the cycle it started with,
     // 24000 samples, then holds its value until the next wrap, 0.5 s later.
     rig.settings().syncRate.value = 8.0f;
-    const auto later = rig.record (channel, 30000, 240);
+    const auto later = rig.runRecordingDraws (30000, 240, draws);
     out.insert (out.end(), later.begin(), later.end());
 
     constexpr int cycle = 24000;
@@ -100,8 +102,10 @@ TEST (RndEngine, NoNewValueWithin512SamplesOfTheLast)
     RndRig rig (8000.0);
     rig.settings().sync = false;
     rig.settings().freeRate.value = 1.0f;
-    rig.record (channel, 1024, 64); // past the output's 512-sample level ramp
-    const auto changes = changesOf (rig.record (channel, 2 * 8000, 64));
+    rig.run (1024, 64); // past the output's 512-sample level ramp
+    rig.watch (channel);
+    rig.run (2 * 8000, 64);
+    const auto changes = changesOf (rig.output());
 
     ASSERT_GE (changes.size(), 2u);
     EXPECT_NEAR ((double) changes.size(), 20.0, 2.0) << "ten values a second, not twenty";
@@ -118,7 +122,9 @@ TEST (RndEngine, ValuesSpanTheUnitRangeOrItsCentredHalf)
         rig.settings().sync = false;
         rig.settings().freeRate.value = 1.0f;
         rig.settings().bipolar = bipolar;
-        const auto out = rig.record (channel, 10 * 48000, 512);
+        rig.watch (channel);
+        rig.run (10 * 48000, 512);
+        const auto& out = rig.output();
 
         const auto low = bipolar ? -0.5f : 0.0f;
         const auto [min, max] = std::minmax_element (out.begin() + 512, out.end());

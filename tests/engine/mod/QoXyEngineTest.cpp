@@ -1,5 +1,7 @@
 #include "ModEngineRig.h"
 
+#include <gtest/gtest.h>
+
 using modenginetest::assign;
 using modenginetest::ModEngineRig;
 
@@ -33,8 +35,8 @@ TEST (XyEngine, WritesItsPairOfChannelsCentredOnThePad)
             assign (pad.x, 6, 1.0f);
         }
 
-        rig.run (512);
-        rig.run (512);
+        rig.runBlock (512);
+        rig.runBlock (512);
         EXPECT_NEAR (rig.sample (18, 511), c.xOut, 1.0e-6f);
         EXPECT_NEAR (rig.sample (19, 511), c.yOut, 1.0e-6f);
         EXPECT_NEAR (pad.dispX, c.xOut + 0.5f, 1.0e-6f) << "the panel shows 0..1";
@@ -43,7 +45,7 @@ TEST (XyEngine, WritesItsPairOfChannelsCentredOnThePad)
             EXPECT_EQ (rig.sample (ch, 0), 0.3f) << "channel " << ch << " belongs to another unit";
 
         pad.power = false;
-        rig.run (512);
+        rig.runBlock (512);
         EXPECT_EQ (rig.sample (18, 0), 0.0f);
         EXPECT_EQ (rig.sample (19, 511), 0.0f);
     }
@@ -55,10 +57,12 @@ TEST (XyEngine, MovesGlideOver512SamplesOrProportionallyFewerBelow8kHz)
     {
         SCOPED_TRACE (rate);
         ModEngineRig rig (16, rate);
-        rig.run (512);
-        rig.run (512);
+        rig.runBlock (512);
+        rig.runBlock (512);
         rig.mod.xy[0].x.value = 1.0f;
-        const auto out = rig.record (16, 1024, 512);
+        rig.watch (16);
+        rig.run (1024, 512);
+        const auto& out = rig.output();
 
         // From 0 to 0.5 (the top, 0.9999999, halved) in `steps` equal steps.
         for (const auto k : { 0, steps / 2 - 1, steps - 2 })
