@@ -63,6 +63,9 @@ void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock);
 /** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
 const std::vector<AudioSubjectRow>& dspCoreSubjects();
 
+/** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();
@@ -78,4 +81,11 @@ const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
 /** One row per LFO, random, envelope-follower, XY, macro and math modulator engine, each alone
     outside the rack; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& modulatorSubjects();
+
+/** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& formantResonatorSubjects();
+
+/** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& eqSubjects();
 } // namespace qosubject

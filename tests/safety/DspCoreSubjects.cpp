@@ -432,26 +432,32 @@ namespace qosubject
 {
 const std::vector<AudioSubjectRow>& dspCoreSubjects()
 {
-    static const std::vector<AudioSubjectRow> rows {
-        { "QoMorphSvf",            makeCore<MorphSvfSubject> },
-        { "QoBandpass2",           makeCore<Bandpass2Subject> },
-        { "QoLadderFilter",        makeCore<LadderSubject> },
-        { "QoVowelFilter2",        makeCore<VowelSubject> },
-        { "NormBp",                makeCore<NormBpSubject> },
-        { "FormantBp2",            makeCore<FormantBandSubject> },
-        { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
-        { "EnvFollower",           makeCore<EnvFollowerSubject> },
-        { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
-        { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
-        { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
-        { "BiPhasor",              makeCore<BiPhasorSubject> },
-        { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
-        { "StepShapeGenerator",    makeCore<StepShapeSubject> },
-        { "QoOverDrive",           makeCore<OverDriveSubject> },
-        { "QoHaas",                makeCore<HaasSubject> },
-        { "QoStereoWidth",         makeCore<StereoWidthSubject> },
-        { "QoReverse",             makeCore<ReverseSubject> },
-    };
+    static const auto rows = []
+    {
+        std::vector<AudioSubjectRow> all {
+            { "QoMorphSvf",            makeCore<MorphSvfSubject> },
+            { "QoBandpass2",           makeCore<Bandpass2Subject> },
+            { "QoLadderFilter",        makeCore<LadderSubject> },
+            { "QoVowelFilter2",        makeCore<VowelSubject> },
+            { "NormBp",                makeCore<NormBpSubject> },
+            { "FormantBp2",            makeCore<FormantBandSubject> },
+            { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
+            { "EnvFollower",           makeCore<EnvFollowerSubject> },
+            { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
+            { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
+            { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
+            { "BiPhasor",              makeCore<BiPhasorSubject> },
+            { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
+            { "StepShapeGenerator",    makeCore<StepShapeSubject> },
+            { "QoOverDrive",           makeCore<OverDriveSubject> },
+            { "QoHaas",                makeCore<HaasSubject> },
+            { "QoStereoWidth",         makeCore<StereoWidthSubject> },
+            { "QoReverse",             makeCore<ReverseSubject> },
+        };
+        const auto& combs = combResonatorCoreSubjects();
+        all.insert (all.end(), combs.begin(), combs.end());
+        return all;
+    }();
     return rows;
 }
 } // namespace qosubject
