@@ -85,10 +85,18 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
 
     readTransport (numSamples);
 
-    // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold.
+    // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold;
+    // each piece starts that much later in the song, for the modulators and the clock that
+    // follow the host position.
     const auto maxChunk = (int) processSpec.maximumBlockSize;
+    const auto blockPpq = gateCtrlSeqData.ppqPosition.load();
+    const auto beatsPerSample = (double) gateCtrlSeqData.bpm.load() / (60.0 * processSpec.sampleRate);
     for (int start = 0; start < numSamples; start += maxChunk)
+    {
+        if (start > 0 && gateCtrlSeqData.isPlaying.load())
+            gateCtrlSeqData.ppqPosition = blockPpq + start * beatsPerSample;
         processChunk (buffer, start, juce::jmin (maxChunk, numSamples - start));
+    }
 }
 
 void QOVorbel4AudioProcessor::readTransport (int numSamples)

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -464,6 +466,60 @@ TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
         const auto highGain = rms (band (output, ch, 8000.0), 0, start, length) / rms (band (input, ch, 8000.0), 0, start, length);
         EXPECT_NEAR (toDb (midGain), bellGainOverBand (1000.0, 0.71, 10.0, 1000.0), 0.2) << "channel " << ch;
         EXPECT_NEAR (toDb (highGain), 0.0, 0.5) << "channel " << ch;
+    }
+}
+
+TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
+{
+    // SVF low-pass at 300 Hz; LFO 1 alone in the modulation rack, a free sine at the rate
+    // curve's 0.484, its cutoff assignment A at depth 1 (sweeping the cutoff up to the top and
+    // back once a cycle) or at depth 0 (no sweep). Measured: the 4 kHz band of the output in
+    // 25 ms windows, against the same band of the input.
+    const auto rateValue = 0.484;
+    const auto lfoHz = 0.01 + 19.99 * (std::pow (300.0, rateValue) - 1.0) / 299.0; // 0.99 Hz
+
+    for (const auto depth : { 1.0, 0.0 })
+    {
+        SCOPED_TRACE (depth);
+        HostedPlugin host;
+        host.loadEdited ([depth, rateValue] (juce::XmlElement& root)
+        {
+            root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (300.0, rate));
+            setTreeProperty (root, "filtermain", "A1_a1", 1);
+            setTreeProperty (root, "filtermain", "A1_a2", depth);
+            setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ 0 }));
+            setUnitProperty (root, "M_A0_", "k0", rateValue, "modmain");
+        });
+
+        const auto input = monoNoise (6.0, 0.25f);
+        const auto output = host.render (input);
+        const auto highIn = band (input, 0, 4000.0), highOut = band (output, 0, 4000.0);
+
+        const auto window = (int) (0.025 * rate);
+        std::vector<double> levels;
+        for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
+            levels.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)));
+        const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
+
+        if (depth == 0.0)
+        {
+            EXPECT_LT (*high, -25.0) << "a fixed low-pass at 300 Hz";
+            EXPECT_LT (*high - *low, 3.0) << "no sweep";
+            continue;
+        }
+
+        EXPECT_GT (*high, -3.0) << "open at the top of the sweep";
+        EXPECT_LT (*low, -25.0) << "closed at its bottom";
+
+        // One sweep per LFO cycle: upward crossings of the middle level, a period apart.
+        const auto middle = 0.5 * (*low + *high);
+        std::vector<double> crossings;
+        for (size_t i = 1; i < levels.size(); ++i)
+            if (levels[i - 1] < middle && levels[i] >= middle)
+                crossings.push_back ((double) i * 0.025);
+        ASSERT_GE (crossings.size(), 4u);
+        for (size_t i = 1; i < crossings.size(); ++i)
+            EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / lfoHz, 0.06);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/MyParam.h"
+
 #include <juce_dsp/juce_dsp.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,18 @@ public:
         rack have nothing to rearrange. [message thread] */
     virtual void changeRack (int variant) { juce::ignoreUnused (variant); }
 };
+
+/** A position of the automation sweep shifted by phase, wrapped into 0..1. */
+inline float sweep (float position, float phase) noexcept { return std::fmod (position + phase, 1.0f); }
+
+/** A control at a value, its first assignment reading a modulation source at a depth. */
+inline void modulate (MyParam<float>& control, float value, int source, float depth) noexcept
+{
+    control.value = value;
+    control.modSrcA = source;
+    control.modDepthA = depth;
+    control.isModulated = depth != 0.0f;
+}
 
 struct AudioSubjectRow
 {
@@ -69,6 +84,10 @@ const std::vector<AudioSubjectRow>& delaySubjects();
 /** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
     rack; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
+
+/** One row per LFO, random, envelope-follower, XY, macro and math modulator engine, each alone
+    outside the rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& modulatorSubjects();
 
 /** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
     [message thread] */

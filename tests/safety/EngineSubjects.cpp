@@ -301,6 +301,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
         all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
+        all.insert (all.end(), modulatorSubjects().begin(), modulatorSubjects().end());
         const auto& formantResonator = formantResonatorSubjects();
         all.insert (all.end(), formantResonator.begin(), formantResonator.end());
         all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());

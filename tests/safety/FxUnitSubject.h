@@ -26,17 +26,6 @@ using Block = juce::dsp::AudioBlock<float>;
 /** The sequencer track the units are assigned to over part of the sweep. */
 constexpr int gateTrack = 3;
 
-inline float sweep (float position, float phase) noexcept { return std::fmod (position + phase, 1.0f); }
-
-/** A control at a value, its first assignment reading a modulation source at a depth. */
-inline void modulate (MyParam<float>& control, float value, int source, float depth) noexcept
-{
-    control.value = value;
-    control.modSrcA = source;
-    control.modDepthA = depth;
-    control.isModulated = depth != 0.0f;
-}
-
 /** Power and track as the rack's controls move them over the sweep: ungated and powered below
     0.6, gated by the track from there, and switched off from 0.85 on. */
 template <typename Record>

@@ -31,6 +31,25 @@ using EditModRecord = void (*) (ModDataHandler&, int index, int variant);
 /** The sequencer track modulators are gated by over part of the sweep. */
 constexpr int modGateTrack = 5;
 
+/** Ungated and powered below 0.6, gated by the track from there, switched off from 0.85 on. */
+template <typename Record>
+void switchModulator (Record& record, float p) noexcept
+{
+    record.power = p < 0.85f;
+    record.gateTrack = p >= 0.6f ? modGateTrack : 0;
+}
+
+/** A clocked modulator's rate: synced at fast divisions (one beyond the range) in every clock
+    type, then free, the rate control modulated. */
+template <typename Record>
+void moveRate (Record& record, float p) noexcept
+{
+    record.sync = p < 0.45f;
+    record.clockType = (int) (p * 17.0f) % 3;
+    record.syncRate.value = 10.0f + 5.0f * sweep (p, 0.3f);
+    modulate (record.freeRate, sweep (p, 0.6f), 3, 0.5f - p);
+}
+
 class ModUnitSubject : public AudioSubject
 {
 public:

@@ -1,4 +1,3 @@
-#include "safety/FxUnitSubject.h"
 #include "safety/ModUnitSubject.h"
 
 // The step sequencer's, shaper's, 2D LFO's and gate sequencer's rows: each record moved over the
@@ -8,24 +7,6 @@
 namespace
 {
 using namespace qosubject;
-
-/** Ungated and powered below 0.6, gated by the track from there, switched off from 0.85 on. */
-template <typename Record>
-void switchModulator (Record& record, float p) noexcept
-{
-    record.power = p < 0.85f;
-    record.gateTrack = p >= 0.6f ? modGateTrack : 0;
-}
-
-/** Synced at fast divisions (one beyond the range) in every clock type, then free. */
-template <typename Record>
-void moveRate (Record& record, float p) noexcept
-{
-    record.sync = p < 0.45f;
-    record.clockType = (int) (p * 17.0f) % 3;
-    record.syncRate.value = 10.0f + 5.0f * sweep (p, 0.3f);
-    modulate (record.freeRate, sweep (p, 0.6f), 3, 0.5f - p);
-}
 
 void moveStepSeq (ModDataHandler& mod, int index, float p) noexcept
 {

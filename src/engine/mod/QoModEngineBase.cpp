@@ -1,16 +1,18 @@
 #include "engine/mod/QoModEngineBase.h"
 
+#include "dsp/QoVectorOps.h"
 #include "engine/fx/CalcUtils.h"
 #include "engine/mod/QoModEngineFactory.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
 {
-constexpr double outputLevelRampSamples = 512.0;
-constexpr double minOutputLevelRate = 8000.0;
+constexpr double shortRampSamples = 512.0;
+constexpr double minShortRampRate = 8000.0;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -29,8 +31,7 @@ void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void QoModEngineBase::prepareSliders()
 {
-    const auto rate = spec.sampleRate;
-    outputLevel.reset ((int) std::floor (rate * (outputLevelRampSamples / std::max (rate, minOutputLevelRate))));
+    outputLevel.reset (shortRampSteps());
     outputLevel.setCurrentAndTargetValue (0.0f);
 
     gateGain.reset (gateRampSteps());
@@ -41,6 +42,12 @@ void QoModEngineBase::resetSliders()
 {
     outputLevel.setCurrentAndTargetValue (outputLevel.getTargetValue());
     gateGain.setCurrentAndTargetValue (gateGain.getTargetValue());
+}
+
+int QoModEngineBase::shortRampSteps() const noexcept
+{
+    const auto rate = spec.sampleRate;
+    return (int) std::floor (rate * (shortRampSamples / std::max (rate, minShortRampRate)));
 }
 
 int QoModEngineBase::gateRampSteps() const noexcept
@@ -66,21 +73,45 @@ juce::dsp::AudioBlock<float> QoModEngineBase::getOutputBlock (int n) const noexc
 
 void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength) noexcept
 {
+    applyCtrlSeqGate (gateTrack, blockLength, ~0u);
+}
+
+void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength, unsigned gatedOutputs) noexcept
+{
     if (gateTrack < 1 || gateTrack > ctrlseq::numTracks || ! seqData.power.load (std::memory_order_relaxed))
         return;
 
     const auto gate = seqData.trackGates[(size_t) (gateTrack - 1)].load (std::memory_order_relaxed);
     gateGain.setTargetValue (gate.gateOn ? 1.0f : 0.0f);
 
-    const auto outputs = getOutputChannels().getIntersectionWith ({ 0, (int) modBlock.getNumChannels() });
+    const auto outputs = getOutputChannels();
     const auto n = std::min (blockLength, (int) modBlock.getNumSamples());
     const auto k = std::max (0, std::min (gate.gateOffset, n - 2));
-    if (outputs.isEmpty() || k >= n)
+    if (k >= n)
         return;
 
-    modBlock.getSubsetChannelBlock ((size_t) outputs.getStart(), (size_t) outputs.getLength())
-        .getSubBlock ((size_t) k, (size_t) (n - k))
-        .multiplyBy (gateGain);
+    std::array<float*, maxOutputChannels> gated {};
+    size_t numGated = 0;
+    for (int ch = outputs.getStart(); ch < std::min (outputs.getEnd(), (int) modBlock.getNumChannels()); ++ch)
+        if (numGated < gated.size() && ((gatedOutputs >> (ch - outputs.getStart())) & 1u) != 0)
+            gated[numGated++] = modBlock.getChannelPointer ((size_t) ch) + k;
+
+    if (numGated == 0)
+        return;
+
+    if (! gateGain.isSmoothing())
+    {
+        for (size_t c = 0; c < numGated; ++c)
+            qoVec::vsmul (gated[c], gateGain.getTargetValue(), gated[c], n - k);
+        return;
+    }
+
+    for (int i = 0; i < n - k; ++i)
+    {
+        const auto gain = gateGain.getNextValue();
+        for (size_t c = 0; c < numGated; ++c)
+            gated[c][i] *= gain;
+    }
 }
 
 float QoModEngineBase::getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept
@@ -95,4 +126,19 @@ float QoModEngineBase::getSingleModAmount (const MyParam<float>& control, int bl
     float amount = 0.0f;
     CalcUtils::modSigHandler (amount, modBlock, control, *curves, blockLength, modSampleIndex, 1, 0);
     return amount;
+}
+
+float QoModEngineBase::getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept
+{
+    return juce::jlimit (low, high, control.value + getSingleModAmount (control, blockLength));
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::beginOutput (bool power, int blockLength) const noexcept
+{
+    auto out = getOutputBlock (blockLength);
+    if (power)
+        return out;
+
+    out.clear();
+    return {};
 }

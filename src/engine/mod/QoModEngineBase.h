@@ -83,6 +83,11 @@ protected:
         stay as they are. [audio thread] */
     void applyCtrlSeqGate (int gateTrack, int blockLength) noexcept;
 
+    /** The same for a subset of the output channels: bit k of gatedOutputs names the k-th output
+        channel. The gate ramp advances once per sample, whatever the number of channels, so
+        every gated channel gets the same gain curve. [audio thread] */
+    void applyCtrlSeqGate (int gateTrack, int blockLength, unsigned gatedOutputs) noexcept;
+
     /** The engine's output channels of the modulation block, from the view's first sample for
         a block of n samples (no further than the view reaches); empty until the rack lent the
         block. [audio thread] */
@@ -95,6 +100,19 @@ protected:
     /** The modulation of a control that takes only its first assignment, through curve 0, read
         at sample 35. [audio thread] */
     float getSingleModAmount (const MyParam<float>& control, int blockLength) const noexcept;
+
+    /** A control's value plus its first assignment's modulation, clamped to low..high.
+        [audio thread] */
+    float getSingleModulated (const MyParam<float>& control, int blockLength, float low, float high) const noexcept;
+
+    /** The start of an engine's block: its output channels for the block (as getOutputBlock),
+        or an empty block when there is nothing more to do: no samples, or the unit is off, in
+        which case its channels have been zeroed. [audio thread] */
+    juce::dsp::AudioBlock<float> beginOutput (bool power, int blockLength) const noexcept;
+
+    /** Length in samples of the modulators' 512-sample ramps: 512 at 8 kHz and above,
+        proportionally fewer below. */
+    int shortRampSteps() const noexcept;
 
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
@@ -113,6 +131,11 @@ protected:
     Ramp outputLevel;
 
     static constexpr int modSampleIndex = 35;
+    /** The range most modulator controls are clamped to after their modulation. */
+    static constexpr float minControl = 1.0e-7f;
+    static constexpr float maxControl = 0.9999999f;
+    /** The most channels one unit writes (a macro unit's four). */
+    static constexpr int maxOutputChannels = 4;
 
 private:
     int gateRampSteps() const noexcept;

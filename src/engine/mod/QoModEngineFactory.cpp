@@ -1,24 +1,30 @@
 #include "engine/mod/QoModEngineFactory.h"
 
+#include "engine/mod/QoEnvfEngine.h"
 #include "engine/mod/QoGateSeqEngine.h"
+#include "engine/mod/QoLfoEngine.h"
+#include "engine/mod/QoMacroEngine.h"
+#include "engine/mod/QoMathEngine.h"
+#include "engine/mod/QoRndEngine.h"
 #include "engine/mod/QoShaperEngine.h"
 #include "engine/mod/QoStepSeqEngine.h"
 #include "engine/mod/QoTwodLfoEngine.h"
+#include "engine/mod/QoXyEngine.h"
 
 namespace channels = qo::modchannels;
 
 // Type, first ModId, units it can hold, creator. The modulator engines register here.
 const std::array<QoModEngineFactory::Row, QoModEngineFactory::numTypes> QoModEngineFactory::rows {{
-    { channels::lfo,     0,  8, nullptr },
-    { channels::rnd,     8,  4, nullptr },
-    { channels::envf,    12, 4, nullptr },
-    { channels::xy,      16, 4, nullptr },
+    { channels::lfo,     0,  8, build<QoLfoEngine> },
+    { channels::rnd,     8,  4, build<QoRndEngine> },
+    { channels::envf,    12, 4, build<QoEnvfEngine> },
+    { channels::xy,      16, 4, build<QoXyEngine> },
     { channels::stepSeq, 24, 4, build<QoStepSeqEngine> },
     { channels::shaper,  28, 4, build<QoShaperEngine> },
     { channels::twodLfo, 32, 4, build<QoTwodLfoEngine> },
-    { channels::macro,   40, 2, nullptr },
+    { channels::macro,   40, 2, build<QoMacroEngine> },
     { channels::gateSeq, 48, 4, build<QoGateSeqEngine> },
-    { channels::math,    52, 4, nullptr },
+    { channels::math,    52, 4, build<QoMathEngine> },
 }};
 
 const QoModEngineFactory::Row* QoModEngineFactory::findRow (ModId id) noexcept

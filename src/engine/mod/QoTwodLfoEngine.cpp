@@ -9,11 +9,8 @@
 
 namespace qoTwodLfo
 {
-constexpr float minControl = 1.0e-7f, maxControl = 0.9999999f;
 constexpr float freeLeadBeats = 0.05f;
 constexpr int syncedRateCurve = 1, freeRateCurve = 0;
-constexpr double shapeRampSamples = 512.0;
-constexpr double minShapeRampRate = 8000.0;
 } // namespace qoTwodLfo
 
 QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -29,14 +26,10 @@ TwodLfoData& QoTwodLfoEngine::record() noexcept
 
 void QoTwodLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
-    using namespace qoTwodLfo;
-
     QoModEngineBase::prepare (newSpec);
     prepareSliders();
     clock.prepare (newSpec.sampleRate);
-
-    const auto rate = newSpec.sampleRate;
-    shapeRamp.reset ((int) std::floor (rate * (shapeRampSamples / std::max (rate, minShapeRampRate))));
+    shapeRamp.reset (shortRampSteps());
     reset();
 }
 
@@ -78,8 +71,8 @@ void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
 
     const auto rateMod = getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve);
     const auto align = clock.beginBlock (rateControlsOf (data), data.freeRate, rateMod, seqData, needsSync);
-    shapeRamp.setTargetValue (std::clamp (data.shapeAmount.value + getSingleModAmount (data.shapeAmount, n), minControl, maxControl));
-    const auto size = std::clamp (data.size.value + getSingleModAmount (data.size, n), minControl, maxControl);
+    shapeRamp.setTargetValue (getSingleModulated (data.shapeAmount, n, minControl, maxControl));
+    const auto size = getSingleModulated (data.size, n, minControl, maxControl);
 
     if (align)
         syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);

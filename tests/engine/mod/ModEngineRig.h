@@ -28,10 +28,11 @@ struct ModEngineRig
 
     QoModEngineBase& engine() const { return *rack.getEngine (id); }
 
-    /** One block of n samples; afterwards each watched channel has its n samples appended. */
+    /** One block of n samples of the first audioChannels channels of the audio buffer as it
+        stands; afterwards each watched channel has its n samples appended. */
     void runBlock (int n)
     {
-        auto block = juce::dsp::AudioBlock<float> (audio).getSubBlock (0, (size_t) n);
+        auto block = juce::dsp::AudioBlock<float> (audio).getSubsetChannelBlock (0, (size_t) audioChannels).getSubBlock (0, (size_t) n);
         rack.process (juce::dsp::ProcessContextReplacing<float> (block));
         for (size_t c = 0; c < watched.size(); ++c)
             for (int i = 0; i < n; ++i)
@@ -54,9 +55,20 @@ struct ModEngineRig
 
     const std::vector<float>& output (size_t k = 0) const { return outputs[k]; }
 
+    /** Every sample of a channel holds value, as a source another unit wrote; the rack's hold
+        keeps it so. */
+    void fillChannel (int channel, float value)
+    {
+        juce::FloatVectorOperations::fill (modBuffer.getWritePointer (channel), value, maxBlock);
+    }
+
+    /** Sample i of a channel as the last block left it. */
+    float sample (int channel, int i) const { return modBuffer.getSample (channel, i); }
+
     const ModId id;
     const double sampleRate;
     const int maxBlock;
+    int audioChannels = 2;
     ModDataHandler mod;
     GateCtrlSeqData seq;
     juce::ValueTree modTree { "modmain" };
@@ -73,6 +85,23 @@ struct ModEngineRig
 inline double phaseAt (size_t i, double cyclesPerSample)
 {
     return std::fmod (((double) i - 118.5) * cyclesPerSample, 1.0);
+}
+
+/** The modulators' output smoothing after a step from 0 to 1, k samples on: a one-pole low-pass
+    whose cutoff is 1/t Hz, t = 0.005 + 0.375 (6^amount − 1) / 5 seconds. */
+inline double smoothedStep (double amount, int k, double sampleRate = 48000.0)
+{
+    const auto seconds = 0.005 + 0.375 * (std::pow (6.0, amount) - 1.0) / 5.0;
+    const auto b = std::exp (-juce::MathConstants<double>::twoPi / (sampleRate * seconds));
+    return 1.0 - std::pow (b, k + 1);
+}
+
+/** A control's first assignment reads a source at a depth. */
+inline void assign (MyParam<float>& control, int source, float depth)
+{
+    control.modSrcA = source;
+    control.modDepthA = depth;
+    control.isModulated = source >= 1 && depth != 0.0f;
 }
 
 /** Collapses runs of equal values: the sequence of distinct values in playing order. */

@@ -205,13 +205,11 @@ TEST (QoStepSeqEngine, SmoothingIsAOnePoleWithTheSmoothingTime)
     data.smooth.value = 0.5f;
     rig.run (3 * stepLength);
 
-    const auto seconds = 0.005 + 0.375 * (std::sqrt (6.0) - 1.0) / 5.0;
-    const auto b = std::exp (-juce::MathConstants<double>::twoPi / (48000.0 * seconds));
     const auto& out = rig.output();
     const auto firstNewSample = (size_t) (std::find_if (out.begin(), out.end(), [] (float v) { return v > 0.0f; }) - out.begin());
     ASSERT_NEAR ((double) firstNewSample, stepStart (1) - 1, 1.0);
     for (const auto m : { 0, 100, 700, 1400 })
-        EXPECT_NEAR (out[firstNewSample + (size_t) m], (1.0 - std::pow (b, m + 1)) * 0.9999999, 2.0e-4) << m;
+        EXPECT_NEAR (out[firstNewSample + (size_t) m], modenginetest::smoothedStep (0.5, m) * 0.9999999, 2.0e-4) << m;
 }
 
 TEST (QoStepSeqEngine, LoopBackAndResetRestartThePatternFromTheRangeStart)
