@@ -55,4 +55,9 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** The dynamics units (compressor, gate, envelope shaper, limiter), part of engineSubjects(),
+    and their cores, part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& dynamicsSubjects();
+const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
 } // namespace qosubject

@@ -426,13 +426,21 @@ private:
 
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
+
+/** The rows of this file followed by the core rows kept in the unit families' files. */
+std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
+{
+    for (const auto* family : { &qosubject::dynamicsCoreSubjects() })
+        rows.insert (rows.end(), family->begin(), family->end());
+    return rows;
+}
 } // namespace
 
 namespace qosubject
 {
 const std::vector<AudioSubjectRow>& dspCoreSubjects()
 {
-    static const std::vector<AudioSubjectRow> rows {
+    static const auto rows = withFamilyRows ({
         { "QoMorphSvf",            makeCore<MorphSvfSubject> },
         { "QoBandpass2",           makeCore<Bandpass2Subject> },
         { "QoLadderFilter",        makeCore<LadderSubject> },
@@ -451,7 +459,7 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         { "QoHaas",                makeCore<HaasSubject> },
         { "QoStereoWidth",         makeCore<StereoWidthSubject> },
         { "QoReverse",             makeCore<ReverseSubject> },
-    };
+    });
     return rows;
 }
 } // namespace qosubject

@@ -303,6 +303,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        all.insert (all.end(), dynamicsSubjects().begin(), dynamicsSubjects().end());
         return all;
     }();
     return rows;

@@ -7,6 +7,7 @@
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "engine/fx/QoFxUnitFactory.h"
+#include "engine/fx/QoGateCopyDelay.h"
 
 #include <atomic>
 
@@ -93,7 +94,6 @@ private:
     void publishLatency() noexcept;
     void takeEngine() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
-    void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
@@ -105,8 +105,7 @@ private:
     Filter_EngineBase* runningEngine = nullptr;
     QoVorbel4_AmpEngine amp;
     juce::dsp::DryWetMixer<float> mixer { maxLatency };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> gateCopyDelay { maxLatency };
-    bool gateRoadRan = false;
+    QoGateCopyDelay gateCopyDelay { maxLatency };
 
     JUCE_DECLARE_NON_COPYABLE (Filter_EngineHandler)
 };
