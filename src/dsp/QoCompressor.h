@@ -43,7 +43,6 @@ public:
 
     float getThreshold() const noexcept { return threshold; }
     float getRatio() const noexcept { return ratio; }
-    float getSampleRate() const noexcept { return sampleRate; }
 
     /** Largest detector input (side-chain magnitude) of the last block. [audio thread] */
     float getInputPeak() const noexcept { return inputPeak; }

@@ -12,11 +12,9 @@ public:
 
     /** Time constant in seconds; recomputes the coefficient. [audio thread] */
     void setTc (float seconds) noexcept;
-    float getTc() const noexcept { return timeConstant; }
 
     /** Sample rate in Hz; recomputes the coefficient. [message thread] */
     void setSampleRate (float rate) noexcept;
-    float getSampleRate() const noexcept { return sampleRate; }
 
     float getCoef() const noexcept { return coef; }
 
@@ -69,7 +67,6 @@ public:
 
     /** Linear ceiling. [audio thread] */
     void setThreshold (float linearThreshold) noexcept { threshold = linearThreshold; }
-    float getThreshold() const noexcept { return threshold; }
 
     /** Look-ahead (delay and hold length) in samples, kept within 0..maxLookAhead.
         [message thread, or audio thread between blocks] */
@@ -79,9 +76,6 @@ public:
     /** Time constants of the envelope's attack and release in seconds. [audio thread] */
     void setAttackSeconds (float seconds) noexcept { attackDetector.setTc (seconds); }
     void setReleaseSeconds (float seconds) noexcept { releaseDetector.setTc (seconds); }
-
-    const FastEnvelope& getAttackDetector() const noexcept { return attackDetector; }
-    const FastEnvelope& getReleaseDetector() const noexcept { return releaseDetector; }
 
 private:
     static constexpr int maxChannels = 2;

@@ -87,11 +87,10 @@ void QoCompEngine::updateParams (int n) noexcept
     const auto& record = fxData.comp;
 
     const auto threshold = juce::jlimit (0.00001f, 0.999999f, record.threshold.value + getModAmount (record.threshold, n, levelCurve));
+    // The ramp starts below the clamp, so the first block always sets the threshold.
     const auto thresholdMoved = step (thresholdControl, threshold);
-    // The first block takes the threshold even when its control starts where the ramp stands.
-    if (thresholdMoved || refreshRequested)
+    if (thresholdMoved)
         core.setThreshold (decibelsToGain (thresholdDecibels (thresholdControl.getCurrentValue())));
-    refreshRequested = false;
 
     const auto ratio = juce::jlimit (0.00001f, 0.999999f, record.ratio.value + getModAmount (record.ratio, n, levelCurve));
     if (step (ratioControl, ratio) || thresholdMoved)

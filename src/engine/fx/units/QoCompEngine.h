@@ -30,10 +30,11 @@ public:
     /** The mixer keeps its dry samples in the rack's dry block. [message thread] */
     void setDryBlk (juce::dsp::AudioBlock<float>& block) override { mixer.setDryBlock (block); }
 
-    /** Threshold in dB of a 0..1 control: 66 · x^0.7 − 60 (−60 to +6 dB). [any thread] */
+private:
+    /** Threshold in dB of a 0..1 control: 66 · x^0.7 − 60 (−60 to +6 dB). */
     static float thresholdDecibels (float control) noexcept;
 
-    /** Automatic make-up gain: (1 − 1/ratio) / (2 · threshold), kept within 1..100. [any thread] */
+    /** Automatic make-up gain: (1 − 1/ratio) / (2 · threshold), kept within 1..100. */
     static float makeUpGain (float ratio, float linearThreshold) noexcept;
 
     /** The law of a 0..1 control: ratio 1 + 9 · E(x), attack 1 + 499 · E(x) ms and release
@@ -42,9 +43,6 @@ public:
     float attackSecondsAt (float control) const noexcept;
     float releaseSecondsAt (float control) const noexcept;
 
-    const QoCompressor& getCore() const noexcept { return core; }
-
-private:
     static constexpr int levelCurve = 1, mixCurve = 0;
     static constexpr double controlRampSeconds = 0.001; // in steps of one per block
     static constexpr float levelScale = 0.65f;

@@ -27,17 +27,17 @@ public:
     /** The mixer keeps its dry samples in the rack's dry block. [message thread] */
     void setDryBlk (juce::dsp::AudioBlock<float>& block) override { mixer.setDryBlock (block); }
 
-    /** The core's attack amount of a 0..1 control: the control from 0.5 up, 0.005 + 0.99 x
-        below, so the softest setting keeps a trace of the attack. [any thread] */
-    static float attackAmount (float control) noexcept { return control >= 0.5f ? control : 0.005f + 0.99f * control; }
-
-    /** The core's sustain amount of a 0..1 control: the control from 0.5 up, 0.01 + 0.98 x
-        below. [any thread] */
-    static float sustainAmount (float control) noexcept { return control >= 0.5f ? control : 0.01f + 0.98f * control; }
-
     const QoEnvShaper& getCore() const noexcept { return core; }
 
 private:
+    /** The core's attack amount of a 0..1 control: the control from 0.5 up, 0.005 + 0.99 x
+        below, so the softest setting keeps a trace of the attack. */
+    static float attackAmount (float control) noexcept { return control >= 0.5f ? control : 0.005f + 0.99f * control; }
+
+    /** The core's sustain amount of a 0..1 control: the control from 0.5 up, 0.01 + 0.98 x
+        below. */
+    static float sustainAmount (float control) noexcept { return control >= 0.5f ? control : 0.01f + 0.98f * control; }
+
     static constexpr int curveIndex = 0;
     static constexpr double controlRampSeconds = 0.0008; // in steps of one per block
 

@@ -30,17 +30,15 @@ public:
         threshold and range advance one step. [audio thread] */
     void updateParams (int blockLength) noexcept;
 
-    /** Threshold in dB of a 0..1 control: 60 · x − 60 (−60 to 0 dB). [any thread] */
+private:
+    /** Threshold in dB of a 0..1 control: 60 · x − 60 (−60 to 0 dB). */
     static float thresholdDecibels (float control) noexcept { return 60.0f * control - 60.0f; }
 
     /** Attack 1 ms to 1 s and release 1 ms to 3 s of a 0..1 control, on the curve
-        (128^x − 1) / 127. [any thread] */
+        (128^x − 1) / 127. */
     static float attackMs (float control) noexcept;
     static float releaseMs (float control) noexcept;
 
-    const QoGate& getCore() const noexcept { return core; }
-
-private:
     static constexpr int curveIndex = 1;
     static constexpr double controlRampSeconds = 0.0008; // in steps of one per block
 

@@ -28,23 +28,21 @@ public:
         copy's delay. [audio thread] */
     void reset() override;
 
-    /** The look-ahead, set when the unit is prepared. [any thread] */
+    /** The look-ahead, set when the unit is prepared. */
     int getNumLatency() const override { return core.getLookAhead(); }
 
     /** Writes the core's threshold and release and the input gain's target from the controls
         plus their modulation; threshold and release advance one step. [audio thread] */
     void updateParams (int blockLength) noexcept;
 
-    /** Threshold in dB of a 0..1 control: 6 · x − 6 (−6 to 0 dB). [any thread] */
+private:
+    /** Threshold in dB of a 0..1 control: 6 · x − 6 (−6 to 0 dB). */
     static float thresholdDecibels (float control) noexcept { return 6.0f * control - 6.0f; }
 
     /** Release time constant in seconds of a 0..1 control: 0.1 ms to 3001 ms on the curve
-        (256^x − 1) / 255. [any thread] */
+        (256^x − 1) / 255. */
     static float releaseSeconds (float control) noexcept;
 
-    const QoLimiter& getCore() const noexcept { return core; }
-
-private:
     static constexpr int curveIndex = 0;
     static constexpr double controlRampSeconds = 0.0008; // in steps of one per block
     static constexpr double lookAheadSeconds = 0.002;
