@@ -40,6 +40,10 @@ struct AudioSubjectRow
     std::unique_ptr<AudioSubject> (*make)();
 };
 
+/** The maker of a row whose subject is built by its default constructor. */
+template <typename Subject>
+std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
+
 /** Sizes the buffer to the 56 modulation channels × maxBlock samples and writes every channel
     as a different slow sine, standing in for what the modulation rack writes, so that engines
     run alone read moving, signed values through their modulation lookups. [message thread] */

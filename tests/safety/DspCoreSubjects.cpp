@@ -424,9 +424,6 @@ private:
     bool switchedOn = true, ran = false;
 };
 
-template <typename Subject>
-std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
-
 /** The rows of this file followed by the core rows kept in the unit families' files. */
 std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
 {
