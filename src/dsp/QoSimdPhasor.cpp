@@ -3,6 +3,7 @@
 #include "dsp/QoPhaseRamp.h"
 
 #include <algorithm>
+#include <cmath>
 
 void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
 {
@@ -34,6 +35,27 @@ void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples)
             qoPhaseRamp::writeSteadyWithOffset (out, n, phase, increment.getTargetValue(), phaseOffset,
                                                 lanePhase, laneStep);
     }
+}
+
+void QoSimdPhasor::prepare (double rate, double rampSeconds) noexcept
+{
+    sampleRate = std::max ((float) rate, 1000.0f);
+    inverseSampleRate = 1.0f / sampleRate;
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+    increment.reset ((int) std::floor (rate * rampSeconds)); // also snaps it to its target
+    phase = 0.0f;
+    isPrepared = true;
+}
+
+void QoSimdPhasor::setTempo (float newBpm) noexcept
+{
+    bpm = newBpm;
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+}
+
+double QoSimdPhasor::cyclesAtPosition (double ppq) const noexcept
+{
+    return ppq * (double) samplesPerBeat * (double) increment.getTargetValue();
 }
 
 // The phase stops at oneShotEnd; the offset shifts the output only, so with an offset the

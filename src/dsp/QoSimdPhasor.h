@@ -22,6 +22,18 @@ public:
         block's end). [audio thread] */
     void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
 
+    /** Sets the rate fields (the rate at least 1000 Hz) and samples per beat, gives the
+        increment a ramp of floor(rate · rampSeconds) samples and snaps it, and restarts the
+        phase. [message thread, while the owner does not run] */
+    void prepare (double rate, double rampSeconds) noexcept;
+
+    /** Takes the tempo that synced rates follow, and its samples per beat. [audio thread] */
+    void setTempo (float newBpm) noexcept;
+
+    /** Cycles the target increment runs from the host's position 0 to `ppq` quarter notes (signed,
+        as the position). [audio thread] */
+    double cyclesAtPosition (double ppq) const noexcept;
+
     bool isSynced = false;    // owner's tempo-sync flag; not read here
     bool isPrepared = false;  // set by the owner's prepare; not read here
     bool oneShot = false;     // stop at oneShotEnd instead of wrapping

@@ -40,10 +40,6 @@ struct AudioSubjectRow
     std::unique_ptr<AudioSubject> (*make)();
 };
 
-/** The maker of a row whose subject is built by its default constructor. */
-template <typename Subject>
-std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
-
 /** Sizes the buffer to the 56 modulation channels × maxBlock samples and writes every channel
     as a different slow sine, standing in for what the modulation rack writes, so that engines
     run alone read moving, signed values through their modulation lookups. [message thread] */
@@ -51,6 +47,9 @@ void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock);
 
 /** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
 const std::vector<AudioSubjectRow>& dspCoreSubjects();
+
+/** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
 
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
@@ -60,8 +59,19 @@ const std::vector<AudioSubjectRow>& engineSubjects();
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
 
-/** The dynamics units (compressor, gate, envelope shaper, limiter), part of engineSubjects(),
-    and their cores, part of dspCoreSubjects(). [message thread] */
+/** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
+    rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
+
+/** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& formantResonatorSubjects();
+
+/** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& eqSubjects();
+
+/** The compressor, gate, envelope-shaper and limiter units' rows, part of engineSubjects(), and
+    their cores' rows, part of dspCoreSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& dynamicsSubjects();
 const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
 } // namespace qosubject

@@ -424,39 +424,41 @@ private:
     bool switchedOn = true, ran = false;
 };
 
-/** The rows of this file followed by the core rows kept in the unit families' files. */
-std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
-{
-    for (const auto* family : { &qosubject::dynamicsCoreSubjects() })
-        rows.insert (rows.end(), family->begin(), family->end());
-    return rows;
-}
+template <typename Subject>
+std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 } // namespace
 
 namespace qosubject
 {
 const std::vector<AudioSubjectRow>& dspCoreSubjects()
 {
-    static const auto rows = withFamilyRows ({
-        { "QoMorphSvf",            makeCore<MorphSvfSubject> },
-        { "QoBandpass2",           makeCore<Bandpass2Subject> },
-        { "QoLadderFilter",        makeCore<LadderSubject> },
-        { "QoVowelFilter2",        makeCore<VowelSubject> },
-        { "NormBp",                makeCore<NormBpSubject> },
-        { "FormantBp2",            makeCore<FormantBandSubject> },
-        { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
-        { "EnvFollower",           makeCore<EnvFollowerSubject> },
-        { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
-        { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
-        { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
-        { "BiPhasor",              makeCore<BiPhasorSubject> },
-        { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
-        { "StepShapeGenerator",    makeCore<StepShapeSubject> },
-        { "QoOverDrive",           makeCore<OverDriveSubject> },
-        { "QoHaas",                makeCore<HaasSubject> },
-        { "QoStereoWidth",         makeCore<StereoWidthSubject> },
-        { "QoReverse",             makeCore<ReverseSubject> },
-    });
+    static const auto rows = []
+    {
+        std::vector<AudioSubjectRow> all {
+            { "QoMorphSvf",            makeCore<MorphSvfSubject> },
+            { "QoBandpass2",           makeCore<Bandpass2Subject> },
+            { "QoLadderFilter",        makeCore<LadderSubject> },
+            { "QoVowelFilter2",        makeCore<VowelSubject> },
+            { "NormBp",                makeCore<NormBpSubject> },
+            { "FormantBp2",            makeCore<FormantBandSubject> },
+            { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
+            { "EnvFollower",           makeCore<EnvFollowerSubject> },
+            { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
+            { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
+            { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
+            { "BiPhasor",              makeCore<BiPhasorSubject> },
+            { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
+            { "StepShapeGenerator",    makeCore<StepShapeSubject> },
+            { "QoOverDrive",           makeCore<OverDriveSubject> },
+            { "QoHaas",                makeCore<HaasSubject> },
+            { "QoStereoWidth",         makeCore<StereoWidthSubject> },
+            { "QoReverse",             makeCore<ReverseSubject> },
+        };
+        const auto& combs = combResonatorCoreSubjects();
+        all.insert (all.end(), combs.begin(), combs.end());
+        all.insert (all.end(), dynamicsCoreSubjects().begin(), dynamicsCoreSubjects().end());
+        return all;
+    }();
     return rows;
 }
 } // namespace qosubject

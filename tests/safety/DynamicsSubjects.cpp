@@ -138,6 +138,9 @@ public:
 private:
     QoLimiter core;
 };
+
+template <typename Subject>
+std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 } // namespace
 
 namespace qosubject

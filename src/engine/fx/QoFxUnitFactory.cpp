@@ -1,14 +1,18 @@
 #include "engine/fx/QoFxUnitFactory.h"
 
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoCompEngine.h"
 #include "engine/fx/units/QoEnvShaperEngine.h"
 #include "engine/fx/units/QoGateEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLimiterEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
+#include "engine/fx/units/QoVowelEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
@@ -27,11 +31,11 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 12, nullptr },                    // phaser
     { 13, nullptr },                    // dual comb
     { 14, nullptr },                    // tremolo-pan
-    { 15, nullptr },                    // biquad
+    { 15, build<QoBiquadEngine> },
     { 16, nullptr },                    // ladder
-    { 17, nullptr },                    // three-band EQ
-    { 18, nullptr },                    // vowel
-    { 19, nullptr },                    // tilt EQ
+    { 17, build<Qo3BandEqEngine> },
+    { 18, build<QoVowelEngine> },
+    { 19, build<QoTiltEqEngine> },
     { 20, nullptr },                    // lo-fi
     { 21, nullptr },                    // clipper
     { 22, nullptr },                    // OD/distortion
