@@ -61,8 +61,17 @@ public:
         return renderer->render (input, OfflineRenderer::MessageLoop::untouched);
     }
 
-    /** The latency the plug-in reports to the host, in samples. */
-    int latency() const { return plugin->getLatencySamples(); }
+    /** The latency the plug-in reports to the host, in samples. The plug-in tells of a change
+        from its message thread, and an LV2 host reads it after the next block: the message
+        loop turns, then one more block runs. */
+    int reportedLatency()
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        juce::AudioBuffer<float> silence (2, blockSize);
+        silence.clear();
+        render (silence);
+        return plugin->getLatencySamples();
+    }
 
     /** A parameter as the plug-in itself saves it. */
     double savedParameter (const char* id) const
@@ -316,8 +325,6 @@ TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
     EXPECT_GT (formants - farAbove, 15.0) << "formants " << formants << " dB, 6 kHz " << farAbove << " dB";
 }
 
-}
-
 TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
 {
     // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
@@ -379,7 +386,7 @@ TEST (HostedOfflineRender, LimiterHoldsALoudSineAtItsCeilingAndReportsItsLookAhe
 
         const auto input = steppedSine (3.0, 1.5, 0.25f, 2.0f);
         const auto output = host.render (input);
-        EXPECT_EQ (host.latency(), 96);
+        EXPECT_EQ (host.reportedLatency(), 96);
 
         const auto from = (int) (0.7 * rate), to = (int) (1.5 * rate);
         double cross = 0.0, power = 0.0;
