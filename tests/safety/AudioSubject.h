@@ -76,4 +76,9 @@ const std::vector<AudioSubjectRow>& formantResonatorSubjects();
 
 /** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& eqSubjects();
+
+/** The compressor, gate, envelope-shaper and limiter units' rows, part of engineSubjects(), and
+    their cores' rows, part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& dynamicsSubjects();
+const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
 } // namespace qosubject

@@ -306,6 +306,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
         const auto& delays = delaySubjects();
         all.insert (all.end(), delays.begin(), delays.end());
+        all.insert (all.end(), dynamicsSubjects().begin(), dynamicsSubjects().end());
         return all;
     }();
     return rows;

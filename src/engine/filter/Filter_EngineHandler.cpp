@@ -44,8 +44,6 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     amp.prepare (spec);
     mixer.prepare (spec);
     gateCopyDelay.prepare (spec);
-    gateCopyDelay.reset();
-    gateRoadRan = false;
 
     // The first block runs the stored type, freshly started.
     runningType = -1;
@@ -66,7 +64,7 @@ void Filter_EngineHandler::followFilterType() noexcept
 
     const auto delay = runningEngine != nullptr ? std::clamp (runningEngine->getLatencySamp(), 0, maxLatency) : 0;
     mixer.setWetLatency ((float) delay);
-    gateCopyDelay.setDelay ((float) delay);
+    gateCopyDelay.setDelay (delay);
     latency.store (delay, std::memory_order_release);
     runningType.store (type, std::memory_order_release);
 }
@@ -117,10 +115,7 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     // Gated by the track, or bypassed while the power is off: the input fades out of the
     // section and a copy of it, delayed like the filtered signal, fades in around it.
     const auto gated = beginGate (block, fxData.mainFilterTrack, GatePower::bypassedWhileOff, powerOn);
-    if (gated)
-        delayGateCopy (block);
-    else
-        gateRoadRan = false;
+    const auto addCopy = gateCopyDelay.process (gateCopyFor (block), gated);
 
     mixer.pushDrySamples (block);
     const juce::dsp::ProcessContextReplacing<float> wet (block);
@@ -129,22 +124,6 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     amp.process (wet);
     mixer.mixWetSamples (block);
 
-    if (gated)
+    if (addCopy)
         endGate (block);
-}
-
-void Filter_EngineHandler::delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept
-{
-    const auto channels = std::min (block.getNumChannels(), gateCopyBlock.getNumChannels());
-    const auto samples = std::min (block.getNumSamples(), gateCopyBlock.getNumSamples());
-    if (channels == 0 || samples == 0)
-        return;
-
-    // The copy was silent while the road did not run: what the line held then is stale.
-    if (! gateRoadRan)
-        gateCopyDelay.reset();
-    gateRoadRan = true;
-
-    auto copy = gateCopyBlock.getSubsetChannelBlock (0, channels).getSubBlock (0, samples);
-    gateCopyDelay.process (juce::dsp::ProcessContextReplacing<float> (copy));
 }

@@ -8,6 +8,7 @@
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "engine/fx/QoFxUnitFactory.h"
+#include "engine/fx/QoGateCopyDelay.h"
 
 #include <array>
 #include <atomic>
@@ -92,7 +93,6 @@ private:
     /** Switches to the engine of the stored type when it changed. [audio thread] */
     void followFilterType() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
-    void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
@@ -106,8 +106,7 @@ private:
     Filter_EngineBase* runningEngine = nullptr;
     QoVorbel4_AmpEngine amp;
     juce::dsp::DryWetMixer<float> mixer { maxLatency };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> gateCopyDelay { maxLatency };
-    bool gateRoadRan = false;
+    QoGateCopyDelay gateCopyDelay { maxLatency };
 
     JUCE_DECLARE_NON_COPYABLE (Filter_EngineHandler)
 };
