@@ -226,6 +226,60 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
     }
 }
 
+TEST (HostedOfflineRender, DelaysEchoAnImpulseAtTheirTimeWithTheirFeedbackSign)
+{
+    // A delay alone in the rack, its time knob at 1 (one second), feedback 0.5, fully wet at
+    // unity input level: an impulse comes back after 1 s and again after 2 s. The simple delay
+    // subtracts its feedback (the echoes alternate in sign); the grain delay, its grain off,
+    // adds it.
+    struct Row
+    {
+        const char* head;
+        int fxId;
+        bool sameSign;
+    };
+    for (const auto& row : { Row { "F_B0_", 1, false }, Row { "F_B1_", 2, true } })
+    {
+        SCOPED_TRACE (row.head);
+        HostedPlugin host;
+        host.loadEdited ([&row] (juce::XmlElement& root)
+        {
+            setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ row.fxId }));
+            setUnitProperty (root, row.head, "h0", 0.0);
+            setUnitProperty (root, row.head, "k0", 1.0);
+            setUnitProperty (root, row.head, "l0", 0.5);
+            setUnitProperty (root, row.head, "m0", 1.0);
+            setUnitProperty (root, row.head, "u0", 60.0 / 66.0);
+            setUnitProperty (root, row.head, "t0", 0.0);
+        });
+
+        // After the 10 ms in which a new delay's input level ramps up from silence.
+        const auto impulseAt = firstProcessedSample + 1000;
+        juce::AudioBuffer<float> input (2, impulseAt + (int) (2.5 * rate));
+        input.clear();
+        input.setSample (0, impulseAt, 1.0f);
+        input.setSample (1, impulseAt, 1.0f);
+        const auto output = host.render (input);
+
+        auto peakAfter = [&output, impulseAt] (double seconds)
+        {
+            const auto centre = impulseAt + (int) (seconds * rate);
+            auto best = centre - 200;
+            for (int i = centre - 200; i <= centre + 200; ++i)
+                if (std::abs (output.getSample (0, i)) > std::abs (output.getSample (0, best)))
+                    best = i;
+            return std::make_pair (best - impulseAt, output.getSample (0, best));
+        };
+        const auto [first, firstValue] = peakAfter (1.0);
+        const auto [second, secondValue] = peakAfter (2.0);
+        EXPECT_NEAR (first, 48000, 1);
+        EXPECT_NEAR (second, 96000, 1);
+        EXPECT_GT (std::abs (firstValue), 0.5f);
+        EXPECT_GT (std::abs (secondValue), 0.2f);
+        EXPECT_EQ ((firstValue > 0.0f) == (secondValue > 0.0f), row.sameSign) << firstValue << " then " << secondValue;
+    }
+}
+
 TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
 {
     // SVF low-pass realised at 1 kHz; the first step sequencer, alone in the modulation rack,

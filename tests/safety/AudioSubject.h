@@ -51,6 +51,10 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects();
 /** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
 
+/** The delay cores (line, glide, modulated and multi-tap delays); part of dspCoreSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& delayCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();
@@ -58,6 +62,9 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** One row per delay unit, each alone outside the rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& delaySubjects();
 
 /** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
     rack; part of engineSubjects(). [message thread] */

@@ -304,6 +304,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         const auto& formantResonator = formantResonatorSubjects();
         all.insert (all.end(), formantResonator.begin(), formantResonator.end());
         all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
+        const auto& delays = delaySubjects();
+        all.insert (all.end(), delays.begin(), delays.end());
         all.insert (all.end(), dynamicsSubjects().begin(), dynamicsSubjects().end());
         return all;
     }();

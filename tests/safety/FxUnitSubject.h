@@ -88,6 +88,10 @@ public:
 
     void jumpTransport (double) noexcept override { unit->reset(); }
 
+    /** The rack's message-thread sync, which lets a unit build what it sizes off the audio
+        thread. */
+    void changeRack (int) override { unit->syncOwnParts(); }
+
     void process (Block block) noexcept override
     {
         // Stands in for the scope display, which takes on the message thread what the last

@@ -24,11 +24,6 @@ namespace
     constexpr float minBpm = 10.0f;
     constexpr float maxModAmount = 0.9999999f;
 
-    float clockFactor (int clockType) noexcept
-    {
-        return clockType == 2 ? dottedFactor : (clockType == 1 ? tripletFactor : 1.0f);
-    }
-
     float sourceValue (const juce::dsp::AudioBlock<float>& modBlock, int source, int blockLength,
                        int sampleIndex) noexcept
     {
@@ -55,6 +50,11 @@ namespace
         return shapedDepth * sourceValue (modBlock, source, blockLength, sampleIndex);
     }
 } // namespace
+
+float clockFactor (int clockType) noexcept
+{
+    return clockType == 2 ? dottedFactor : (clockType == 1 ? tripletFactor : 1.0f);
+}
 
 void modSigHandler (float& amount, const juce::dsp::AudioBlock<float>& modBlock, const MyParam<float>& control,
                     const Scurve& curves, int blockLength, int sampleIndex, int numAssignments,

@@ -22,6 +22,10 @@ void modSigHandler (float& amount, const juce::dsp::AudioBlock<float>& modBlock,
                     const Scurve& curves, int blockLength, int sampleIndex, int numAssignments,
                     int curveIndex) noexcept;
 
+/** The note-length factor of a clock type: 0.666667 for 1 (triplet), 1.5 for 2 (dotted), 1 for
+    any other. [any thread] */
+float clockFactor (int clockType) noexcept;
+
 /** Rate in Hz of one cycle of a tempo-synced division (0 = 128 bars ... 7 = 1 bar ...
     14 = 1/128) at the given tempo, floored at 10 bpm. Clock type 1 (triplet) and 2 (dotted)
     scale the cycle by 0.666667 and 1.5 for divisions 0..6, but divide it by those factors for

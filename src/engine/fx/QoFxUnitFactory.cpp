@@ -6,10 +6,16 @@
 #include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoCompEngine.h"
 #include "engine/fx/units/QoEnvShaperEngine.h"
+#include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoGateEngine.h"
+#include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLimiterEngine.h"
+#include "engine/fx/units/QoMTapDlEngine.h"
+#include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVowelEngine.h"
@@ -17,12 +23,12 @@
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 0,  build<Filter_EngineHandler> },
-    { 1,  nullptr },                    // simple delay
-    { 2,  nullptr },                    // grain delay
-    { 3,  nullptr },                    // resonator delay
-    { 4,  nullptr },                    // modulated delay
-    { 5,  nullptr },                    // multi-tap delay
-    { 6,  nullptr },                    // filter delay
+    { 1,  build<QoSmpDlEngine> },
+    { 2,  build<QoGrnDlEngine> },
+    { 3,  build<QoResoDlEngine> },
+    { 4,  build<QoModDlEngine> },
+    { 5,  build<QoMTapDlEngine> },
+    { 6,  build<QoFilterDlEngine> },
     { 7,  nullptr },                    // chorus
     { 8,  nullptr },                    // tri-chorus
     { 9,  nullptr },                    // vibrato

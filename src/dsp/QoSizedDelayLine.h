@@ -1,0 +1,115 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+/** A two-channel delay line whose ring is sized off the audio thread and handed to it.
+
+    The delays size their ring from the host tempo (up to about a minute of audio), and the audio
+    thread may neither allocate nor free such a ring. So the audio thread only asks for a size
+    (requestSize); the message thread builds a cleared ring of that size and hands it over
+    (buildRequested); the audio thread takes it at the start of a later block (takeHandedOver),
+    carrying over what the old ring recorded since it was last cleared, and hands the old ring
+    back for the message thread to delete. Until then the old ring keeps running.
+
+    Reading and writing behave as juce::dsp::DelayLine with linear interpolation, one push and
+    one pop per sample and channel: a delay of d samples returns the sample pushed d samples
+    before the newest one, interpolated between its two neighbours. */
+class QoSizedDelayLine
+{
+public:
+    static constexpr int numChannels = 2;
+
+    QoSizedDelayLine();
+    ~QoSizedDelayLine();
+
+    /** Runs a cleared ring of totalSize samples per channel (at least 4) at once and drops any
+        ring in transit. Allocates. [message thread, while the audio thread is not running] */
+    void prepare (int totalSize);
+
+    /** Asks for a ring of totalSize samples; nothing happens when the running ring already has
+        that size. [audio thread] */
+    void requestSize (int totalSize) noexcept;
+
+    /** Builds the ring last asked for when the running ring and the one in transit lack that
+        size, and deletes the rings the audio thread gave back. Returns whether it handed a new
+        ring over. [message thread] */
+    bool buildRequested();
+
+    /** Takes a handed-over ring of the size asked for, copying into it the newest samples the
+        old ring recorded since it was last cleared, and gives the old ring back. Returns
+        whether it took one. [audio thread] */
+    bool takeHandedOver() noexcept;
+
+    /** Silences the running ring at once, whatever its size: what it held is forgotten, not
+        overwritten. [audio thread] */
+    void clear() noexcept;
+
+    /** Writes the newest sample of a channel. [audio thread] */
+    void push (int channel, float sample) noexcept
+    {
+        auto& r = *running;
+        r.channel (channel)[r.write[(size_t) channel]] = sample;
+        if (++r.write[(size_t) channel] == r.size)
+            r.write[(size_t) channel] = 0;
+        if (r.recorded[(size_t) channel] < r.size)
+            ++r.recorded[(size_t) channel];
+    }
+
+    /** Reads a channel delay samples behind its newest sample, the delay clamped to
+        0..totalSize − 1, linearly interpolated. [audio thread] */
+    float pop (int channel, float delay) const noexcept
+    {
+        const auto& r = *running;
+        const auto d = juce::jlimit (0.0f, (float) (r.size - 1), delay);
+        const auto whole = (int) d;
+        const auto frac = d - (float) whole;
+
+        auto newer = r.write[(size_t) channel] - 1 - whole;
+        if (newer < 0)
+            newer += r.size;
+        const auto older = newer == 0 ? r.size - 1 : newer - 1;
+
+        // Samples older than what was recorded since the last clear read as silence.
+        const auto* samples = r.channel (channel);
+        const auto recorded = r.recorded[(size_t) channel];
+        const auto newerValue = whole < recorded ? samples[newer] : 0.0f;
+        const auto olderValue = whole + 1 < recorded ? samples[older] : 0.0f;
+        return newerValue + frac * (olderValue - newerValue);
+    }
+
+    /** Samples per channel of the running ring. [audio thread] */
+    int getTotalSize() const noexcept { return running->size; }
+
+    /** Samples per channel of the running ring as last seen by the message thread's side.
+        [any thread] */
+    int getRunningSize() const noexcept { return runningSize.load (std::memory_order_acquire); }
+
+private:
+    struct Ring
+    {
+        explicit Ring (int totalSize);
+        float* channel (int c) noexcept { return data.get() + (size_t) c * (size_t) size; }
+        const float* channel (int c) const noexcept { return data.get() + (size_t) c * (size_t) size; }
+
+        const int size;
+        juce::HeapBlock<float> data;
+        std::array<int, numChannels> write {};
+        std::array<int, numChannels> recorded {}; // samples pushed since the last clear, up to size
+    };
+
+    /** Copies the newest recorded samples of every channel from one ring into a fresh one. */
+    static void carryOver (const Ring& from, Ring& to) noexcept;
+    void deleteInTransit() noexcept;
+
+    std::unique_ptr<Ring> running;
+    std::atomic<Ring*> handedOver { nullptr };
+    std::atomic<Ring*> givenBack { nullptr };
+    std::atomic<int> requestedSize { 0 };
+    std::atomic<int> runningSize { 0 };
+
+    JUCE_DECLARE_NON_COPYABLE (QoSizedDelayLine)
+};
