@@ -63,6 +63,18 @@ public:
         return renderer->render (input, OfflineRenderer::MessageLoop::untouched);
     }
 
+    /** The latency the plug-in reports to the host, in samples. The plug-in tells of a change
+        from its message thread, and an LV2 host reads it after the next block: the message
+        loop turns, then one more block runs. */
+    int reportedLatency()
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        juce::AudioBuffer<float> silence (2, blockSize);
+        silence.clear();
+        render (silence);
+        return plugin->getLatencySamples();
+    }
+
     /** A parameter as the plug-in itself saves it. */
     double savedParameter (const char* id) const
     {
@@ -521,6 +533,93 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
         for (size_t i = 1; i < crossings.size(); ++i)
             EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / lfoHz, 0.06);
     }
+}
+
+/** A 1 kHz sine on both channels, at `quiet` for the first `quietSeconds`, then at `loud`. */
+juce::AudioBuffer<float> steppedSine (double seconds, double quietSeconds, float quiet, float loud)
+{
+    const auto n = (int) (seconds * rate);
+    juce::AudioBuffer<float> buffer (2, n);
+    for (int i = 0; i < n; ++i)
+    {
+        const auto level = i < (int) (quietSeconds * rate) ? quiet : loud;
+        const auto x = level * (float) std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / rate);
+        buffer.setSample (0, i, x);
+        buffer.setSample (1, i, x);
+    }
+    return buffer;
+}
+
+TEST (HostedOfflineRender, LimiterHoldsALoudSineAtItsCeilingAndReportsItsLookAhead)
+{
+    // The limiter alone in the rack, its ceiling at 0 dB (threshold knob at its top), input gain
+    // 0 dB. A quiet sine comes out untouched but 2 ms (96 samples) late, the latency the host is
+    // told; at half the master mix the dry path is delayed alike, so the output is still one
+    // delayed copy of the input. A sine at +6 dBFS comes out with its peaks within 1 % of the
+    // ceiling.
+    for (const auto masterMix : { 1.0, 0.5 })
+    {
+        SCOPED_TRACE (masterMix);
+        HostedPlugin host;
+        host.loadEdited ([masterMix] (juce::XmlElement& root)
+        {
+            setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 30 }));
+            setUnitProperty (root, "F_G3_", "c0", 1.0);
+            root.setAttribute ("A0_j0", masterMix);
+        });
+
+        const auto input = steppedSine (3.0, 1.5, 0.25f, 2.0f);
+        const auto output = host.render (input);
+        EXPECT_EQ (host.reportedLatency(), 96);
+
+        const auto from = (int) (0.7 * rate), to = (int) (1.5 * rate);
+        double cross = 0.0, power = 0.0;
+        for (int i = from; i < to; ++i)
+        {
+            cross += (double) output.getSample (0, i) * input.getSample (0, i - 96);
+            power += (double) input.getSample (0, i - 96) * input.getSample (0, i - 96);
+        }
+        const auto scale = cross / power;
+        double worst = 0.0;
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = from; i < to; ++i)
+                worst = juce::jmax (worst, std::abs (output.getSample (ch, i) - scale * input.getSample (ch, i - 96)));
+        EXPECT_LT (worst, 1.0e-4 * scale) << "one copy of the input, 96 samples late";
+        if (masterMix != 1.0)
+            continue;
+        EXPECT_NEAR (scale, 1.0, 1.0e-4) << "untouched below the ceiling";
+
+        float highest = 0.0f;
+        for (int i = (int) (2.0 * rate); i < input.getNumSamples(); ++i)
+            highest = juce::jmax (highest, std::abs (output.getSample (0, i)));
+        EXPECT_LE (highest, 1.01f);
+        EXPECT_GE (highest, 0.98f);
+    }
+}
+
+TEST (HostedOfflineRender, CompressorSettlesOnItsPowerLaw)
+{
+    // The compressor alone in the rack: threshold −20 dB (66 x^0.7 − 60), ratio knob at its
+    // top (1 + 9 · 0.99896 = 9.99:1), shortest release. A steady level of 0.5 settles at
+    // 0.5 · (0.5 / 0.1)^(1/R − 1), with the −70 dB trace of dry that a full mix keeps.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 27 }));
+        setUnitProperty (root, "F_G0_", "c0", std::pow (40.0 / 66.0, 1.0 / 0.7));
+        setUnitProperty (root, "F_G0_", "d0", 1.0);
+        setUnitProperty (root, "F_G0_", "h0", 0.0);
+    });
+
+    juce::AudioBuffer<float> input (2, (int) (3.0 * rate));
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill (input.getWritePointer (ch), 0.5f, input.getNumSamples());
+    const auto output = host.render (input);
+
+    const auto ratio = 1.0 + 9.0 * (std::pow (20.0, 0.999999) - 1.0) / 19.0;
+    const auto expected = 0.5 * (std::pow (5.0, 1.0 / ratio - 1.0) * std::sqrt (0.9999999) + std::sqrt (1.0e-7));
+    for (int ch = 0; ch < 2; ++ch)
+        EXPECT_NEAR (rms (output, ch, (int) (2.0 * rate), (int) rate), expected, 2.0e-3 * expected) << "channel " << ch;
 }
 
 TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad)

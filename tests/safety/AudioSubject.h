@@ -99,4 +99,8 @@ const std::vector<AudioSubjectRow>& eqSubjects();
 /** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& filterEngineSubjects();
+/** The compressor, gate, envelope-shaper and limiter units' rows, part of engineSubjects(), and
+    their cores' rows, part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& dynamicsSubjects();
+const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
 } // namespace qosubject

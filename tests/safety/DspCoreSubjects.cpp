@@ -513,10 +513,8 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
             { "QoGrainShifter2",       makeCore<GrainShifterSubject> },
             { "QoDucker_Engine",       makeCore<DuckerSubject> },
         };
-        const auto& combs = combResonatorCoreSubjects();
-        all.insert (all.end(), combs.begin(), combs.end());
-        const auto& delays = delayCoreSubjects();
-        all.insert (all.end(), delays.begin(), delays.end());
+        for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects() })
+            all.insert (all.end(), family->begin(), family->end());
         return all;
     }();
     return rows;

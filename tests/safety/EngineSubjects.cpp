@@ -298,16 +298,11 @@ const std::vector<AudioSubjectRow>& engineSubjects()
             { "Filter_SvfEngine", makeEngine<SvfEngineSubject> },
             { "QoVorbel4_AmpEngine", makeEngine<AmpEngineSubject> },
         };
-        const auto& units = fxUnitSubjects();
-        all.insert (all.end(), units.begin(), units.end());
-        all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
-        all.insert (all.end(), modulatorSubjects().begin(), modulatorSubjects().end());
-        const auto& formantResonator = formantResonatorSubjects();
-        all.insert (all.end(), formantResonator.begin(), formantResonator.end());
-        all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
-        const auto& delays = delaySubjects();
-        all.insert (all.end(), delays.begin(), delays.end());
-        all.insert (all.end(), filterEngineSubjects().begin(), filterEngineSubjects().end());
+        // Each family's rows live in its own file.
+        for (const auto* family : { &fxUnitSubjects(), &sequencedModulatorSubjects(), &modulatorSubjects(),
+                                    &formantResonatorSubjects(), &eqSubjects(), &delaySubjects(),
+                                    &filterEngineSubjects(), &dynamicsSubjects() })
+            all.insert (all.end(), family->begin(), family->end());
         return all;
     }();
     return rows;

@@ -169,6 +169,10 @@ protected:
         controls this block). [audio thread] */
     bool followPower (bool powerOn, UnitMixer& mixer, bool resetWhenBackOn);
 
+    /** The part of the gate copy block that belongs to this block: its channels and samples.
+        [audio thread] */
+    juce::dsp::AudioBlock<float> gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept;
+
     /** Samples per 8 ms gate ramp at the stored sample rate. */
     int gateRampSteps() const noexcept;
 
@@ -196,9 +200,6 @@ protected:
 private:
     /** The gate gains of an ungated unit: input whole, no copy. */
     void holdUngated() noexcept;
-
-    /** Channels and samples the gate copy holds in this block. */
-    juce::dsp::AudioBlock<float> gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE (QoFxEngineBase)
 };

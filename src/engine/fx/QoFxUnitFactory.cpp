@@ -4,10 +4,14 @@
 #include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoBiquadEngine.h"
+#include "engine/fx/units/QoCompEngine.h"
+#include "engine/fx/units/QoEnvShaperEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
+#include "engine/fx/units/QoGateEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLadderEngine.h"
+#include "engine/fx/units/QoLimiterEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
@@ -46,10 +50,10 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 24, nullptr },                    // pulse modulator
     { 25, nullptr },                    // pitch shifter
     { 26, nullptr },                    // frequency shifter
-    { 27, nullptr },                    // compressor
-    { 28, nullptr },                    // gate
-    { 29, nullptr },                    // envelope shaper
-    { 30, nullptr },                    // limiter
+    { 27, build<QoCompEngine> },
+    { 28, build<QoGateEngine> },
+    { 29, build<QoEnvShaperEngine> },
+    { 30, build<QoLimiterEngine> },
     { 31, nullptr },                    // plate reverb
     { 32, nullptr },                    // modulated reverb
     { 33, nullptr },                    // tremolo reverb

@@ -334,9 +334,9 @@ std::vector<RecordCase> buildCases()
         { 'c', &GateData::threshold, 0.5 }, { 'd', &GateData::ratio, 0.5 }, { 'e', &GateData::attack, 0.03 },
         { 'f', &GateData::release, 0.5 } }));
     cases.push_back (makeCase ("F_G2_", &H::envShaper, unitFields<EnvShaperData>() + std::vector<Field<EnvShaperData>> {
-        { 'c', &EnvShaperData::attack, 0.5 }, { 'd', &EnvShaperData::sustain, 0.5 }, { 'e', &EnvShaperData::outGain, 1 } }));
+        { 'c', &EnvShaperData::attack, 0.5 }, { 'd', &EnvShaperData::sustain, 0.5 }, { 'e', &EnvShaperData::mix, 1 } }));
     cases.push_back (makeCase ("F_G3_", &H::limiter, unitFields<LimiterData>() + std::vector<Field<LimiterData>> {
-        { 'c', &LimiterData::inGain, 0.96138 }, { 'e', &LimiterData::release, 0.5 }, { 'd', &LimiterData::threshold, 0.5 } }));
+        { 'c', &LimiterData::threshold, 0.96138 }, { 'e', &LimiterData::release, 0.5 }, { 'd', &LimiterData::inGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_H0_", &H::reverb, reverbFields<ReverbData>()));
     cases.push_back (makeCase ("F_H1_", &H::modVerb, reverbFields<ModVerbData>() + std::vector<Field<ModVerbData>> {

@@ -17,12 +17,12 @@ constexpr FxField<GateData> gateFields[] {
 
 constexpr FxField<EnvShaperData> envShaperFields[] {
     { '0', &EnvShaperData::ctrlSeqTrack }, { 'a', &EnvShaperData::power },   { 'c', &EnvShaperData::attack },
-    { 'd', &EnvShaperData::sustain },      { 'e', &EnvShaperData::outGain },
+    { 'd', &EnvShaperData::sustain },      { 'e', &EnvShaperData::mix },
 };
 
 constexpr FxField<LimiterData> limiterFields[] {
-    { '0', &LimiterData::ctrlSeqTrack }, { 'a', &LimiterData::power },     { 'c', &LimiterData::inGain },
-    { 'e', &LimiterData::release },      { 'd', &LimiterData::threshold },
+    { '0', &LimiterData::ctrlSeqTrack }, { 'a', &LimiterData::power },     { 'c', &LimiterData::threshold },
+    { 'e', &LimiterData::release },      { 'd', &LimiterData::inGain },
 };
 } // namespace FxLetterTables
 

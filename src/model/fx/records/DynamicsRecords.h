@@ -17,7 +17,8 @@ struct CompData : FxLevelHistory
     float release = 0.43f;
 };
 
-/** Gate ("F_G1_"); its level history and gain figure reach the panel through FxLevelHistory. */
+/** Gate ("F_G1_"); `ratio` is the gate's range, labelled "Ratio". Its level history and gain
+    figure reach the panel through FxLevelHistory. */
 struct GateData : FxLevelHistory
 {
     int ctrlSeqTrack = 0;
@@ -28,24 +29,25 @@ struct GateData : FxLevelHistory
     float release = 0.5f;
 };
 
-/** Envelope shaper ("F_G2_"). */
+/** Envelope shaper ("F_G2_"); "e" is the unit's dry/wet mix. */
 struct EnvShaperData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
     MyParam<float> attack { 0.5f };
     MyParam<float> sustain { 0.5f };
-    MyParam<float> outGain { 1.0f };
+    MyParam<float> mix { 1.0f };
 };
 
-/** Limiter ("F_G3_"). */
+/** Limiter ("F_G3_"): "c" is the threshold (stored presets start it near 0 dB), "d" the input
+    gain (0 dB at 0.5). */
 struct LimiterData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    MyParam<float> inGain { 0.96138f };
+    MyParam<float> threshold { 0.96138f };
     MyParam<float> release { 0.5f };
-    MyParam<float> threshold { 0.5f };
+    MyParam<float> inGain { 0.5f };
 };
 
 /** Letter decoders of the dynamics records: each stores one property by its field letter and
