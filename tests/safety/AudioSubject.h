@@ -55,4 +55,9 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** The modulation effects' cores (part of dspCoreSubjects()) and units (part of
+    engineSubjects()). [message thread] */
+const std::vector<AudioSubjectRow>& modulationCoreSubjects();
+const std::vector<AudioSubjectRow>& modulationFxSubjects();
 } // namespace qosubject

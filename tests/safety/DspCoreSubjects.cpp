@@ -426,13 +426,21 @@ private:
 
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
+
+/** The rows of this file followed by those the unit families keep in files of their own. */
+std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
+{
+    const auto& modulation = qosubject::modulationCoreSubjects();
+    rows.insert (rows.end(), modulation.begin(), modulation.end());
+    return rows;
+}
 } // namespace
 
 namespace qosubject
 {
 const std::vector<AudioSubjectRow>& dspCoreSubjects()
 {
-    static const std::vector<AudioSubjectRow> rows {
+    static const std::vector<AudioSubjectRow> rows = withFamilyRows ({
         { "QoMorphSvf",            makeCore<MorphSvfSubject> },
         { "QoBandpass2",           makeCore<Bandpass2Subject> },
         { "QoLadderFilter",        makeCore<LadderSubject> },
@@ -451,7 +459,7 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         { "QoHaas",                makeCore<HaasSubject> },
         { "QoStereoWidth",         makeCore<StereoWidthSubject> },
         { "QoReverse",             makeCore<ReverseSubject> },
-    };
+    });
     return rows;
 }
 } // namespace qosubject

@@ -303,6 +303,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        const auto& modulationUnits = modulationFxSubjects();
+        all.insert (all.end(), modulationUnits.begin(), modulationUnits.end());
         return all;
     }();
     return rows;

@@ -107,6 +107,10 @@ public:
         shorter blocks). [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;
 
+    /** A control's value plus its modulation, clamped to [lowest, highest]. [audio thread] */
+    float getModulatedValue (const MyParam<float>& control, int blockLength, int curveIndex, float lowest,
+                             float highest) const noexcept;
+
     /** Set by every unit's prepare(); the rack prepares again a unit whose flag is still down. */
     bool prepared = false;
     /** Asks the unit to recompute its designs at its next block whatever its smoothers do. */
@@ -132,6 +136,11 @@ protected:
         if `resetWhenBackOn`, and clears the mark. Returns powerOn (whether the unit reads its
         controls this block). [audio thread] */
     bool followPower (bool powerOn, UnitMixer& mixer, bool resetWhenBackOn);
+
+    /** The same road for a unit whose core mixes on its own: returns false while the power is
+        off (marking `wasOff`; the caller fades its core's wet part out), and resets the unit
+        when the power is back if `resetWhenBackOn`. [audio thread] */
+    bool followPower (bool powerOn, bool resetWhenBackOn);
 
     /** Samples per 8 ms gate ramp at the stored sample rate. */
     int gateRampSteps() const noexcept;

@@ -2,9 +2,16 @@
 
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoBbpFlangerEngine.h"
+#include "engine/fx/units/QoChorusEngine.h"
+#include "engine/fx/units/QoFlangerEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
+#include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoTrePanEngine.h"
+#include "engine/fx/units/QoTriChorusEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
+#include "engine/fx/units/QoVibratoEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
@@ -15,14 +22,14 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 4,  nullptr },                    // modulated delay
     { 5,  nullptr },                    // multi-tap delay
     { 6,  nullptr },                    // filter delay
-    { 7,  nullptr },                    // chorus
-    { 8,  nullptr },                    // tri-chorus
-    { 9,  nullptr },                    // vibrato
-    { 10, nullptr },                    // flanger
-    { 11, nullptr },                    // BBP flanger
-    { 12, nullptr },                    // phaser
+    { 7,  build<QoChorusEngine> },
+    { 8,  build<QoTriChorusEngine> },
+    { 9,  build<QoVibratoEngine> },
+    { 10, build<QoFlangerEngine> },
+    { 11, build<QoBbpFlangerEngine> },
+    { 12, build<QoPhaserEngine> },
     { 13, nullptr },                    // dual comb
-    { 14, nullptr },                    // tremolo-pan
+    { 14, build<QoTrePanEngine> },
     { 15, nullptr },                    // biquad
     { 16, nullptr },                    // ladder
     { 17, nullptr },                    // three-band EQ
