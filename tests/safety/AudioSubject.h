@@ -48,6 +48,9 @@ void fillModSignals (juce::AudioBuffer<float>& modSignals, int maxBlock);
 /** One row per signal processor of src/dsp and src/dsp/filters. [message thread] */
 const std::vector<AudioSubjectRow>& dspCoreSubjects();
 
+/** The comb and pluck resonator cores; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();

@@ -430,8 +430,8 @@ std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 /** The rows of this file followed by those the unit families keep in files of their own. */
 std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
 {
-    const auto& modulation = qosubject::modulationCoreSubjects();
-    rows.insert (rows.end(), modulation.begin(), modulation.end());
+    for (const auto* family : { &qosubject::combResonatorCoreSubjects(), &qosubject::modulationCoreSubjects() })
+        rows.insert (rows.end(), family->begin(), family->end());
     return rows;
 }
 } // namespace
