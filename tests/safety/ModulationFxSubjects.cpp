@@ -234,6 +234,21 @@ void movePhaserUnit (FxDataHandler& fx, float p) noexcept
     r.invertFeedback = p > 0.4f;
 }
 
+void moveDualCombUnit (FxDataHandler& fx, float p) noexcept
+{
+    auto& r = fx.duComb;
+    switchUnit (r, p);
+    modulate (r.time1, p, 1, 0.5f - p);
+    modulate (r.time2, sweep (p, 0.4f), 2, 0.3f);
+    r.feedback.value = sweep (p, 0.7f);
+    modulate (r.tone, sweep (p, 0.2f), 3, -0.6f);
+    r.outGain.value = sweep (p, 0.6f);
+    r.mix.value = sweep (p, 0.9f);
+    r.longRange1 = p > 0.3f;
+    r.longRange2 = p < 0.7f;
+    r.crossFeedback = p > 0.5f;
+}
+
 void moveTrePanUnit (FxDataHandler& fx, float p) noexcept
 {
     auto& r = fx.trePan;
@@ -275,6 +290,7 @@ const std::vector<AudioSubjectRow>& modulationFxSubjects()
         { "QoFlangerEngine",    makeUnit<10, moveFlangerUnit> },
         { "QoBbpFlangerEngine", makeUnit<11, moveBbpFlangerUnit> },
         { "QoPhaserEngine",     makeUnit<12, movePhaserUnit> },
+        { "QoDualCombEngine",   makeUnit<13, moveDualCombUnit> },
         { "QoTrePanEngine",     makeUnit<14, moveTrePanUnit> },
     };
     return rows;

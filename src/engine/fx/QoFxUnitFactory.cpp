@@ -4,6 +4,7 @@
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoBbpFlangerEngine.h"
 #include "engine/fx/units/QoChorusEngine.h"
+#include "engine/fx/units/QoDualCombEngine.h"
 #include "engine/fx/units/QoFlangerEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
@@ -28,7 +29,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 10, build<QoFlangerEngine> },
     { 11, build<QoBbpFlangerEngine> },
     { 12, build<QoPhaserEngine> },
-    { 13, nullptr },                    // dual comb
+    { 13, build<QoDualCombEngine> },
     { 14, build<QoTrePanEngine> },
     { 15, nullptr },                    // biquad
     { 16, nullptr },                    // ladder

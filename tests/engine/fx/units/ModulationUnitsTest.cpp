@@ -14,7 +14,7 @@ using fxracktest::StereoSignal;
 using fxracktest::UnitHarness;
 
 constexpr FxId chorusId = 7, triChorusId = 8, vibratoId = 9, flangerId = 10, bbpFlangerId = 11, phaserId = 12,
-               trePanId = 14;
+               dualCombId = 13, trePanId = 14;
 
 StereoSignal noiseSignal (int length)
 {
@@ -50,12 +50,13 @@ double measuredCombMs (UnitHarness& unit, double expectedMs, double lowHz, doubl
 
 TEST (ModulationUnits, SwitchedOffTheyPassTheirInputOnceTheMixerHasSettled)
 {
-    for (const auto id : { chorusId, triChorusId, flangerId, bbpFlangerId, phaserId, trePanId })
+    for (const auto id : { chorusId, triChorusId, flangerId, bbpFlangerId, phaserId, dualCombId, trePanId })
     {
         SCOPED_TRACE (id);
         UnitHarness unit (id);
         auto& fx = unit.models.fx;
-        fx.chorus.power = fx.triChorus.power = fx.flanger.power = fx.bbpFlanger.power = fx.phaser.power = fx.trePan.power = false;
+        fx.chorus.power = fx.triChorus.power = fx.flanger.power = fx.bbpFlanger.power = fx.phaser.power = false;
+        fx.duComb.power = fx.trePan.power = false;
 
         auto signal = noiseSignal (8192);
         const auto input = signal;
@@ -168,5 +169,46 @@ TEST (ModulationUnits, PhaserStagesFollowTheSelectorWithinTheCoresTwelve)
                                                            0.4 + 0.57500005 * 0.00001, 0.5, rate);
             EXPECT_LT (std::abs (fit.gain (amplitude) - expected), 0.01);
         }
+    }
+}
+
+TEST (ModulationUnits, DualCombDelayControlsStartTheCombAtItsSetLength)
+{
+    // An impulse's first echo leaves comb 1 (through the loop's all-pass) after its delay: 1 ms
+    // at 0 in either range, 35 ms (short) or 300 ms (long) at 1, the powers of 20 taken by the
+    // Padé exponential (20^1 comes out 19.98). A fresh unit starts at its set length, without
+    // gliding there from anywhere.
+    constexpr double rate = fxracktest::sampleRate;
+    struct Case
+    {
+        float knob;
+        bool longRange;
+        double seconds;
+    };
+    const auto y = std::log (20.0);
+    const auto pade20 = (1680 + 840 * y + 180 * y * y + 20 * y * y * y + y * y * y * y)
+                        / (1680 - 840 * y + 180 * y * y - 20 * y * y * y + y * y * y * y);
+    const auto e1 = (pade20 - 1.0) / 19.0;
+    for (const auto& c : { Case { 0.0f, false, 0.001 }, Case { 0.0f, true, 0.001 }, Case { 1.0f, false, 0.001 + 0.034 * e1 },
+                           Case { 1.0f, true, 0.001 + 0.299 * e1 } })
+    {
+        SCOPED_TRACE (testing::Message() << "knob " << c.knob << (c.longRange ? ", long" : ", short"));
+        UnitHarness unit (dualCombId);
+        auto& record = unit.models.fx.duComb;
+        record.time1.value = c.knob;
+        record.longRange1 = c.longRange;
+        record.time2.value = 1.0f; // comb 2's own echo comes later
+        record.longRange2 = true;
+        record.mix.value = 1.0f;
+        unit.unit->reset(); // as the rack prepares a unit after its record is loaded
+
+        StereoSignal signal ((int) (0.4 * rate));
+        signal.left[0] = signal.right[0] = 0.01f;
+        unit.run (signal);
+
+        size_t first = 1;
+        while (first < signal.left.size() && std::abs (signal.left[first]) < 1.0e-4f)
+            ++first;
+        EXPECT_NEAR ((double) first, c.seconds * rate, 2.0);
     }
 }
