@@ -73,10 +73,20 @@ target_include_directories(qo_core INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # resolve them in either order.
 target_link_libraries(qo_core PRIVATE qo_warnings QOVorbel4)
 
+# The six typefaces the editor draws with, carried in the binary (licences beside them).
+juce_add_binary_data(qo_fonts HEADER_NAME QoFontData.h NAMESPACE QoFontData SOURCES
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/Ubuntu-Light.ttf
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/Ubuntu-Regular.ttf
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/Ubuntu-Medium.ttf
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/Ubuntu-Bold.ttf
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/Barlow-Bold.ttf
+    ${PROJECT_SOURCE_DIR}/src/resources/fonts/KaushanScript-Regular.ttf)
+set_target_properties(qo_fonts PROPERTIES POSITION_INDEPENDENT_CODE TRUE CXX_VISIBILITY_PRESET hidden)
+
 file(GLOB_RECURSE QO_GUI_SOURCES CONFIGURE_DEPENDS src/gui/*.cpp)
 add_library(qo_gui STATIC ${QO_GUI_SOURCES})
 qo_use_juce(qo_gui)
-target_link_libraries(qo_gui PUBLIC qo_core PRIVATE qo_warnings)
+target_link_libraries(qo_gui PUBLIC qo_core PRIVATE qo_warnings qo_fonts)
 
 file(GLOB QO_PLUGIN_GLUE CONFIGURE_DEPENDS src/plugin/*.cpp)
 target_sources(QOVorbel4 PRIVATE ${QO_PLUGIN_GLUE})

@@ -40,7 +40,7 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
 
 QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
 {
-    // No callback may run once members start going. The ready timer stops with the timer base.
+    // No callback may run once members start going.
     for (auto id : { polarityPollTimer, startUpTimer, rackOrderPollTimer, changeMarkerTimer, presetChangedTimer,
                      ctrlSeqDisplayTimer, clearUndoTimer, undoStateTimer, rackApplyTimer })
         stopTimer (id);
@@ -122,14 +122,6 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
             // listener lock and, in the VST3 wrapper, posts a message.
             if (mainEngine->fxEngineHandler.takeLatencyChanged())
                 setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
-            // The audio thread found the start-up gate closed and asks for the gate timer.
-            if (readyTimerRequested.exchange (false) && ! isTimerRunning (readyTimer))
-                startTimer (readyTimer, readyDelayMs);
-            break;
-
-        case readyTimer:
-            stopTimer (readyTimer);
-            readyToProcess = true;
             break;
 
         default:
@@ -189,13 +181,27 @@ const juce::String QOVorbel4AudioProcessor::getProgramName (int) { return {}; }
 void QOVorbel4AudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData) { stateXml.getStateInformation (destData); }
-void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes) { stateXml.setStateInformation (data, sizeInBytes); }
+
+void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    stateXml.setStateInformation (data, sizeInBytes);
+    applyLoadedState();
+}
+
+void QOVorbel4AudioProcessor::applyLoadedState()
+{
+    // Hosts may render offline right after a load, without turning the message loop: the racks
+    // are rebuilt here rather than by the next tick of the rack timer.
+    if (mainEngine != nullptr)
+        mainEngine->applyRackOrders();
+}
 
 void QOVorbel4AudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String unused) { stateXml.saveStateToXML (root, unused); }
 
 void QOVorbel4AudioProcessor::loadStateFromXML (juce::XmlElement* document, bool unusedFlag, juce::String nameToSet)
 {
     stateXml.loadStateFromXML (document, unusedFlag, nameToSet);
+    applyLoadedState();
 }
 
 juce::XmlElement QOVorbel4AudioProcessor::getXmlStateForSaveingPreset (juce::String unused)

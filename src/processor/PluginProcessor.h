@@ -45,8 +45,7 @@ public:
         ctrlSeqDisplayTimer = 5,///< once, after a pattern copy: command to the open editor
         clearUndoTimer = 6,     ///< once, after a state load: empty undo history
         undoStateTimer = 7,     ///< 1 s: canUndo and canRedo from the undo history
-        rackApplyTimer = 8,     ///< 20 ms: rack order changes built into the racks' chains
-        readyTimer = 10         ///< once, 300 ms after prepareToPlay: opens the audio path
+        rackApplyTimer = 8      ///< 20 ms: rack order changes built into the racks' chains
     };
 
     static constexpr int presetChangedCommand = 1000;
@@ -57,7 +56,8 @@ public:
     static constexpr int slowTimerMs = 1000;
     static constexpr int pollTimerMs = 100;
     static constexpr int rackApplyTimerMs = 20;
-    static constexpr int readyDelayMs = 300;
+    /** Audio the start-up gate passes untouched after each preparation. */
+    static constexpr double startUpGateSeconds = 0.3;
     /** Until prepareToPlay sizes it to the block size plus one. */
     static constexpr int scopeFifoCapacity = 128;
 
@@ -69,7 +69,8 @@ public:
     ~QOVorbel4AudioProcessor() override;
 
     const juce::String getName() const override;
-    /** Closes the start-up gate and opens it again 300 ms later (timer 10). [message thread] */
+    /** Closes the start-up gate: the next 300 ms of audio at the prepared rate pass untouched.
+        [message thread] */
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
@@ -147,11 +148,18 @@ public:
     /** Samples from the scope unit [audio thread] to its display [message thread]. */
     AudioFifo scopeFifo { scopeFifoCapacity };
 
-    /** The start-up gate: closed by prepareToPlay, opened by timer 10. [read on the audio thread] */
-    std::atomic<bool> readyToProcess { false };
-    /** Raised by the audio thread when it finds the gate closed; a message-thread timer starts
-        the gate timer from it, since timers must not be started on the audio thread. */
-    std::atomic<bool> readyTimerRequested { false };
+    /** The start-up gate, counted in samples so that offline renders open it after the same
+        audio as real-time playback: prepareToPlay sets it to 300 ms at the prepared rate, every
+        block passed untouched counts down, and the path opens once it reaches 0; it stays closed
+        (negative) until the first prepareToPlay. [written by prepareToPlay and the audio thread] */
+    std::atomic<int> startUpSamplesLeft { -1 };
+
+    /** Whether the start-up gate has opened. [any thread] */
+    bool isReadyToProcess() const noexcept { return startUpSamplesLeft.load (std::memory_order_relaxed) == 0; }
+
+    /** Brings the racks in line with the state just loaded, so the next block runs it whether
+        or not the message loop turns before then. [the thread that loaded the state] */
+    void applyLoadedState();
 
     /** The control-sequencer clock, advanced once per block on the audio thread. */
     std::unique_ptr<CtrlSeqClock> ctrlSeqClock;

@@ -41,7 +41,7 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    readyToProcess = false;
+    startUpSamplesLeft = juce::jmax (1, juce::roundToInt (sampleRate * startUpGateSeconds));
     const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 
     if (! juce::approximatelyEqual (processSpec.sampleRate, sampleRate) || (int) processSpec.maximumBlockSize != maxBlock)
@@ -61,8 +61,6 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
     // after a re-allocating preparation as much as after a rack change.
     if (mainEngine != nullptr)
         setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
-
-    startTimer (readyTimer, readyDelayMs);
 }
 
 void QOVorbel4AudioProcessor::releaseResources() {}
@@ -75,9 +73,11 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    if (! readyToProcess.load())
+    // The gate opens in the block in which 300 ms have passed; the block after it is processed.
+    if (const auto left = startUpSamplesLeft.load (std::memory_order_relaxed); left != 0)
     {
-        readyTimerRequested = true;
+        if (left > 0)
+            startUpSamplesLeft.store (juce::jmax (0, left - numSamples), std::memory_order_relaxed);
         return;
     }
     if (numSamples < 1 || mainEngine == nullptr)

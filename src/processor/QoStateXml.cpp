@@ -133,8 +133,20 @@ void QoStateXml::loadStateFromXML (juce::XmlElement* document, bool, juce::Strin
     if (raiseFadeRequest != nullptr)
         raiseFadeRequest();
 
+    // A document holding exactly the state the plug-in already has is a host handing back what
+    // it just saved (JUCE's LV2 host does so whenever it re-creates the instance for a new
+    // rate): it is not the project's own state, so the first real load still takes the lock.
+    const auto takesFirstLoad = ! holdsCurrentState (*document);
+
     applyDocument (*document, presetName);
-    finishLoad();
+    finishLoad (takesFirstLoad);
+}
+
+bool QoStateXml::holdsCurrentState (const juce::XmlElement& document)
+{
+    juce::XmlElement current (params.rootTag);
+    saveStateToXML (current, {});
+    return document.isEquivalentTo (&current, true);
 }
 
 void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::String& presetName)
@@ -203,8 +215,9 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
         if (loaded.isValid())
         {
             params.trigseq.copyPropertiesAndChildrenFrom (loaded, nullptr);
-            ctrlSeqData.startTimer (GateCtrlSeqData::rebuildEditedPatternTimer, gateRebuildDelayMs);
-            ctrlSeqData.startTimer (GateCtrlSeqData::recallAllTimer, gateRecallDelayMs);
+            // Rebuilt now rather than by a timer: an offline render may start before the
+            // message loop turns again.
+            ctrlSeqData.recallAllPatternData();
         }
     }
 }
@@ -225,9 +238,10 @@ void QoStateXml::loadParameters (const juce::XmlElement& document, bool masterLo
     }
 }
 
-void QoStateXml::finishLoad()
+void QoStateXml::finishLoad (bool takesFirstLoad)
 {
-    settings.firstStateLoad = false;
+    if (takesFirstLoad)
+        settings.firstStateLoad = false;
     params.startTimer (presetChangedTimer, presetChangedDelayMs);
     params.undoManager.clearUndoHistory();
     params.canUndo = 0;

@@ -36,8 +36,6 @@ public:
     static constexpr int presetChangedDelayMs = 100;
     static constexpr int clearUndoDelayMs = 500;
     static constexpr int undoRefreshIntervalMs = 1000;
-    static constexpr int gateRebuildDelayMs = 10;
-    static constexpr int gateRecallDelayMs = 200;
 
     /** Host parameters a load leaves alone while the master lock is on: input, output, mix. */
     static constexpr std::array<int, 3> lockedParamIndices { 5, 6, 126 };
@@ -94,7 +92,9 @@ public:
 private:
     void applyDocument (const juce::XmlElement& document, const juce::String& presetName);
     void loadParameters (const juce::XmlElement& document, bool masterLocked);
-    void finishLoad();
+    /** Whether document is what saveStateToXML writes for the present state. */
+    bool holdsCurrentState (const juce::XmlElement& document);
+    void finishLoad (bool takesFirstLoad);
 
     static bool readsAsFiniteNumber (const juce::String& text);
 

@@ -60,10 +60,16 @@ struct PreparedProcessor
         return buffer;
     }
 
+    /** Runs silent blocks until the start-up gate has passed its 300 ms of audio. */
     void openGate()
     {
-        ASSERT_TRUE (pumpUntil ([this] { return processor.readyToProcess.load(); }, 2000));
+        for (int b = 0; b <= gateBlocks && ! processor.isReadyToProcess(); ++b)
+            runConstant (0.0f, 1);
+        ASSERT_TRUE (processor.isReadyToProcess());
     }
+
+    /** 300 ms at 48 kHz are 14400 samples: 56 blocks of 256 pass, and the 57th opens the gate. */
+    static constexpr int gateBlocks = 57;
 
     QOVorbel4AudioProcessor processor;
     TestPlayHead playHead;
@@ -72,19 +78,38 @@ struct PreparedProcessor
 
 using namespace audiopathtest;
 
-TEST (AudioPath, StartUpGatePassesInputUntouched)
+TEST (AudioPath, StartUpGatePassesInputUntouchedFor300msOfAudio)
 {
     PreparedProcessor p;
     p.setParam ("A0_h0", 1.0f); // +12 dB that must not be applied yet
-    auto out = p.runConstant (25.0f, 4);
+    auto out = p.runConstant (25.0f, PreparedProcessor::gateBlocks - 1);
     EXPECT_FLOAT_EQ (out.getSample (0, 17), 25.0f) << "no gain and no clip while the gate is closed";
     EXPECT_FLOAT_EQ (out.getSample (1, 255), 25.0f);
-    EXPECT_FALSE (p.processor.readyToProcess.load());
+    EXPECT_FALSE (p.processor.isReadyToProcess());
 
-    // The gate opens 300 ms later, not at once.
-    pump (150);
-    EXPECT_FALSE (p.processor.readyToProcess.load());
-    p.openGate();
+    // Wall-clock time opens nothing: an offline render may run many times faster.
+    pump (400);
+    EXPECT_FALSE (p.processor.isReadyToProcess());
+
+    // The block in which the 300 ms are reached still passes untouched; the next one is processed.
+    out = p.runConstant (25.0f, 1);
+    EXPECT_FLOAT_EQ (out.getSample (0, 255), 25.0f);
+    EXPECT_TRUE (p.processor.isReadyToProcess());
+    out = p.runConstant (25.0f, 1);
+    EXPECT_LT (out.getSample (0, 0), 1.0f) << "the load fade starts from silence";
+}
+
+TEST (AudioPath, StartUpGateCountsAudioAtThePreparedRate)
+{
+    // 96 kHz: 28800 samples, whatever the block size, from the last preparation on.
+    PreparedProcessor p;
+    p.processor.prepareToPlay (rate * 2, blockSize);
+    p.runConstant (0.0f, 100);
+    p.processor.prepareToPlay (rate * 2, blockSize);
+    p.runConstant (0.0f, 112);
+    EXPECT_FALSE (p.processor.isReadyToProcess()) << "28672 samples since the last preparation";
+    p.runConstant (0.0f, 1);
+    EXPECT_TRUE (p.processor.isReadyToProcess());
 }
 
 TEST (AudioPath, RepeatedPrepareReclosesTheGateWithoutReallocating)
@@ -94,7 +119,7 @@ TEST (AudioPath, RepeatedPrepareReclosesTheGateWithoutReallocating)
     const auto* modSig = p.processor.modSigBlock.getChannelPointer (0);
 
     p.processor.prepareToPlay (rate, blockSize);
-    EXPECT_FALSE (p.processor.readyToProcess.load());
+    EXPECT_FALSE (p.processor.isReadyToProcess());
     EXPECT_EQ (p.processor.modSigBlock.getChannelPointer (0), modSig);
     EXPECT_FLOAT_EQ (p.runConstant (25.0f, 1).getSample (0, 0), 25.0f);
 

@@ -121,10 +121,9 @@ TEST (ParameterDispatch, DispatchOnAnotherThreadAllocatesNothingAndStartsNoTimer
 
     EXPECT_EQ (allocations, 0u);
     // A pattern selection from this thread is left for the message thread to pick up.
-    for (auto id : { GateCtrlSeqData::rebuildEditedPatternTimer, GateCtrlSeqData::recallAllTimer,
+    for (auto id : { GateCtrlSeqData::rebuildEditedPatternTimer,
                      GateCtrlSeqData::reloadProbabilitiesTimer })
         EXPECT_FALSE (p.gateCtrlSeqData.isTimerRunning (id)) << id;
     EXPECT_EQ (p.gateCtrlSeqData.currentPattern.load(), 0);
-    EXPECT_FALSE (p.isTimerRunning (QOVorbel4AudioProcessor::readyTimer));
 }
 } // namespace dispatchtest

@@ -113,7 +113,7 @@ TEST (ProcessorConstruction, EngineRootIsBuiltOnTheProcessorsModels)
     EXPECT_EQ (p.processSpec.sampleRate, 1000.0);
     EXPECT_EQ (p.processSpec.maximumBlockSize, 10u);
     EXPECT_EQ (p.processSpec.numChannels, 2u);
-    EXPECT_FALSE (p.readyToProcess.load());
+    EXPECT_FALSE (p.isReadyToProcess());
     EXPECT_EQ (p.scopeFifo.getCapacity(), 128);
     EXPECT_EQ (p.scopeFifo.getNumReady(), 0);
     EXPECT_TRUE (p.modRackOrder.empty());

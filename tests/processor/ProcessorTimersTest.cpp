@@ -208,7 +208,7 @@ TEST (ProcessorTimers, UnlistedTimerIdsDoNothing)
     for (auto id : { -1, 9, 11, 1000 })
         p.timerCallback (id);
 
-    EXPECT_FALSE (p.readyToProcess.load());
+    EXPECT_FALSE (p.isReadyToProcess());
     EXPECT_TRUE (p.fxDataHandler.paramChanged.load());
     EXPECT_EQ (p.modPolarityToggle.getValue(), toggle);
     EXPECT_EQ (marker (p), 0.0f);
@@ -256,27 +256,6 @@ TEST (ProcessorTimers, ChangeMarkerFlipsOnAndBackThenRests)
     EXPECT_EQ (host.values.size(), 2);
 }
 
-TEST (ProcessorTimers, ReadyGateOpensAfterTheLastPrepare)
-{
-    Processor p;
-    p.readyToProcess = true;
-
-    p.prepareToPlay (48000.0, 512);
-    EXPECT_FALSE (p.readyToProcess.load());
-    pump (200);
-    const auto secondPrepare = juce::Time::getMillisecondCounter();
-    p.prepareToPlay (48000.0, 512);
-    pump (200);
-    // 400 ms after the first call; the gate waits for 300 ms after the second.
-    if (juce::Time::getMillisecondCounter() - secondPrepare < 280)
-    {
-        EXPECT_FALSE (p.readyToProcess.load());
-    }
-
-    ASSERT_TRUE (pumpUntil ([&] { return p.readyToProcess.load(); }, 2000));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - secondPrepare, 290u);
-    EXPECT_FALSE (p.isTimerRunning (Processor::readyTimer)) << "one-shot";
-}
 TEST (ProcessorTimers, RackStringChangesReachTheChainThroughTheRackTimer)
 {
     Processor p;

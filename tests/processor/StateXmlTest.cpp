@@ -254,16 +254,22 @@ TEST (StateDocument, PresetNameFollowsTheLoadArgumentOrTheDocument)
     EXPECT_EQ (p.filtermain["presetname"].toString(), "Bar");
 }
 
-TEST (StateDocument, LoadEndsWithEmptyUndoHistoryFadeAndTimers)
+TEST (StateDocument, LoadEndsWithEmptyUndoHistoryFadeTimersAndRebuiltGates)
 {
     StateTestProcessor p;
+    auto doc = savedDocument (p);
+    // A gate block of the third track in pattern 1: eight steps from step 4.
+    auto* grid = new juce::XmlElement ("gridptrn1");
+    grid->setAttribute ("G1", "2_4_8");
+    doc->getChildByName ("trigseq")->addChildElement (grid);
+
     p.undoManager.beginNewTransaction();
     p.maintree.setProperty ("lock", 0.0, nullptr);
     p.fxmain.setProperty ("F_Z0_b0", "FX:1", &p.undoManager);
     ASSERT_TRUE (p.undoManager.canUndo());
     p.canUndo = 1;
 
-    p.state.loadStateFromXML (savedDocument (p).get(), false, {});
+    p.state.loadStateFromXML (doc.get(), false, {});
 
     EXPECT_FALSE (p.undoManager.canUndo());
     EXPECT_EQ ((int) p.canUndo.getValue(), 0);
@@ -275,8 +281,27 @@ TEST (StateDocument, LoadEndsWithEmptyUndoHistoryFadeAndTimers)
     EXPECT_EQ (p.getTimerInterval (4), 100);
     EXPECT_EQ (p.getTimerInterval (6), 500);
     EXPECT_EQ (p.getTimerInterval (7), 1000);
-    EXPECT_TRUE (p.ctrlSeqData.isTimerRunning (GateCtrlSeqData::rebuildEditedPatternTimer));
-    EXPECT_TRUE (p.ctrlSeqData.isTimerRunning (GateCtrlSeqData::recallAllTimer));
+
+    // The gate lists are handed to the audio thread before the load returns, not by a timer.
+    ASSERT_TRUE (p.ctrlSeqData.acquireGateLists());
+    const auto& track = p.ctrlSeqData.getAcquiredPattern (0)[2];
+    ASSERT_EQ (track.size(), 1u);
+}
+
+TEST (StateDocument, LoadOfTheStateAlreadyHeldIsNotTheFirstLoad)
+{
+    // JUCE's LV2 host re-creates the instance whenever it is prepared and hands the new one the
+    // state the old one saved: the project's own load still comes after it and takes the lock.
+    StateTestProcessor p;
+    p.state.loadStateFromXML (savedDocument (p).get(), false, {});
+    EXPECT_TRUE (p.firstStateLoad);
+    EXPECT_EQ (p.fadeRequests, 1) << "otherwise a load as any other";
+
+    auto project = savedDocument (p);
+    project->getChildByName ("maintree")->setAttribute ("lock", "1");
+    p.state.loadStateFromXML (project.get(), false, {});
+    EXPECT_FALSE (p.firstStateLoad);
+    EXPECT_EQ ((float) p.maintree["lock"], 1.0f);
 }
 
 TEST (StateDocument, RefusedDocumentsLeaveThePlugInAsItWas)

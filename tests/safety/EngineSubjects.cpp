@@ -1,7 +1,6 @@
 #include "safety/AudioSubject.h"
 
 #include "dsp/AudioFifo.h"
-#include "engine/filter/Filter_EngineHandler.h"
 #include "engine/filter/Filter_SvfEngine.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoVorbel4_FxEngineHandler.h"
@@ -176,8 +175,6 @@ public:
         filter.setParamVal (paramIds[paramIds.size() - 1], (float) (variant % 6));
         fxTree.setProperty ("F_Z0_b0", rackorder::fxOrderText (ids), nullptr);
         rack->syncToRackOrder();
-        if (auto* section = dynamic_cast<Filter_EngineHandler*> (rack->getUnit (0)))
-            section->syncToFilterType();
     }
 
 private:

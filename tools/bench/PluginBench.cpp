@@ -1,6 +1,7 @@
 #include "PluginBench.h"
 
 #include "MemoryProbe.h"
+#include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "support/RackOrderText.h"
 
@@ -46,57 +47,10 @@ juce::AudioBuffer<float> makeInput (double seconds)
     return buffer;
 }
 
-juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool (const juce::XmlElement&)>& matches)
-{
-    if (matches (root))
-        return &root;
-    for (auto* child : root.getChildIterator())
-        if (auto* found = findElement (*child, matches))
-            return found;
-    return nullptr;
-}
-
-/** The state with one tree edited, or an empty block when the state has no such tree. Our
-    processor writes the framework's binary XML wrapper; hosted as a VST3, JUCE's host wraps that
-    in a "VST3PluginState" XML whose "IComponent" text is the component state in base64, and
-    JUCE's VST3 wrapper appends its own private data after our binary XML there. */
-juce::MemoryBlock editedState (const juce::MemoryBlock& state, const std::function<bool (juce::XmlElement&)>& edit)
-{
-    auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    if (xml == nullptr)
-        return {};
-
-    if (xml->hasTagName ("VST3PluginState"))
-    {
-        auto* component = xml->getChildByName ("IComponent");
-        juce::MemoryBlock inner;
-        if (component == nullptr || ! inner.fromBase64Encoding (component->getAllSubText()) || inner.getSize() < 8)
-            return {};
-
-        // Ours is the magic word, a 32-bit length and the XML text; the wrapper's data follows.
-        const auto ownSize = juce::jmin (inner.getSize(), 8 + (size_t) juce::ByteOrder::littleEndianInt (inner.begin() + 4));
-        auto edited = editedState (juce::MemoryBlock (inner.getData(), ownSize), edit);
-        if (edited.isEmpty())
-            return {};
-        edited.append (inner.begin() + ownSize, inner.getSize() - ownSize);
-
-        component->deleteAllTextElements();
-        component->addTextElement (edited.toBase64Encoding());
-    }
-    else if (! edit (*xml))
-    {
-        return {};
-    }
-
-    juce::MemoryBlock result;
-    juce::AudioProcessor::copyXmlToBinary (*xml, result);
-    return result;
-}
-
 /** Every FX unit type in the rack, powered (units are on by default): tokens (type + 1) × 10. */
 bool fillFxRack (juce::XmlElement& root)
 {
-    auto* fx = findElement (root, [] (const juce::XmlElement& e) { return e.hasAttribute ("F_Z0_b0"); });
+    auto* fx = hostedstate::findElement (root, [] (const juce::XmlElement& e) { return e.hasAttribute ("F_Z0_b0"); });
     if (fx == nullptr)
         return false;
     fx->setAttribute ("F_Z0_b0", rackorder::fxOrderText (rackorder::idsUpTo (numFxTypes)));
@@ -106,7 +60,7 @@ bool fillFxRack (juce::XmlElement& root)
 /** Every modulator slot in the rack, powered: tokens (ModId + 1) × 10 + 1, and the rack on. */
 bool fillModRack (juce::XmlElement& root)
 {
-    auto* mod = findElement (root, [] (const juce::XmlElement& e) { return e.hasTagName ("modmain"); });
+    auto* mod = hostedstate::findElement (root, [] (const juce::XmlElement& e) { return e.hasTagName ("modmain"); });
     if (mod == nullptr)
         return false;
     mod->setAttribute ("M_Z0_b0", rackorder::modOrderText (rackorder::idsUpTo (numModSlots)));
@@ -299,8 +253,8 @@ bool PluginBench::measureOurs (const juce::File& bundle)
 
     juce::MemoryBlock defaultState;
     plugin->getStateInformation (defaultState);
-    const auto fullFx = editedState (defaultState, fillFxRack);
-    const auto fullMod = editedState (defaultState, fillModRack);
+    const auto fullFx = hostedstate::edit (defaultState, fillFxRack);
+    const auto fullMod = hostedstate::edit (defaultState, fillModRack);
 
     if (fullFx.isEmpty())
         addNote (costSection, name + " full FX rack", "not measured: the state holds no FX rack order (F_Z0_b0)");

@@ -15,7 +15,7 @@ void OfflineRenderer::prepare (int settleMs)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
 }
 
-juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>& input)
+juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>& input, MessageLoop loop)
 {
     const auto numIn = plugin.getTotalNumInputChannels();
     const auto numOut = plugin.getTotalNumOutputChannels();
@@ -48,7 +48,7 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
             output.copyFrom (ch, start, work, ch, 0, len);
 
         // Let the plug-in's message-thread timers run now and then, as they would in a host.
-        if (blockIndex % 32 == 31)
+        if (loop == MessageLoop::pumped && blockIndex % 32 == 31)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
 

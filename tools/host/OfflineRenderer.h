@@ -3,17 +3,24 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** Runs a hosted plug-in over a buffer block by block, as a host's audio callback would, while
-    pumping the message loop so that the plug-in's timers fire. [message thread] */
+    pumping the message loop so that the plug-in's timers fire, or, as a host exporting offline
+    may, without letting the message loop turn at all. [message thread] */
 class OfflineRenderer
 {
 public:
+    enum class MessageLoop
+    {
+        pumped,   ///< turned every 32 blocks, as in a real-time host
+        untouched ///< never turned, as in an offline export as fast as possible
+    };
+
     OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double sampleRate, int blockSize);
 
     /** Prepares the plug-in and lets its message-thread start-up (timers) run for settleMs. */
     void prepare (int settleMs);
 
     /** Processes input (main bus channels) and returns the main output. */
-    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input);
+    juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input, MessageLoop loop = MessageLoop::pumped);
 
     /** Longest time one processBlock call took during the last render, in seconds. */
     double getWorstBlockSeconds() const noexcept { return worstBlockSeconds; }

@@ -12,9 +12,9 @@ class GateCtrlSeqData;
 class ModDataHandler;
 
 /** Base of the six engines of the main filter section (SVF, 3BP, Dual, Xover, Formant,
-    Resonator). The section (Filter_EngineHandler) builds and prepares an engine on the message
-    thread when the filter type changes, hands it to the audio thread and calls process() on the
-    section's wet block once per host block.
+    Resonator). The section (Filter_EngineHandler) builds and prepares one engine of each type on
+    the message thread; on the audio thread it restarts the engine of a newly chosen type and
+    calls process() on the section's wet block once per host block.
 
     An engine reads its own controls from FilterEngineData once per block and their modulation
     through getModAmount(). */
@@ -34,6 +34,12 @@ public:
 
     /** [audio thread] */
     void reset() override {}
+
+    /** Brings the engine to where a freshly prepared one starts: states cleared, smoothed values
+        at their starting points. The section calls it when the filter type switches to this
+        engine. Never allocates. [audio thread, or message thread while the audio thread is not
+        running] */
+    virtual void restart() { reset(); }
 
     /** Latency the engine adds, in host samples. [any thread, once prepared] */
     virtual int getLatencySamp() const { return 0; }

@@ -9,10 +9,12 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
                                             ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoFxEngineBase (unitId, fxDataToUse, modDataToUse, seqDataToUse),
       filterData (filterDataToUse),
-      engines (Filter_EngineFactory::numTypes, [this] (int type) { return buildEngine (type); }),
       amp (filterDataToUse)
 {
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+
+    for (int type = 0; type < Filter_EngineFactory::numTypes; ++type)
+        engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
 }
 
 Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)
@@ -23,40 +25,9 @@ Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)
 
 Filter_EngineHandler::~Filter_EngineHandler() = default;
 
-std::unique_ptr<Filter_EngineBase> Filter_EngineHandler::buildEngine (int type)
+Filter_EngineBase* Filter_EngineHandler::getEngine (int type) const noexcept
 {
-    auto engine = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
-    if (engine == nullptr)
-        return nullptr;
-
-    engine->setModSigBlk (modBlock);
-    if (prepared)
-        engine->prepare (spec);
-    return engine;
-}
-
-bool Filter_EngineHandler::syncToFilterType()
-{
-    const auto type = filterData.filterType;
-    if (Filter_EngineFactory::find (type) == nullptr)
-    {
-        engines.collectGarbage();
-        return false;
-    }
-
-    currentType = type;
-    if (! engines.setOrder (&type, 1))
-        return false;
-
-    publishLatency();
-    return true;
-}
-
-void Filter_EngineHandler::publishLatency() noexcept
-{
-    const auto* engine = getEngine();
-    latency.store (engine != nullptr ? std::clamp (engine->getLatencySamp(), 0, maxLatency) : 0,
-                   std::memory_order_release);
+    return juce::isPositiveAndBelow (type, Filter_EngineFactory::numTypes) ? engines[(size_t) type].get() : nullptr;
 }
 
 void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
@@ -64,10 +35,10 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     QoFxEngineBase::prepare (newSpec);
     prepareSliders();
 
-    engines.forEachUnit ([this] (Filter_EngineBase& engine) { engine.prepare (spec); });
-    prepared = true; // engines built from here on are prepared as they are built
-    syncToFilterType();
-    publishLatency();
+    for (auto& engine : engines)
+        if (engine != nullptr)
+            engine->prepare (spec);
+    prepared = true;
 
     amp.prepare (spec);
     mixer.prepare (spec);
@@ -75,20 +46,28 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     gateCopyDelay.reset();
     gateRoadRan = false;
 
-    // The audio thread is stopped: take the newest engine now, so the first block filters.
-    engines.beginBlock();
-    takeEngine();
+    // The first block runs the stored type, freshly started.
+    runningType = -1;
+    runningEngine = nullptr;
+    followFilterType();
     reset();
 }
 
-void Filter_EngineHandler::takeEngine() noexcept
+void Filter_EngineHandler::followFilterType() noexcept
 {
-    const auto& chain = engines.chain();
-    runningEngine = chain.empty() ? nullptr : chain[0];
+    const auto type = filterData.filterType;
+    if (type == runningType.load (std::memory_order_relaxed) || ! juce::isPositiveAndBelow (type, Filter_EngineFactory::numTypes))
+        return;
+
+    runningEngine = engines[(size_t) type].get();
+    if (runningEngine != nullptr)
+        runningEngine->restart();
 
     const auto delay = runningEngine != nullptr ? std::clamp (runningEngine->getLatencySamp(), 0, maxLatency) : 0;
     mixer.setWetLatency ((float) delay);
     gateCopyDelay.setDelay ((float) delay);
+    latency.store (delay, std::memory_order_release);
+    runningType.store (type, std::memory_order_release);
 }
 
 void Filter_EngineHandler::reset()
@@ -104,19 +83,20 @@ void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
 {
     QoFxEngineBase::setModSigBlk (block);
     amp.setModSigBlk (block);
-    engines.forEachUnit ([&block] (Filter_EngineBase& engine) { engine.setModSigBlk (block); });
+    for (auto& engine : engines)
+        if (engine != nullptr)
+            engine->setModSigBlk (block);
 }
 
 void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (engines.beginBlock())
-        takeEngine();
-
     auto block = context.getOutputBlock();
     const auto channels = std::min (block.getNumChannels(), (size_t) spec.numChannels);
     const auto maxBlock = (size_t) spec.maximumBlockSize;
     if (! prepared || channels == 0 || maxBlock == 0 || context.isBypassed)
         return;
+
+    followFilterType();
 
     // Blocks longer than prepared for run in pieces the mixer and the engine can hold.
     block = block.getSubsetChannelBlock (0, channels);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/QoUnitRack.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_EngineFactory.h"
 #include "engine/filter/Filter_SvfDisplay.h"
@@ -8,7 +7,9 @@
 #include "engine/fx/QoFxEngineBase.h"
 #include "engine/fx/QoFxUnitFactory.h"
 
+#include <array>
 #include <atomic>
+#include <memory>
 
 class FilterEngineData;
 
@@ -16,16 +17,18 @@ class FilterEngineData;
     output stage (pan and level), a mix of the filtered signal with the section's input, the
     control-sequencer gating and the power switch.
 
-    Engines are built, prepared and destroyed on the message thread: syncToFilterType() builds
-    the engine of the stored type and hands it to the audio thread, which takes it at the start
-    of its next block; the replaced engine is deleted once the audio thread has let it go. A type
-    whose engine does not exist runs the section without an engine (mix, pan and level only).
+    The engines of all six types are built when the section is built and prepared with it, on
+    the message thread. The audio thread follows the filter type at the start of every block by
+    switching to the engine of the new type, which it restarts: a type change from host
+    automation takes effect at the next block even in an offline render in which the message
+    loop never turns. A type whose engine does not exist runs the section without an engine
+    (mix, pan and level only).
 
-    Both the mixer's dry path and the gate copy are delayed by the engine's latency, so every
-    mix, the gate crossfade and the power switch line up with the filtered signal, and the
+    Both the mixer's dry path and the gate copy are delayed by the running engine's latency, so
+    every mix, the gate crossfade and the power switch line up with the filtered signal, and the
     section always delays by exactly its reported latency.
 
-    The section owns the displays its engines post to, so they outlive every engine. */
+    The section owns the displays its engines post to. */
 class Filter_EngineHandler : public QoFxEngineBase
 {
 public:
@@ -40,9 +43,8 @@ public:
     Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps);
     ~Filter_EngineHandler() override;
 
-    /** Prepares the engines, builds the engine of the stored type if there is none, prepares
-        the output stage, the mixer and the gate-copy delay, then resets.
-        [message thread, while the audio thread is not running] */
+    /** Prepares every engine, the output stage, the mixer and the gate-copy delay, restarts the
+        engine of the stored type and resets. [message thread, while the audio thread is not running] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
 
     /** The section's road, in place. Never allocates, frees or locks. [audio thread] */
@@ -56,28 +58,19 @@ public:
         [message thread, while the audio thread is not running] */
     void setModSigBlk (juce::dsp::AudioBlock<float>& block) override;
 
-    /** The latency of the engine last handed over, 0 without one. [any thread] */
+    /** The latency of the running engine, 0 without one. [any thread] */
     int getNumLatency() const override { return latency.load (std::memory_order_acquire); }
 
-    /** Brings the engine in line with the data model's filter type: builds and prepares the
-        engine of a new type, hands it over and retires the old one; deletes retired engines the
-        audio thread has let go of. A type outside 0..5 is ignored (the present engine stays).
-        Returns true when a new engine (or none) was handed over, which may change the latency:
-        the rack then sums its latency again. Call it whenever the type may have changed; it is
-        cheap when nothing did. [message thread] */
-    bool syncToFilterType();
+    /** The type the section runs; -1 before it is prepared. A type outside 0..5 is ignored (the
+        running engine stays). [any thread] */
+    int getCurrentType() const noexcept { return runningType.load (std::memory_order_acquire); }
 
-    /** The rack's sync reaches the type switch through here. [message thread] */
-    bool syncOwnParts() override { return syncToFilterType(); }
+    /** The engine of a type, if that type has one; every engine lives as long as the section.
+        [message thread] */
+    Filter_EngineBase* getEngine (int type) const noexcept;
 
-    /** The type the section follows; -1 before the first sync. [message thread] */
-    int getCurrentType() const noexcept { return currentType; }
-
-    /** The engine handed over for the current type, if it has one. [message thread] */
-    Filter_EngineBase* getEngine() const noexcept { return engines.getUnit (currentType); }
-
-    /** Engines replaced but not yet deleted. [message thread] */
-    int getNumRetiredEngines() const noexcept { return engines.getNumRetired(); }
+    /** The engine of the type the section runs, if it has one. [message thread] */
+    Filter_EngineBase* getEngine() const noexcept { return getEngine (getCurrentType()); }
 
     /** The SVF panel's response, computed on demand from what the SVF engine posts. The editor
         asks the rack for the section each time rather than keeping a pointer.
@@ -88,17 +81,15 @@ private:
     /** The smallest wet share while the power is on: mix 0 still passes a trace of the filter. */
     static constexpr float minWetWhilePowered = 0.000001f;
 
-    std::unique_ptr<Filter_EngineBase> buildEngine (int type);
-    /** Makes the latency of the engine handed over readable from any thread. [message thread] */
-    void publishLatency() noexcept;
-    void takeEngine() noexcept;
+    /** Switches to the engine of the stored type when it changed. [audio thread] */
+    void followFilterType() noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
     void delayGateCopy (const juce::dsp::AudioBlock<float>& block) noexcept;
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
-    QoUnitRack<Filter_EngineBase, 1> engines;
-    int currentType = -1;
+    std::array<std::unique_ptr<Filter_EngineBase>, Filter_EngineFactory::numTypes> engines;
+    std::atomic<int> runningType { -1 };
     std::atomic<int> latency { 0 };
 
     // Audio-thread side.

@@ -70,6 +70,21 @@ void Filter_SvfEngine::reset()
     offsetRamp.reset (svfengine::rampSteps (rate, 0.0015625));
 }
 
+void Filter_SvfEngine::restart()
+{
+    core.prepare (spec);
+    if (oversampler != nullptr)
+        oversampler->reset();
+    smoothedCutoff = 0.0f;
+    lastCutoffPos = 0.0f;
+    morphRamp.setCurrentAndTargetValue (0.0f);
+    resoRamp.setCurrentAndTargetValue (0.0f);
+    driveRamp.setCurrentAndTargetValue (0.0f);
+    offsetRamp.setCurrentAndTargetValue (0.5f);
+    refreshRequested = true;
+    reset();
+}
+
 int Filter_SvfEngine::getLatencySamp() const
 {
     return oversampler != nullptr ? (int) oversampler->getLatencyInSamples() : 0;

@@ -38,6 +38,10 @@ public:
         targets; the smoothed cutoff and the filter states are kept. [audio thread] */
     void reset() override;
 
+    /** Clears the core and the oversampler and starts the cutoff glide and the ramps from where
+        a new engine starts them (the cutoff from the bottom). [audio thread] */
+    void restart() override;
+
     /** The oversampler's latency in host samples, truncated; 0 before prepare. [any thread] */
     int getLatencySamp() const override;
 

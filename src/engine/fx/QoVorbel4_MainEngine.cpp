@@ -60,6 +60,7 @@ void MainEngine::reset()
 
 bool MainEngine::applyRackOrders()
 {
+    const std::lock_guard<std::mutex> serialised (rackSyncLock);
     auto published = false;
 
     // Each sync lowers its model's flag; any sync frees the units the audio thread let go of.

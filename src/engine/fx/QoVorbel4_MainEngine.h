@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "dsp/Scurve.h"
 #include "engine/GateSeqDirShapeHelper.h"
 #include "engine/fx/QoMainEngBase.h"
@@ -58,7 +60,8 @@ public:
 
     /** Brings the racks in line with the data models' rack orders when a rack flag is up, and
         frees units the audio thread has let go of. Returns whether a new chain was published.
-        [message thread] */
+        Callers are serialised: the rack timer calls it on the message thread, a state load on
+        whichever thread the host loads from. [message thread or a host's state thread] */
     bool applyRackOrders();
 
     juce::dsp::Gain<float> inputGain;
@@ -81,6 +84,7 @@ public:
     static constexpr double gainRampSeconds = 0.04;
 
 private:
+    std::mutex rackSyncLock;
     juce::SharedResourcePointer<GateSeqDirShapeHelper> gateSeqDirShapes;
     juce::SharedResourcePointer<Scurve> curves;
 

@@ -21,7 +21,7 @@ GateCtrlSeqData::GateCtrlSeqData()
 
 GateCtrlSeqData::~GateCtrlSeqData()
 {
-    for (auto id : { rebuildEditedPatternTimer, recallAllTimer, reloadProbabilitiesTimer, requestPollTimer })
+    for (auto id : { rebuildEditedPatternTimer, reloadProbabilitiesTimer, requestPollTimer })
         stopTimer (id);
 }
 
@@ -91,9 +91,6 @@ void GateCtrlSeqData::timerCallback (int timerId)
         case rebuildEditedPatternTimer:
             rebuildPattern (lastEditedPattern);
             publishGateLists();
-            break;
-        case recallAllTimer:
-            recallAllPatternData();
             break;
         case reloadProbabilitiesTimer:
             reloadProbabilities (currentPattern);

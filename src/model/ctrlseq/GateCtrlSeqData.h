@@ -26,7 +26,6 @@ public:
     enum TimerId
     {
         rebuildEditedPatternTimer = 0,
-        recallAllTimer = 1,
         reloadProbabilitiesTimer = 2,
         requestPollTimer = 3
     };

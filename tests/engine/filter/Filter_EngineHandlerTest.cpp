@@ -240,51 +240,45 @@ TEST (Filter_EngineHandler, PowerOffCrossfadesToTheInputWithoutADip)
     EXPECT_NEAR (out.getSample (0, 47999), 0.25f, 1.0e-6f) << "the input alone once the fade is over";
 }
 
-TEST (Filter_EngineHandler, TypeChangesBuildOffTheAudioThreadAndTakeEffectAtTheNextBlock)
+TEST (Filter_EngineHandler, TypeChangesTakeEffectAtTheNextBlockWithoutTheMessageThread)
 {
     SectionRig rig;
     rig.models.filter.svfCutoff.value = 0.3f;
     rig.settle();
     const auto svfLatency = rig.section.getNumLatency();
     ASSERT_GT (svfLatency, 0);
+    auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine (0));
+    ASSERT_NE (svf, nullptr);
 
-    // Formant: no engine yet. The section keeps the type and runs mix, pan and level only.
+    // Formant, as host automation sets it: the next block runs it, allocating nothing. Without
+    // an engine of its own the section runs mix, pan and level only.
     rig.models.filter.filterType = 4;
-    EXPECT_TRUE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getCurrentType(), 4);
-    EXPECT_EQ (rig.section.getEngine(), nullptr);
-    EXPECT_EQ (rig.section.getNumLatency(), 0) << "the rack sums the new latency";
-    EXPECT_EQ (rig.section.getNumRetiredEngines(), 1) << "the SVF waits until the audio thread lets it go";
-
     {
         juce::AudioBuffer<float> block (2, maxBlock);
         block.clear();
         qotest::AllocationCounter counter;
         rig.process (block);
-        EXPECT_EQ (counter.getCount(), 0u) << "taking the new engine allocates nothing";
+        EXPECT_EQ (counter.getCount(), 0u) << "switching engines allocates nothing";
     }
-    EXPECT_FALSE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getNumRetiredEngines(), 0);
-
-    rig.settle();
-    const auto input = sine (9000.0, 48000.0, 2048);
-    EXPECT_LT (deviationFromDelayedInput (rig.render (input), input, 0, 0), 1.0e-6f);
+    EXPECT_EQ (rig.section.getCurrentType(), 4);
+    EXPECT_EQ (rig.section.getEngine(), rig.section.getEngine (4));
+    EXPECT_EQ (rig.section.getNumLatency(), rig.section.getEngine (4) != nullptr ? rig.section.getEngine (4)->getLatencySamp() : 0)
+        << "the rack sums the new latency";
 
     // Types outside 0..5 are ignored.
     for (const int bad : { -1, 6, 1000 })
     {
         rig.models.filter.filterType = bad;
-        EXPECT_FALSE (rig.section.syncToFilterType()) << bad;
+        rig.renderSilence (maxBlock);
         EXPECT_EQ (rig.section.getCurrentType(), 4) << bad;
     }
 
-    // Back to SVF: a fresh engine, gliding from the bottom again, with its latency.
+    // Back to SVF: the same engine, restarted: it glides from the bottom again, with its latency.
     rig.models.filter.filterType = 0;
-    EXPECT_TRUE (rig.section.syncToFilterType());
-    EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
-    auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine());
-    ASSERT_NE (svf, nullptr);
     rig.renderSilence (32);
+    EXPECT_EQ (rig.section.getCurrentType(), 0);
+    EXPECT_EQ (rig.section.getEngine(), svf);
+    EXPECT_EQ (rig.section.getNumLatency(), svfLatency);
     const auto firstStep = 0.3f * Filter_SvfEngine::glideCoefficient (0.0f, 96000.0f);
     const auto hz = 20.0 * std::pow (1100.0, (double) firstStep);
     EXPECT_NEAR (svf->getCore().getG (0), std::tan (pi * hz / 48000.0), 1.0e-5);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** One family's page of the gallery: captioned cells in a grid, each holding a drawing or a
+    component in one of its states, rendered into a single image. */
+class GallerySheet
+{
+public:
+    using Drawing = std::function<void (juce::Graphics&, juce::Rectangle<int> area)>;
+
+    explicit GallerySheet (juce::String title, int cellWidth = 150, int cellHeight = 80, int columns = 6);
+
+    /** A cell drawn by the function into its area (the cell less its caption line). */
+    void addDrawing (const juce::String& caption, Drawing);
+
+    /** A cell showing the component as it paints now, at its own size, centred. The sheet keeps
+        it alive until it is rendered, so set its look-and-feel and state before adding it. */
+    void addComponent (const juce::String& caption, std::unique_ptr<juce::Component>);
+
+    juce::Image render() const;
+
+private:
+    struct Cell
+    {
+        juce::String caption;
+        Drawing draw;
+    };
+
+    juce::String title;
+    int cellWidth, cellHeight, columns;
+    std::vector<Cell> cells;
+    std::vector<std::unique_ptr<juce::Component>> components;
+};
