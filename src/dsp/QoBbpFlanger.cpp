@@ -1,7 +1,6 @@
 #include "dsp/QoBbpFlanger.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,23 +18,17 @@ QoBbpFlanger::QoBbpFlanger()
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     outputGain.setGainLinear (1.0f); // the framework's gain starts at 0
     outputGain.setRampDurationSeconds (gainRampSeconds);
-    lowCut.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    highCut.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
+    const auto stereo = qoBlock::twoChannels (spec);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (sampleRate / 1000.0);
     maxBlock = spec.maximumBlockSize;
 
     phasor.setUp (sampleRate);
-    lowCut.prepare (stereo);
-    highCut.prepare (stereo);
-    setLowCutCutoff (180.0f);
-    setGuardedCutoff (highCut, 12000.0f, sampleRate);
+    band.prepare (sampleRate);
     outputGain.prepare (stereo);
     mixer.prepare (stereo);
     for (auto& voice : voices)
@@ -66,8 +59,7 @@ void QoBbpFlanger::reset()
     for (auto& gain : feedbackGain)
         gain.reset (rampSteps);
     offsetSmoother.reset ((int) std::floor (sampleRate * offsetRampSeconds));
-    lowCut.reset();
-    highCut.reset();
+    band.reset();
 }
 
 void QoBbpFlanger::update() noexcept
@@ -84,17 +76,12 @@ void QoBbpFlanger::update() noexcept
 
 void QoBbpFlanger::setLowCutCutoff (float hz) noexcept
 {
-    setGuardedCutoff (lowCut, hz, sampleRate);
+    band.setLowCut (hz);
 }
 
 void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, maxBlock, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) noexcept
@@ -147,9 +134,7 @@ void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     const auto n = block.getNumSamples();
 
     mixer.pushDrySamples (block);
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    lowCut.process (context);
-    highCut.process (context);
+    band.process (block);
     writeVoiceControls (channels, n);
 
     for (size_t c = 0; c < channels; ++c)
@@ -178,6 +163,6 @@ void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
         }
     }
 
-    outputGain.process (context);
+    outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
     mixer.mixWetSamples (block);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBandLimiter.h"
 #include "dsp/QoStereoPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -77,7 +78,7 @@ private:
     Ramp offsetSmoother;
     juce::dsp::DryWetMixer<float> mixer { 0 };
     juce::dsp::Gain<float> outputGain;
-    juce::dsp::FirstOrderTPTFilter<float> lowCut, highCut;
+    QoBandLimiter band { 180.0f, 12000.0f };
     QoStereoPhasor phasor;
     std::array<Voice, numVoices> voices;
     double sampleRate = 44100.0;

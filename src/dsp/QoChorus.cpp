@@ -1,7 +1,6 @@
 #include "dsp/QoChorus.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +24,15 @@ QoChorus::QoChorus()
                           0.0f, 1.0f, 128);
     sweep.phasor.rampTime = 0.04f;
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    lowCut.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    highCut.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
+    const auto stereo = qoBlock::twoChannels (spec);
     maxBlock = spec.maximumBlockSize;
 
     sweep.prepare (stereo);
-    lowCut.prepare (stereo);
-    highCut.prepare (stereo);
-    setFilterCutoffs (20.0f, 20000.0f);
+    band.prepare (spec.sampleRate);
     delay.prepare (stereo);
     mixer.prepare (stereo);
     update();
@@ -53,8 +47,7 @@ void QoChorus::reset()
     sweep.reset (rampSeconds, rampSeconds);
     for (auto& gain : feedbackGain)
         gain.reset ((int) std::floor (sweep.sampleRate * rampSeconds));
-    lowCut.reset();
-    highCut.reset();
+    band.reset();
 }
 
 void QoChorus::update() noexcept
@@ -70,24 +63,12 @@ void QoChorus::update() noexcept
 
 void QoChorus::setFilterCutoffs (float lowCutHz, float highCutHz) noexcept
 {
-    setGuardedCutoff (lowCut, lowCutHz, sweep.sampleRate);
-    setGuardedCutoff (highCut, highCutHz, sweep.sampleRate);
-}
-
-void QoChorus::setStereoOffset (float cycles) noexcept
-{
-    sweep.phasor.stereoOffsetValue = cycles;
-    sweep.phasor.stereoOffset.setTargetValue (cycles);
+    band.setCutoffs (lowCutHz, highCutHz);
 }
 
 void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, maxBlock, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoChorus::processPiece (juce::dsp::AudioBlock<float> block) noexcept
@@ -97,9 +78,7 @@ void QoChorus::processPiece (juce::dsp::AudioBlock<float> block) noexcept
 
     // The dry path is taken before the filters: a wet proportion of 0 returns the input as is.
     mixer.pushDrySamples (block);
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    lowCut.process (context);
-    highCut.process (context);
+    band.process (block);
 
     const auto times = sweep.delayTimes (shapes[(size_t) juce::jlimit (0, 1, waveform)], swingMs, channels, n);
 

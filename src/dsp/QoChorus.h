@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -42,7 +43,7 @@ public:
 
     /** Phase of the right channel's LFO ahead of the left's, in cycles, reached over 10 ms.
         [audio thread] */
-    void setStereoOffset (float cycles) noexcept;
+    void setStereoOffset (float cycles) noexcept { sweep.setStereoOffset (cycles); }
 
     float rate = 1.0f;        // Hz
     float depth = 0.25f;      // 0..1
@@ -63,6 +64,6 @@ private:
     std::array<Ramp, 2> feedbackGain;
     std::array<float, 2> feedbackState {};
     juce::dsp::DryWetMixer<float> mixer { 0 };
-    juce::dsp::FirstOrderTPTFilter<float> lowCut, highCut;
+    QoBandLimiter band { 20.0f, 20000.0f };
     size_t maxBlock = 0;
 };

@@ -1,7 +1,6 @@
 #include "dsp/QoFlanger.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,21 +22,15 @@ QoFlanger::QoFlanger()
                           },
                           0.0f, 1.0f, 128);
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
+    const auto stereo = qoBlock::twoChannels (spec);
     maxBlock = spec.maximumBlockSize;
 
     sweep.prepare (stereo);
-    highPass.prepare (stereo);
-    lowPass.prepare (stereo);
-    setHighPassCutoff (100.0f);
-    setGuardedCutoff (lowPass, 14000.0f, sweep.sampleRate);
+    loopFilters.prepare (spec.sampleRate);
     delay.setMaximumDelayInSamples (std::max ((int) (delaySeconds * spec.sampleRate), 3));
     delay.prepare (stereo);
     mixer.prepare (stereo);
@@ -54,8 +47,7 @@ void QoFlanger::reset()
     for (auto& gain : feedbackGain)
         gain.reset ((int) std::floor (sweep.sampleRate * rampSeconds));
     offsetSmoother.reset ((int) std::floor (sweep.sampleRate * offsetRampSeconds));
-    highPass.reset();
-    lowPass.reset();
+    loopFilters.reset();
 }
 
 void QoFlanger::update() noexcept
@@ -73,17 +65,12 @@ void QoFlanger::update() noexcept
 
 void QoFlanger::setHighPassCutoff (float hz) noexcept
 {
-    setGuardedCutoff (highPass, hz, sweep.sampleRate);
+    loopFilters.setLowCut (hz);
 }
 
 void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, maxBlock, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
@@ -106,7 +93,7 @@ void QoFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
         {
             delay.pushSample (ch, samples[i] + state);
             auto y = qoBlock::popClamped (delay, ch, d[i] + (float) readOffsetSamples);
-            y = lowPass.processSample (ch, highPass.processSample (ch, y));
+            y = loopFilters.processSample (ch, y);
             samples[i] = y;
             state = std::tanh (gain.getNextValue() * y);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -65,6 +66,6 @@ private:
     std::array<float, 2> feedbackState {};
     Ramp offsetSmoother;
     juce::dsp::DryWetMixer<float> mixer { 0 };
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimiter loopFilters { 100.0f, 14000.0f };
     size_t maxBlock = 0;
 };

@@ -1,5 +1,7 @@
 #include "dsp/QoLfoDelaySweep.h"
 
+#include "dsp/QoLfoShape.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,12 @@ void QoLfoDelaySweep::setRate (float hz) noexcept
     phasor.increment.setTargetValue (std::abs (hz) * phasor.inverseSampleRate);
 }
 
+void QoLfoDelaySweep::setStereoOffset (float cycles) noexcept
+{
+    phasor.stereoOffsetValue = cycles;
+    phasor.stereoOffset.setTargetValue (cycles);
+}
+
 juce::dsp::AudioBlock<float> QoLfoDelaySweep::delayTimes (const Table& shape, float widthMs, size_t numChannels,
                                                           size_t numSamples) noexcept
 {
@@ -34,20 +42,7 @@ juce::dsp::AudioBlock<float> QoLfoDelaySweep::delayTimes (const Table& shape, fl
     const auto n = (int) times.getNumSamples();
 
     phasor.process (times, n);
-
-    for (size_t c = 0; c < channels; ++c)
-    {
-        auto* p = times.getChannelPointer (c);
-        for (int i = 0; i < n; ++i)
-            p[i] = shape.processSample (p[i]);
-    }
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto d = depth.getNextValue();
-        for (size_t c = 0; c < channels; ++c)
-            times.getChannelPointer (c)[i] *= d;
-    }
+    qoLfo::shapeAndScale (times, shape, depth);
 
     for (size_t c = 0; c < channels; ++c)
     {

@@ -26,6 +26,10 @@ public:
     /** The LFO's increment target for a rate in Hz (its sign ignored). [audio thread] */
     void setRate (float hz) noexcept;
 
+    /** Phase of the right channel's LFO ahead of the left's, in cycles, reached over 10 ms.
+        [audio thread] */
+    void setStereoOffset (float cycles) noexcept;
+
     /** Delay times in samples, max (widthMs · depth · shape (phase) + base, 1) ms, for
         numSamples samples (at most the prepared maximum) of numChannels (1 or 2) channels. The
         depth ramp steps once per sample, each channel's base-delay ramp once per sample of its

@@ -1,6 +1,7 @@
 #include "dsp/QoPhaser.h"
 
 #include "dsp/QoBlockPieces.h"
+#include "dsp/QoLfoShape.h"
 #include "dsp/filters/QoFilterLimits.h"
 
 #include <algorithm>
@@ -23,13 +24,11 @@ QoPhaser::QoPhaser()
 
 void QoPhaser::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
     sampleRate = spec.sampleRate;
     rateLimit = QoFilterLimits::nyquistGuard ((float) sampleRate);
     maxBlock = spec.maximumBlockSize;
 
-    mixer.prepare (stereo);
+    mixer.prepare (qoBlock::twoChannels (spec));
     for (auto& centre : centreRamps)
         centre.reset ((int) std::floor (sampleRate * centreRampSeconds));
     phasor.setUp (std::max (0.25 * sampleRate, 1000.0));
@@ -82,12 +81,7 @@ void QoPhaser::setBreakFrequency (size_t channel, float hz) noexcept
 
 void QoPhaser::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, maxBlock, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 int QoPhaser::computeControlFrequencies (size_t numChannels, int numSamples) noexcept
@@ -100,21 +94,7 @@ int QoPhaser::computeControlFrequencies (size_t numChannels, int numSamples) noe
     auto values = juce::dsp::AudioBlock<float> (lfo).getSubsetChannelBlock (0, numChannels).getSubBlock (0, (size_t) k);
     values.clear();
     phasor.process (values, k);
-
-    const auto& shape = shapes[(size_t) juce::jlimit (0, 1, waveform)];
-    for (size_t c = 0; c < numChannels; ++c)
-    {
-        auto* v = values.getChannelPointer (c);
-        for (int j = 0; j < k; ++j)
-            v[j] = shape.processSample (v[j]);
-    }
-
-    for (int j = 0; j < k; ++j)
-    {
-        const auto d = depthRamp.getNextValue();
-        for (size_t c = 0; c < numChannels; ++c)
-            values.getChannelPointer (c)[j] *= d;
-    }
+    qoLfo::shapeAndScale (values, shapes[(size_t) juce::jlimit (0, 1, waveform)], depthRamp);
 
     // Evenly on a log scale from the bottom (u = 0) to the top (u = 1) of the sweep.
     const auto logBottom = std::log10 (minFrequency);

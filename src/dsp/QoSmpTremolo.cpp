@@ -37,11 +37,8 @@ void QoSmpTremolo::reset()
 
 void QoSmpTremolo::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    qoBlock::forEachPiece (context.getOutputBlock(), (size_t) lfo.getNumSamples(),
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, context.getOutputBlock().getNumChannels(), (size_t) lfo.getNumSamples(),
+                              [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoSmpTremolo::processPiece (juce::dsp::AudioBlock<float> block) noexcept

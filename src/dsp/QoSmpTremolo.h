@@ -9,7 +9,7 @@
     proportion the owner sets from its depth ramp.
 
     The owner sets the ramp targets and the wet proportion between blocks; the rate ramp steps
-    once per block. process() runs in place on any number of channels. */
+    once per block. process() runs in place on the channels it was prepared for. */
 class QoSmpTremolo : public juce::dsp::ProcessorBase
 {
 public:

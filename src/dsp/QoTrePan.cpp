@@ -28,8 +28,7 @@ QoTrePan::QoTrePan()
 
 void QoTrePan::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
+    const auto stereo = qoBlock::twoChannels (spec);
     sampleRate = spec.sampleRate;
 
     lfo.setSize (2, (int) spec.maximumBlockSize);
@@ -58,12 +57,7 @@ void QoTrePan::setStartPhase (float cycles) noexcept
 
 void QoTrePan::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)),
-                           (size_t) lfo.getNumSamples(), [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, (size_t) lfo.getNumSamples(), [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoTrePan::writeGains (size_t channel, size_t numSamples) noexcept

@@ -1,7 +1,6 @@
 #include "dsp/QoTriChorus.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,23 +23,17 @@ QoTriChorus::QoTriChorus()
                               0.0f, 1.0f, 128);
     }
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    lowCut.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    highCut.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (sampleRate / 1000.0);
 
     phasor.setUp (sampleRate, incrementRampSeconds);
-    lowCut.prepare (stereo);
-    highCut.prepare (stereo);
-    setFilterCutoffs (20.0f, 20000.0f);
+    band.prepare (sampleRate);
     delay.prepare ({ spec.sampleRate, spec.maximumBlockSize, (juce::uint32) numVoices });
-    mixer.prepare (stereo);
+    mixer.prepare (qoBlock::twoChannels (spec));
     lfo.setSize (numVoices, (int) spec.maximumBlockSize);
     mono.assign (spec.maximumBlockSize, 0.0f);
     update();
@@ -56,8 +49,7 @@ void QoTriChorus::reset()
     for (auto* ramps : { &baseDelay, &depth })
         for (auto& ramp : *ramps)
             ramp.reset (steps);
-    lowCut.reset();
-    highCut.reset();
+    band.reset();
 }
 
 void QoTriChorus::update() noexcept
@@ -73,18 +65,12 @@ void QoTriChorus::update() noexcept
 
 void QoTriChorus::setFilterCutoffs (float lowCutHz, float highCutHz) noexcept
 {
-    setGuardedCutoff (lowCut, lowCutHz, sampleRate);
-    setGuardedCutoff (highCut, highCutHz, sampleRate);
+    band.setCutoffs (lowCutHz, highCutHz);
 }
 
 void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), mono.size(),
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, mono.size(), [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoTriChorus::writeDelayTimes (size_t numSamples) noexcept
@@ -112,9 +98,7 @@ void QoTriChorus::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     const auto n = block.getNumSamples();
 
     mixer.pushDrySamples (block);
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    lowCut.process (context);
-    highCut.process (context);
+    band.process (block);
 
     auto* l = block.getChannelPointer (0);
     auto* r = channels > 1 ? block.getChannelPointer (1) : l;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBandLimiter.h"
 #include "dsp/QoSimdPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -64,7 +65,7 @@ private:
     std::array<Ramp, numVoices> baseDelay, depth;
     juce::dsp::DryWetMixer<float> mixer { 0 };
     juce::AudioBuffer<float> lfo;
-    juce::dsp::FirstOrderTPTFilter<float> lowCut, highCut;
+    QoBandLimiter band { 20.0f, 20000.0f };
     QoSimdPhasor phasor;
     std::vector<float> mono;
     double sampleRate = 44100.0;

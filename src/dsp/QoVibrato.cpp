@@ -1,7 +1,6 @@
 #include "dsp/QoVibrato.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +16,15 @@ QoVibrato::QoVibrato()
     shape.initialise ([] (float x) { return std::pow (0.5f * std::sin (juce::MathConstants<float>::twoPi * x) + 0.5f, 0.7f); },
                       0.0f, 1.0f, 128);
     sweep.phasor.rampTime = 0.05f;
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
 }
 
 void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    auto stereo = spec;
-    stereo.numChannels = 2;
+    const auto stereo = qoBlock::twoChannels (spec);
     maxBlock = spec.maximumBlockSize;
 
     sweep.prepare (stereo);
-    lowPass.prepare (stereo);
-    highPass.prepare (stereo);
-    setFilterCutoffs (20.0f, 20000.0f);
+    band.prepare (spec.sampleRate);
     delay.prepare (stereo);
     update();
     reset();
@@ -40,8 +34,7 @@ void QoVibrato::reset()
 {
     delay.reset();
     sweep.reset (rampSeconds, rampSeconds);
-    lowPass.reset();
-    highPass.reset();
+    band.reset();
 }
 
 void QoVibrato::update() noexcept
@@ -54,31 +47,17 @@ void QoVibrato::update() noexcept
 
 void QoVibrato::setFilterCutoffs (float highPassHz, float lowPassHz) noexcept
 {
-    setGuardedCutoff (highPass, highPassHz, sweep.sampleRate);
-    setGuardedCutoff (lowPass, lowPassHz, sweep.sampleRate);
-}
-
-void QoVibrato::setStereoOffset (float cycles) noexcept
-{
-    sweep.phasor.stereoOffsetValue = cycles;
-    sweep.phasor.stereoOffset.setTargetValue (cycles);
+    band.setCutoffs (highPassHz, lowPassHz);
 }
 
 void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto block = context.getOutputBlock();
-    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
-                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+    qoBlock::processInPieces (context, 2, maxBlock, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
 }
 
 void QoVibrato::processPiece (juce::dsp::AudioBlock<float> block) noexcept
 {
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    highPass.process (context);
-    lowPass.process (context);
+    band.process (block);
 
     const auto channels = block.getNumChannels();
     const auto n = block.getNumSamples();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -39,7 +40,7 @@ public:
 
     /** Phase of the right channel's LFO ahead of the left's, in cycles, reached over 10 ms.
         [audio thread] */
-    void setStereoOffset (float cycles) noexcept;
+    void setStereoOffset (float cycles) noexcept { sweep.setStereoOffset (cycles); }
 
     float rate = 1.0f;        // Hz
     float depth = 0.25f;      // 0..1
@@ -51,6 +52,6 @@ private:
     juce::dsp::LookupTableTransform<float> shape;
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay { maxDelaySamples };
     QoLfoDelaySweep sweep;
-    juce::dsp::FirstOrderTPTFilter<float> lowPass, highPass;
+    QoBandLimiter band { 20.0f, 20000.0f };
     size_t maxBlock = 0;
 };

@@ -9,9 +9,7 @@ float QoBbpFlangerEngine::rateHz (int n) noexcept
     const auto& r = record();
 
     if (r.syncOn)
-        return FxLfoSync::syncedRateHz (core.getLfo(), seqData,
-                                        { FxLfoSync::flangerDivision (r.syncDivision.value), r.clockType,
-                                          getModAmount (r.rate, n, 1), r.rate.isModulated, 20.0f });
+        return syncedRateHz (core.getLfo(), FxLfoSync::flangerDivision (r.syncDivision.value), n, 20.0f);
 
     // About 0.0167 Hz at 0 to 3.33 Hz at 1: each voice sweeps a third of the cycle.
     const auto x = getModulatedValue (r.rate, n, 1, minControl, 1.0f);
@@ -21,12 +19,8 @@ float QoBbpFlangerEngine::rateHz (int n) noexcept
 void QoBbpFlangerEngine::updateParams (int n) noexcept
 {
     const auto& r = record();
-    if (! followPower (r.power, true))
-    {
-        core.mix = 0.0f;
-        core.update();
+    if (! followPowerThroughMix())
         return;
-    }
 
     core.direction = r.waveform;
     core.setLowCutCutoff (modFxLaws::lowCutHz (r.hpCutoff));

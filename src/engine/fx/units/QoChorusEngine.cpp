@@ -13,13 +13,8 @@ QoChorusEngine::QoChorusEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHand
 void QoChorusEngine::updateParams (int n) noexcept
 {
     const auto& r = record();
-    if (! followPower (r.power, true))
-    {
-        // The core keeps running and passes the dry signal.
-        core.mix = 0.0f;
-        core.update();
+    if (! followPowerThroughMix())
         return;
-    }
 
     core.setFilterCutoffs (modFxLaws::lowCutHz (r.hpCutoff), modFxLaws::highCutHz (r.lpCutoff));
     core.invertFeedback = r.invertFeedback;

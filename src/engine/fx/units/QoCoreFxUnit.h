@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/fx/FxLfoSync.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/FxDataHandler.h"
 
@@ -60,6 +61,28 @@ protected:
     static constexpr float minControl = 0.00001f;
 
     const Record& record() const noexcept { return fxData.*recordField; }
+
+    /** The power road of a core with a `mix` field and update(): while the power is off the
+        core's mix goes to 0 (it keeps running and fades to dry) and false is returned; the
+        first block with the power back resets the unit. [audio thread] */
+    bool followPowerThroughMix() noexcept
+    {
+        if (followPower (record().power, true))
+            return true;
+        core.mix = 0.0f;
+        core.update();
+        return false;
+    }
+
+    /** The tempo-synced rate of the core's LFO this block, for a record with the sync
+        controls: the free-rate control's modulation (curve 1) and the clock type, at the
+        division given. [audio thread] */
+    float syncedRateHz (QoStereoPhasor& lfo, int division, int blockLength, float maxHz) noexcept
+    {
+        const auto& r = record();
+        return FxLfoSync::syncedRateHz (lfo, seqData,
+                                        { division, r.clockType, getModAmount (r.rate, blockLength, 1), r.rate.isModulated, maxHz });
+    }
 
     /** Writes this block's settings into the core. [audio thread] */
     virtual void updateParams (int blockLength) noexcept = 0;

@@ -9,12 +9,9 @@
 float QoFlangerEngine::rateHz (int n) noexcept
 {
     const auto& r = record();
-    const auto mod = getModAmount (r.rate, n, 1);
-
     if (r.syncOn)
-        return FxLfoSync::syncedRateHz (core.getLfo(), seqData,
-                                        { FxLfoSync::flangerDivision (r.syncDivision.value), r.clockType, mod,
-                                          r.rate.isModulated, 20.0f });
+        return syncedRateHz (core.getLfo(), FxLfoSync::flangerDivision (r.syncDivision.value), n, 20.0f);
+    const auto mod = getModAmount (r.rate, n, 1);
 
     // 0.05 Hz at 0 to 20 Hz at 1.
     const auto y = juce::jlimit (0.0f, 1.0f, r.rate.value + 0.8f * mod);
@@ -25,12 +22,8 @@ float QoFlangerEngine::rateHz (int n) noexcept
 void QoFlangerEngine::updateParams (int n) noexcept
 {
     const auto& r = record();
-    if (! followPower (r.power, true))
-    {
-        core.mix = 0.0f;
-        core.update();
+    if (! followPowerThroughMix())
         return;
-    }
 
     core.waveform = r.waveform;
     core.setHighPassCutoff (modFxLaws::lowCutHz (r.hpCutoff));

@@ -7,12 +7,9 @@
 float QoPhaserEngine::rateHz (int n) noexcept
 {
     const auto& r = record();
-    const auto mod = getModAmount (r.rate, n, 1);
-
     if (r.syncOn)
-        return FxLfoSync::syncedRateHz (core.getLfo(), seqData,
-                                        { FxLfoSync::flangerDivision (r.syncDivision.value), r.clockType, mod,
-                                          r.rate.isModulated, 40.0f });
+        return syncedRateHz (core.getLfo(), FxLfoSync::flangerDivision (r.syncDivision.value), n, 40.0f);
+    const auto mod = getModAmount (r.rate, n, 1);
 
     // 0.05 Hz at 0 to 40 Hz at 1.
     const auto y = juce::jlimit (0.0f, 1.0f, r.rate.value + mod);
@@ -23,12 +20,8 @@ float QoPhaserEngine::rateHz (int n) noexcept
 void QoPhaserEngine::updateParams (int n) noexcept
 {
     const auto& r = record();
-    if (! followPower (r.power, true))
-    {
-        core.mix = 0.0f;
-        core.update();
+    if (! followPowerThroughMix())
         return;
-    }
 
     core.waveform = r.waveform;
     core.invertFeedback = r.invertFeedback;

@@ -17,9 +17,7 @@ float QoTrePanEngine::rateHz (int n) noexcept
     const auto& r = record();
 
     if (r.syncOn)
-        return FxLfoSync::syncedRateHz (core.getLfo(), seqData,
-                                        { FxLfoSync::trePanDivision (r.syncDivision.value), r.clockType,
-                                          getModAmount (r.rate, n, 1), r.rate.isModulated, 20.0f });
+        return syncedRateHz (core.getLfo(), FxLfoSync::trePanDivision (r.syncDivision.value), n, 20.0f);
 
     // 0.05 Hz at 0 to 20 Hz at 1.
     const auto x = juce::jlimit (0.0f, 1.0f, r.rate.value + 0.8f * getModAmount (r.rate, n, 0));

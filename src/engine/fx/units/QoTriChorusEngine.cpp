@@ -7,12 +7,8 @@
 void QoTriChorusEngine::updateParams (int n) noexcept
 {
     const auto& r = record();
-    if (! followPower (r.power, true))
-    {
-        core.mix = 0.0f;
-        core.update();
+    if (! followPowerThroughMix())
         return;
-    }
 
     core.setFilterCutoffs (modFxLaws::lowCutHz (r.hpCutoff), modFxLaws::highCutHz (r.lpCutoff));
 
