@@ -32,7 +32,7 @@ void processInPieces (const juce::dsp::ProcessContextReplacing<float>& context, 
     forEachPiece (block.getSubsetChannelBlock (0, std::min (block.getNumChannels(), maxChannels)), maxLength, fn);
 }
 
-/** The spec with two channels: the stereo cores size everything for two, whatever the spec
+/** A process spec with two channels: the stereo cores size everything for two, whatever the one
     says, so that a stereo block never reads beyond their state. */
 inline juce::dsp::ProcessSpec twoChannels (juce::dsp::ProcessSpec spec) noexcept
 {
