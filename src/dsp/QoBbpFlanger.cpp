@@ -27,7 +27,7 @@ void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (sampleRate / 1000.0);
     maxBlock = spec.maximumBlockSize;
 
-    phasor.setUp (sampleRate);
+    phasor.prepare (sampleRate);
     band.prepare (sampleRate);
     outputGain.prepare (stereo);
     mixer.prepare (stereo);

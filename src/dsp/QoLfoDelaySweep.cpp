@@ -9,7 +9,7 @@ void QoLfoDelaySweep::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (sampleRate / 1000.0);
-    phasor.setUp (sampleRate);
+    phasor.prepare (sampleRate);
     lfo.setSize (2, (int) spec.maximumBlockSize);
     lfo.clear();
 }

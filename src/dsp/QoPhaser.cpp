@@ -31,7 +31,7 @@ void QoPhaser::prepare (const juce::dsp::ProcessSpec& spec)
     mixer.prepare (qoBlock::twoChannels (spec));
     for (auto& centre : centreRamps)
         centre.reset ((int) std::floor (sampleRate * centreRampSeconds));
-    phasor.setUp (std::max (0.25 * sampleRate, 1000.0));
+    phasor.prepare (std::max (0.25 * sampleRate, 1000.0));
     lfo.setSize (2, (int) maxBlock / controlInterval + 1);
     for (size_t c = 0; c < 2; ++c)
         setBreakFrequency (c, 1000.0f);

@@ -37,14 +37,25 @@ void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples)
     }
 }
 
-void QoSimdPhasor::setUp (double ownerRate, float incrementRampSeconds) noexcept
+void QoSimdPhasor::prepare (double rate, double rampSeconds) noexcept
 {
-    sampleRate = (float) std::max (ownerRate, 1000.0);
+    sampleRate = std::max ((float) rate, 1000.0f);
     inverseSampleRate = 1.0f / sampleRate;
-    increment.reset ((int) std::floor (sampleRate * incrementRampSeconds));
-    samplesPerBeat = sampleRate * 60.0f / bpm;
-    restart();
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+    increment.reset ((int) std::floor (rate * rampSeconds)); // also snaps it to its target
+    phase = 0.0f;
     isPrepared = true;
+}
+
+void QoSimdPhasor::setTempo (float newBpm) noexcept
+{
+    bpm = newBpm;
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+}
+
+double QoSimdPhasor::cyclesAtPosition (double ppq) const noexcept
+{
+    return ppq * (double) samplesPerBeat * (double) increment.getTargetValue();
 }
 
 void QoSimdPhasor::restart() noexcept

@@ -22,10 +22,17 @@ public:
         block's end). [audio thread] */
     void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
 
-    /** The set-up an owner's prepare performs: the rate fields for ownerRate (held at 1000 Hz or
-        more), a ramp of `increment` over incrementRampSeconds, the beat length at `bpm`, a
-        restart and the prepared flag. [message thread] */
-    void setUp (double ownerRate, float incrementRampSeconds) noexcept;
+    /** Sets the rate fields (the rate at least 1000 Hz) and samples per beat, gives the
+        increment a ramp of floor(rate · rampSeconds) samples and snaps it, and restarts the
+        phase. [message thread, while the owner does not run] */
+    void prepare (double rate, double rampSeconds) noexcept;
+
+    /** Takes the tempo that synced rates follow, and its samples per beat. [audio thread] */
+    void setTempo (float newBpm) noexcept;
+
+    /** Cycles the target increment runs from the host's position 0 to `ppq` quarter notes (signed,
+        as the position). [audio thread] */
+    double cyclesAtPosition (double ppq) const noexcept;
 
     /** Phase 0, lanes 0, the increment at its target and the one-shot end cleared.
         [audio thread] */

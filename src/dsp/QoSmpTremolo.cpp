@@ -20,7 +20,7 @@ QoSmpTremolo::QoSmpTremolo()
 void QoSmpTremolo::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
-    phasor.setUp (sampleRate, incrementRampSeconds);
+    phasor.prepare (sampleRate, incrementRampSeconds);
     mixer.prepare (spec);
     lfo.setSize (1, (int) spec.maximumBlockSize);
     reset();

@@ -34,7 +34,7 @@ void QoStereoPhasor::process (juce::dsp::AudioBlock<float>& block, int numSample
         juce::FloatVectorOperations::copy (right, left, n);
 }
 
-void QoStereoPhasor::setUp (double ownerRate) noexcept
+void QoStereoPhasor::prepare (double ownerRate) noexcept
 {
     sampleRate = (float) std::max (ownerRate, 1000.0);
     inverseSampleRate = 1.0f / sampleRate;

@@ -22,7 +22,7 @@ public:
     /** The set-up an owner's prepare performs: the rate fields for ownerRate (held at 1000 Hz or
         more), the ramp lengths (`increment` over `rampTime`, both offsets over 0.01 s), the beat
         length at `bpm`, a restart and the prepared flag. [message thread] */
-    void setUp (double ownerRate) noexcept;
+    void prepare (double ownerRate) noexcept;
 
     /** Phase 0, lanes 0 and every smoother at its target. [audio thread] */
     void restart() noexcept;

@@ -32,7 +32,7 @@ void QoTrePan::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
 
     lfo.setSize (2, (int) spec.maximumBlockSize);
-    phasor.setUp (sampleRate);
+    phasor.prepare (sampleRate);
     mixer.prepare (stereo);
     outputGain.prepare (stereo);
     reset();

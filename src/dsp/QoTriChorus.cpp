@@ -30,7 +30,7 @@ void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (sampleRate / 1000.0);
 
-    phasor.setUp (sampleRate, incrementRampSeconds);
+    phasor.prepare (sampleRate, incrementRampSeconds);
     band.prepare (sampleRate);
     delay.prepare ({ spec.sampleRate, spec.maximumBlockSize, (juce::uint32) numVoices });
     mixer.prepare (qoBlock::twoChannels (spec));

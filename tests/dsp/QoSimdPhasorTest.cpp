@@ -195,3 +195,30 @@ TEST (QoSimdPhasor, ProcessAllocatesNothing)
     ramping.process (block, 509);
     EXPECT_EQ (counter.getCount(), 0u);
 }
+
+TEST (QoSimdPhasor, PreparedForARateAndTempoItCountsTheHostsCycles)
+{
+    QoSimdPhasor p;
+    p.phase = 0.7f;
+    p.increment.setTargetValue (0.5f);
+    p.prepare (48000.0, 0.005);
+    EXPECT_EQ (p.phase, 0.0f);
+    EXPECT_EQ (p.inverseSampleRate, 1.0f / 48000.0f);
+    EXPECT_FALSE (p.increment.isSmoothing()) << "the increment stands at its target";
+
+    // A new target ramps over 240 samples (5 ms).
+    p.increment.setTargetValue (0.25f);
+    auto phases = run (p, 240);
+    EXPECT_FALSE (p.increment.isSmoothing());
+    EXPECT_NEAR (phases[0], 0.5f - 0.25f / 240.0f, 1.0e-6f);
+
+    // One cycle per beat at 90 bpm: a position in beats is as many cycles.
+    p.setTempo (90.0f);
+    EXPECT_EQ (p.samplesPerBeat, 32000.0f);
+    p.increment.setTargetValue (1.0f / 32000.0f);
+    EXPECT_NEAR (p.cyclesAtPosition (6.5), 6.5, 1.0e-6);
+    EXPECT_NEAR (p.cyclesAtPosition (-1.25), -1.25, 1.0e-6);
+
+    p.prepare (200.0, 0.005);
+    EXPECT_EQ (p.sampleRate, 1000.0f) << "rates are held at 1000 Hz and above";
+}

@@ -5,13 +5,17 @@
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 #include "dsp/TransferEstimate.h"
+#include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
 #include "support/SvfEngineFigures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -81,15 +85,16 @@ void setTreeProperty (juce::XmlElement& root, const char* tree, const char* prop
     element->setAttribute (property, value.toString());
 }
 
-/** Sets a property of an FX unit's node in "fxmain" (named by the unit's parameter head),
-    creating the node when the state has none. */
-void setUnitProperty (juce::XmlElement& root, const char* head, const char* letterAndDigit, double value)
+/** Sets a property of a rack unit's node in its rack's tree ("fxmain" or "modmain", the node
+    named by the unit's parameter head), creating the node when the state has none. */
+void setUnitProperty (juce::XmlElement& root, const char* head, const char* letterAndDigit, double value,
+                      const char* rackTree = "fxmain")
 {
-    auto* fx = hostedstate::findTag (root, "fxmain");
-    ASSERT_NE (fx, nullptr);
-    auto* unit = fx->getChildByName (head);
+    auto* rack = hostedstate::findTag (root, rackTree);
+    ASSERT_NE (rack, nullptr);
+    auto* unit = rack->getChildByName (head);
     if (unit == nullptr)
-        unit = fx->createNewChildElement (head);
+        unit = rack->createNewChildElement (head);
     unit->setAttribute (juce::String (head) + letterAndDigit, value);
 }
 
@@ -143,6 +148,37 @@ juce::AudioBuffer<float> band (const juce::AudioBuffer<float>& buffer, int chann
 
 double toDb (double ratio) { return 20.0 * std::log10 (juce::jmax (ratio, 1.0e-12)); }
 
+/** The power gain in dB that white noise through a cookbook peaking bell (f0, Q, dB) shows
+    through band() around centre: both responses evaluated on a fine frequency grid. */
+double bellGainOverBand (double f0, double q, double db, double centre)
+{
+    const auto biquad = [] (const double (&b)[3], const double (&a)[3], double f)
+    {
+        const auto z = std::polar (1.0, -juce::MathConstants<double>::twoPi * f / rate);
+        return std::norm ((b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z));
+    };
+    const auto bell = [f0, q, db]
+    {
+        const auto A = std::pow (10.0, db / 40.0), w = juce::MathConstants<double>::twoPi * f0 / rate;
+        const auto alpha = std::sin (w) / (2.0 * q), c = std::cos (w);
+        return std::pair { std::array { 1.0 + alpha * A, -2.0 * c, 1.0 - alpha * A }, std::array { 1.0 + alpha / A, -2.0 * c, 1.0 - alpha / A } };
+    }();
+    const auto w = juce::MathConstants<double>::twoPi * centre / rate, alpha = std::sin (w) / 4.0;
+    const double bb[3] = { alpha, 0.0, -alpha }, ba[3] = { 1.0 + alpha, -2.0 * std::cos (w), 1.0 - alpha };
+    double eb[3], ea[3];
+    std::copy (bell.first.begin(), bell.first.end(), eb);
+    std::copy (bell.second.begin(), bell.second.end(), ea);
+
+    double weighted = 0.0, total = 0.0;
+    for (double f = 1.0; f < 0.5 * rate; f += 1.0)
+    {
+        const auto weight = std::pow (biquad (bb, ba, f), 2.0); // band() runs its band-pass twice
+        weighted += weight * biquad (eb, ea, f);
+        total += weight;
+    }
+    return 10.0 * std::log10 (weighted / total);
+}
+
 TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUpGate)
 {
     // SVF low-pass realised at 1 kHz (mapped 500 Hz); the utility unit after it, panned hard
@@ -178,6 +214,132 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
         EXPECT_LT (rms (output, 0, start, window), 1.0e-3 * rms (output, 1, start, window)) << when;
     }
 }
+
+TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
+{
+    // SVF low-pass realised at 1 kHz; the first step sequencer, alone in the modulation rack,
+    // plays steps 0 and 1 with values 0 and 1, one per half bar (1 s at the 120 bpm of a host
+    // without transport), and pushes the cutoff to its top at full depth on step 1. The steps
+    // count from the first processed block; the 8 kHz band is shut on step 0 and open on step 1.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (500.0, rate));
+        setTreeProperty (root, "filtermain", "A1_a1", 25);
+        setTreeProperty (root, "filtermain", "A1_a2", 1.0);
+        setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ 24 }));
+        // Range 0..1, half-bar steps, step values 0 and 1.
+        const std::pair<const char*, double> stepSeqProperties[] = { { "d0", 0.0 }, { "e0", 1.0 }, { "j0", 8.0 },
+                                                                     { "l0", 0.0 }, { "l1", 1.0 } };
+        for (const auto& [letter, value] : stepSeqProperties)
+            setUnitProperty (root, "M_E0_", letter, value, "modmain");
+    });
+
+    const auto input = monoNoise (6.5, 0.25f);
+    const auto output = host.render (input);
+
+    const auto highIn = band (input, 1, 8000.0), highOut = band (output, 1, 8000.0);
+    const auto window = (int) (0.6 * rate);
+    for (int step = 0; step < 6; ++step)
+    {
+        const auto start = firstProcessedSample + (int) ((step + 0.2) * rate);
+        const auto gainDb = toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window));
+        if (step % 2 == 0)
+            EXPECT_LT (gainDb, -25.0) << "step " << step;
+        else
+            EXPECT_NEAR (gainDb, 0.0, 3.0) << "step " << step;
+    }
+}
+
+TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
+{
+    // The resonator type, fully wet, resonator 1 alone at root 45 (note 57, 220 Hz with fine at
+    // the top), no damping: a noise burst rings on at 220 Hz. The resonators reach their loop
+    // gain over 48 blocks (their 1 ms ramps step once per block), so the burst comes a second
+    // after the start-up gate.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 0 }));
+        root.setAttribute ("A0_e0", 5.0);
+        root.setAttribute ("A0_f0", 1.0);
+        root.setAttribute ("A6_b0", 45.0);
+        root.setAttribute ("A6_y0", 1.0);
+        for (const auto* unit : { "A6_a1", "A6_a2", "A6_a3", "A6_a4" })
+            root.setAttribute (unit, 0.0);
+        setTreeProperty (root, "filtermain", "A6_c0", 1.0);
+    });
+
+    auto input = monoNoise (3.0, 0.5f);
+    const auto burstStart = (int) (1.5 * rate), burstEnd = burstStart + (int) (0.005 * rate);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        input.clear (ch, 0, burstStart);
+        input.clear (ch, burstEnd, input.getNumSamples() - burstEnd);
+    }
+    const auto output = host.render (input);
+
+    const auto expected = rate / 220.0;
+    const auto from = (int) (1.6 * rate), length = (int) (0.6 * rate);
+    EXPECT_GT (rms (output, 0, from, length), 1.0e-3) << "still ringing a tenth of a second after the burst";
+    for (int ch = 0; ch < 2; ++ch)
+        EXPECT_NEAR (periodtest::autocorrelationPeriod (output.getReadPointer (ch), from, length, expected) / expected, 1.0, 2.0e-3)
+            << "channel " << ch;
+}
+
+TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
+{
+    // The vowel unit alone in the rack, vowel "A" for men, fully wet: noise comes out strong
+    // around its first formants (730 and 1090 Hz) and weak far above its third (2440 Hz).
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 18 }));
+        setUnitProperty (root, "F_D3_", "a0", 1.0);
+        setUnitProperty (root, "F_D3_", "c0", 0.0);
+        setUnitProperty (root, "F_D3_", "f0", 1.0);
+        setUnitProperty (root, "F_D3_", "h0", 0.0);
+    });
+
+    const auto input = monoNoise (3.0, 0.25f);
+    const auto output = host.render (input);
+
+    const auto from = (int) (1.0 * rate), length = (int) (1.5 * rate);
+    const auto gainAround = [&] (double centre)
+    {
+        return toDb (rms (band (output, 0, centre), 0, from, length) / rms (band (input, 0, centre), 0, from, length));
+    };
+    const auto formants = gainAround (900.0), farAbove = gainAround (6000.0);
+    EXPECT_GT (formants, 0.0);
+    EXPECT_GT (formants - farAbove, 15.0) << "formants " << formants << " dB, 6 kHz " << farAbove << " dB";
+}
+
+}
+
+TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
+{
+    // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
+    // noise around 8 kHz comes out as it went in; noise around 1 kHz as much louder as the
+    // textbook bell (Q 0.71) is on average over the measuring band.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 17 }));
+        setUnitProperty (root, "F_D2_", "d0", std::log (1000.0 / 220.0) / std::log (25.0));
+        setUnitProperty (root, "F_D2_", "g0", 1.0);
+    });
+
+    const auto input = monoNoise (3.0, 0.1f);
+    const auto output = host.render (input);
+
+    const auto start = (int) (1.0 * rate), length = (int) (2.0 * rate);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto midGain = rms (band (output, ch, 1000.0), 0, start, length) / rms (band (input, ch, 1000.0), 0, start, length);
+        const auto highGain = rms (band (output, ch, 8000.0), 0, start, length) / rms (band (input, ch, 8000.0), 0, start, length);
+        EXPECT_NEAR (toDb (midGain), bellGainOverBand (1000.0, 0.71, 10.0, 1000.0), 0.2) << "channel " << ch;
+        EXPECT_NEAR (toDb (highGain), 0.0, 0.5) << "channel " << ch;
+    }
 
 /** The knob position at which (20^x − 1) / 19, 20^x through the [4/4] Padé exponential the
     engines use, reaches target (by bisection). */

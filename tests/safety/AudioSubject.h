@@ -59,6 +59,17 @@ const std::vector<AudioSubjectRow>& engineSubjects();
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
 
+/** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
+    rack; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
+
+/** The formant and resonator filter engines and the vowel unit; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& formantResonatorSubjects();
+
+/** The biquad, three-band EQ and tilt EQ units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& eqSubjects();
+
 /** The modulation effects' cores (part of dspCoreSubjects()) and units (part of
     engineSubjects()). [message thread] */
 const std::vector<AudioSubjectRow>& modulationCoreSubjects();

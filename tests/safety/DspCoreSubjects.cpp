@@ -426,40 +426,40 @@ private:
 
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
-
-/** The rows of this file followed by those the unit families keep in files of their own. */
-std::vector<qosubject::AudioSubjectRow> withFamilyRows (std::vector<qosubject::AudioSubjectRow> rows)
-{
-    for (const auto* family : { &qosubject::combResonatorCoreSubjects(), &qosubject::modulationCoreSubjects() })
-        rows.insert (rows.end(), family->begin(), family->end());
-    return rows;
-}
 } // namespace
 
 namespace qosubject
 {
 const std::vector<AudioSubjectRow>& dspCoreSubjects()
 {
-    static const std::vector<AudioSubjectRow> rows = withFamilyRows ({
-        { "QoMorphSvf",            makeCore<MorphSvfSubject> },
-        { "QoBandpass2",           makeCore<Bandpass2Subject> },
-        { "QoLadderFilter",        makeCore<LadderSubject> },
-        { "QoVowelFilter2",        makeCore<VowelSubject> },
-        { "NormBp",                makeCore<NormBpSubject> },
-        { "FormantBp2",            makeCore<FormantBandSubject> },
-        { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
-        { "EnvFollower",           makeCore<EnvFollowerSubject> },
-        { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
-        { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
-        { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
-        { "BiPhasor",              makeCore<BiPhasorSubject> },
-        { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
-        { "StepShapeGenerator",    makeCore<StepShapeSubject> },
-        { "QoOverDrive",           makeCore<OverDriveSubject> },
-        { "QoHaas",                makeCore<HaasSubject> },
-        { "QoStereoWidth",         makeCore<StereoWidthSubject> },
-        { "QoReverse",             makeCore<ReverseSubject> },
-    });
+    static const auto rows = []
+    {
+        std::vector<AudioSubjectRow> all {
+            { "QoMorphSvf",            makeCore<MorphSvfSubject> },
+            { "QoBandpass2",           makeCore<Bandpass2Subject> },
+            { "QoLadderFilter",        makeCore<LadderSubject> },
+            { "QoVowelFilter2",        makeCore<VowelSubject> },
+            { "NormBp",                makeCore<NormBpSubject> },
+            { "FormantBp2",            makeCore<FormantBandSubject> },
+            { "QoDryWetMixer",         makeCore<DryWetMixerSubject> },
+            { "EnvFollower",           makeCore<EnvFollowerSubject> },
+            { "QoSimdPhasor",          makeCore<SimdPhasorSubject> },
+            { "QoSmoothPhasor",        makeCore<SmoothPhasorSubject> },
+            { "QoStereoPhasor",        makeCore<StereoPhasorSubject> },
+            { "BiPhasor",              makeCore<BiPhasorSubject> },
+            { "ModWaveformGenerator",  makeCore<LfoWaveformSubject> },
+            { "StepShapeGenerator",    makeCore<StepShapeSubject> },
+            { "QoOverDrive",           makeCore<OverDriveSubject> },
+            { "QoHaas",                makeCore<HaasSubject> },
+            { "QoStereoWidth",         makeCore<StereoWidthSubject> },
+            { "QoReverse",             makeCore<ReverseSubject> },
+        };
+        const auto& combs = combResonatorCoreSubjects();
+        all.insert (all.end(), combs.begin(), combs.end());
+        const auto& modulation = modulationCoreSubjects();
+        all.insert (all.end(), modulation.begin(), modulation.end());
+        return all;
+    }();
     return rows;
 }
 } // namespace qosubject

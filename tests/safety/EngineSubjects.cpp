@@ -300,6 +300,10 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         };
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
+        all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
+        const auto& formantResonator = formantResonatorSubjects();
+        all.insert (all.end(), formantResonator.begin(), formantResonator.end());
+        all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
         const auto& modulationUnits = modulationFxSubjects();
         all.insert (all.end(), modulationUnits.begin(), modulationUnits.end());
         return all;

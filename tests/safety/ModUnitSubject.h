@@ -14,7 +14,9 @@
 // rack's spec, run on the audio block (read only) and then asked to update its display. Its
 // record is moved as the decoder leaves it (plain fields), its sequencer track gated as the
 // control-sequencer clock gates it, and a transport jump tells it the host moved back, as the
-// rack does. A modulator type adds its rows with one record-moving function: makeModUnit<id, move>.
+// rack does. A modulator type adds its rows with one record-moving function: makeModUnit<id, move>,
+// and, for what the editor hands over on the message thread, an editing function: makeModUnit<id,
+// move, edit>.
 
 namespace qosubject
 {
@@ -22,13 +24,20 @@ namespace qosubject
     position; the first argument is the engine's index within its type. */
 using MoveModRecord = void (*) (ModDataHandler&, int index, float position) noexcept;
 
+/** Edits a modulator's model between blocks as the editor would, variant by variant; the first
+    argument after the model is the engine's index within its type. [message thread] */
+using EditModRecord = void (*) (ModDataHandler&, int index, int variant);
+
 /** The sequencer track modulators are gated by over part of the sweep. */
 constexpr int modGateTrack = 5;
 
 class ModUnitSubject : public AudioSubject
 {
 public:
-    ModUnitSubject (ModId idToUse, MoveModRecord moveToUse) : id (idToUse), move (moveToUse) {}
+    ModUnitSubject (ModId idToUse, MoveModRecord moveToUse, EditModRecord editToUse = nullptr)
+        : id (idToUse), move (moveToUse), edit (editToUse)
+    {
+    }
 
     void prepare (double rate, int maxBlock) override
     {
@@ -50,6 +59,12 @@ public:
 
     void jumpTransport (double) noexcept override { engine->loopBackToStart(); }
 
+    void changeRack (int variant) override
+    {
+        if (edit != nullptr)
+            edit (mod, index, variant);
+    }
+
     void process (juce::dsp::AudioBlock<float> block) noexcept override
     {
         engine->process (juce::dsp::ProcessContextReplacing<float> (block));
@@ -59,6 +74,7 @@ public:
 private:
     const ModId id;
     const MoveModRecord move;
+    const EditModRecord edit;
     int index = 0;
     ModDataHandler mod;
     GateCtrlSeqData seq;
@@ -67,6 +83,6 @@ private:
     int gateChanges = 0;
 };
 
-template <ModId id, MoveModRecord move>
-std::unique_ptr<AudioSubject> makeModUnit() { return std::make_unique<ModUnitSubject> (id, move); }
+template <ModId id, MoveModRecord move, EditModRecord edit = nullptr>
+std::unique_ptr<AudioSubject> makeModUnit() { return std::make_unique<ModUnitSubject> (id, move, edit); }
 } // namespace qosubject

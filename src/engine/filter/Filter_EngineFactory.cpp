@@ -1,5 +1,7 @@
 #include "engine/filter/Filter_EngineFactory.h"
 
+#include "engine/filter/Filter_FormantEngine.h"
+#include "engine/filter/Filter_ResonatorEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
 
 #include <array>
@@ -11,6 +13,16 @@ std::unique_ptr<Filter_EngineBase> makeSvf (const Filter_EngineDeps& d)
     return std::make_unique<Filter_SvfEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.svfDisplay);
 }
 
+std::unique_ptr<Filter_EngineBase> makeFormant (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_FormantEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.formantDisplay);
+}
+
+std::unique_ptr<Filter_EngineBase> makeResonator (const Filter_EngineDeps& d)
+{
+    return std::make_unique<Filter_ResonatorEngine> (d.filterData, d.modData, d.fxData, d.seqData, d.resonatorDisplay);
+}
+
 using Row = Filter_EngineFactory::Row;
 
 const std::array<Row, Filter_EngineFactory::numTypes> rows { {
@@ -18,8 +30,8 @@ const std::array<Row, Filter_EngineFactory::numTypes> rows { {
     { 1, "3BP", nullptr },
     { 2, "Dual", nullptr },
     { 3, "Xover", nullptr },
-    { 4, "Formant", nullptr },
-    { 5, "Resonator", nullptr },
+    { 4, "Formant", makeFormant },
+    { 5, "Resonator", makeResonator },
 } };
 } // namespace filterenginetable
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class Filter_FormantDisplay;
+class Filter_ResonatorDisplay;
 class Filter_SvfDisplay;
 
 /** What a filter engine is built from: the four data models and the displays its owner keeps. */
@@ -14,6 +16,8 @@ struct Filter_EngineDeps
     FxDataHandler& fxData;
     GateCtrlSeqData& seqData;
     Filter_SvfDisplay& svfDisplay;
+    Filter_FormantDisplay& formantDisplay;
+    Filter_ResonatorDisplay& resonatorDisplay;
 };
 
 /** The filter types of the section's type parameter, one row each: type number, the type's

@@ -14,7 +14,8 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 
     for (int type = 0; type < Filter_EngineFactory::numTypes; ++type)
-        engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay });
+        engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay,
+                                                                     formantDisplay, resonatorDisplay });
 }
 
 Filter_EngineHandler::Filter_EngineHandler (FxId id, const QoFxUnitDeps& deps)

@@ -2,6 +2,8 @@
 
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/Filter_EngineFactory.h"
+#include "engine/filter/Filter_FormantDisplay.h"
+#include "engine/filter/Filter_ResonatorDisplay.h"
 #include "engine/filter/Filter_SvfDisplay.h"
 #include "engine/filter/QoVorbel4_AmpEngine.h"
 #include "engine/fx/QoFxEngineBase.h"
@@ -77,6 +79,12 @@ public:
         [message thread] */
     Filter_SvfDisplay& getSvfDisplay() noexcept { return svfDisplay; }
 
+    /** Where the formant engine has moved the XY position. [message thread] */
+    Filter_FormantDisplay& getFormantDisplay() noexcept { return formantDisplay; }
+
+    /** The resonator sequencer's current step. [message thread] */
+    Filter_ResonatorDisplay& getResonatorDisplay() noexcept { return resonatorDisplay; }
+
 private:
     /** The smallest wet share while the power is on: mix 0 still passes a trace of the filter. */
     static constexpr float minWetWhilePowered = 0.000001f;
@@ -88,6 +96,8 @@ private:
 
     FilterEngineData& filterData;
     Filter_SvfDisplay svfDisplay;
+    Filter_FormantDisplay formantDisplay;
+    Filter_ResonatorDisplay resonatorDisplay;
     std::array<std::unique_ptr<Filter_EngineBase>, Filter_EngineFactory::numTypes> engines;
     std::atomic<int> runningType { -1 };
     std::atomic<int> latency { 0 };

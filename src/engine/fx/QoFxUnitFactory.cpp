@@ -1,18 +1,22 @@
 #include "engine/fx/QoFxUnitFactory.h"
 
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoBbpFlangerEngine.h"
+#include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoChorusEngine.h"
 #include "engine/fx/units/QoDualCombEngine.h"
 #include "engine/fx/units/QoFlangerEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoTrePanEngine.h"
 #include "engine/fx/units/QoTriChorusEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVibratoEngine.h"
+#include "engine/fx/units/QoVowelEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
@@ -31,11 +35,11 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 12, build<QoPhaserEngine> },
     { 13, build<QoDualCombEngine> },
     { 14, build<QoTrePanEngine> },
-    { 15, nullptr },                    // biquad
+    { 15, build<QoBiquadEngine> },
     { 16, nullptr },                    // ladder
-    { 17, nullptr },                    // three-band EQ
-    { 18, nullptr },                    // vowel
-    { 19, nullptr },                    // tilt EQ
+    { 17, build<Qo3BandEqEngine> },
+    { 18, build<QoVowelEngine> },
+    { 19, build<QoTiltEqEngine> },
     { 20, nullptr },                    // lo-fi
     { 21, nullptr },                    // clipper
     { 22, nullptr },                    // OD/distortion

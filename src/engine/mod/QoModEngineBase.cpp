@@ -53,6 +53,17 @@ juce::Range<int> QoModEngineBase::getOutputChannels() const noexcept
     return QoModEngineFactory::outputChannelsOf (modId);
 }
 
+juce::dsp::AudioBlock<float> QoModEngineBase::getOutputBlock (int n) const noexcept
+{
+    const auto outputs = getOutputChannels();
+    const auto length = std::min (n, (int) modBlock.getNumSamples());
+    if (outputs.isEmpty() || outputs.getEnd() > (int) modBlock.getNumChannels() || length < 1)
+        return {};
+
+    return modBlock.getSubsetChannelBlock ((size_t) outputs.getStart(), (size_t) outputs.getLength())
+        .getSubBlock (0, (size_t) length);
+}
+
 void QoModEngineBase::applyCtrlSeqGate (int gateTrack, int blockLength) noexcept
 {
     if (gateTrack < 1 || gateTrack > ctrlseq::numTracks || ! seqData.power.load (std::memory_order_relaxed))

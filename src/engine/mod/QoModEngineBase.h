@@ -83,6 +83,11 @@ protected:
         stay as they are. [audio thread] */
     void applyCtrlSeqGate (int gateTrack, int blockLength) noexcept;
 
+    /** The engine's output channels of the modulation block, from the view's first sample for
+        a block of n samples (no further than the view reaches); empty until the rack lent the
+        block. [audio thread] */
+    juce::dsp::AudioBlock<float> getOutputBlock (int n) const noexcept;
+
     /** The modulation of a modulator control: both assignments, read at sample 35.
         [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;

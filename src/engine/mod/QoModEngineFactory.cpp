@@ -1,5 +1,10 @@
 #include "engine/mod/QoModEngineFactory.h"
 
+#include "engine/mod/QoGateSeqEngine.h"
+#include "engine/mod/QoShaperEngine.h"
+#include "engine/mod/QoStepSeqEngine.h"
+#include "engine/mod/QoTwodLfoEngine.h"
+
 namespace channels = qo::modchannels;
 
 // Type, first ModId, units it can hold, creator. The modulator engines register here.
@@ -8,11 +13,11 @@ const std::array<QoModEngineFactory::Row, QoModEngineFactory::numTypes> QoModEng
     { channels::rnd,     8,  4, nullptr },
     { channels::envf,    12, 4, nullptr },
     { channels::xy,      16, 4, nullptr },
-    { channels::stepSeq, 24, 4, nullptr },
-    { channels::shaper,  28, 4, nullptr },
-    { channels::twodLfo, 32, 4, nullptr },
+    { channels::stepSeq, 24, 4, build<QoStepSeqEngine> },
+    { channels::shaper,  28, 4, build<QoShaperEngine> },
+    { channels::twodLfo, 32, 4, build<QoTwodLfoEngine> },
     { channels::macro,   40, 2, nullptr },
-    { channels::gateSeq, 48, 4, nullptr },
+    { channels::gateSeq, 48, 4, build<QoGateSeqEngine> },
     { channels::math,    52, 4, nullptr },
 }};
 

@@ -32,6 +32,13 @@ public:
 
     static constexpr int numTypes = qo::modchannels::numModTypes;
 
+    /** The creator of a row: an engine type registers with `build<EngineClass>`. */
+    template <typename Engine>
+    static std::unique_ptr<QoModEngineBase> build (ModId id, int index, ModDataHandler& modData, GateCtrlSeqData& seqData)
+    {
+        return std::make_unique<Engine> (id, index, modData, seqData);
+    }
+
     /** The rows in ModId order. */
     static const std::array<Row, numTypes> rows;
 

@@ -48,7 +48,7 @@ public:
     MyParam<float> freeRate { 0.5f };
     MyParam<float> smooth {};
     MyParam<float> output { 1.0f };
-    float dispValue = 0.0f;               ///< the engine's last output, for the position display
+    float dispValue = 0.0f;               ///< the engine's playback phase, for the position display
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);

@@ -4,17 +4,14 @@
 
 namespace twodFigures
 {
-struct FigurePoint
-{
-    float u, v;
-};
+using FigurePoint = TwodLfoShapeHelper::FigurePoint;
 
 struct FigureRow
 {
     // phi = (amount * amountScale) * phiScale, kept in this order for the single-precision result.
     float amountScale;
     float phiScale;
-    FigurePoint (*point) (float a, float phi);
+    TwodLfoShapeHelper::FigureFunction point;
 };
 
 constexpr float pi = 3.1415927f;
@@ -46,13 +43,24 @@ const FigureRow figures[TwodLfoShapeHelper::numFigures] = {
 };
 } // namespace twodFigures
 
+TwodLfoShapeHelper::FigureFunction TwodLfoShapeHelper::figureFunction (int figure) noexcept
+{
+    return twodFigures::figures[juce::jlimit (0, numFigures - 1, figure)].point;
+}
+
+float TwodLfoShapeHelper::shapeAngle (int figure, float amount) noexcept
+{
+    const auto& row = twodFigures::figures[juce::jlimit (0, numFigures - 1, figure)];
+    return (amount * row.amountScale) * row.phiScale;
+}
+
 void TwodLfoShapeHelper::createShapePath (juce::Path& path, int figure, juce::Rectangle<float> area, float offset, float amount, float size)
 {
     if ((unsigned int) figure >= (unsigned int) numFigures)
         return;
 
-    const auto& row = twodFigures::figures[figure];
-    const auto phi = (amount * row.amountScale) * row.phiScale;
+    const auto point = figureFunction (figure);
+    const auto phi = shapeAngle (figure, amount);
     const auto width = area.getWidth();
     const auto height = area.getHeight();
 
@@ -62,14 +70,14 @@ void TwodLfoShapeHelper::createShapePath (juce::Path& path, int figure, juce::Re
         return juce::Point<float> { offset + width * (p.u * size * 0.5f + 0.5f), offset + height * (1.0f - (p.v * size * 0.5f + 0.5f)) };
     };
 
-    path.startNewSubPath (toScreen (row.point (0.0f, phi)));
+    path.startNewSubPath (toScreen (point (0.0f, phi)));
 
     // The angle steps through a single-precision accumulator, so the last point falls just short
     // of a full turn (t ends near 0.9999993) and the sub-path stays open.
     auto t = 0.01f;
     for (int i = 1; i < pointsPerFigure; ++i)
     {
-        path.lineTo (toScreen (row.point (t * twodFigures::twoPi, phi)));
+        path.lineTo (toScreen (point (t * twodFigures::twoPi, phi)));
         t += 0.01f;
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/filter/Filter_EngineHandler.h"
+#include "engine/filter/Filter_FormantEngine.h"
 #include "engine/filter/Filter_SvfEngine.h"
 #include "FilterSectionTestSupport.h"
 #include "dsp/filters/FilterTestSupport.h"
@@ -35,14 +36,7 @@ struct SectionRig
     /** Runs the signal through the section in blocks; returns the output. */
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input, int blockSize = maxBlock)
     {
-        juce::AudioBuffer<float> output (input);
-        juce::dsp::AudioBlock<float> all (output);
-        for (int start = 0; start < input.getNumSamples(); start += blockSize)
-        {
-            auto block = all.getSubBlock ((size_t) start, (size_t) std::min (blockSize, input.getNumSamples() - start));
-            section.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
-        return output;
+        return renderInBlocks (section, input, blockSize);
     }
 
     juce::AudioBuffer<float> renderSilence (int n)
@@ -250,8 +244,7 @@ TEST (Filter_EngineHandler, TypeChangesTakeEffectAtTheNextBlockWithoutTheMessage
     auto* svf = dynamic_cast<Filter_SvfEngine*> (rig.section.getEngine (0));
     ASSERT_NE (svf, nullptr);
 
-    // Formant, as host automation sets it: the next block runs it, allocating nothing. Without
-    // an engine of its own the section runs mix, pan and level only.
+    // Formant, as host automation sets it: the next block runs it, allocating nothing.
     rig.models.filter.filterType = 4;
     {
         juce::AudioBuffer<float> block (2, maxBlock);
@@ -262,8 +255,13 @@ TEST (Filter_EngineHandler, TypeChangesTakeEffectAtTheNextBlockWithoutTheMessage
     }
     EXPECT_EQ (rig.section.getCurrentType(), 4);
     EXPECT_EQ (rig.section.getEngine(), rig.section.getEngine (4));
-    EXPECT_EQ (rig.section.getNumLatency(), rig.section.getEngine (4) != nullptr ? rig.section.getEngine (4)->getLatencySamp() : 0)
-        << "the rack sums the new latency";
+    EXPECT_NE (dynamic_cast<Filter_FormantEngine*> (rig.section.getEngine (4)), nullptr);
+    EXPECT_EQ (rig.section.getNumLatency(), 0) << "the rack sums the new latency";
+
+    // The SVF's open low-pass passed 9 kHz; the vowels' formants all lie below 4 kHz.
+    rig.settle();
+    const auto input = sine (9000.0, 48000.0, 2048);
+    EXPECT_LT (rms (rig.render (input), 0, 1024, 2048), 0.1 * rms (input, 0, 1024, 2048));
 
     // Types outside 0..5 are ignored.
     for (const int bad : { -1, 6, 1000 })

@@ -11,7 +11,7 @@ struct SyncFixture
 {
     SyncFixture()
     {
-        lfo.setUp (48000.0);
+        lfo.prepare (48000.0);
         lfo.increment.setCurrentAndTargetValue (2.0f / 48000.0f);
         lfo.phase = 0.123f;
         transport.bpm = 120.0f;

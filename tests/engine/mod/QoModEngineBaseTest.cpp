@@ -85,9 +85,19 @@ TEST (ModEngineFactory, BuildsOnlyRegisteredTypesWithTheirIndex)
     ModDataHandler mod;
     GateCtrlSeqData seq;
 
+    // The product's own table: an engine for every unit slot of a registered type, none elsewhere.
     const QoModEngineFactory product;
     for (ModId id = -1; id <= 56; ++id)
-        EXPECT_EQ (product.create (id, mod, seq), nullptr) << "no engine type is registered yet: " << id;
+    {
+        const auto* row = QoModEngineFactory::findRow (id);
+        const auto engine = product.create (id, mod, seq);
+        ASSERT_EQ (engine != nullptr, row != nullptr && row->create != nullptr) << "ModId " << id;
+        if (engine != nullptr)
+        {
+            EXPECT_EQ (engine->getModId(), id);
+            EXPECT_EQ (engine->getIndex(), id - row->firstModId);
+        }
+    }
 
     auto factory = modracktest::rampFactory (nullptr);
     struct Case

@@ -1,0 +1,70 @@
+#include "engine/mod/QoModStepClock.h"
+
+#include <algorithm>
+
+QoModStepClock::QoModStepClock (const SharedTable& tablesToUse)
+    : clock (QoModPhaseClock::Law::steps, tablesToUse.lut2), tables (tablesToUse)
+{
+}
+
+void QoModStepClock::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phases.setSize (1, (int) spec.maximumBlockSize);
+    clock.prepare (spec.sampleRate);
+    reset();
+}
+
+void QoModStepClock::reset() noexcept
+{
+    previousPhase = 0.0f;
+    cycleCount = 0;
+    phases.clear();
+    clock.restart();
+}
+
+void QoModStepClock::restartCycles() noexcept
+{
+    // The jump back lowers the phase: counting it as a cycle would start the pattern one cycle
+    // late.
+    previousPhase = 0.0f;
+    cycleCount = 0;
+    clock.restart();
+}
+
+int QoModStepClock::stepOfPhase (float phase) noexcept
+{
+    return std::clamp ((int) ((float) numSteps * phase), 0, numSteps - 1);
+}
+
+QoModStepClock::StepChange QoModStepClock::advance (int numSamples, float shuffle) noexcept
+{
+    const auto n = std::min (numSamples, phases.getNumSamples());
+    if (n < 1)
+        return { false, currentStep, 0 };
+
+    auto block = getPhases();
+    clock.render (block, n);
+
+    swinger.amount = qo::qodsp::QoSwinger<float>::amountForShuffleCurve (tables.lut11.processSample (shuffle));
+    swinger.updateSwingTable();
+
+    auto* p = phases.getWritePointer (0);
+    for (int i = 0; i < n; ++i)
+        p[i] = swinger.warp (p[i]);
+
+    const auto last = p[n - 1];
+    if (previousPhase > last)
+        ++cycleCount;
+    previousPhase = last;
+
+    const auto step = stepOfPhase (last);
+    if (step == currentStep)
+        return { false, step, 0 };
+
+    int first = 0;
+    while (first < n && stepOfPhase (p[first]) == currentStep)
+        ++first;
+
+    currentStep = step;
+    return { true, step, first };
+}

@@ -1,0 +1,107 @@
+#include "engine/mod/QoTwodLfoEngine.h"
+
+#include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/mod/ModDataHandler.h"
+#include "model/shared/TwodLfoShapeHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qoTwodLfo
+{
+constexpr float minControl = 1.0e-7f, maxControl = 0.9999999f;
+constexpr float freeLeadBeats = 0.05f;
+constexpr int syncedRateCurve = 1, freeRateCurve = 0;
+constexpr double shapeRampSamples = 512.0;
+constexpr double minShapeRampRate = 8000.0;
+} // namespace qoTwodLfo
+
+QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, indexInType, modDataToUse, seqDataToUse),
+      clock (QoModPhaseClock::Law::cycle, sharedTable->lut0)
+{
+}
+
+TwodLfoData& QoTwodLfoEngine::record() noexcept
+{
+    return modData.twodLfo[(size_t) index];
+}
+
+void QoTwodLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    using namespace qoTwodLfo;
+
+    QoModEngineBase::prepare (newSpec);
+    prepareSliders();
+    clock.prepare (newSpec.sampleRate);
+
+    const auto rate = newSpec.sampleRate;
+    shapeRamp.reset ((int) std::floor (rate * (shapeRampSamples / std::max (rate, minShapeRampRate))));
+    reset();
+}
+
+void QoTwodLfoEngine::reset()
+{
+    resetSliders();
+    shapeRamp.setCurrentAndTargetValue (0.0f);
+    clock.restart();
+}
+
+void QoTwodLfoEngine::updateDispSig()
+{
+    auto& data = record();
+    data.dispX = displayX;
+    data.dispY = displayY;
+}
+
+void QoTwodLfoEngine::syncToHost (float ppqPosition, bool force)
+{
+    clock.alignToHost (ppqPosition, rateControlsOf (record()), force || needsSync, force || needsSync, qoTwodLfo::freeLeadBeats);
+    needsSync = false;
+}
+
+void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    using namespace qoTwodLfo;
+
+    auto output = getOutputBlock ((int) context.getInputBlock().getNumSamples());
+    const auto n = (int) output.getNumSamples();
+    if (n < 1 || output.getNumChannels() < 2)
+        return;
+
+    auto& data = record();
+    if (! data.power)
+    {
+        output.clear();
+        return;
+    }
+
+    const auto rateMod = getModAmount (data.freeRate, n, data.sync ? syncedRateCurve : freeRateCurve);
+    const auto align = clock.beginBlock (rateControlsOf (data), data.freeRate, rateMod, seqData, needsSync);
+    shapeRamp.setTargetValue (std::clamp (data.shapeAmount.value + getSingleModAmount (data.shapeAmount, n), minControl, maxControl));
+    const auto size = std::clamp (data.size.value + getSingleModAmount (data.size, n), minControl, maxControl);
+
+    if (align)
+        syncToHost ((float) seqData.ppqPosition.load (std::memory_order_relaxed), false);
+
+    auto* x = output.getChannelPointer (0);
+    auto* y = output.getChannelPointer (1);
+    clock.render (output, n);
+
+    // A figure index from a damaged file is clamped into the six figures.
+    const auto figure = std::clamp (data.shape, 0, TwodLfoShapeHelper::numFigures - 1);
+    const auto point = TwodLfoShapeHelper::figureFunction (figure);
+    const auto fullShapeAngle = TwodLfoShapeHelper::shapeAngle (figure, 1.0f);
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto p = point (juce::MathConstants<float>::twoPi * x[i], fullShapeAngle * shapeRamp.getNextValue());
+        x[i] = p.u * size;
+        y[i] = p.v * size;
+    }
+
+    displayX = x[n - 1];
+    displayY = y[n - 1];
+    output.multiplyBy (0.5f);
+    applyCtrlSeqGate (data.gateTrack, n);
+}
