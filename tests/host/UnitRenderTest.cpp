@@ -314,8 +314,6 @@ TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
     EXPECT_GT (formants - farAbove, 15.0) << "formants " << formants << " dB, 6 kHz " << farAbove << " dB";
 }
 
-}
-
 TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
 {
     // The three-band EQ alone in the rack, its bell at 1 kHz (220 · 25^v Hz) raised by 10 dB:
@@ -340,6 +338,7 @@ TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
         EXPECT_NEAR (toDb (midGain), bellGainOverBand (1000.0, 0.71, 10.0, 1000.0), 0.2) << "channel " << ch;
         EXPECT_NEAR (toDb (highGain), 0.0, 0.5) << "channel " << ch;
     }
+}
 
 /** The knob position at which (20^x − 1) / 19, 20^x through the [4/4] Padé exponential the
     engines use, reaches target (by bisection). */
