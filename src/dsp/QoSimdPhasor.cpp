@@ -58,6 +58,14 @@ double QoSimdPhasor::cyclesAtPosition (double ppq) const noexcept
     return ppq * (double) samplesPerBeat * (double) increment.getTargetValue();
 }
 
+void QoSimdPhasor::restart() noexcept
+{
+    phase = 0.0f;
+    lanePhase = {};
+    increment.setCurrentAndTargetValue (increment.getTargetValue());
+    oneShotDone = false;
+}
+
 // The phase stops at oneShotEnd; the offset shifts the output only, so with an offset the
 // output stops at phaseOffset + oneShotEnd (adding an offset of 0 is exact).
 void QoSimdPhasor::writeOneShot (float* out, int numSamples) noexcept

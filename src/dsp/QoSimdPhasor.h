@@ -34,6 +34,10 @@ public:
         as the position). [audio thread] */
     double cyclesAtPosition (double ppq) const noexcept;
 
+    /** Phase 0, lanes 0, the increment at its target and the one-shot end cleared.
+        [audio thread] */
+    void restart() noexcept;
+
     bool isSynced = false;    // owner's tempo-sync flag; not read here
     bool isPrepared = false;  // set by the owner's prepare; not read here
     bool oneShot = false;     // stop at oneShotEnd instead of wrapping

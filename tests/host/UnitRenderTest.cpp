@@ -4,6 +4,7 @@
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "dsp/TransferEstimate.h"
 #include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
 #include "support/SvfEngineFigures.h"
@@ -620,6 +621,118 @@ TEST (HostedOfflineRender, CompressorSettlesOnItsPowerLaw)
     const auto expected = 0.5 * (std::pow (5.0, 1.0 / ratio - 1.0) * std::sqrt (0.9999999) + std::sqrt (1.0e-7));
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_NEAR (rms (output, ch, (int) (2.0 * rate), (int) rate), expected, 2.0e-3 * expected) << "channel " << ch;
+}
+
+/** The knob position at which (20^x − 1) / 19, 20^x through the [4/4] Padé exponential the
+    engines use, reaches target (by bisection). */
+double knobForPadeCurve (double target)
+{
+    const auto curve = [] (double x)
+    {
+        const auto y = x * std::log (20.0);
+        const auto p = (1680 + y * (840 + y * (180 + y * (20 + y)))) / (1680 + y * (-840 + y * (180 + y * (-20 + y))));
+        return (p - 1.0) / 19.0;
+    };
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 60; ++i)
+        (curve (0.5 * (low + high)) < target ? low : high) = 0.5 * (low + high);
+    return 0.5 * (low + high);
+}
+
+TEST (HostedOfflineRender, ChorusAtItsSmallestDepthCombsNoiseAtItsSetDelay)
+{
+    // The chorus alone at 7 ms (2 + 18 · (20^x − 1) / 19), depth control 0 (a swing of at most
+    // 0.05 ms), 0.1 Hz, no feedback, an even blend: the noise's response dips at (k + ½) / D,
+    // D = 7 to 7.05 ms.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 7 }));
+        setUnitProperty (root, "F_C0_", "d0", knobForPadeCurve (5.0 / 18.0));
+        setUnitProperty (root, "F_C0_", "e0", 0.0);
+        setUnitProperty (root, "F_C0_", "c0", 0.0);
+        setUnitProperty (root, "F_C0_", "f0", 0.0);
+        setUnitProperty (root, "F_C0_", "h0", 1.0);
+        setUnitProperty (root, "F_C0_", "j0", 0.0);
+        setUnitProperty (root, "F_C0_", "l0", 1.0);
+    });
+
+    const auto input = monoNoise (6.0, 0.25f);
+    const auto output = host.render (input);
+    const auto channel = [] (const juce::AudioBuffer<float>& b, int c)
+    {
+        return std::vector<float> (b.getReadPointer (c), b.getReadPointer (c) + b.getNumSamples());
+    };
+
+    for (int c = 0; c < 2; ++c)
+    {
+        SCOPED_TRACE (c);
+        const qotest::TransferEstimate measured (channel (input, c), channel (output, c), rate, 14, (int) rate);
+
+        // D from a line through the dips' frequencies against their order.
+        const auto spacing = 1000.0 / 7.025;
+        double sumK = 0, sumF = 0, sumKK = 0, sumKF = 0, deepest = 1.0e9, highest = 0.0;
+        int count = 0;
+        for (int k = 3; (k + 0.5) * spacing < 5000.0; ++k)
+        {
+            const auto dip = measured.dipNear ((k + 0.5) * spacing, spacing / 4.0);
+            sumK += k, sumF += dip, sumKK += (double) k * k, sumKF += k * dip, ++count;
+            deepest = std::min (deepest, measured.magnitude (dip));
+            highest = std::max (highest, measured.magnitude ((k + 1.0) * spacing));
+        }
+        const auto delayMs = 1000.0 * (count * sumKK - sumK * sumK) / (count * sumKF - sumK * sumF);
+        EXPECT_GE (delayMs, 6.99);
+        EXPECT_LE (delayMs, 7.07);
+        // √½ (1 + 1.3 · 0.15 ± 1.3 · 1.15): peaks about 19 dB above the dips, less the swing's smear.
+        EXPECT_GT (toDb (highest / deepest), 12.0);
+    }
+}
+
+TEST (HostedOfflineRender, TremoloPanHalfACycleApartPansAtItsFreeRate)
+{
+    // Free rate at 0.5: 0.05 + 19.95 · (96^0.5 − 1) / 95 Hz; full depth, sine, the right
+    // channel half a cycle ahead: each channel's level follows 0.5 ± 0.5 sin, the two adding
+    // up to the input's.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 14 }));
+        setUnitProperty (root, "F_C7_", "i0", 0.0);
+        setUnitProperty (root, "F_C7_", "c0", 0.5);
+        setUnitProperty (root, "F_C7_", "d0", 1.0);
+        setUnitProperty (root, "F_C7_", "h0", 0.0);
+        setUnitProperty (root, "F_C7_", "f0", 0.5);
+        setUnitProperty (root, "F_C7_", "g0", 0.0);
+        setUnitProperty (root, "F_C7_", "l0", 0.5);
+    });
+
+    const auto n = (int) (6.0 * rate);
+    juce::AudioBuffer<float> input (2, n);
+    for (int i = 0; i < n; ++i)
+        input.setSample (0, i, 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / rate)),
+        input.setSample (1, i, input.getSample (0, i));
+    const auto output = host.render (input);
+
+    // Levels per 1 ms (one period of the input).
+    std::vector<double> left, right;
+    for (int start = (int) rate; start + 48 <= n; start += 48)
+    {
+        left.push_back (std::sqrt (2.0) * rms (output, 0, start, 48));
+        right.push_back (std::sqrt (2.0) * rms (output, 1, start, 48));
+    }
+    double largestSumError = 0.0;
+    for (size_t i = 0; i < left.size(); ++i)
+        largestSumError = std::max (largestSumError, std::abs (left[i] + right[i] - 0.5));
+    EXPECT_LT (largestSumError, 0.01);
+
+    std::vector<double> crossings;
+    for (size_t i = 1; i < left.size(); ++i)
+        if (left[i - 1] < 0.25 && left[i] >= 0.25)
+            crossings.push_back ((double) i - (left[i] - 0.25) / (left[i] - left[i - 1]));
+    ASSERT_GE (crossings.size(), 5u);
+    const auto periodMs = (crossings.back() - crossings.front()) / (double) (crossings.size() - 1);
+    const auto expectedHz = 0.05 + 19.95 * (std::sqrt (96.0) - 1.0) / 95.0;
+    EXPECT_NEAR (periodMs, 1000.0 / expectedHz, 1.0);
 }
 
 TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad)

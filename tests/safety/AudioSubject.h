@@ -103,4 +103,8 @@ const std::vector<AudioSubjectRow>& filterEngineSubjects();
     their cores' rows, part of dspCoreSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& dynamicsSubjects();
 const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
+/** The modulation effects' cores (part of dspCoreSubjects()) and units (part of
+    engineSubjects()). [message thread] */
+const std::vector<AudioSubjectRow>& modulationCoreSubjects();
+const std::vector<AudioSubjectRow>& modulationFxSubjects();
 } // namespace qosubject

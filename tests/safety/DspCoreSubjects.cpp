@@ -513,7 +513,8 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
             { "QoGrainShifter2",       makeCore<GrainShifterSubject> },
             { "QoDucker_Engine",       makeCore<DuckerSubject> },
         };
-        for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects() })
+        for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects(),
+                                    &modulationCoreSubjects() })
             all.insert (all.end(), family->begin(), family->end());
         return all;
     }();

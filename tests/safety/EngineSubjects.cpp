@@ -301,7 +301,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         // Each family's rows live in its own file.
         for (const auto* family : { &fxUnitSubjects(), &sequencedModulatorSubjects(), &modulatorSubjects(),
                                     &formantResonatorSubjects(), &eqSubjects(), &delaySubjects(),
-                                    &filterEngineSubjects(), &dynamicsSubjects() })
+                                    &filterEngineSubjects(), &dynamicsSubjects(), &modulationFxSubjects() })
             all.insert (all.end(), family->begin(), family->end());
         return all;
     }();

@@ -16,8 +16,10 @@
 // factory, lent the modulation block and the dry, work and gate copy scratch blocks, prepared
 // with the rack's spec, run in place and then asked to update its display. Its record is moved
 // as the decoder leaves it (plain fields), its sequencer track gated as the control-sequencer
-// clock gates it, and a transport restart resets it as the rack resets its chain. A unit family
-// adds its rows with one record-moving function per unit: makeUnit<id, move>.
+// clock gates it, and a transport restart resets it as the rack resets its chain; the host
+// plays on from there at a tempo that moves with the sweep (below the 10 bpm floor at its
+// start), so tempo-synced units follow the host's position. A unit family adds its rows with
+// one record-moving function per unit: makeUnit<id, move>.
 
 namespace qosubject
 {
@@ -65,17 +67,24 @@ public:
         unit->setScratchBlocks (Block (work), Block (gateCopy));
         unit->prepare ({ rate, (juce::uint32) maxBlock, 2 });
         seq.power = true;
+        sampleRate = rate;
     }
 
     void automate (float p) noexcept override
     {
         moveRecord (fx, p);
+        seq.bpm = 5.0f + 200.0f * p;
         // The clock opens and closes the track at a different sample of each block.
         ++gateChanges;
         seq.trackGates[(size_t) gateTrack - 1].store ({ gateChanges % 2 == 0, (gateChanges * 37) % 300 - 1 });
     }
 
-    void jumpTransport (double) noexcept override { unit->reset(); }
+    void jumpTransport (double ppq) noexcept override
+    {
+        seq.ppqPosition = ppq;
+        seq.isPlaying = true;
+        unit->reset();
+    }
 
     /** The rack's message-thread sync, which lets a unit build what it sizes off the audio
         thread. */
@@ -90,6 +99,7 @@ public:
 
         unit->process (juce::dsp::ProcessContextReplacing<float> (block));
         unit->updateDispSig();
+        seq.ppqPosition = seq.ppqPosition.load() + (double) block.getNumSamples() * seq.bpm.load() / (60.0 * sampleRate);
     }
 
 private:
@@ -103,6 +113,7 @@ private:
     juce::AudioBuffer<float> scopeView, dry, work, gateCopy, modSignals;
     std::unique_ptr<QoFxEngineBase> unit;
     int gateChanges = 0;
+    double sampleRate = 44100.0;
 };
 
 template <FxId id, MoveRecord move>

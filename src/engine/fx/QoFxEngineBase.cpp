@@ -108,6 +108,12 @@ float QoFxEngineBase::getModAmount (const MyParam<float>& control, int blockLeng
     return amount;
 }
 
+float QoFxEngineBase::getModulatedValue (const MyParam<float>& control, int blockLength, int curveIndex, float lowest,
+                                         float highest) const noexcept
+{
+    return juce::jlimit (lowest, highest, control.value + getModAmount (control, blockLength, curveIndex));
+}
+
 juce::dsp::AudioBlock<float> QoFxEngineBase::gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept
 {
     // The rack lends a copy block as large as any block it runs; the limits only keep a unit
@@ -180,10 +186,19 @@ void QoFxEngineBase::endGate (juce::dsp::AudioBlock<float> block) noexcept
 
 bool QoFxEngineBase::followPower (bool powerOn, UnitMixer& mixer, bool resetWhenBackOn)
 {
+    if (! followPower (powerOn, resetWhenBackOn))
+    {
+        mixer.setWetMixProportion (0.0f);
+        return false;
+    }
+    return true;
+}
+
+bool QoFxEngineBase::followPower (bool powerOn, bool resetWhenBackOn)
+{
     if (! powerOn)
     {
         wasOff = true;
-        mixer.setWetMixProportion (0.0f);
         return false;
     }
 

@@ -138,6 +138,10 @@ public:
         shorter blocks). [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;
 
+    /** A control's value plus its modulation, clamped to [lowest, highest]. [audio thread] */
+    float getModulatedValue (const MyParam<float>& control, int blockLength, int curveIndex, float lowest,
+                             float highest) const noexcept;
+
     /** Set by every unit's prepare(); the rack prepares again a unit whose flag is still down. */
     bool prepared = false;
     /** Asks the unit to recompute its designs at its next block whatever its smoothers do. */
@@ -172,6 +176,11 @@ protected:
     /** The part of the gate copy block that belongs to this block: its channels and samples.
         [audio thread] */
     juce::dsp::AudioBlock<float> gateCopyFor (const juce::dsp::AudioBlock<float>& block) const noexcept;
+
+    /** The same road for a unit whose core mixes on its own: returns false while the power is
+        off (marking `wasOff`; the caller fades its core's wet part out), and resets the unit
+        when the power is back if `resetWhenBackOn`. [audio thread] */
+    bool followPower (bool powerOn, bool resetWhenBackOn);
 
     /** Samples per 8 ms gate ramp at the stored sample rate. */
     int gateRampSteps() const noexcept;

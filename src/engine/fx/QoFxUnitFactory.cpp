@@ -3,10 +3,14 @@
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
+#include "engine/fx/units/QoBbpFlangerEngine.h"
 #include "engine/fx/units/QoBiquadEngine.h"
+#include "engine/fx/units/QoChorusEngine.h"
 #include "engine/fx/units/QoCompEngine.h"
+#include "engine/fx/units/QoDualCombEngine.h"
 #include "engine/fx/units/QoEnvShaperEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
+#include "engine/fx/units/QoFlangerEngine.h"
 #include "engine/fx/units/QoGateEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
@@ -14,11 +18,15 @@
 #include "engine/fx/units/QoLimiterEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
+#include "engine/fx/units/QoTrePanEngine.h"
+#include "engine/fx/units/QoTriChorusEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
+#include "engine/fx/units/QoVibratoEngine.h"
 #include "engine/fx/units/QoVowelEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
@@ -30,14 +38,14 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 4,  build<QoModDlEngine> },
     { 5,  build<QoMTapDlEngine> },
     { 6,  build<QoFilterDlEngine> },
-    { 7,  nullptr },                    // chorus
-    { 8,  nullptr },                    // tri-chorus
-    { 9,  nullptr },                    // vibrato
-    { 10, nullptr },                    // flanger
-    { 11, nullptr },                    // BBP flanger
-    { 12, nullptr },                    // phaser
-    { 13, nullptr },                    // dual comb
-    { 14, nullptr },                    // tremolo-pan
+    { 7,  build<QoChorusEngine> },
+    { 8,  build<QoTriChorusEngine> },
+    { 9,  build<QoVibratoEngine> },
+    { 10, build<QoFlangerEngine> },
+    { 11, build<QoBbpFlangerEngine> },
+    { 12, build<QoPhaserEngine> },
+    { 13, build<QoDualCombEngine> },
+    { 14, build<QoTrePanEngine> },
     { 15, build<QoBiquadEngine> },
     { 16, build<QoLadderEngine> },
     { 17, build<Qo3BandEqEngine> },

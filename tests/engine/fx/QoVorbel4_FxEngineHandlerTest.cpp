@@ -79,6 +79,9 @@ constexpr Probe probes[] = {
     { 21, 1.0f, 0.0f, 5 }, // another
 };
 
+/** A type the tests' factory builds nothing for, whether or not it has an engine. */
+constexpr FxId typelessId = 8;
+
 struct FxRackFixture : ::testing::Test
 {
     FxRackFixture()
@@ -94,6 +97,7 @@ struct FxRackFixture : ::testing::Test
             factory.setCreator (p.id, [this, p] (FxId id, const QoFxUnitDeps& deps) -> std::unique_ptr<QoFxEngineBase> {
                 return std::make_unique<ProbeUnit> (id, deps, log, p.scale, p.offset, p.latency);
             });
+        factory.setCreator (typelessId, nullptr);
         return factory;
     }
 
