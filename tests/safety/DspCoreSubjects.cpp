@@ -4,6 +4,8 @@
 #include "dsp/EnvFollower.h"
 #include "dsp/ModWaveformGenerator.h"
 #include "dsp/QoDryWetMixer.h"
+#include "dsp/QoDucker_Engine.h"
+#include "dsp/QoGrainShifter2.h"
 #include "dsp/QoHaas.h"
 #include "dsp/QoOverDrive.h"
 #include "dsp/QoReverse.h"
@@ -424,6 +426,67 @@ private:
     bool switchedOn = true, ran = false;
 };
 
+/** The grain shifter as its owners run it: pitch, size and jitter targets written between
+    blocks, the phases prepared once per block, then the whole block shifted (the pitch shifter)
+    or every sample through processSample across both channels (the grain delay's loop), in
+    turn. Reset with its owner. */
+class GrainShifterSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { shifter.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override
+    {
+        shifter.setPitchTarget (1.5f * p - 0.5f);
+        shifter.setSizeTarget (p);
+        shifter.setJitter (0.1f * p * p);
+    }
+    void jumpTransport (double) noexcept override { shifter.reset(); }
+    void process (Block block) noexcept override
+    {
+        const auto n = (int) block.getNumSamples();
+        shifter.prepareNextBlkProcess (n);
+        if ((blocks++ % 2) == 0)
+        {
+            shifter.process (Context (block));
+            return;
+        }
+        for (int i = 0; i < n; ++i)
+            for (size_t ch = 0; ch < 2; ++ch)
+                block.setSample ((int) ch, i, shifter.processSample (block.getSample ((int) ch, i), i, (int) ch));
+    }
+
+private:
+    QoGrainShifter2 shifter;
+    int blocks = 0;
+};
+
+/** The ducker as the delays and reverbs run it: amount and release set before every push of
+    the dry block, the gain curve applied to the wet block (here the block itself). Switched
+    off (reset every block) over the top fifth of the sweep, and reset with its owner. */
+class DuckerSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int maxBlock) override { ducker.prepare (stereoSpec (rate, maxBlock)); }
+    void automate (float p) noexcept override { amount = p; release = 1.0f - p; }
+    void jumpTransport (double) noexcept override { ducker.reset(); }
+    void process (Block block) noexcept override
+    {
+        if (amount > 0.8f)
+        {
+            ducker.reset();
+            return;
+        }
+        ducker.setAmount (amount);
+        ducker.setReleaseControl (release);
+        ducker.pushSourceSamples (block);
+        ducker.applyGain (block);
+    }
+
+private:
+    QoDucker_Engine ducker;
+    float amount = 0.5f, release = 0.5f;
+};
+
 template <typename Subject>
 std::unique_ptr<AudioSubject> makeCore() { return std::make_unique<Subject>(); }
 } // namespace
@@ -451,6 +514,8 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         { "QoHaas",                makeCore<HaasSubject> },
         { "QoStereoWidth",         makeCore<StereoWidthSubject> },
         { "QoReverse",             makeCore<ReverseSubject> },
+        { "QoGrainShifter2",       makeCore<GrainShifterSubject> },
+        { "QoDucker_Engine",       makeCore<DuckerSubject> },
     };
     return rows;
 }

@@ -1,0 +1,160 @@
+#include "dsp/QoGrainShifter2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float maxRandom = 0.9999999f;
+// The phase ramp glides to a new rate over 10 ms (the single-precision constant).
+constexpr float phaseRampSeconds = 0.01f;
+constexpr double sizeRampSeconds = 0.001;
+constexpr double pitchRampSeconds = 0.0001;
+} // namespace
+
+QoGrainShifter2::QoGrainShifter2()
+    : ring (maxChannels, 11025 + 1)
+{
+    ring.clear();
+    window.initialise ([] (float x) { return std::pow (std::abs (std::sin (juce::MathConstants<float>::pi * x)), 0.6f); },
+                       0.0f, 1.0f, 256);
+    random.setSeedRandomly();
+    restartGrains();
+}
+
+void QoGrainShifter2::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    sampleRate = (float) spec.sampleRate;
+    ringLength = std::max (2, (int) (0.25 * spec.sampleRate));
+    ring.setSize (maxChannels, ringLength + 1);
+
+    phasor.sampleRate = sampleRate;
+    phasor.inverseSampleRate = 1.0f / std::max (sampleRate, 1000.0f);
+    phasor.smoothedFrequency.reset ((int) std::floor (sampleRate * phaseRampSeconds));
+    phasor.absIncrement = std::abs (phasor.frequency) * phasor.inverseSampleRate;
+
+    phaseBufferLength = (int) spec.maximumBlockSize;
+    phaseBuffer.allocate ((size_t) std::max (1, phaseBufferLength), true);
+
+    sizeSmoother.reset ((int) (sizeRampSeconds * spec.sampleRate));
+    pitchSmoother.reset ((int) (pitchRampSeconds * spec.sampleRate));
+    reset();
+}
+
+void QoGrainShifter2::restartGrains() noexcept
+{
+    for (size_t g = 0; g < grains.size(); ++g)
+    {
+        grains[g].phaseOffset = g == 0 ? 0.0f : 0.5f;
+        grains[g].cachedDelay.fill (-1.0f);
+    }
+}
+
+void QoGrainShifter2::reset()
+{
+    ring.clear();
+    writeIndex.fill (ringLength - 1);
+    if (phaseBufferLength > 0)
+        std::fill_n (phaseBuffer.get(), phaseBufferLength, 0.0f);
+
+    phasor.phase = 0.0f;
+    phasor.smoothedFrequency.setCurrentAndTargetValue (phasor.smoothedFrequency.getTargetValue());
+    restartGrains();
+    sizeSmoother.setCurrentAndTargetValue (sizeSmoother.getTargetValue());
+    pitchSmoother.setCurrentAndTargetValue (pitchSmoother.getTargetValue());
+}
+
+void QoGrainShifter2::prepareNextBlkProcess (int numSamples) noexcept
+{
+    grainSeconds = grainSecondsFor (sizeSmoother.getNextValue());
+    const auto p = pitchSmoother.getNextValue();
+    phasor.setFrequency (p / std::max (grainSeconds, minGrainSeconds));
+
+    const auto n = juce::jlimit (0, phaseBufferLength, numSamples);
+    if (n > 0)
+    {
+        float* channels[] = { phaseBuffer.get() };
+        juce::dsp::AudioBlock<float> phases (channels, 1, (size_t) n);
+        phasor.process (juce::dsp::ProcessContextReplacing<float> (phases));
+    }
+
+    for (auto& grain : grains)
+        grain.restartArmed = true;
+}
+
+float QoGrainShifter2::readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept
+{
+    const auto grainPhase = std::fmod (phase + grain.phaseOffset, 1.0f);
+    windowOut = window.processSample (grainPhase);
+
+    // The new length is taken while the window is nearly closed, so the jump is not heard.
+    if (windowOut < restartWindowLevel && grain.restartArmed)
+    {
+        const auto size = sizeSmoother.getNextValue();
+        const auto r = std::min (random.nextFloat(), maxRandom);
+        grain.lengthSeconds = grainSeconds = grainSecondsFor (juce::jlimit (0.0f, 1.0f, size + jitter * r));
+        grain.restartArmed = false;
+    }
+
+    const auto c = (size_t) channel;
+    const auto delaySeconds = (1.0f - grainPhase) * grain.lengthSeconds;
+    if (delaySeconds != grain.cachedDelay[c])
+    {
+        const auto d = delaySeconds * sampleRate;
+        const auto whole = (int) d;
+        grain.intDelay[c] = std::max (whole, 1);
+        grain.frac[c] = std::min (d - (float) whole, 1.0f);
+        grain.cachedDelay[c] = delaySeconds;
+    }
+
+    const auto* samples = ring.getReadPointer (channel);
+    auto r0 = writeIndex[c] - grain.intDelay[c];
+    if (r0 < 0)
+        r0 += ringLength;
+    auto r1 = r0 - 1;
+    if (r1 < 0)
+        r1 += ringLength;
+
+    // First-order all-pass interpolation between the two neighbouring samples.
+    const auto eta = 1.0f - grain.frac[c];
+    const auto y = samples[r1] + eta * samples[r0] - eta * grain.apState[c];
+    grain.apState[c] = y;
+    return y;
+}
+
+float QoGrainShifter2::processSample (float in, int index, int channel) noexcept
+{
+    if (channel < 0 || channel >= maxChannels)
+        return in;
+
+    const auto c = (size_t) channel;
+    ring.setSample (channel, writeIndex[c], in);
+
+    const auto phase = phaseBuffer[juce::jlimit (0, std::max (0, phaseBufferLength - 1), index)];
+    float windowA = 0.0f, windowB = 0.0f;
+    const auto yA = readGrain (grains[0], phase, channel, windowA);
+    const auto yB = readGrain (grains[1], phase, channel, windowB);
+
+    if (++writeIndex[c] == ringLength)
+        writeIndex[c] = 0;
+    return windowA * yA + windowB * yB;
+}
+
+void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto& block = context.getOutputBlock();
+    const auto channels = (int) std::min (block.getNumChannels(), (size_t) maxChannels);
+    const auto n = (int) block.getNumSamples();
+
+    // Sample by sample across the channels, so both channels see a grain restart at one index.
+    for (int i = 0; i < n; ++i)
+        for (int ch = 0; ch < channels; ++ch)
+        {
+            auto* x = block.getChannelPointer ((size_t) ch);
+            x[i] = processSample (x[i], i, ch);
+        }
+}
