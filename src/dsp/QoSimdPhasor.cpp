@@ -3,6 +3,7 @@
 #include "dsp/QoPhaseRamp.h"
 
 #include <algorithm>
+#include <cmath>
 
 void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
 {
@@ -34,6 +35,24 @@ void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples)
             qoPhaseRamp::writeSteadyWithOffset (out, n, phase, increment.getTargetValue(), phaseOffset,
                                                 lanePhase, laneStep);
     }
+}
+
+void QoSimdPhasor::setUp (double ownerRate, float incrementRampSeconds) noexcept
+{
+    sampleRate = (float) std::max (ownerRate, 1000.0);
+    inverseSampleRate = 1.0f / sampleRate;
+    increment.reset ((int) std::floor (sampleRate * incrementRampSeconds));
+    samplesPerBeat = sampleRate * 60.0f / bpm;
+    restart();
+    isPrepared = true;
+}
+
+void QoSimdPhasor::restart() noexcept
+{
+    phase = 0.0f;
+    lanePhase = {};
+    increment.setCurrentAndTargetValue (increment.getTargetValue());
+    oneShotDone = false;
 }
 
 // The phase stops at oneShotEnd; the offset shifts the output only, so with an offset the

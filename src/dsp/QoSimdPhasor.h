@@ -22,6 +22,15 @@ public:
         block's end). [audio thread] */
     void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
 
+    /** The set-up an owner's prepare performs: the rate fields for ownerRate (held at 1000 Hz or
+        more), a ramp of `increment` over incrementRampSeconds, the beat length at `bpm`, a
+        restart and the prepared flag. [message thread] */
+    void setUp (double ownerRate, float incrementRampSeconds) noexcept;
+
+    /** Phase 0, lanes 0, the increment at its target and the one-shot end cleared.
+        [audio thread] */
+    void restart() noexcept;
+
     bool isSynced = false;    // owner's tempo-sync flag; not read here
     bool isPrepared = false;  // set by the owner's prepare; not read here
     bool oneShot = false;     // stop at oneShotEnd instead of wrapping

@@ -2,6 +2,9 @@
 
 #include "dsp/QoPhaseRamp.h"
 
+#include <algorithm>
+#include <cmath>
+
 void QoStereoPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
 {
     const auto n = qoPhaseRamp::writableSamples (block, numSamples);
@@ -29,4 +32,25 @@ void QoStereoPhasor::process (juce::dsp::AudioBlock<float>& block, int numSample
             right[i] = qoPhaseRamp::frac (left[i] + stereoOffset.getNextValue());
     else
         juce::FloatVectorOperations::copy (right, left, n);
+}
+
+void QoStereoPhasor::setUp (double ownerRate) noexcept
+{
+    sampleRate = (float) std::max (ownerRate, 1000.0);
+    inverseSampleRate = 1.0f / sampleRate;
+    increment.reset ((int) std::floor (sampleRate * rampTime));
+    stereoOffset.reset ((int) std::floor (sampleRate * 0.01f));
+    phaseOffsetSmoothed.reset ((int) std::floor (sampleRate * 0.01f));
+    samplesPerBeat = sampleRate * 60.0f / bpm;
+    restart();
+    isPrepared = true;
+}
+
+void QoStereoPhasor::restart() noexcept
+{
+    phase = 0.0f;
+    lanePhase = {};
+    increment.setCurrentAndTargetValue (increment.getTargetValue());
+    stereoOffset.setCurrentAndTargetValue (stereoOffset.getTargetValue());
+    phaseOffsetSmoothed.setCurrentAndTargetValue (phaseOffsetSmoothed.getTargetValue());
 }

@@ -19,6 +19,14 @@ public:
         channels, the offset phases into channel 1 (never past the block's end). [audio thread] */
     void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
 
+    /** The set-up an owner's prepare performs: the rate fields for ownerRate (held at 1000 Hz or
+        more), the ramp lengths (`increment` over `rampTime`, both offsets over 0.01 s), the beat
+        length at `bpm`, a restart and the prepared flag. [message thread] */
+    void setUp (double ownerRate) noexcept;
+
+    /** Phase 0, lanes 0 and every smoother at its target. [audio thread] */
+    void restart() noexcept;
+
     bool isSynced = false;             // owner's tempo-sync flag; not read here
     bool isPrepared = false;           // set by the owner's prepare; not read here
     SmoothedFloat increment;           // phase increment per sample

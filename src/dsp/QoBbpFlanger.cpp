@@ -1,0 +1,183 @@
+#include "dsp/QoBbpFlanger.h"
+
+#include "dsp/QoBlockPieces.h"
+#include "dsp/QoTptCutoff.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double rampSeconds = 0.05, offsetRampSeconds = 0.0001, gainRampSeconds = 0.04;
+constexpr double delaySeconds = 0.1;
+constexpr float voicePhaseOffsets[] = { 0.0f, 2.0f / 3.0f, 1.0f / 3.0f };
+} // namespace
+
+QoBbpFlanger::QoBbpFlanger()
+{
+    window.initialise ([] (float x) { return 1.0f - 2.0f * std::abs (x - 0.5f); }, 0.0f, 1.0f, 128);
+    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    outputGain.setGainLinear (1.0f); // the framework's gain starts at 0
+    outputGain.setRampDurationSeconds (gainRampSeconds);
+    lowCut.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    highCut.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    auto stereo = spec;
+    stereo.numChannels = 2;
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (sampleRate / 1000.0);
+    maxBlock = spec.maximumBlockSize;
+
+    phasor.setUp (sampleRate);
+    lowCut.prepare (stereo);
+    highCut.prepare (stereo);
+    setLowCutCutoff (180.0f);
+    setGuardedCutoff (highCut, 12000.0f, sampleRate);
+    outputGain.prepare (stereo);
+    mixer.prepare (stereo);
+    for (auto& voice : voices)
+    {
+        voice.delay.setMaximumDelayInSamples (std::max ((int) (delaySeconds * sampleRate), 3));
+        voice.delay.prepare (stereo);
+        voice.window.setSize (2, (int) maxBlock);
+        voice.delayTime.setSize (2, (int) maxBlock);
+    }
+    update();
+    reset();
+}
+
+void QoBbpFlanger::reset()
+{
+    const auto rampSteps = (int) std::floor (sampleRate * rampSeconds);
+    for (auto& voice : voices)
+    {
+        voice.delay.reset();
+        voice.window.clear();
+        voice.delayTime.clear();
+        voice.feedbackState = {};
+        voice.depth.reset (rampSteps);
+    }
+    phasor.restart();
+    outputGain.reset();
+    mixer.reset();
+    for (auto& gain : feedbackGain)
+        gain.reset (rampSteps);
+    offsetSmoother.reset ((int) std::floor (sampleRate * offsetRampSeconds));
+    lowCut.reset();
+    highCut.reset();
+}
+
+void QoBbpFlanger::update() noexcept
+{
+    for (auto& voice : voices)
+        voice.depth.setTargetValue (depth);
+    mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, mix));
+    phasor.increment.setTargetValue (std::abs (rate) * phasor.inverseSampleRate);
+    offsetSmoother.setTargetValue (stereoOffset);
+    phasor.stereoOffset.setTargetValue (offsetSmoother.getNextValue());
+    for (auto& gain : feedbackGain)
+        gain.setTargetValue (invertFeedback ? -feedback : feedback);
+}
+
+void QoBbpFlanger::setLowCutCutoff (float hz) noexcept
+{
+    setGuardedCutoff (lowCut, hz, sampleRate);
+}
+
+void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    qoBlock::forEachPiece (block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2)), maxBlock,
+                           [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });
+}
+
+void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) noexcept
+{
+    const auto n = (int) numSamples;
+    auto phases = juce::dsp::AudioBlock<float> (voices[0].delayTime).getSubsetChannelBlock (0, numChannels);
+    phasor.process (phases, n);
+
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        auto* p0 = voices[0].delayTime.getWritePointer ((int) c);
+        if (direction == 0)
+            for (int i = 0; i < n; ++i)
+                p0[i] = 1.0f - p0[i];
+
+        for (size_t k = 1; k < voices.size(); ++k)
+        {
+            auto* p = voices[k].delayTime.getWritePointer ((int) c);
+            for (int i = 0; i < n; ++i)
+                p[i] = std::fmod (p0[i] + voicePhaseOffsets[k], 1.0f);
+        }
+    }
+
+    for (auto& voice : voices)
+    {
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto* p = voice.delayTime.getReadPointer ((int) c);
+            auto* w = voice.window.getWritePointer ((int) c);
+            for (int i = 0; i < n; ++i)
+                w[i] = window.processSample (p[i]);
+        }
+
+        // A sawtooth from 0 to the depth's share of the sweep, one depth step per sample.
+        for (int i = 0; i < n; ++i)
+        {
+            const auto scale = sweepMs * voice.depth.getNextValue() * samplesPerMs;
+            for (size_t c = 0; c < numChannels; ++c)
+            {
+                auto* d = voice.delayTime.getWritePointer ((int) c);
+                d[i] = std::max (d[i] * scale, 0.0f);
+            }
+        }
+    }
+}
+
+void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
+{
+    const auto channels = block.getNumChannels();
+    const auto n = block.getNumSamples();
+
+    mixer.pushDrySamples (block);
+    const juce::dsp::ProcessContextReplacing<float> context (block);
+    lowCut.process (context);
+    highCut.process (context);
+    writeVoiceControls (channels, n);
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* samples = block.getChannelPointer (c);
+        auto& gain = feedbackGain[c];
+        const auto ch = (int) c;
+
+        for (size_t i = 0; i < n; ++i)
+        {
+            const auto x = samples[i];
+            std::array<float, numVoices> y {};
+            float sum = 0.0f;
+            for (size_t k = 0; k < voices.size(); ++k)
+            {
+                auto& voice = voices[k];
+                voice.delay.pushSample (ch, x + voice.feedbackState[c]);
+                y[k] = qoBlock::popClamped (voice.delay, ch, voice.delayTime.getReadPointer (ch)[i]);
+                sum += voice.window.getReadPointer (ch)[i] * y[k];
+            }
+            samples[i] = sum;
+
+            const auto g = gain.getNextValue();
+            for (size_t k = 0; k < voices.size(); ++k)
+                voices[k].feedbackState[c] = std::tanh (g * y[k]);
+        }
+    }
+
+    outputGain.process (context);
+    mixer.mixWetSamples (block);
+}
