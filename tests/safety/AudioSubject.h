@@ -59,4 +59,7 @@ const std::vector<AudioSubjectRow>& fxUnitSubjects();
 /** One row per step sequencer, shaper, 2D LFO and gate sequencer engine, each alone outside the
     rack; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& sequencedModulatorSubjects();
+
+/** The plate reverb core and one row per reverb unit; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& reverbSubjects();
 } // namespace qosubject

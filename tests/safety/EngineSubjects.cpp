@@ -301,6 +301,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         const auto& units = fxUnitSubjects();
         all.insert (all.end(), units.begin(), units.end());
         all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
+        all.insert (all.end(), reverbSubjects().begin(), reverbSubjects().end());
         return all;
     }();
     return rows;

@@ -3,7 +3,10 @@
 #include "engine/filter/Filter_EngineHandler.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
+#include "engine/fx/units/QoModVerbEngine.h"
+#include "engine/fx/units/QoReverbEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
+#include "engine/fx/units/QoTremVerbEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
@@ -39,9 +42,9 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 28, nullptr },                    // gate
     { 29, nullptr },                    // envelope shaper
     { 30, nullptr },                    // limiter
-    { 31, nullptr },                    // plate reverb
-    { 32, nullptr },                    // modulated reverb
-    { 33, nullptr },                    // tremolo reverb
+    { 31, build<QoReverbEngine> },
+    { 32, build<QoModVerbEngine> },
+    { 33, build<QoTremVerbEngine> },
     { 34, build<QoUtilEngine> },
     { 35, build<QoHaasEngine> },
     { 36, build<QoBassMonoEngine> },
