@@ -89,7 +89,7 @@ TEST (QoReverbUnits, SharedControlLawsInEveryUnit)
 TEST (QoReverbUnits, RT60RisesWithTheDecayControl)
 {
     // Each pass through a half multiplies by g twice (after the damping filter and on the cross
-    // feed); a half is about 10 810 samples long, so RT60 ≈ 3 × 10 810 / (−20 log10 g) samples.
+    // feed); a half is about 10 810 samples long, so RT60 ≈ 60 × 10 810 / (−40 log10 g) samples.
     constexpr double rate = 44100.0;
     double previous = 0.0;
     for (const auto decay : { 0.05f, 0.2f, 0.4f, 0.6f })
@@ -108,9 +108,9 @@ TEST (QoReverbUnits, RT60RisesWithTheDecayControl)
 
         const auto rt60 = rt60Seconds (response, rate);
         const auto g = 0.11 + 0.8895 * std::pow ((double) decay, 0.4);
-        const auto expected = 3.0 * 10810.0 / (-20.0 * std::log10 (g)) / rate;
+        const auto expected = 60.0 * 10810.0 / (-40.0 * std::log10 (g)) / rate;
         EXPECT_GT (rt60, previous);
-        EXPECT_NEAR (rt60, expected, 0.2 * expected);
+        EXPECT_NEAR (rt60, expected, 0.1 * expected);
         previous = rt60;
     }
 }
