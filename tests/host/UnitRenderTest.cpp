@@ -735,6 +735,62 @@ TEST (HostedOfflineRender, TremoloPanHalfACycleApartPansAtItsFreeRate)
     EXPECT_NEAR (periodMs, 1000.0 / expectedHz, 1.0);
 }
 
+/** RT60 in seconds of one channel from start on: Schroeder's backward-integrated energy, the
+    line through its -5 and -25 dB points extended to -60 dB. */
+double rt60Seconds (const juce::AudioBuffer<float>& buffer, int channel, int start)
+{
+    std::vector<double> tail ((size_t) (buffer.getNumSamples() - start));
+    double sum = 0.0;
+    for (size_t i = tail.size(); i-- > 0;)
+    {
+        const double x = buffer.getSample (channel, start + (int) i);
+        sum += x * x;
+        tail[i] = sum;
+    }
+    const auto crossing = [&tail] (double db)
+    {
+        const auto level = tail[0] * std::pow (10.0, db / 10.0);
+        return (double) (std::find_if (tail.begin(), tail.end(), [level] (double e) { return e < level; }) - tail.begin());
+    };
+    return 3.0 * (crossing (-25.0) - crossing (-5.0)) / rate;
+}
+
+TEST (HostedOfflineRender, PlateReverbTailLengthensWithItsDecay)
+{
+    // The plate reverb alone in the rack, fully wet, high damping off; a click just after the
+    // start-up gate. Its tail must decay, and the more slowly the higher the decay control.
+    double previous = 0.0;
+    for (const auto decay : { 0.1, 0.35, 0.6 })
+    {
+        SCOPED_TRACE (decay);
+        HostedPlugin host;
+        host.loadEdited ([decay] (juce::XmlElement& root)
+        {
+            setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 31 }));
+            setUnitProperty (root, "F_H0_", "a0", 1.0);
+            setUnitProperty (root, "F_H0_", "h0", 1.0);
+            setUnitProperty (root, "F_H0_", "d0", 0.0);
+            setUnitProperty (root, "F_H0_", "i0", decay);
+        });
+
+        juce::AudioBuffer<float> input (2, firstProcessedSample + (int) (5.0 * rate));
+        input.clear();
+        const auto click = firstProcessedSample + blockSize;
+        input.setSample (0, click, 1.0f);
+        input.setSample (1, click, 1.0f);
+        const auto output = host.render (input);
+
+        const auto early = rms (output, 0, click, (int) (0.5 * rate));
+        const auto late = rms (output, 0, output.getNumSamples() - (int) (0.5 * rate), (int) (0.5 * rate));
+        EXPECT_GT (early, 1.0e-4);
+        EXPECT_LT (late, 0.5 * early) << "the tail decays";
+
+        const auto rt60 = rt60Seconds (output, 0, click);
+        EXPECT_GT (rt60, previous);
+        previous = rt60;
+    }
+}
+
 TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad)
 {
     HostedPlugin host;

@@ -107,4 +107,6 @@ const std::vector<AudioSubjectRow>& dynamicsCoreSubjects();
     engineSubjects()). [message thread] */
 const std::vector<AudioSubjectRow>& modulationCoreSubjects();
 const std::vector<AudioSubjectRow>& modulationFxSubjects();
+/** The plate reverb core and one row per reverb unit; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& reverbSubjects();
 } // namespace qosubject

@@ -301,7 +301,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         // Each family's rows live in its own file.
         for (const auto* family : { &fxUnitSubjects(), &sequencedModulatorSubjects(), &modulatorSubjects(),
                                     &formantResonatorSubjects(), &eqSubjects(), &delaySubjects(),
-                                    &filterEngineSubjects(), &dynamicsSubjects(), &modulationFxSubjects() })
+                                    &filterEngineSubjects(), &dynamicsSubjects(), &modulationFxSubjects(),
+                                    &reverbSubjects() })
             all.insert (all.end(), family->begin(), family->end());
         return all;
     }();

@@ -18,12 +18,15 @@
 #include "engine/fx/units/QoLimiterEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoModVerbEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
+#include "engine/fx/units/QoReverbEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoTrePanEngine.h"
+#include "engine/fx/units/QoTremVerbEngine.h"
 #include "engine/fx/units/QoTriChorusEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVibratoEngine.h"
@@ -62,9 +65,9 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 28, build<QoGateEngine> },
     { 29, build<QoEnvShaperEngine> },
     { 30, build<QoLimiterEngine> },
-    { 31, nullptr },                    // plate reverb
-    { 32, nullptr },                    // modulated reverb
-    { 33, nullptr },                    // tremolo reverb
+    { 31, build<QoReverbEngine> },
+    { 32, build<QoModVerbEngine> },
+    { 33, build<QoTremVerbEngine> },
     { 34, build<QoUtilEngine> },
     { 35, build<QoHaasEngine> },
     { 36, build<QoBassMonoEngine> },

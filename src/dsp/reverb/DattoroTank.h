@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dsp/QoSimdPhasor.h"
+#include "dsp/reverb/ReverbDelays.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+/** The plate reverb's figure-of-eight tank: two cross-coupled halves, each a modulated all-pass,
+    a delay, a damping low-pass, the decay gain, a second all-pass and a second delay whose taps
+    two LFOs move. The stereo output (wet only) is a signed sum of seven taps per side, taken
+    inside both halves. All lengths are fixed sample counts at every rate.
+
+    The owner writes the targets of the smoothers between blocks: decay (gain per pass),
+    damping (0..1: 1 opens the damping low-pass to min (rate / 2, 14 kHz), 0 closes it to 2 kHz),
+    and the rate (Hz) and depth (0..1) of the tap modulation. */
+class DattoroTank : public juce::dsp::ProcessorBase
+{
+public:
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    /** [message thread] */
+    DattoroTank();
+
+    /** Sizes every delay and the LFO buffer, sets the smoother ramps (snapped), then reset().
+        [message thread] */
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+
+    /** Two channels in place (a one-channel block gets the left output); each input channel
+        feeds its half. [audio thread] */
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+
+    /** Clears the delays, the all-passes, the damping filter and the feedback; the LFOs and the
+        smoothers keep their state. [audio thread] */
+    void reset() override;
+
+    /** The damping low-pass cutoff now in use, in Hz. */
+    float getDampingCutoff() const noexcept { return damping.getCutoffFrequency(); }
+
+    Smoother decaySmoother { 0.7420864f };
+    Smoother dampingSmoother { 0.5f };
+    Smoother rateSmoother { 0.5f };
+    Smoother depthSmoother { 0.1f };
+
+private:
+    static constexpr float outputGain = 0.6f;
+
+    void fillLfo (size_t n) noexcept;
+
+    juce::dsp::ProcessSpec spec { 44100.0, 512, 2 };
+    APF_For_Reverb apf1, apf2;
+    ModulatedAPF_For_Reverb modApf1, modApf2;
+    QoNoFbMtapDelay delayA, delayC;
+    QoModMtapDelay delayB, delayD;
+    juce::dsp::FirstOrderTPTFilter<float> damping;
+    float feedbackL = 0.0f, feedbackR = 0.0f;
+    juce::dsp::LookupTableTransform<float> lfoTable;
+    QoSimdPhasor lfo1, lfo2;
+    juce::AudioBuffer<float> lfoBuffer;
+};

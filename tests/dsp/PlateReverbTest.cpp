@@ -1,0 +1,159 @@
+#include "dsp/reverb/DattoroDiffuser.h"
+#include "dsp/reverb/DattoroTank.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+juce::dsp::ProcessSpec stereoSpec (double rate) { return { rate, 512, 2 }; }
+
+/** Runs both channels of a stereo signal through a processor in 512-sample blocks. */
+template <typename Processor>
+void runStereo (Processor& p, std::vector<float>& left, std::vector<float>& right)
+{
+    for (size_t start = 0; start < left.size(); start += 512)
+    {
+        const auto n = std::min<size_t> (512, left.size() - start);
+        float* channels[] = { left.data() + start, right.data() + start };
+        juce::dsp::AudioBlock<float> block (channels, 2, n);
+        p.process (juce::dsp::ProcessContextReplacing<float> (block));
+    }
+}
+
+double energy (const std::vector<float>& x)
+{
+    double e = 0.0;
+    for (auto v : x)
+        e += (double) v * v;
+    return e;
+}
+} // namespace
+
+TEST (DattoroDiffuser, AllPassLengthsFollowTheRateInSinglePrecision)
+{
+    struct Case
+    {
+        double rate;
+        std::array<int, 4> lengths;
+    };
+    // N / rate seconds converted back in single precision loses the third length's last sample.
+    const Case cases[] = {
+        { 44100.0, { 139, 107, 379, 277 } },
+        { 48000.0, { 139, 107, 378, 277 } },
+        { 96000.0, { 139, 107, 378, 277 } },
+        { 192000.0, { 139, 107, 378, 277 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.rate);
+        DattoroDiffuser diffuser;
+        diffuser.prepare (stereoSpec (c.rate));
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ (diffuser.getDiffuserLength (i), c.lengths[i]) << "all-pass " << i;
+    }
+}
+
+TEST (ReverbAllPasses, PassEveryFrequencyWithUnitEnergy)
+{
+    // An all-pass keeps the energy of an impulse: its response's squares sum to 1.
+    APF_For_Reverb plain;
+    plain.setLength (379, 44100.0);
+    plain.gain = 0.625f;
+    ModulatedAPF_For_Reverb swept;
+    swept.setLength (683, 44100.0);
+    swept.gain = 0.7f;
+
+    std::vector<float> a (40000, 0.0f), b (40000, 0.0f);
+    a[0] = b[0] = 1.0f;
+    for (auto& x : a)
+        x = plain.processSample (x);
+    for (auto& x : b)
+        x = swept.processSample (x);
+
+    EXPECT_NEAR (energy (a), 1.0, 1.0e-4);
+    // The swept one reads its delay between two samples: linear interpolation in the loop
+    // loses a little.
+    EXPECT_NEAR (energy (b), 1.0, 1.0e-2);
+    EXPECT_FLOAT_EQ (a[0], 0.625f);  // g·x at once
+    EXPECT_FLOAT_EQ (a[379], 1.0f - 0.625f * 0.625f);
+    EXPECT_FLOAT_EQ (b[0], -0.7f);   // the reverse sign convention
+    EXPECT_EQ (swept.getSize(), 683);
+}
+
+TEST (DattoroTank, ImpulseFirstReachesEachSideThroughItsShortestTap)
+{
+    for (const auto rate : { 44100.0, 48000.0 })
+    {
+        SCOPED_TRACE (rate);
+        DattoroTank tank;
+        tank.prepare (stereoSpec (rate));
+        tank.depthSmoother.setCurrentAndTargetValue (0.0f);
+
+        std::vector<float> left (1024, 0.0f), right (1024, 0.0f);
+        left[0] = right[0] = 1.0f;
+        runStereo (tank, left, right);
+
+        const auto firstNonZero = [] (const std::vector<float>& x) {
+            return (int) (std::find_if (x.begin(), x.end(), [] (float v) { return v != 0.0f; }) - x.begin());
+        };
+        // 0.6 × (−0.7): the modulated all-pass passes −g·x at once, then the tap.
+        ASSERT_EQ (firstNonZero (left), 263);
+        ASSERT_EQ (firstNonZero (right), 353);
+        EXPECT_NEAR (left[263], -0.42f, 1.0e-6f);
+        EXPECT_NEAR (right[353], -0.42f, 1.0e-6f);
+    }
+}
+
+TEST (DattoroTank, DampingCutoffFollowsItsControl)
+{
+    struct Case
+    {
+        double rate;
+        float damping, cutoff;
+    };
+    const Case cases[] = {
+        { 44100.0, 1.0f, 14000.0f },
+        { 22050.0, 1.0f, 11025.0f * 0.98f }, // held below Nyquist
+        { 44100.0, 0.0f, 2000.0f },
+    };
+    for (const auto& c : cases)
+    {
+        DattoroTank tank;
+        tank.prepare (stereoSpec (c.rate));
+        EXPECT_FLOAT_EQ (tank.getDampingCutoff(), std::min (6500.0f, 0.49f * (float) c.rate));
+        tank.dampingSmoother.setTargetValue (c.damping);
+        std::vector<float> left (64 * 512, 0.0f), right (left);
+        runStereo (tank, left, right);
+        EXPECT_NEAR (tank.getDampingCutoff(), c.cutoff, 1.0f) << c.rate;
+    }
+}
+
+TEST (PlateReverb, ResetLeavesSilenceButForThePreDelayLine)
+{
+    DattoroDiffuser diffuser;
+    DattoroTank tank;
+    diffuser.prepare (stereoSpec (44100.0));
+    tank.prepare (stereoSpec (44100.0));
+    diffuser.preDelaySmoother.setCurrentAndTargetValue (1000.0f);
+
+    juce::Random random (7);
+    std::vector<float> left (8192), right (8192);
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = right[i] = random.nextFloat() * 2.0f - 1.0f;
+    runStereo (diffuser, left, right);
+    runStereo (tank, left, right);
+
+    diffuser.reset();
+    tank.reset();
+    std::vector<float> silentL (4096, 0.0f), silentR (4096, 0.0f);
+    runStereo (tank, silentL, silentR);
+    EXPECT_EQ (energy (silentL) + energy (silentR), 0.0);
+
+    // The pre-delay line still holds the last 1000 input samples: they come out after a reset.
+    std::vector<float> l (1000, 0.0f), r (1000, 0.0f);
+    runStereo (diffuser, l, r);
+    EXPECT_GT (energy (l), 1.0);
+}
