@@ -37,8 +37,8 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& newSpec)
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
     lfoBuffer.clear();
 
-    lfo1.setUp (rate, lfoIncrementRampSeconds);
-    lfo2.setUp (rate, lfoIncrementRampSeconds);
+    lfo1.prepare (rate, lfoIncrementRampSeconds);
+    lfo2.prepare (rate, lfoIncrementRampSeconds);
     lfo1.increment.setCurrentAndTargetValue (lfo1StartHz * lfo1.inverseSampleRate);
     lfo2.increment.setCurrentAndTargetValue (lfo2StartHz * lfo2.inverseSampleRate);
 

@@ -115,7 +115,7 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     // Gated by the track, or bypassed while the power is off: the input fades out of the
     // section and a copy of it, delayed like the filtered signal, fades in around it.
     const auto gated = beginGate (block, fxData.mainFilterTrack, GatePower::bypassedWhileOff, powerOn);
-    delayGateCopy (gateCopyDelay, block, gated);
+    const auto addCopy = delayGateCopy (gateCopyDelay, block, gated, true);
 
     mixer.pushDrySamples (block);
     const juce::dsp::ProcessContextReplacing<float> wet (block);
@@ -124,6 +124,6 @@ void Filter_EngineHandler::processChunk (juce::dsp::AudioBlock<float> block) noe
     amp.process (wet);
     mixer.mixWetSamples (block);
 
-    if (gated)
+    if (addCopy)
         endGate (block);
 }

@@ -33,7 +33,7 @@ void QoFxEngineBase::GateCopyDelay::prepare (const juce::dsp::ProcessSpec& spec)
 {
     line.prepare (spec);
     line.reset();
-    running = false;
+    stop();
 }
 
 void QoFxEngineBase::GateCopyDelay::setDelay (float samples) noexcept
@@ -46,7 +46,27 @@ void QoFxEngineBase::GateCopyDelay::process (juce::dsp::AudioBlock<float> copy) 
     if (! running)
         line.reset();
     running = true;
+    samplesOwed = (int) std::ceil (line.getDelay());
     line.process (juce::dsp::ProcessContextReplacing<float> (copy));
+}
+
+bool QoFxEngineBase::GateCopyDelay::drain (juce::dsp::AudioBlock<float> copy) noexcept
+{
+    if (! running || samplesOwed <= 0)
+    {
+        stop();
+        return false;
+    }
+    copy.clear();
+    line.process (juce::dsp::ProcessContextReplacing<float> (copy));
+    samplesOwed -= (int) copy.getNumSamples();
+    return true;
+}
+
+void QoFxEngineBase::GateCopyDelay::stop() noexcept
+{
+    running = false;
+    samplesOwed = 0;
 }
 
 QoFxEngineBase::QoFxEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
@@ -166,15 +186,23 @@ bool QoFxEngineBase::beginGate (juce::dsp::AudioBlock<float> block, int gateTrac
     return true;
 }
 
-void QoFxEngineBase::delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool delayed) noexcept
+bool QoFxEngineBase::delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool gated,
+                                    bool delayed) noexcept
 {
-    const auto copy = delayed ? gateCopyFor (block) : juce::dsp::AudioBlock<float>();
+    const auto copy = gateCopyFor (block);
     if (copy.getNumChannels() == 0)
     {
-        delay.running = false;
-        return;
+        delay.stop();
+        return gated;
     }
-    delay.process (copy);
+    if (! gated)
+        return delay.drain (copy);
+
+    if (delayed)
+        delay.process (copy);
+    else
+        delay.stop();
+    return true;
 }
 
 void QoFxEngineBase::endGate (juce::dsp::AudioBlock<float> block) noexcept

@@ -58,10 +58,10 @@ public:
     };
 
     /** Holds a unit's gate copy back by the unit's latency, so that the copy lines up with the
-        processed signal when the gating road crossfades the two. The line advances only in the
-        blocks that delay through it (delayGateCopy), so it is cleared before the first block
-        after any pause: otherwise a road that resumes would replay what the line held when it
-        stopped. */
+        processed signal when the gating road crossfades the two. When the road stops, the unit's
+        own delay still puts out its faded input for as long as the latency, so the copy still in
+        the line plays out over the next blocks (drain). A road that starts afresh clears the line
+        first: it would otherwise replay what the line held when the road last stopped. */
     class GateCopyDelay
     {
     public:
@@ -80,12 +80,19 @@ public:
     private:
         friend class QoFxEngineBase;
 
-        /** Delays the copy in place; clears the line first if the previous block did not. */
+        /** Delays the copy in place; clears the line first if it was not running. */
         void process (juce::dsp::AudioBlock<float> copy) noexcept;
+
+        /** Replaces the copy's content by what the line still holds, while any of it is left;
+            returns whether it did. */
+        bool drain (juce::dsp::AudioBlock<float> copy) noexcept;
+
+        void stop() noexcept;
 
         const int maxDelay;
         juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> line;
         bool running = false;
+        int samplesOwed = 0; // copy samples still in the line
     };
 
     /** [message thread] */
@@ -158,10 +165,13 @@ protected:
         [audio thread] */
     bool beginGate (juce::dsp::AudioBlock<float> block, int gateTrack, GatePower gatePower, bool powerOn) noexcept;
 
-    /** Middle of the gating road for a unit with latency: when `delayed`, runs the copy that
-        beginGate() made and scaled through `delay`; otherwise only notes that the line sat this
-        block out. Call it every block, gated or not. [audio thread] */
-    void delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool delayed) noexcept;
+    /** Middle of the gating road for a unit with latency. While `gated` and `delayed`, runs the
+        copy that beginGate() made and scaled through `delay`; gated but not delayed, the copy
+        stays as it is and the line stops. Once the road has stopped, the copy carries what the
+        line still holds until that is out. Returns whether endGate() must add the copy after
+        processing. Call it every block, gated or not. [audio thread] */
+    bool delayGateCopy (GateCopyDelay& delay, const juce::dsp::AudioBlock<float>& block, bool gated,
+                        bool delayed) noexcept;
 
     /** End of the gating road: adds the scaled copy to the unit's output. [audio thread] */
     void endGate (juce::dsp::AudioBlock<float> block) noexcept;

@@ -37,10 +37,10 @@ public:
     {
         auto block = context.getOutputBlock();
         gated = beginGate (block, track, gatePower, powerOn);
-        delayGateCopy (copyDelay, block, gated && copyLatency > 0.0f);
+        const auto addCopy = delayGateCopy (copyDelay, block, gated, copyLatency > 0.0f);
         juce::dsp::AudioBlock<float> (seenInput).copyFrom (block);
         block.fill (tail);
-        if (gated)
+        if (addCopy)
             endGate (block);
     }
 

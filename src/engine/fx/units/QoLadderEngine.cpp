@@ -140,7 +140,7 @@ void QoLadderEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
 
     const auto& record = fxData.ladder;
     const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
-    delayGateCopy (copyDelay, block, gated && record.power);
+    const auto addCopy = delayGateCopy (copyDelay, block, gated, record.power);
 
     readControls (n);
 
@@ -152,7 +152,7 @@ void QoLadderEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
         runLadder (up.getSubBlock (start, std::min ((size_t) subBlockLength, upLength - start)));
     oversampler->processSamplesDown (io);
 
-    if (gated)
+    if (addCopy)
         endGate (block);
 
     postDisplay();

@@ -65,12 +65,12 @@ void QoLimiterEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     auto& block = context.getOutputBlock();
     const auto& record = fxData.limiter;
     const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
-    delayGateCopy (gateCopyDelay, block, gated);
+    const auto addCopy = delayGateCopy (gateCopyDelay, block, gated, true);
 
     updateParams ((int) block.getNumSamples());
     inputGain.process (context);
     core.process (context);
 
-    if (gated)
+    if (addCopy)
         endGate (block);
 }
