@@ -24,15 +24,6 @@ juce::Slider& knob (juce::Slider& slider, int w, int h, const char* name = "Driv
     return slider;
 }
 
-int countNear (const juce::Image& image, juce::Colour colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            count += near (image.getPixelAt (x, y), colour, 2) ? 1 : 0;
-    return count;
-}
-
 juce::Point<int> pixelAt (juce::Point<float> centre, float radius, float angle)
 {
     return { (int) std::floor (centre.x + radius * std::sin (angle)), (int) std::floor (centre.y - radius * std::cos (angle)) };

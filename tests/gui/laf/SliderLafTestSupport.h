@@ -83,6 +83,16 @@ inline juce::Rectangle<int> boundsOf (const juce::Image& image, juce::Colour col
     return right < 0 ? juce::Rectangle<int>() : juce::Rectangle<int>::leftTopRightBottom (left, top, right + 1, bottom + 1);
 }
 
+/** How many pixels are close to the colour. */
+inline int countNear (const juce::Image& image, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += near (image.getPixelAt (x, y), colour, 2) ? 1 : 0;
+    return count;
+}
+
 /** Sum of alpha / 255 down one column: the covered height there. */
 inline float columnCoverage (const juce::Image& image, int x)
 {
