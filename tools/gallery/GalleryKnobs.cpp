@@ -150,6 +150,10 @@ void fillKnobLooks (GallerySheet& sheet)
                                  { "bipolar +0.8", all ({ value (0.8), prop ("modsrc", "M2"), prop ("polindex", 1) }) },
                                  { "flash", all ({ value (0.3), prop ("modsrc", "LFO1"), prop ("indicator", 1) }), true },
                                  { "source, disabled", all ({ value (0.3), prop ("modsrc", "LFO1") }), false, false } });
+    addStates<QoCLAF_ModKnob> (sheet, "mod slot 60", { 60, 60 }, juce::Slider::RotaryHorizontalVerticalDrag, slot,
+                               { { "LFO1 +0.6", all ({ value (0.6), prop ("modsrc", "LFO1") }) },
+                                 { "E -0.4", all ({ value (-0.4), prop ("modsrc", "E") }) },
+                                 { "bipolar -0.5", all ({ value (-0.5), prop ("modsrc", "M2"), prop ("polindex", 1) }) } });
 }
 
 //==============================================================================

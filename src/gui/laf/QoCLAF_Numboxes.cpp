@@ -63,6 +63,23 @@ void drawValueBar (juce::Graphics& g, juce::Slider& slider)
     g.setColour (thumb.withAlpha ((juce::uint8) 0x4c));
     g.drawRect (juce::Rectangle<float> (markAtLeft ? left : left + length - mark, top, mark, barHeight), 1.0f);
 }
+
+// What only an enabled box shows: the value text, the bar over it and, while hovered, the grey
+// frame over everything.
+void drawLiveContent (juce::Graphics& g, juce::Slider& slider, const juce::Path& frame, float hoverThickness)
+{
+    if (! slider.isEnabled())
+        return;
+
+    drawValueText (g, slider);
+    drawValueBar (g, slider);
+
+    if (QoHover::isHovered (slider))
+    {
+        g.setColour (hoverColour);
+        g.strokePath (frame, mitredButt (hoverThickness));
+    }
+}
 } // namespace
 
 //==============================================================================
@@ -81,17 +98,7 @@ void QoCLAF_Numbox::drawRotarySlider (juce::Graphics& g, int, int, int, int, flo
         g.strokePath (frame, mitredButt (1.0f));
     }
 
-    if (! slider.isEnabled())
-        return;
-
-    drawValueText (g, slider);
-    drawValueBar (g, slider);
-
-    if (QoHover::isHovered (slider))
-    {
-        g.setColour (hoverColour);
-        g.strokePath (frame, mitredButt (1.0f));
-    }
+    drawLiveContent (g, slider, frame, 1.0f);
 }
 
 QoCLAF_NumboxNoBg::~QoCLAF_NumboxNoBg() = default;
@@ -106,17 +113,7 @@ void QoCLAF_NumboxNoBg2::drawRotarySlider (juce::Graphics& g, int, int, int, int
     g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId));
     g.strokePath (frame, mitredButt (1.0f));
 
-    if (! slider.isEnabled())
-        return;
-
-    drawValueText (g, slider);
-    drawValueBar (g, slider);
-
-    if (QoHover::isHovered (slider))
-    {
-        g.setColour (hoverColour);
-        g.strokePath (frame, mitredButt (1.5f));
-    }
+    drawLiveContent (g, slider, frame, 1.5f);
 }
 
 //==============================================================================
