@@ -125,10 +125,21 @@ void fillIcons (GallerySheet& sheet)
 }
 
 //==============================================================================
+} // namespace
+
+void fillKnobLooks (GallerySheet&);
+void fillNumberBoxLooks (GallerySheet&);
+void fillSliderLooks (GallerySheet&);
+
+namespace
+{
 const std::vector<GalleryFamily> families = {
     { "typefaces", fillTypefaces },
     { "base", fillBase },
     { "icons", fillIcons },
+    { "knobs", fillKnobLooks },
+    { "numboxes", fillNumberBoxLooks },
+    { "sliders", fillSliderLooks },
 };
 } // namespace
 
