@@ -116,7 +116,7 @@ TEST_F (LfoButtonTest, DisabledShowsOnlyTheOutline)
     b->setToggleState (true, juce::dontSendNotification);
     b->setEnabled (false);
     const auto image = paint (laf, *b, true);
-    EXPECT_TRUE (qoguitest::inkBounds (image.getClippedImage ({ 2, 2, 32, 18 }), 1).isEmpty() == false); // the "Bi" diagonal is outline
+    EXPECT_FALSE (qoguitest::inkBounds (image.getClippedImage ({ 2, 2, 32, 18 }), 1).isEmpty()); // the "Bi" diagonal is outline
     EXPECT_TRUE (inkOf (image, white, { 2, 2, 32, 18 }).isEmpty());
     EXPECT_TRUE (inkOf (image, blue, { 0, 0, 36, 22 }).isEmpty());
 }
