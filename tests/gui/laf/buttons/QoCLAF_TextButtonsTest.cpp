@@ -230,3 +230,16 @@ TEST (QoCLAF_RotDirButton, ConnectedEdgesRoundTheOuterSideOnly)
     EXPECT_LT (image.getPixelAt (0, 0).getAlpha(), 255);  // rounded left
     EXPECT_GE (image.getPixelAt (29, 0).getAlpha(), 63);  // square right: a quarter-covered pixel
 }
+
+TEST_F (DirButtonTest, CaptionDefaultsToSixtyFivePercentAndButtonsPaintThroughTheLookAndFeel)
+{
+    auto b = button ("Mode", 80, 30);
+    const auto unset = paint (dir, *b);
+    b->getProperties().set ("fontsize", 0.65);
+    EXPECT_TRUE (sameImage (unset, paint (dir, *b)));
+
+    // A TextButton given the look-and-feel paints exactly this: background, then caption.
+    b->setLookAndFeel (&dir);
+    EXPECT_TRUE (sameImage (b->createComponentSnapshot (b->getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB), unset));
+    b->setLookAndFeel (nullptr);
+}
