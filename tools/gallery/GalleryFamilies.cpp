@@ -3,6 +3,13 @@
 #include "gui/laf/QoCLAF_Base.h"
 #include "gui/laf/QoIconLibrary.h"
 
+void fillTextButtons (GallerySheet&);    // GalleryButtons.cpp
+void fillModeButtons (GallerySheet&);    // GalleryButtons.cpp
+void fillOptionButtons (GallerySheet&);  // GalleryButtons.cpp
+void fillBarButtons (GallerySheet&);     // GalleryButtons.cpp
+void fillIconButtons (GallerySheet&);    // GalleryButtons.cpp
+void fillPictureButtons (GallerySheet&); // GalleryButtons.cpp
+
 namespace
 {
 const juce::Colour ink (0xffdddddd);
@@ -140,6 +147,12 @@ const std::vector<GalleryFamily> families = {
     { "knobs", fillKnobLooks },
     { "numboxes", fillNumberBoxLooks },
     { "sliders", fillSliderLooks },
+    { "textbuttons", fillTextButtons },
+    { "modebuttons", fillModeButtons },
+    { "optionbuttons", fillOptionButtons },
+    { "barbuttons", fillBarButtons },
+    { "iconbuttons", fillIconButtons },
+    { "picturebuttons", fillPictureButtons },
 };
 } // namespace
 
