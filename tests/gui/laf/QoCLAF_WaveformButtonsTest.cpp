@@ -1,11 +1,14 @@
 #include "gui/laf/QoCLAF_WaveformButtons.h"
 
-#include "gui/GuiTestSupport.h"
+#include "TextLafTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using qotextlaf::nearColour;
+using qotextlaf::sameImage;
+
 const juce::Colour onColour (0xff3080f0);
 const juce::Colour iconColour (0xffffffff);
 
@@ -37,17 +40,6 @@ juce::Image render (juce::LookAndFeel& laf, const juce::String& caption, int w =
     return WaveButton (laf, caption, w, h).image();
 }
 
-bool sameImage (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return true;
-}
-
 // Bounds of the icon's (white) ink with at least minAlpha; the box outline is blue.
 juce::Rectangle<int> iconInk (const juce::Image& image, int minAlpha)
 {
@@ -57,12 +49,6 @@ juce::Rectangle<int> iconInk (const juce::Image& image, int minAlpha)
             if (const auto c = image.getPixelAt (x, y); c.getRed() >= 0xf0)
                 white.setPixelAt (x, y, c);
     return qoguitest::inkBounds (white, minAlpha);
-}
-
-bool nearColour (juce::Colour a, juce::Colour b)
-{
-    return std::abs (a.getAlpha() - b.getAlpha()) <= 1 && std::abs (a.getRed() - b.getRed()) <= 3
-           && std::abs (a.getGreen() - b.getGreen()) <= 3 && std::abs (a.getBlue() - b.getBlue()) <= 3;
 }
 
 // Total ink down one column between rows from and to (exclusive), in units of a full pixel.
