@@ -125,10 +125,26 @@ void fillIcons (GallerySheet& sheet)
 }
 
 //==============================================================================
+} // namespace
+
+// Families filled in their own files.
+void fillTextLabelLooks (GallerySheet&);
+void fillComboBoxLooks (GallerySheet&);
+void fillMenuLooks (GallerySheet&);
+void fillTabAndScrollbarLooks (GallerySheet&);
+void fillWaveformLooks (GallerySheet&);
+
+namespace
+{
 const std::vector<GalleryFamily> families = {
     { "typefaces", fillTypefaces },
     { "base", fillBase },
     { "icons", fillIcons },
+    { "labels", fillTextLabelLooks },
+    { "comboboxes", fillComboBoxLooks },
+    { "menus", fillMenuLooks },
+    { "tabs-scrollbars", fillTabAndScrollbarLooks },
+    { "waveforms", fillWaveformLooks },
 };
 } // namespace
 
