@@ -231,6 +231,30 @@ void fillTabAndScrollbarLooks (GallerySheet& sheet)
             laf->drawScrollbar (g, bar, 0, 0, 130, 10, false, 30, state.thumbSize, state.over, state.down);
         });
 
+    // Single tabs as drawTabButton paints them in the states a bar cannot hold still, and the
+    // text alone as drawTabButtonText paints it.
+    struct TabState { const char* caption; int tab; bool over, down, textOnly; };
+    for (const auto& state : { TabState { "front tab hovered", 1, true, false, false }, TabState { "back tab hovered", 0, true, false, false },
+                               TabState { "back tab pressed", 0, true, true, false }, TabState { "tab text, front", 1, false, false, true },
+                               TabState { "tab text, back", 0, false, false, true } })
+        sheet.addDrawing (state.caption, [state] (juce::Graphics& g, juce::Rectangle<int> area)
+        {
+            Shown<juce::TabbedButtonBar, QoCLAF_TabbedComp> bar (juce::TabbedButtonBar::TabsAtTop);
+            for (auto name : { "Shape", "Curve" })
+            {
+                bar.addTab (name, juce::Colour (0xff4a6a8a), -1);
+                bar.getTabButton (bar.getNumTabs() - 1)->setColour (juce::TabbedButtonBar::tabOutlineColourId, juce::Colour (0xff606060));
+            }
+            bar.setSize (120, 22);
+            bar.setCurrentTabIndex (1, false);
+            auto& button = *bar.getTabButton (state.tab);
+            g.setOrigin (area.getCentre() - button.getLocalBounds().getCentre());
+            if (state.textOnly)
+                bar.laf->drawTabButtonText (button, g, state.over, state.down);
+            else
+                bar.laf->drawTabButton (button, g, state.over, state.down);
+        });
+
     using Orientation = juce::TabbedButtonBar::Orientation;
     struct TabBar { const char* caption; Orientation orientation; bool enabled; };
     for (const auto& row : { TabBar { "Tabs at top", juce::TabbedButtonBar::TabsAtTop, true },

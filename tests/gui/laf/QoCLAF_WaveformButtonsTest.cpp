@@ -151,6 +151,14 @@ TEST (QoCLAF_WaveformButtons, AnOnButtonIsFilledAndTwoClassesFillTheWholeButtonF
         EXPECT_EQ (tiny.image().getPixelAt (0, 0).getARGB(), 0xff123456u);
     }
 
+    // Joined on the left and right: all four corners square, so the corner pixel holds a
+    // quarter of the fill under the whole width of the dimmed outline (alpha 0.25 + 0.75 x 0.38).
+    const auto roundCorner = on.image().getPixelAt (0, 0).getAlpha();
+    on.button.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+    EXPECT_NEAR (on.image().getPixelAt (0, 0).getAlpha(), 136, 2);
+    EXPECT_NEAR (on.image().getPixelAt (59, 19).getAlpha(), 136, 2);
+    EXPECT_LT (roundCorner, 100);
+
     WaveButton offOne (*looks.one, "Sin");
     offOne.button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff123456));
     EXPECT_EQ (offOne.image().getPixelAt (3, 10).getAlpha(), 0);
