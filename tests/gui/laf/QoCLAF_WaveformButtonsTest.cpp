@@ -159,6 +159,16 @@ TEST (QoCLAF_WaveformButtons, AnOnButtonIsFilledAndTwoClassesFillTheWholeButtonF
     EXPECT_NEAR (on.image().getPixelAt (59, 19).getAlpha(), 136, 2);
     EXPECT_LT (roundCorner, 100);
 
+    // Highlighted: the full on colour stroked over the class's own outline.
+    auto highlighted = [&] (juce::LookAndFeel& laf, WaveButton& b)
+    {
+        return qoguitest::render (60, 20, [&] (juce::Graphics& g)
+                                  { laf.drawButtonBackground (g, b.button, juce::Colours::red, true, false); });
+    };
+    EXPECT_TRUE (nearColour (highlighted (*looks.one, on).getPixelAt (30, 0), onColour));
+    on.button.setEnabled (false);
+    EXPECT_TRUE (nearColour (highlighted (*looks.one, on).getPixelAt (30, 0), onColour.withAlpha ((juce::uint8) 0x61)));
+
     WaveButton offOne (*looks.one, "Sin");
     offOne.button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff123456));
     EXPECT_EQ (offOne.image().getPixelAt (3, 10).getAlpha(), 0);
