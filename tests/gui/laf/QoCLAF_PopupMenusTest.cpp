@@ -136,6 +136,10 @@ TEST_F (PopupMenus, AssignMenuColoursItemsBySourceName)
     EXPECT_GE (qoguitest::inkBounds (image, 1).getX(), 11);   // text inset by a tenth of r's width
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
+        {
             if (image.getPixelAt (x, y).getAlpha() == 0xff)
+            {
                 EXPECT_EQ (image.getPixelAt (x, y).getARGB(), blue.getARGB());
+            }
+        }
 }

@@ -121,7 +121,9 @@ TEST_F (TextLabels, Label2OutlineOnlyForExactlyOneAndAloneWhileDisabled)
         const auto top = qotextlaf::snapshot (l.label).getPixelAt (60, 0);
         EXPECT_EQ (top.getAlpha() > 0, row.outlined) << row.value.toString();
         if (row.outlined)
+        {
             EXPECT_NEAR (top.getRed(), 0x80, 1);
+        }
     }
 
     LabelInParent disabled (*label2, "Track 1", juce::Colours::white);
