@@ -137,6 +137,12 @@ void fillIcons (GallerySheet& sheet)
 void fillKnobLooks (GallerySheet&);
 void fillNumberBoxLooks (GallerySheet&);
 void fillSliderLooks (GallerySheet&);
+// Families filled in their own files.
+void fillTextLabelLooks (GallerySheet&);
+void fillComboBoxLooks (GallerySheet&);
+void fillMenuLooks (GallerySheet&);
+void fillTabAndScrollbarLooks (GallerySheet&);
+void fillWaveformLooks (GallerySheet&);
 
 namespace
 {
@@ -153,6 +159,11 @@ const std::vector<GalleryFamily> families = {
     { "barbuttons", fillBarButtons },
     { "iconbuttons", fillIconButtons },
     { "picturebuttons", fillPictureButtons },
+    { "labels", fillTextLabelLooks },
+    { "comboboxes", fillComboBoxLooks },
+    { "menus", fillMenuLooks },
+    { "tabs-scrollbars", fillTabAndScrollbarLooks },
+    { "waveforms", fillWaveformLooks },
 };
 } // namespace
 
