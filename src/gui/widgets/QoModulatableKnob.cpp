@@ -59,9 +59,10 @@ void QoModulatableKnob::prepareParams (juce::ValueTree tree, QoParamAttacher& at
 void QoModulatableKnob::setAttachments (juce::AudioProcessorValueTreeState& state, juce::ValueTree tree,
                                         QoParamAttacher& attacher, juce::String name)
 {
-    // The new attachment exists before the old one goes.
-    auto replacement = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, name + "0", valueSlider);
-    attachment = std::move (replacement);
+    // The old attachment goes first: alive while the new one moves the slider to its parameter's
+    // value, it would write that value into the parameter it was bound to.
+    attachment.reset();
+    attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, name + "0", valueSlider);
 
     for (int k = 0; k < slotCount(); ++k)
         slots[(size_t) k].setAttachment (tree, attacher, name + juce::String (2 * k + 1), name + juce::String (2 * k + 2));

@@ -31,8 +31,9 @@ public:
     void prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, juce::String name, float defaultValue,
                         juce::NormalisableRange<double> range, juce::String altHead);
 
-    /** Binds the value to the host parameter name + "0" (replacing an earlier attachment) and
-        the assignments to tree properties under name. */
+    /** Binds the value to the host parameter name + "0" (an earlier attachment is released
+        first, so the parameter it served keeps its value) and the assignments to tree properties
+        under name. */
     void setAttachments (juce::AudioProcessorValueTreeState& state, juce::ValueTree tree, QoParamAttacher& attacher,
                          juce::String name);
 
