@@ -41,7 +41,7 @@ TEST_F (Binding, AMissingPropertyIsCreatedWithItsTypeWithoutUndoAndRebindingKeep
     EXPECT_FALSE (undo.canUndo());
 }
 
-TEST_F (Binding, ExistingPropertiesKeepTheirTypeUnlessTheSliderCannotHoldThem)
+TEST_F (Binding, ExistingPropertiesKeepTheirTypeUnlessOutsideTheSlidersRange)
 {
     tree.setProperty ("whole", 1, nullptr);
     tree.setProperty ("text", "abc", nullptr);
@@ -53,11 +53,12 @@ TEST_F (Binding, ExistingPropertiesKeepTheirTypeUnlessTheSliderCannotHoldThem)
     EXPECT_EQ (whole.getValue(), 1.0);
     EXPECT_FALSE (undo.canUndo());
 
-    // JUCE's slider rewrites, with undo, a value it cannot show: text as 0, numbers held to its range.
     attacher.attachToSlider (tree, "text", 0.5f, range, text);
+    EXPECT_EQ (tree["text"].toString(), "abc");
+    EXPECT_FALSE (undo.canUndo());
+
+    // JUCE's slider holds a number outside its range to the range and writes it back, with undo.
     attacher.attachToSlider (tree, "high", 0.5f, range, high);
-    EXPECT_FALSE (tree["text"].isString());
-    EXPECT_EQ ((double) tree["text"], 0.0);
     EXPECT_EQ ((double) tree["high"], 1.0);
     EXPECT_TRUE (undo.canUndo());
 }
