@@ -129,6 +129,9 @@ const std::vector<GalleryFamily> families = {
     { "typefaces", fillTypefaces },
     { "base", fillBase },
     { "icons", fillIcons },
+    { "theme", fillTheme },
+    { "guibase", fillGuiBase },
+    { "modknobs", fillModKnobs },
 };
 } // namespace
 

@@ -14,3 +14,8 @@ struct GalleryFamily
 };
 
 const std::vector<GalleryFamily>& galleryFamilies();
+
+// Fill functions written in their own files.
+void fillTheme (GallerySheet&);
+void fillGuiBase (GallerySheet&);
+void fillModKnobs (GallerySheet&);
