@@ -2,11 +2,11 @@
 
 #include "gui/base/QoGuiContracts.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
+#include "model/mod/ModSrcHandler.h"
 #include "processor/PluginProcessor.h"
 
 namespace
 {
-constexpr int numTracks = 16;
 constexpr double alwaysOpen = 1.0;
 
 bool isMenuGesture (const juce::MouseEvent& e)
@@ -23,7 +23,7 @@ juce::Identifier probabilityKey (int track)
     written into target. */
 void copyProbabilities (const juce::ValueTree& source, juce::ValueTree& target)
 {
-    for (int track = 1; track <= numTracks; ++track)
+    for (int track = 1; track <= ModSrcHandler::numTracks; ++track)
         target.setProperty (probabilityKey (track), source.getProperty (probabilityKey (track), alwaysOpen), nullptr);
 }
 } // namespace

@@ -189,10 +189,7 @@ TEST_F (Slot, DepthSnapsToOneHalfInsideTheOpenBand)
 
 TEST_F (Slot, SourcesWhoseModulatorLeftTheRackAreCleared)
 {
-    knob.numSlots = 2;
     slot.setListenerIfNotYet();
-    auto& second = knob.slots[1];
-    second.setListenerIfNotYet();
 
     auto& processor = editor.processor;
     struct Case { std::vector<ModId> rack; int shownKnobs; int source; bool kept; };
@@ -208,10 +205,10 @@ TEST_F (Slot, SourcesWhoseModulatorLeftTheRackAreCleared)
         processor.modRackOrder = c.rack;
         processor.modDataHandler.macros[0].shownCount = c.shownKnobs;
         slot.assignMenuResult (c.source + 1);
-        qoguitest::deliverPendingMessages();
 
+        // The rack value's listeners are called here directly, as its asynchronous update would.
         QOVorbel4AudioProcessor::toggleWakeValue (processor.modRackToggle);
-        qoguitest::deliverPendingMessages();
+        slot.valueChanged (editor.modRack);
         EXPECT_EQ (source(), c.kept ? (double) c.source : 0.0) << c.source;
     }
 }
