@@ -55,6 +55,16 @@ std::unique_ptr<juce::Component> onPanel (std::unique_ptr<Widget> widget, int wi
 juce::UndoManager galleryUndo;
 QoParamAttacher galleryAttacher (64, &galleryUndo);
 
+/** A plain mouse event on the component, for showing hover states. */
+juce::MouseEvent pointerOn (juce::Component& component)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, juce::MouseInputSource::defaultPressure,
+                             juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation,
+                             juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component,
+                             now, {}, now, 1, false);
+}
+
 /** A tree holding one property, for widgets that show what they are bound to. */
 juce::ValueTree treeWith (const juce::Identifier& id, const juce::var& value)
 {
@@ -108,10 +118,10 @@ void fillGuiBase (GallerySheet& sheet)
                           { g.drawImageAt (trackImage, area.getCentreX() - 15, area.getCentreY() - 15); });
     }
 
-    struct Box { const char* caption; int track; bool enabled; int blinkTicks; };
-    for (const auto& row : { Box { "CtrlSeqTarget none", 0, true, 0 }, Box { "CtrlSeqTarget track 5", 5, true, 0 },
-                             Box { "CtrlSeqTarget track 16", 16, true, 0 }, Box { "CtrlSeqTarget blink lit", 3, true, 1 },
-                             Box { "CtrlSeqTarget disabled", 5, false, 0 } })
+    struct Box { const char* caption; int track; bool enabled; int blinkTicks; bool hovered; };
+    for (const auto& row : { Box { "CtrlSeqTarget none", 0, true, 0, false }, Box { "CtrlSeqTarget track 5", 5, true, 0, false },
+                             Box { "CtrlSeqTarget track 16", 16, true, 0, false }, Box { "CtrlSeqTarget hovered", 16, true, 0, true },
+                             Box { "CtrlSeqTarget blink lit", 3, true, 1, false }, Box { "CtrlSeqTarget disabled", 5, false, 0, false } })
     {
         auto box = std::make_unique<CtrlSeqTarget>();
         box->prepareParams (treeWith ("F_B0_0", (double) row.track), galleryAttacher, "F_B0_0");
@@ -121,6 +131,8 @@ void fillGuiBase (GallerySheet& sheet)
         for (int tick = 0; tick < row.blinkTicks; ++tick)
             box->timerCallback (CtrlSeqTarget::blinkTimer);
         box->stopTimer (CtrlSeqTarget::blinkTimer);
+        if (row.hovered)
+            box->mouseEnter (pointerOn (*box));
         box->setEnabled (row.enabled);
         sheet.addComponent (row.caption, onPanel (std::move (box), 36, 24));
     }
@@ -135,6 +147,16 @@ void fillGuiBase (GallerySheet& sheet)
         {
             g.drawImage (image, area.toFloat().reduced (2.0f), juce::RectanglePlacement::centred);
         });
+    }
+
+    {
+        // A snapshot button with another one dragged over it.
+        auto target = std::make_unique<SnapButtonBase> (2);
+        target->setButtonText ("C");
+        juce::Component dragged;
+        dragged.getProperties().set (SnapButtonBase::snapIndexProperty, 1);
+        target->itemDragEnter ({ juce::var (SnapButtonBase::dragDescription), &dragged, {} });
+        sheet.addComponent ("SnapButtonBase drop over", onPanel (std::move (target), 28, 22));
     }
 
     for (const bool on : { false, true })
@@ -164,6 +186,30 @@ void fillModKnobs (GallerySheet& sheet)
         slot->stopTimer (FxModKnob::linkTimer);
         slot->setEnabled (row.enabled);
         sheet.addComponent (row.caption, onPanel (std::move (slot), 40, 40));
+    }
+
+    for (const bool dropping : { false, true })
+    {
+        auto slot = std::make_unique<FxModKnob>();
+        auto tree = treeWith ("s", 1.0);
+        tree.setProperty ("d", 0.6, nullptr);
+        slot->setAttachment (tree, galleryAttacher, "s", "d");
+        slot->stopTimer (FxModKnob::linkTimer);
+        auto panel = onPanel (std::move (slot), 40, 40);
+        auto& shown = *dynamic_cast<FxModKnob*> (panel->getChildComponent (0));
+
+        if (dropping)
+        {
+            juce::Component handle;
+            shown.itemDragEnter ({ juce::var ("LFO2"), &handle, {} });
+        }
+        else
+        {
+            shown.timerCallback (FxModKnob::blinkTimer); // the blink's lit phase
+            shown.stopTimer (FxModKnob::blinkTimer);
+        }
+
+        sheet.addComponent (dropping ? "FxModKnob drop frame" : "FxModKnob blink lit", std::move (panel));
     }
 
     struct Layout { const char* caption; int width, height; bool numberBox; int beside, slots; float factor; };
