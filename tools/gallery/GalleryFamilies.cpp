@@ -3,13 +3,6 @@
 #include "gui/laf/QoCLAF_Base.h"
 #include "gui/laf/QoIconLibrary.h"
 
-void fillTextButtons (GallerySheet&);    // GalleryButtons.cpp
-void fillModeButtons (GallerySheet&);    // GalleryButtons.cpp
-void fillOptionButtons (GallerySheet&);  // GalleryButtons.cpp
-void fillBarButtons (GallerySheet&);     // GalleryButtons.cpp
-void fillIconButtons (GallerySheet&);    // GalleryButtons.cpp
-void fillPictureButtons (GallerySheet&); // GalleryButtons.cpp
-
 namespace
 {
 const juce::Colour ink (0xffdddddd);
@@ -132,20 +125,6 @@ void fillIcons (GallerySheet& sheet)
 }
 
 //==============================================================================
-} // namespace
-
-void fillKnobLooks (GallerySheet&);
-void fillNumberBoxLooks (GallerySheet&);
-void fillSliderLooks (GallerySheet&);
-// Families filled in their own files.
-void fillTextLabelLooks (GallerySheet&);
-void fillComboBoxLooks (GallerySheet&);
-void fillMenuLooks (GallerySheet&);
-void fillTabAndScrollbarLooks (GallerySheet&);
-void fillWaveformLooks (GallerySheet&);
-
-namespace
-{
 const std::vector<GalleryFamily> families = {
     { "typefaces", fillTypefaces },
     { "base", fillBase },
@@ -164,6 +143,9 @@ const std::vector<GalleryFamily> families = {
     { "menus", fillMenuLooks },
     { "tabs-scrollbars", fillTabAndScrollbarLooks },
     { "waveforms", fillWaveformLooks },
+    { "theme", fillTheme },
+    { "guibase", fillGuiBase },
+    { "modknobs", fillModKnobs },
 };
 } // namespace
 

@@ -5,8 +5,8 @@
 #include "GallerySheet.h"
 
 /** One gallery page: its file name and the function that fills its sheet. To show a new
-    look-and-feel family, write its fill function in GalleryFamilies.cpp and add one row to the
-    table there. */
+    look-and-feel family, write its fill function in a Gallery<Area>.cpp of its own (declared
+    below) and add one row to the table at the end of GalleryFamilies.cpp. */
 struct GalleryFamily
 {
     const char* name;
@@ -14,3 +14,22 @@ struct GalleryFamily
 };
 
 const std::vector<GalleryFamily>& galleryFamilies();
+
+// Fill functions written in their own files.
+void fillTextButtons (GallerySheet&);
+void fillModeButtons (GallerySheet&);
+void fillOptionButtons (GallerySheet&);
+void fillBarButtons (GallerySheet&);
+void fillIconButtons (GallerySheet&);
+void fillPictureButtons (GallerySheet&);
+void fillKnobLooks (GallerySheet&);
+void fillNumberBoxLooks (GallerySheet&);
+void fillSliderLooks (GallerySheet&);
+void fillTextLabelLooks (GallerySheet&);
+void fillComboBoxLooks (GallerySheet&);
+void fillMenuLooks (GallerySheet&);
+void fillTabAndScrollbarLooks (GallerySheet&);
+void fillWaveformLooks (GallerySheet&);
+void fillTheme (GallerySheet&);
+void fillGuiBase (GallerySheet&);
+void fillModKnobs (GallerySheet&);

@@ -1,0 +1,5 @@
+#include "gui/base/QoGuiBase.h"
+
+void QoGuiBase::calloutBoxButtonIsClicked (int) {}
+
+void QoGuiBase::localPresetIsChanged() {}

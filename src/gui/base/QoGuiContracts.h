@@ -1,0 +1,73 @@
+#pragma once
+
+#include "model/mod/ModSrcHandler.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class QOVorbel4AudioProcessor;
+
+/** What the widgets need of the editor window. The editor implements it; widgets find it by
+    walking up their parents (juce::Component::findParentComponentOfClass) at the moment they
+    need it, and do nothing where they would need it and have none. [message thread] */
+class QoEditorContext
+{
+public:
+    virtual ~QoEditorContext() = default;
+
+    /** The editor itself: the drag container, and the parent and measure of menus and call-outs. */
+    virtual juce::Component& getEditorComponent() = 0;
+    virtual QOVorbel4AudioProcessor& getEditorProcessor() = 0;
+
+    /** The four wake values, referring to the processor's: flipped when the modulation display
+        or the modulation rack changed, and holding the hovered modulator or track ("-1" for none). */
+    virtual juce::Value& getModDisplayValue() = 0;
+    virtual juce::Value& getModHoverValue() = 0;
+    virtual juce::Value& getModRackValue() = 0;
+    virtual juce::Value& getTrackHoverValue() = 0;
+
+    /** Publishes the modulator under the pointer: its ModId (−1 for a name that is no
+        modulator's) while isOver, the text "-1" when it leaves. */
+    void handleModAssignIndicator (juce::String name, bool isOver);
+    /** Publishes the track under the pointer: its index 0..15 while isOver over a track name,
+        the text "-1" otherwise. */
+    void handleTrkAssignIndicator (juce::String name, bool isOver);
+
+private:
+    juce::SharedResourcePointer<ModSrcHandler> sourceNames;
+};
+
+/** What the modulation slots need of the main panel: its area, which sizes the assign menu,
+    and the assign menu the modulation rack keeps filled (item 1 "Clear", then ModId + 2 per
+    modulator output in the rack). [message thread] */
+class QoMainPanelContext
+{
+public:
+    virtual ~QoMainPanelContext() = default;
+
+    virtual juce::Component& getMainPanelComponent() = 0;
+    virtual const juce::PopupMenu& getAssignMenu() = 0;
+};
+
+/** What a rack unit's track box needs of the unit frame around it. [message thread] */
+class QoRackUnitContext
+{
+public:
+    virtual ~QoRackUnitContext() = default;
+
+    /** The track box changed the unit's control-sequencer track itself (drop or menu). */
+    virtual void ctrlSqTargetIsChanged() = 0;
+};
+
+namespace QoGuiContext
+{
+/** The editor above the component, or nullptr. */
+QoEditorContext* findEditor (const juce::Component&);
+
+/** Whether a drag comes from under the same editor as the target (or neither has one). Drag
+    descriptions are plain texts that name sources by their number, so a drag from another plug-in
+    instance in the same process would otherwise act on this instance's data. */
+bool isFromSameEditor (const juce::DragAndDropTarget::SourceDetails&, const juce::Component& target);
+
+/** A zero-size rectangle at the pointer, in screen coordinates: where menus open. */
+juce::Rectangle<int> pointerArea();
+} // namespace QoGuiContext
