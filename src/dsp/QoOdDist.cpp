@@ -1,6 +1,7 @@
 #include "dsp/QoOdDist.h"
 
 #include <cmath>
+#include <utility>
 
 namespace oddist
 {
@@ -39,10 +40,20 @@ void QoOdDist::setDrive (float drive) noexcept
         d.setTargetValue (drive);
 }
 
-float QoOdDist::sineShape (float x, float d) noexcept
+namespace oddist
+{
+/** The sine curve's frequency w and the reciprocal of its divisor sin (min (w, π/2)) at drive d. */
+std::pair<float, float> sineCurve (float d) noexcept
 {
     const auto w = juce::MathConstants<float>::pi * 0.1f * (0.1f + 6.9f * d);
-    return std::sin (w * x) / std::sin (juce::jlimit (0.01f, juce::MathConstants<float>::halfPi, w));
+    return { w, 1.0f / std::sin (juce::jlimit (0.01f, juce::MathConstants<float>::halfPi, w)) };
+}
+} // namespace oddist
+
+float QoOdDist::sineShape (float x, float d) noexcept
+{
+    const auto [w, scale] = oddist::sineCurve (d);
+    return std::sin (w * x) * scale;
 }
 
 float QoOdDist::softKnee (float x, float d) noexcept
@@ -91,9 +102,9 @@ void QoOdDist::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
             case 0:
                 inGroupsOfFour (n, [&] (size_t start, size_t length)
                 {
-                    const auto d = drive.getNextValue();
+                    const auto [w, scale] = oddist::sineCurve (drive.getNextValue());
                     for (auto i = start; i < start + length; ++i)
-                        samples[i] = sineShape (samples[i], d);
+                        samples[i] = std::sin (w * samples[i]) * scale;
                 });
                 break;
             case 1: distort (samples, n, ch); break;
