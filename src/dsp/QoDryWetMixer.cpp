@@ -58,6 +58,13 @@ void QoDryWetMixer<SampleType>::setWetMixProportion (SampleType newWetMixProport
 }
 
 template <typename SampleType>
+void QoDryWetMixer<SampleType>::setWetLatency (SampleType wetLatencyInSamples) noexcept
+{
+    if (maximumWetLatencyInSamples > 0)
+        dryDelayLine.setDelay (juce::jlimit (SampleType (0), (SampleType) maximumWetLatencyInSamples, wetLatencyInSamples));
+}
+
+template <typename SampleType>
 void QoDryWetMixer<SampleType>::setMixingRule (int newRule) noexcept
 {
     currentMixingRule = newRule;
@@ -151,8 +158,8 @@ void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const Sample
         return;
     }
 
-    // The delay line serves only the channels it was prepared for; its delay is always 0, so any
-    // further channel (or every channel before prepare) is stored as a plain copy.
+    // The delay line serves only the channels it was prepared for; any further channel (or every
+    // channel before prepare) is stored as a plain copy.
     const auto delayed = std::min (storage.getNumChannels(), delayLineChannels);
 
     for (size_t ch = 0; ch < delayed; ++ch)

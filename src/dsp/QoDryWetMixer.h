@@ -18,7 +18,7 @@ class QoDryWetMixer
 {
 public:
     /** 0 copies the dry samples; otherwise they pass through a Thiran delay line of that
-        capacity, whose delay stays 0. [message thread] */
+        capacity, whose delay is 0 until setWetLatency(). [message thread] */
     explicit QoDryWetMixer (int maximumWetLatencyInSamples);
 
     /** Takes the sample rate, prepares the dry delay line, then update() and reset(). Allocates
@@ -37,6 +37,11 @@ public:
 
     /** Sets the wet proportion (clamped to 0..1) and moves the gain targets. [audio thread] */
     void setWetMixProportion (SampleType newWetMixProportion) noexcept;
+
+    /** Delays the dry samples by the wet path's latency (fractional, held to [0, maximum]), so
+        that a unit whose processing delays its signal mixes without a comb. No effect on a
+        mixer made with a maximum of 0. [audio thread, or message thread before it runs] */
+    void setWetLatency (SampleType wetLatencyInSamples) noexcept;
 
     /** Sets the mixing rule and moves the gain targets. [audio thread] */
     void setMixingRule (int newRule) noexcept;

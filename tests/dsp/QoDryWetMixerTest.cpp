@@ -335,3 +335,20 @@ TEST (QoDryWetMixer, RealtimeCallsAllocateNothing)
         EXPECT_EQ (counter.getCount(), 0u);
     }
 }
+
+TEST (QoDryWetMixer, WetLatencyDelaysTheDrySamples)
+{
+    // Dry only (mix 0), an impulse comes out delayed by the wet latency: whole samples exactly,
+    // within the delay's capacity, and held to it beyond.
+    for (const auto& [latency, expected] : { std::pair { 3.0f, 3 }, std::pair { 0.0f, 0 }, std::pair { 90.0f, 64 } })
+    {
+        MixerRig rig (512, 64);
+        rig.setGains ((int) juce::dsp::DryWetMixingRule::linear, 0.0f);
+        rig.mixer.setWetLatency (latency);
+        TestBlock dry (2, 128);
+        dry.channel (0)[0] = dry.channel (1)[0] = 1.0f;
+        const auto out = rig.run (dry, TestBlock (2, 128));
+        for (int i = 0; i < 128; ++i)
+            ASSERT_NEAR (out.buffer.getSample (1, i), i == expected ? 1.0f : 0.0f, 1.0e-6f) << "latency " << latency << " at " << i;
+    }
+}

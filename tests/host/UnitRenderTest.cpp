@@ -809,6 +809,66 @@ TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad
 
     EXPECT_NEAR (host.savedParameter ("A0_h0"), 0.2, 1.0e-6) << "the first load took the lock";
 }
+
+TEST (HostedOfflineRender, LofiHoldsSamplesAndTheClipperAndFolderBoundTheirOutput)
+{
+    // Each unit alone in the rack, fully wet, its high-pass and low-pass switched off or at
+    // their ends. Measured from a second on, when every glide has settled.
+    const auto renderAlone = [] (int fxId, const char* head, std::initializer_list<std::pair<const char*, double>> properties,
+                                 const juce::AudioBuffer<float>& input)
+    {
+        HostedPlugin host;
+        host.loadEdited ([&] (juce::XmlElement& root)
+        {
+            setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ fxId }));
+            for (const auto& [letter, value] : properties)
+                setUnitProperty (root, head, letter, value);
+        });
+        return host.render (input);
+    };
+    const auto from = (int) (1.0 * rate);
+
+    {
+        // Lo-fi at "SR" 0 (100 Hz) rounding at 16 bits: each taken sample is held 441 samples.
+        SCOPED_TRACE ("lo-fi");
+        const auto input = monoNoise (2.0, 0.25f);
+        const auto output = renderAlone (20, "F_E0_", { { "c0", 0.0 }, { "d0", 1.0 }, { "i0", 2.0 }, { "g0", 0.0 }, { "h0", 1.0 } }, input);
+        int last = -1, changes = 0;
+        for (int i = from; i < output.getNumSamples(); ++i)
+        {
+            if (output.getSample (0, i) == output.getSample (0, i - 1))
+                continue;
+            if (last >= 0)
+            {
+                ASSERT_EQ (i - last, 441) << "at " << i;
+            }
+            last = i;
+            ++changes;
+        }
+        EXPECT_GT (changes, 100);
+    }
+    {
+        // Clipper "Cubic", drive 0, output 0 dB: a full-scale sine leaves at 2/3.
+        SCOPED_TRACE ("clipper");
+        juce::AudioBuffer<float> input (2, (int) (2.0 * rate));
+        for (int i = 0; i < input.getNumSamples(); ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                input.setSample (ch, i, (float) std::sin (juce::MathConstants<double>::twoPi * 441.0 * i / rate));
+        const auto output = renderAlone (21, "F_E1_", { { "c0", 0.0 }, { "d0", 0.5 }, { "h0", 2.0 }, { "g0", 1.0 } }, input);
+        EXPECT_NEAR (output.getMagnitude (0, from, output.getNumSamples() - from), 2.0 / 3.0, 0.01);
+    }
+    {
+        // Wavefolder at full fold on noise well beyond full scale: folded, never blown up (the
+        // folds stay within ±1.25; the down-sampling filter may overshoot that on broadband
+        // folds, unbounded passes would reach 1e5 and beyond).
+        SCOPED_TRACE ("wavefolder");
+        const auto input = monoNoise (2.0, 4.0f);
+        const auto output = renderAlone (23, "F_E3_", { { "c0", 1.0 }, { "d0", 0.5 }, { "g0", 1.0 } }, input);
+        const auto level = rms (output, 0, from, output.getNumSamples() - from);
+        EXPECT_GT (level, 0.1);
+        EXPECT_LT (output.getMagnitude (0, from, output.getNumSamples() - from), 4.0f);
+    }
+}
 } // namespace
 
 int main (int argc, char** argv)

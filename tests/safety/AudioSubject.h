@@ -70,6 +70,9 @@ const std::vector<AudioSubjectRow>& combResonatorCoreSubjects();
     [message thread] */
 const std::vector<AudioSubjectRow>& delayCoreSubjects();
 
+/** The lo-fi and distortion cores; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& distortionCoreSubjects();
+
 /** One row per engine of src/engine and per-block engine road of the processor, the FX units'
     rows among them. [message thread] */
 const std::vector<AudioSubjectRow>& engineSubjects();
@@ -77,6 +80,9 @@ const std::vector<AudioSubjectRow>& engineSubjects();
 /** One row per FX unit engine of src/engine/fx/units, each alone outside the rack; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& fxUnitSubjects();
+
+/** The lo-fi and distortion units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& distortionSubjects();
 
 /** One row per delay unit, each alone outside the rack; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& delaySubjects();

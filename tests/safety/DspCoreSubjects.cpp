@@ -514,7 +514,8 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
             { "QoDucker_Engine",       makeCore<DuckerSubject> },
         };
         for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects(),
-                                    &modulationCoreSubjects() })
+                                    &modulationCoreSubjects(),
+                                    &distortionCoreSubjects() })
             all.insert (all.end(), family->begin(), family->end());
         return all;
     }();

@@ -302,7 +302,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         for (const auto* family : { &fxUnitSubjects(), &sequencedModulatorSubjects(), &modulatorSubjects(),
                                     &formantResonatorSubjects(), &eqSubjects(), &delaySubjects(),
                                     &filterEngineSubjects(), &dynamicsSubjects(), &modulationFxSubjects(),
-                                    &reverbSubjects() })
+                                    &reverbSubjects(), &distortionSubjects() })
             all.insert (all.end(), family->begin(), family->end());
         return all;
     }();

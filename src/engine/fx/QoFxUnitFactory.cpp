@@ -6,6 +6,7 @@
 #include "engine/fx/units/QoBbpFlangerEngine.h"
 #include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoChorusEngine.h"
+#include "engine/fx/units/QoClipperEngine.h"
 #include "engine/fx/units/QoCompEngine.h"
 #include "engine/fx/units/QoDualCombEngine.h"
 #include "engine/fx/units/QoEnvShaperEngine.h"
@@ -16,10 +17,13 @@
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLadderEngine.h"
 #include "engine/fx/units/QoLimiterEngine.h"
+#include "engine/fx/units/QoLofiEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
 #include "engine/fx/units/QoModVerbEngine.h"
+#include "engine/fx/units/QoOdDistEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
+#include "engine/fx/units/QoPulseModEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoReverbEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
@@ -31,6 +35,7 @@
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVibratoEngine.h"
 #include "engine/fx/units/QoVowelEngine.h"
+#include "engine/fx/units/QoWavefolderEngine.h"
 
 // FxId and creator; the unit types register here as their engines land.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
@@ -54,11 +59,11 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 17, build<Qo3BandEqEngine> },
     { 18, build<QoVowelEngine> },
     { 19, build<QoTiltEqEngine> },
-    { 20, nullptr },                    // lo-fi
-    { 21, nullptr },                    // clipper
-    { 22, nullptr },                    // OD/distortion
-    { 23, nullptr },                    // wavefolder
-    { 24, nullptr },                    // pulse modulator
+    { 20, build<QoLofiEngine> },
+    { 21, build<QoClipperEngine> },
+    { 22, build<QoOdDistEngine> },
+    { 23, build<QoWavefolderEngine> },
+    { 24, build<QoPulseModEngine> },
     { 25, nullptr },                    // pitch shifter
     { 26, nullptr },                    // frequency shifter
     { 27, build<QoCompEngine> },

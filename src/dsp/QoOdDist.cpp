@@ -1,0 +1,122 @@
+#include "dsp/QoOdDist.h"
+
+#include <cmath>
+#include <utility>
+
+namespace oddist
+{
+constexpr double glideSeconds = 0.003;
+constexpr float preFilterHz = 720.484f;
+constexpr float postFilterHz = 723.431f;
+} // namespace oddist
+
+void QoOdDist::prepareStage (const juce::dsp::ProcessSpec& spec)
+{
+    for (auto& drive : drives)
+        drive.reset ((int) std::floor (spec.sampleRate * oddist::glideSeconds));
+
+    // The filters run on the oversampled signal, so they are designed at its rate.
+    const juce::dsp::ProcessSpec oversampledSpec { 2.0 * spec.sampleRate, 2 * spec.maximumBlockSize,
+                                                   (juce::uint32) maxChannels };
+    preFilter.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    postFilter.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+    preFilter.prepare (oversampledSpec);
+    postFilter.prepare (oversampledSpec);
+    preFilter.setCutoffFrequency (oddist::preFilterHz);
+    postFilter.setCutoffFrequency (oddist::postFilterHz);
+}
+
+void QoOdDist::resetStage() noexcept
+{
+    for (auto& drive : drives)
+        drive.setCurrentAndTargetValue (drive.getTargetValue());
+    preFilter.reset();
+    postFilter.reset();
+}
+
+void QoOdDist::setDrive (float drive) noexcept
+{
+    for (auto& d : drives)
+        d.setTargetValue (drive);
+}
+
+namespace oddist
+{
+/** The sine curve's frequency w and the reciprocal of its divisor sin (min (w, π/2)) at drive d. */
+std::pair<float, float> sineCurve (float d) noexcept
+{
+    const auto w = juce::MathConstants<float>::pi * 0.1f * (0.1f + 6.9f * d);
+    return { w, 1.0f / std::sin (juce::jlimit (0.01f, juce::MathConstants<float>::halfPi, w)) };
+}
+} // namespace oddist
+
+float QoOdDist::sineShape (float x, float d) noexcept
+{
+    const auto [w, scale] = oddist::sineCurve (d);
+    return std::sin (w * x) * scale;
+}
+
+float QoOdDist::softKnee (float x, float d) noexcept
+{
+    const auto t = std::min (1.0f - d, 1.0f);
+    const auto m = std::abs (x);
+    float y;
+    if (m <= t)
+        y = m;
+    else if (m <= 1.0f)
+    {
+        const auto r = (m - t) / (1.0f - t);
+        y = t + (m - t) / (1.0f + r * r);
+    }
+    else
+        y = 0.5f * (t + 1.0f);
+    return x < 0.0f ? -y : y;
+}
+
+void QoOdDist::distort (float* samples, size_t n, size_t channel) noexcept
+{
+    const auto ch = (int) channel;
+    inGroupsOfFour (n, [&] (size_t start, size_t length)
+    {
+        const auto d = drives[channel].getNextValue();
+        const auto a = 11.851f + 1.06383f * (100.0f * d);
+        for (auto i = start; i < start + length; ++i)
+        {
+            const auto x = samples[i];
+            const auto c = 1.0416666f * juce::jlimit (-1.0f, 1.0f, a * preFilter.processSample (ch, x));
+            const auto sum = juce::jlimit (-1.4f, 1.4f, 0.96f * (1.5f * c - 0.5f * c * c * c) + x);
+            samples[i] = postFilter.processSample (ch, 0.25f * sum);
+        }
+    });
+}
+
+void QoOdDist::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
+{
+    const auto n = oversampled.getNumSamples();
+    for (size_t ch = 0; ch < oversampled.getNumChannels(); ++ch)
+    {
+        auto* samples = oversampled.getChannelPointer (ch);
+        auto& drive = drives[ch];
+        switch (mode)
+        {
+            case 0:
+                inGroupsOfFour (n, [&] (size_t start, size_t length)
+                {
+                    const auto [w, scale] = oddist::sineCurve (drive.getNextValue());
+                    for (auto i = start; i < start + length; ++i)
+                        samples[i] = std::sin (w * samples[i]) * scale;
+                });
+                break;
+            case 1: distort (samples, n, ch); break;
+            case 2:
+                inGroupsOfFour (n, [&] (size_t start, size_t length)
+                {
+                    const auto d = drive.getNextValue();
+                    for (auto i = start; i < start + length; ++i)
+                        samples[i] = softKnee (samples[i], d);
+                });
+                break;
+            default: break;
+        }
+    }
+}
