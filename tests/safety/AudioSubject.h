@@ -80,4 +80,7 @@ const std::vector<AudioSubjectRow>& eqSubjects();
 /** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& filterEngineSubjects();
+
+/** The tape stop, reverse, repeat and envelope trigger units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& timeFxSubjects();
 } // namespace qosubject

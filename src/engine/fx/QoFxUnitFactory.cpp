@@ -4,15 +4,19 @@
 #include "engine/fx/units/Qo3BandEqEngine.h"
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoBiquadEngine.h"
+#include "engine/fx/units/QoEnvTrigEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLadderEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoRepeatEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
+#include "engine/fx/units/QoReverseEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
+#include "engine/fx/units/QoTapeStopEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoUtilEngine.h"
 #include "engine/fx/units/QoVowelEngine.h"
@@ -57,10 +61,10 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 35, build<QoHaasEngine> },
     { 36, build<QoBassMonoEngine> },
     { 37, build<QoScopeEngine> },
-    { 38, nullptr },                    // tape stop
-    { 39, nullptr },                    // reverse
-    { 40, nullptr },                    // repeat
-    { 41, nullptr },                    // envelope trigger
+    { 38, build<QoTapeStopEngine> },
+    { 39, build<QoReverseEngine> },
+    { 40, build<QoRepeatEngine> },
+    { 41, build<QoEnvTrigEngine> },
     { 42, nullptr },                    // ring modulator
 }};
 
