@@ -34,6 +34,9 @@ void QoEnvTrigEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     const auto maxBlock = (int) newSpec.maximumBlockSize;
     envelopeBuffer.setSize (1, maxBlock);
     shapedCopy.setSize (maxChannels, maxBlock);
+    // Envelope A, the manual one, from the start: JUCE's default proportion (1) would select the
+    // idle B and fade the first manual envelope in over 50 ms.
+    crossfader.setWetMixProportion (0.0f);
     crossfader.prepare (newSpec);
     tempo = seqData.bpm.load (std::memory_order_relaxed);
     reset();

@@ -230,7 +230,7 @@ void QoTapeStopEngine::process (const juce::dsp::ProcessContextReplacing<float>&
 
     auto* curve = curveBuffer.getWritePointer (0);
     for (int i = 0; i < n; ++i)
-        curve[i] = std::pow (stopRamp.getNextValue(), curveExponent);
+        curve[i] = (float) std::pow (stopRamp.getNextValue(), (double) curveExponent);
 
     const auto channels = std::min ((int) block.getNumChannels(), maxChannels);
     for (int c = 0; c < channels; ++c)

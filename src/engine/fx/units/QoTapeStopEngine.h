@@ -68,7 +68,9 @@ private:
     float sampleRate = 44100.0f;
     float maxTime = 5.0f;
     std::array<CutoffSmoother, maxChannels> cutoffSmoothers;
-    Ramp stopRamp;
+    /** Progress 0 → 1 over the stop; in double, as a float ramp drifts by tens of samples over
+        a stop of seconds. */
+    juce::SmoothedValue<double, juce::ValueSmoothingTypes::Linear> stopRamp;
     float curveExponent = 1.5f;
     juce::AudioBuffer<float> curveBuffer;
     juce::dsp::LookupTableTransform<float> timeCurve;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 using fxracktest::StereoSignal;
@@ -60,7 +63,11 @@ TEST (QoEnvTrigEngine, ManualTriggerAtMinimumKnobsSoundsTenMillisecondsThenFalls
     const auto peakAt = (int) (std::max_element (out.begin(), out.end()) - out.begin());
     EXPECT_NEAR (peakAt, 239, 2);
     EXPECT_NEAR (out[(size_t) peakAt], 1.0f, 1.0e-3f);
-    EXPECT_NEAR (out[120], out[360], 0.05f) << "attack and decay mirror each other at the default shape";
+    // At the default shape (curve c = 1.9999 E(0.5) + 0.0001) the attack follows
+    // (1 + c)(1 − r^(−k / 240)) with r = (1 + c) / c.
+    const auto c = 1.9999 * (std::sqrt (20.0) - 1.0) / 19.0 + 0.0001, r = (1.0 + c) / c;
+    for (const auto k : { 30, 120, 200 })
+        EXPECT_NEAR (out[(size_t) k], (1.0 + c) * (1.0 - std::pow (r, -(k + 1) / 240.0)), 2.0e-3) << k;
     EXPECT_NEAR (lastAtOrAbove (out, 1.0e-6f), 479, 4);
 }
 

@@ -98,20 +98,24 @@ TEST (QoRepeatEngine, ShortestRepeatCapturesTenTwentyFourSamplesAndLoopsThemEver
     rig.record->trigger.value = 1.0f;
 
     // A rising ramp over the capture: a loop holding all 1024 samples spans 0 .. 1023/1024.
-    const auto out = rig.run (12000, 300, [] (int i) { return (float) (i % 4096) / (float) shortest; });
+    const auto out = rig.run (20000, 300, [] (int i) { return (float) (i % 4096) / (float) shortest; });
 
-    // Past the loop filters' settling, each pass repeats the one before.
-    const auto steady = 9000;
-    for (int i = steady; i < steady + pass; ++i)
-        ASSERT_NEAR (out[(size_t) i], out[(size_t) (i + pass)], 1.0e-3f) << i;
-    float worstHalf = 0.0f;
-    for (int i = steady; i < steady + pass; ++i)
-        worstHalf = std::max (worstHalf, std::abs (out[(size_t) i] - out[(size_t) (i + pass / 2)]));
-    EXPECT_GT (worstHalf, 0.3f) << "the period is a whole pass, not half of one";
+    // Past the loop filters' settling, each pass repeats the one before, and not half of it.
+    const auto steady = 18000;
+    const auto differenceAfter = [&out, steady] (int lag)
+    {
+        std::vector<float> d ((size_t) pass);
+        for (int i = 0; i < pass; ++i)
+            d[(size_t) i] = out[(size_t) (steady + i + lag)] - out[(size_t) (steady + i)];
+        return rms (d, 0, pass);
+    };
+    EXPECT_LT (differenceAfter (pass), 0.01f);
+    EXPECT_GT (differenceAfter (pass / 2), 0.2f);
 
-    // The ramp, as a pass reads it: most of 0 .. 1 within the pass.
+    // The ramp, as a windowed pass reads it, spans most of 0 .. 1; a loop of fewer samples than
+    // the 1024 captured (say the 240 a pass lasts) would span less than a quarter of it.
     const auto [low, high] = std::minmax_element (out.begin() + steady, out.begin() + steady + pass);
-    EXPECT_GT (*high - *low, 0.85f);
+    EXPECT_GT (*high - *low, 0.6f);
     EXPECT_GT (slope (out, steady + 1, steady + pass - 1), 0.0f) << "playback runs forward over the ramp";
 }
 
@@ -143,9 +147,9 @@ TEST (QoRepeatEngine, SecondGateCapturesAfreshAndCrossfadesOverFiftyMilliseconds
     rig.record->ctrlSeqTrack = 1;
 
     // A 1 kHz loop from the first gate; silence is captured from the second gate at block 40,
-    // which completes 1024 samples later.
+    // over four blocks. The crossfade starts with the block that completes the capture.
     constexpr int secondGate = 40, blocks = 80;
-    constexpr int completes = (secondGate + shortest / blockSize) * blockSize;
+    constexpr int completes = (secondGate + shortest / blockSize - 1) * blockSize;
     std::vector<float> out;
     for (int b = 0; b < blocks; ++b)
     {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -57,7 +58,7 @@ TEST (QoTapeStopEngine, OneSecondStopFadesOverItsLastTenthOfTheCurveAndHoldsSile
     // Level falls from where (t / T)² = 0.9, that is sample 45537 counted from 1, and the
     // output is silent from sample 48000 on.
     EXPECT_NEAR (out[45500], 1.0f, 1.0e-4f);
-    const auto firstBelow = (int) (std::find_if (out.begin(), out.end(), [] (float x) { return x < 0.9999f; }) - out.begin());
+    const auto firstBelow = (int) (std::find_if (out.begin() + 40000, out.end(), [] (float x) { return x < 0.9999f; }) - out.begin());
     EXPECT_NEAR (firstBelow, 45537, 6);
     for (const auto i : { 46000, 46800, 47500, 47900 })
         EXPECT_NEAR (out[(size_t) i], stopLevel (i), 2.0e-3f) << i;
@@ -104,14 +105,14 @@ TEST (QoTapeStopEngine, SequencedGateDuringAStopDropsToDryAndRearmsAfterFiftyMil
 
     EXPECT_LT (fxracktest::peak (out, 6000, retrigger), 1.0e-6f) << "the first stop holds while the gate stays on";
 
-    // Dry again (never above the input) until the re-arm; a new stop then lifts the balanced
-    // mix above the input as its wet signal fades in (through a low-pass that reopens from
-    // where the last stop closed it, so it shows within a few hundred samples).
-    int restart = -1;
-    for (int i = retrigger; i < (int) out.size() && restart < 0; ++i)
-        if (out[(size_t) i] > 1.001f)
-            restart = i;
-    EXPECT_GE (restart, retrigger + rearm - blockSize);
-    EXPECT_LE (restart, retrigger + rearm + 300);
-    EXPECT_NEAR (out[(size_t) (retrigger + rearm - blockSize - 1)], 1.0f, 1.0e-4f);
+    // The mixer glides back to the dry input over 2400 samples until the re-arm, which lands on
+    // the first block boundary at or past 50 ms less one block (the count drops before each
+    // block); the new stop then runs its 1500 samples while the mixer fades to it over 2400.
+    const auto rearmed = retrigger + (rearm / blockSize) * blockSize;
+    EXPECT_NEAR (out[(size_t) (retrigger + 1199)], 0.5f, 1.0e-3f);
+    EXPECT_NEAR (out[(size_t) (rearmed - 1)], (float) (rearmed - retrigger) / (float) rearm, 1.0e-3f);
+    const auto below = std::find_if (out.begin() + rearmed, out.end(), [] (float x) { return x < 0.5f; }) - out.begin();
+    EXPECT_GE (below, rearmed + 1400);
+    EXPECT_LE (below, rearmed + 1600);
+    EXPECT_LT (fxracktest::peak (out, rearmed + 2500, (int) out.size()), 1.0e-6f);
 }
