@@ -123,7 +123,8 @@ void QoAHDR::process (float* out, int numSamples) noexcept
                 y = sustainLevel;
                 break;
             case release:
-                y -= releaseStep;
+                // Without a release time the step is negative: end at once rather than grow.
+                y = releaseStep > 0.0f ? y - releaseStep : 0.0f;
                 if (y <= 0.0f)
                 {
                     y = 0.0f;

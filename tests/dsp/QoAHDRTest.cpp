@@ -75,10 +75,17 @@ TEST (QoAHDR, EmptySegmentsAreSkippedAndReleaseFadesLinearlyFromTheLevel)
     ASSERT_NEAR ((double) out.size(), 10.0, 1.0);
     EXPECT_NEAR (out[4], 0.4f, 1.0e-5f);
 
-    // Without a release time it stops at once.
+    // Without a release time it stops at once, whether released or run into its release.
     envelope.releaseTime = 0.0f;
     envelope.level = 0.8f;
     envelope.releaseFromLevel();
     EXPECT_TRUE (envelope.isIdle());
     EXPECT_EQ (envelope.level, 0.0f);
+
+    envelope.recalculateRates();
+    envelope.start();
+    float y = -1.0f;
+    envelope.process (&y, 1);
+    EXPECT_EQ (y, 0.0f);
+    EXPECT_TRUE (envelope.isIdle());
 }

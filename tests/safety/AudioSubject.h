@@ -81,6 +81,9 @@ const std::vector<AudioSubjectRow>& eqSubjects();
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& filterEngineSubjects();
 
+/** The envelope trigger's AHDR envelope; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& timeFxCoreSubjects();
+
 /** The tape stop, reverse, repeat and envelope trigger units' rows; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& timeFxSubjects();
 } // namespace qosubject

@@ -1,6 +1,9 @@
 #include "safety/FxUnitSubject.h"
 
-// The time effects' rows: tape stop, reverse, repeat and envelope trigger, each with its record
+#include "dsp/QoAHDR.h"
+
+// The time effects' rows: the envelope trigger's AHDR envelope as it runs it, and the tape
+// stop, reverse, repeat and envelope trigger units, each with its record
 // moved over the sweep as its controls move. The triggers are held over stretches of the sweep,
 // so stops, captures, loops and envelopes start, run, end and restart; from 0.6 on the units
 // take their triggers from the sequencer track instead.
@@ -46,6 +49,35 @@ void moveLoopRecord (ReverseData& record, float p) noexcept
 void moveReverse (FxDataHandler& fx, float p) noexcept { moveLoopRecord (fx.reverse, p); }
 void moveRepeat (FxDataHandler& fx, float p) noexcept { moveLoopRecord (fx.rpt, p); }
 
+/** The envelope trigger's envelope: restarted every few blocks with times, hold and curve that
+    move over the sweep (empty segments included), released now and then, and stepped over the
+    block into its first channel. */
+class AhdrSubject : public AudioSubject
+{
+public:
+    void prepare (double rate, int) override { envelope.sampleRate = rate; }
+    void automate (float p) noexcept override
+    {
+        envelope.attackTime = 0.02f * sweep (p, 0.3f) - 0.002f;
+        envelope.decayTime = 0.05f * sweep (p, 0.6f) - 0.005f;
+        envelope.holdSamples = (std::int32_t) (500.0f * sweep (p, 0.1f));
+        envelope.sustainLevel = p < 0.5f ? 0.0f : 0.5f;
+        envelope.releaseTime = 0.01f * sweep (p, 0.8f);
+        envelope.curve = std::max (2.0f * sweep (p, 0.45f), 0.00000001f);
+        envelope.recalculateRates();
+        if (++changes % 3 == 0)
+            envelope.start();
+        else if (changes % 7 == 0)
+            envelope.releaseFromLevel();
+    }
+    void jumpTransport (double) noexcept override { envelope.level = 0.0f; }
+    void process (Block block) noexcept override { envelope.process (block.getChannelPointer (0), (int) block.getNumSamples()); }
+
+private:
+    QoAHDR envelope;
+    int changes = 0;
+};
+
 void moveEnvTrig (FxDataHandler& fx, float p) noexcept
 {
     auto& record = fx.envTrig;
@@ -63,6 +95,14 @@ void moveEnvTrig (FxDataHandler& fx, float p) noexcept
 
 namespace qosubject
 {
+const std::vector<AudioSubjectRow>& timeFxCoreSubjects()
+{
+    static const std::vector<AudioSubjectRow> rows {
+        { "QoAHDR", [] () -> std::unique_ptr<AudioSubject> { return std::make_unique<AhdrSubject>(); } },
+    };
+    return rows;
+}
+
 const std::vector<AudioSubjectRow>& timeFxSubjects()
 {
     static const std::vector<AudioSubjectRow> rows {
