@@ -230,7 +230,11 @@ void QoTapeStopEngine::process (const juce::dsp::ProcessContextReplacing<float>&
 
     auto* curve = curveBuffer.getWritePointer (0);
     for (int i = 0; i < n; ++i)
-        curve[i] = (float) std::pow (stopRamp.getNextValue(), (double) curveExponent);
+    {
+        // Every stop squares its progress; only a unit that has never stopped uses another power.
+        const auto v = stopRamp.getNextValue();
+        curve[i] = (float) (curveExponent == tapestop::startExponent ? v * v : std::pow (v, (double) curveExponent));
+    }
 
     const auto channels = std::min ((int) block.getNumChannels(), maxChannels);
     for (int c = 0; c < channels; ++c)

@@ -1,4 +1,4 @@
-#include "engine/fx/FxRackTestSupport.h"
+#include "engine/fx/units/TimeFxTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 namespace
 {
-using fxracktest::StereoSignal;
 using fxracktest::UnitHarness;
 
 constexpr FxId envTrigId = 41;
@@ -27,11 +26,7 @@ struct EnvTrigRig
     /** Runs `blocks` blocks of constant input 1; returns the left output. */
     std::vector<float> run (int blocks, int blockSize)
     {
-        StereoSignal s (blocks * blockSize);
-        std::fill (s.left.begin(), s.left.end(), 1.0f);
-        std::fill (s.right.begin(), s.right.end(), 1.0f);
-        h.run (s, blockSize);
-        return s.left;
+        return timefxtest::run (h, blocks * blockSize, blockSize, [] (int) { return 1.0f; });
     }
 
     UnitHarness h { envTrigId, rate };

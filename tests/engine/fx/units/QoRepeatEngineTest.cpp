@@ -1,6 +1,6 @@
-#include "engine/fx/FxRackTestSupport.h"
 #include "engine/fx/units/QoRepeatEngine.h"
 #include "engine/fx/units/QoTimeFxLimits.h"
+#include "engine/fx/units/TimeFxTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 namespace
 {
-using fxracktest::StereoSignal;
 using fxracktest::UnitHarness;
 
 constexpr FxId reverseId = 39, repeatId = 40;
@@ -30,17 +29,8 @@ struct RepeatRig
         record->playSpeed.value = 0.5f;
     }
 
-    /** Runs `length` samples of input(i) (i counted from the first sample of this call) in
-        blocks; returns the left output. */
     template <typename Input>
-    std::vector<float> run (int length, int blockSize, Input input)
-    {
-        StereoSignal s (length);
-        for (int i = 0; i < length; ++i)
-            s.left[(size_t) i] = s.right[(size_t) i] = input (i);
-        h.run (s, blockSize);
-        return s.left;
-    }
+    std::vector<float> run (int length, int blockSize, Input input) { return timefxtest::run (h, length, blockSize, input); }
 
     UnitHarness h;
     ReverseData* record = nullptr;

@@ -1,5 +1,5 @@
-#include "engine/fx/FxRackTestSupport.h"
 #include "engine/fx/units/QoTapeStopEngine.h"
+#include "engine/fx/units/TimeFxTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 namespace
 {
-using fxracktest::StereoSignal;
 using fxracktest::UnitHarness;
 
 constexpr FxId tapeStopId = 38;
@@ -25,14 +24,7 @@ struct TapeStopRig
     }
 
     template <typename Input>
-    std::vector<float> run (int length, int blockSize, Input input)
-    {
-        StereoSignal s (length);
-        for (int i = 0; i < length; ++i)
-            s.left[(size_t) i] = s.right[(size_t) i] = input (i);
-        h.run (s, blockSize);
-        return s.left;
-    }
+    std::vector<float> run (int length, int blockSize, Input input) { return timefxtest::run (h, length, blockSize, input); }
 
     QoTapeStopEngine& unit() { return static_cast<QoTapeStopEngine&> (*h.unit); }
 
