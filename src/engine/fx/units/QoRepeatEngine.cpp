@@ -21,7 +21,7 @@ constexpr double playerGainSeconds = 0.05;
 constexpr double incrementRampSeconds = 0.01;
 constexpr double filterControlSeconds = 0.0004;
 constexpr float mixExponent = 2.1f;
-/** The synced note lengths in beats at 60 bpm (1/128 .. 1/1), as seconds × bpm. */
+/** The synced note lengths (1/128 .. 1/1 note) in seconds at 1 bpm. */
 constexpr float syncedLengths[] { 1.875f, 3.75f, 7.5f, 15.0f, 30.0f, 60.0f, 120.0f, 240.0f };
 
 float phasorRateFor (float sampleRate) noexcept { return std::max (sampleRate, minPhasorRate); }

@@ -21,7 +21,7 @@ constexpr double rearmSeconds = 0.05;
 constexpr double restingRampSeconds = 0.5;
 constexpr float startExponent = 2.0f;
 constexpr float minStopSeconds = 0.005f;
-/** The synced stop lengths (1/64 .. 1/1 note) as seconds × bpm. */
+/** The synced stop lengths (1/64 .. 1/1 note) in seconds at 1 bpm. */
 constexpr float syncedTimes[] { 3.75f, 7.5f, 15.0f, 30.0f, 60.0f, 120.0f, 240.0f };
 } // namespace tapestop
 
