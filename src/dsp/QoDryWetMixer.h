@@ -57,6 +57,9 @@ public:
     /** Recomputes the dry and wet gain targets from the proportion and the rule. [audio thread] */
     void update() noexcept;
 
+    /** Whether either gain is still gliding to its target. [audio thread] */
+    bool isRamping() const noexcept { return dryVolume.isSmoothing() || wetVolume.isSmoothing(); }
+
 private:
     void storeSegment (juce::dsp::AudioBlock<const SampleType> input,
                        juce::dsp::AudioBlock<SampleType> storage) noexcept;

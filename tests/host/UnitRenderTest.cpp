@@ -869,6 +869,40 @@ TEST (HostedOfflineRender, LofiHoldsSamplesAndTheClipperAndFolderBoundTheirOutpu
         EXPECT_LT (output.getMagnitude (0, from, output.getNumSamples() - from), 4.0f);
     }
 }
+
+TEST (HostedOfflineRender, TapeStopHeldFromTheStateStopsWithinItsSyncedTime)
+{
+    // The tape stop alone in the rack, its pause held in the saved state, synced to a half note
+    // at the default 120 bpm (T = 1 s): it starts with the first processed block, its level
+    // starts to fall where (t / T)² = 0.9 (0.949 s) and it stands silent from T on.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 38 }));
+        setUnitProperty (root, "F_J0_", "a0", 1.0);
+        setUnitProperty (root, "F_J0_", "f0", 1.0);
+        setUnitProperty (root, "F_J0_", "d0", 5.0);
+        setUnitProperty (root, "F_J0_", "e0", 1.0);
+    });
+
+    constexpr float level = 0.25f;
+    juce::AudioBuffer<float> input (2, firstProcessedSample + (int) (1.5 * rate));
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill (input.getWritePointer (ch), level, input.getNumSamples());
+    const auto output = host.render (input);
+
+    const auto at = [&output] (double seconds, int ch) { return output.getSample (ch, firstProcessedSample + (int) (seconds * rate)); };
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        SCOPED_TRACE (ch);
+        EXPECT_NEAR (at (0.5, ch), level, 1.0e-3f) << "the stop runs, wet, before its fade";
+        EXPECT_NEAR (at (0.94, ch), level, 1.0e-3f);
+        // (t / T)² = 0.95 at t = 0.9747 s: half way down the fade.
+        EXPECT_NEAR (at (0.9747, ch), 0.5f * level, 0.02f * level);
+        for (int i = firstProcessedSample + (int) rate + 16; i < output.getNumSamples(); ++i)
+            ASSERT_LT (std::abs (output.getSample (ch, i)), 1.0e-5f) << "sample " << i;
+    }
+}
 } // namespace
 
 int main (int argc, char** argv)

@@ -115,4 +115,10 @@ const std::vector<AudioSubjectRow>& modulationCoreSubjects();
 const std::vector<AudioSubjectRow>& modulationFxSubjects();
 /** The plate reverb core and one row per reverb unit; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& reverbSubjects();
+
+/** The envelope trigger's AHDR envelope; part of dspCoreSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& timeFxCoreSubjects();
+
+/** The tape stop, reverse, repeat and envelope trigger units' rows; part of engineSubjects(). [message thread] */
+const std::vector<AudioSubjectRow>& timeFxSubjects();
 } // namespace qosubject

@@ -515,8 +515,12 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         };
         for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects(),
                                     &modulationCoreSubjects(),
-                                    &distortionCoreSubjects() })
+                                    &distortionCoreSubjects(), &timeFxCoreSubjects() })
             all.insert (all.end(), family->begin(), family->end());
+        const auto& combs = combResonatorCoreSubjects();
+        all.insert (all.end(), combs.begin(), combs.end());
+        const auto& delays = delayCoreSubjects();
+        all.insert (all.end(), delays.begin(), delays.end());
         return all;
     }();
     return rows;

@@ -10,6 +10,7 @@
 #include "engine/fx/units/QoCompEngine.h"
 #include "engine/fx/units/QoDualCombEngine.h"
 #include "engine/fx/units/QoEnvShaperEngine.h"
+#include "engine/fx/units/QoEnvTrigEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoFlangerEngine.h"
 #include "engine/fx/units/QoGateEngine.h"
@@ -24,10 +25,13 @@
 #include "engine/fx/units/QoOdDistEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoPulseModEngine.h"
+#include "engine/fx/units/QoRepeatEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoReverbEngine.h"
+#include "engine/fx/units/QoReverseEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
+#include "engine/fx/units/QoTapeStopEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
 #include "engine/fx/units/QoTrePanEngine.h"
 #include "engine/fx/units/QoTremVerbEngine.h"
@@ -77,10 +81,10 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 35, build<QoHaasEngine> },
     { 36, build<QoBassMonoEngine> },
     { 37, build<QoScopeEngine> },
-    { 38, nullptr },                    // tape stop
-    { 39, nullptr },                    // reverse
-    { 40, nullptr },                    // repeat
-    { 41, nullptr },                    // envelope trigger
+    { 38, build<QoTapeStopEngine> },
+    { 39, build<QoReverseEngine> },
+    { 40, build<QoRepeatEngine> },
+    { 41, build<QoEnvTrigEngine> },
     { 42, nullptr },                    // ring modulator
 }};
 
