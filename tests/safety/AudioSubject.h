@@ -80,4 +80,11 @@ const std::vector<AudioSubjectRow>& eqSubjects();
 /** One row per filter engine of the 3BP, dual and crossover types and the ladder unit; part of
     engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& filterEngineSubjects();
+/** The Hilbert pair, frequency shifter and ring modulator cores; part of dspCoreSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& shifterCoreSubjects();
+
+/** The pitch shifter, frequency shifter and ring modulator units; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& shifterSubjects();
 } // namespace qosubject

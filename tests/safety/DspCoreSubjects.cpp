@@ -517,6 +517,7 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
         all.insert (all.end(), combs.begin(), combs.end());
         const auto& delays = delayCoreSubjects();
         all.insert (all.end(), delays.begin(), delays.end());
+        all.insert (all.end(), shifterCoreSubjects().begin(), shifterCoreSubjects().end());
         return all;
     }();
     return rows;

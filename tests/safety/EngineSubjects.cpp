@@ -307,6 +307,7 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         const auto& delays = delaySubjects();
         all.insert (all.end(), delays.begin(), delays.end());
         all.insert (all.end(), filterEngineSubjects().begin(), filterEngineSubjects().end());
+        all.insert (all.end(), shifterSubjects().begin(), shifterSubjects().end());
         return all;
     }();
     return rows;

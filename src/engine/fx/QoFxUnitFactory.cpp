@@ -5,12 +5,15 @@
 #include "engine/fx/units/QoBassMonoEngine.h"
 #include "engine/fx/units/QoBiquadEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
+#include "engine/fx/units/QoFreqShifterEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
 #include "engine/fx/units/QoLadderEngine.h"
 #include "engine/fx/units/QoMTapDlEngine.h"
 #include "engine/fx/units/QoModDlEngine.h"
+#include "engine/fx/units/QoPchShifterEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
+#include "engine/fx/units/QoRingModEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoTiltEqEngine.h"
@@ -44,8 +47,8 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 22, nullptr },                    // OD/distortion
     { 23, nullptr },                    // wavefolder
     { 24, nullptr },                    // pulse modulator
-    { 25, nullptr },                    // pitch shifter
-    { 26, nullptr },                    // frequency shifter
+    { 25, build<QoPchShifterEngine> },
+    { 26, build<QoFreqShifterEngine> },
     { 27, nullptr },                    // compressor
     { 28, nullptr },                    // gate
     { 29, nullptr },                    // envelope shaper
@@ -61,7 +64,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 39, nullptr },                    // reverse
     { 40, nullptr },                    // repeat
     { 41, nullptr },                    // envelope trigger
-    { 42, nullptr },                    // ring modulator
+    { 42, build<QoRingModEngine> },
 }};
 
 QoFxUnitFactory::QoFxUnitFactory()
