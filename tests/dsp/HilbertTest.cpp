@@ -19,7 +19,7 @@ struct Split
 
 Split measure (double hz)
 {
-    constexpr int block = 480, blocks = 40;
+    constexpr int block = 480, blocks = 100;
     Hilbert hilbert;
     juce::AudioBuffer<float> io (2, block), real (2, block), imag (2, block);
     std::vector<float> re, im;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quadraturetest;
 
 namespace
@@ -60,7 +62,8 @@ TEST (QoRingMod, KeepsBothSidebandsTheUpperAtTwiceTheLower)
     EXPECT_NEAR (amplitudeAt (out.left, 1000.0 + carrier), 0.5657, 0.003);
     EXPECT_NEAR (amplitudeAt (out.left, 1000.0 - carrier), 0.2828, 0.003);
     EXPECT_LT (amplitudeAt (out.left, 1000.0), 0.002);
-    EXPECT_EQ (out.left, out.right);
+    // Once the right carrier's offset has ramped from its reset value down to none.
+    EXPECT_TRUE (std::equal (out.left.end() - fitLength, out.left.end(), out.right.end() - fitLength));
 }
 
 TEST (QoRingMod, OffsetMovesTheRightCarrierNeverBelowOneHertz)

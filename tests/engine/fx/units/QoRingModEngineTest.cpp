@@ -34,7 +34,9 @@ TEST (QoRingModEngine, OffsetHasADeadZoneAroundItsMiddle)
         double offset;
         bool same;
     };
-    for (const auto& c : { Case { 0.4951, true }, Case { 0.5, true }, Case { 0.5049, true }, Case { 0.49, false }, Case { 0.51, false } })
+    // Through the 128-point table the dead zone spans the points 63/127 to 64/127
+    // (0.49606..0.50394); just outside them the table leans towards its neighbours' offsets.
+    for (const auto& c : { Case { 0.4961, true }, Case { 0.5, true }, Case { 0.5039, true }, Case { 0.4951, false }, Case { 0.51, false } })
     {
         UnitHarness unit (ringModId);
         setProperty (unit, head, "d0", c.offset);
