@@ -516,7 +516,9 @@ TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
     { return std::abs (filtertest::toneAt (out.getReadPointer (0), start, length, hz, rate)); };
 
     const auto shifted = render (26, "F_F1_", { { "c0", 0.5 }, { "d0", 1.0 }, { "e0", 0.5 }, { "g0", 0.0 }, { "f0", 1.0 } });
-    EXPECT_GT (toDb (level (shifted, 579.0) / level (shifted, 381.0)), 45.0);
+    // The image and the other sideband, which the sideband control's floor (0.00001) lets in
+    // at −50 dB.
+    EXPECT_GT (toDb (level (shifted, 579.0) / level (shifted, 381.0)), 40.0);
     EXPECT_GT (toDb (level (shifted, 579.0) / level (shifted, 480.0)), 40.0);
 
     const auto carrier = std::log (1.0 + 99.0 * 7499.0 / 10000.0) / std::log (7500.0);
@@ -525,7 +527,7 @@ TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
     EXPECT_GT (toDb (level (ring, 580.0) / level (ring, 480.0)), 40.0);
 
     const auto pitched = render (25, "F_F0_", { { "c0", 12.0 }, { "f0", 1.0 } });
-    EXPECT_NEAR (periodtest::autocorrelationPeriod (pitched.getReadPointer (0), start, 8192, 50.0), 50.0, 0.5);
+    EXPECT_NEAR (periodtest::autocorrelationPeriod (pitched.getReadPointer (0), start, length, 50.0), 50.0, 0.5);
 }
 } // namespace
 

@@ -14,25 +14,8 @@ constexpr int shiftCurve = 1;
 
 QoFreqShifterEngine::QoFreqShifterEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                                           GateCtrlSeqData& seqDataToUse)
-    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoMixedCoreEngine (id, fxDataToUse, modDataToUse, seqDataToUse, juce::dsp::DryWetMixingRule::squareRoot3dB)
 {
-}
-
-void QoFreqShifterEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    QoFxEngineBase::prepare (newSpec);
-    prepareSliders();
-    shifter.prepare (newSpec);
-    mixer.prepare (newSpec);
-    reset();
-    prepared = true;
-}
-
-void QoFreqShifterEngine::reset()
-{
-    QoFxEngineBase::reset();
-    shifter.reset();
-    mixer.reset();
 }
 
 void QoFreqShifterEngine::updateParams (int n) noexcept
@@ -41,32 +24,15 @@ void QoFreqShifterEngine::updateParams (int n) noexcept
     // The record's fields by letter: "c" frequency, "d" fine, "e" left-right offset,
     // "g" sideband, "f" mix.
     const auto& record = fxData.freqShifter;
-    const auto control = [this, n] (const MyParam<float>& param, int curve, float low, float high)
-    { return juce::jlimit (low, high, param.value + getModAmount (param, n, curve)); };
-
-    shifter.setCoarseTarget (control (record.shiftFreq, shiftCurve, minControl, maxControl));
-    shifter.setFineTarget (control (record.lrOffset, shiftCurve, minControl, maxControl));
-    shifter.setSpreadTarget (control (record.sideband, blendCurve, minControl, maxControl));
-    shifter.setSideband (control (record.shiftMix, blendCurve, minControl, maxControl));
-    mixer.setWetMixProportion (control (record.mix, blendCurve, minMix, maxMix));
+    core.setCoarseTarget (modulated (record.shiftFreq, n, shiftCurve, minControl, maxControl));
+    core.setFineTarget (modulated (record.lrOffset, n, shiftCurve, minControl, maxControl));
+    core.setSpreadTarget (modulated (record.sideband, n, blendCurve, minControl, maxControl));
+    core.setSideband (modulated (record.shiftMix, n, blendCurve, minControl, maxControl));
+    mixer.setWetMixProportion (modulated (record.mix, n, blendCurve, minMix, maxMix));
 }
 
 void QoFreqShifterEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto& block = context.getOutputBlock();
     const auto& record = fxData.freqShifter;
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::gatedWhateverPower, record.power);
-
-    if (followPower (record.power, mixer, true))
-        updateParams ((int) block.getNumSamples());
-
-    mixer.pushDrySamples (block);
-    shifter.process (context);
-    mixer.mixWetSamples (block);
-
-    if (gated)
-        endGate (block);
+    processMixed (context, record.ctrlSeqTrack, GatePower::gatedWhateverPower, record.power);
 }

@@ -18,7 +18,7 @@ constexpr int pitchCurve = 1;
 
 QoPchShifterEngine::QoPchShifterEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse,
                                         GateCtrlSeqData& seqDataToUse)
-    : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse)
+    : QoMixedCoreEngine (id, fxDataToUse, modDataToUse, seqDataToUse, juce::dsp::DryWetMixingRule::squareRoot3dB)
 {
 }
 
@@ -30,23 +30,6 @@ float QoPchShifterEngine::pitchTarget (float semitones, float fine) noexcept
     return std::pow (2.0f, (s + f) * 0.083333f) - 1.0f;
 }
 
-void QoPchShifterEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    QoFxEngineBase::prepare (newSpec);
-    prepareSliders();
-    shifter.prepare (newSpec);
-    mixer.prepare (newSpec);
-    reset();
-    prepared = true;
-}
-
-void QoPchShifterEngine::reset()
-{
-    QoFxEngineBase::reset();
-    shifter.reset();
-    mixer.reset();
-}
-
 void QoPchShifterEngine::updateParams (int n) noexcept
 {
     using namespace pchshifterengine;
@@ -54,29 +37,19 @@ void QoPchShifterEngine::updateParams (int n) noexcept
     // A full-depth assignment moves the transposition by an octave.
     const auto semitones = record.semitones.value + maxSemitones * getModAmount (record.semitones, n, pitchCurve);
     const auto fine = record.cents.value + getModAmount (record.cents, n, pitchCurve);
-    shifter.setPitchTarget (pitchTarget (semitones, fine));
-    shifter.setSizeTarget (juce::jlimit (minControl, maxControl, record.grainSize.value + getModAmount (record.grainSize, n, sizeCurve)));
-    mixer.setWetMixProportion (juce::jlimit (minMix, maxMix, record.mix.value + getModAmount (record.mix, n, sizeCurve)));
+    core.setPitchTarget (pitchTarget (semitones, fine));
+    core.setSizeTarget (modulated (record.grainSize, n, sizeCurve, minControl, maxControl));
+    mixer.setWetMixProportion (modulated (record.mix, n, sizeCurve, minMix, maxMix));
+}
+
+void QoPchShifterEngine::runCore (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    core.prepareNextBlkProcess ((int) context.getOutputBlock().getNumSamples());
+    core.process (context);
 }
 
 void QoPchShifterEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (context.isBypassed)
-        return;
-
-    auto& block = context.getOutputBlock();
     const auto& record = fxData.pchShifter;
-    const auto n = (int) block.getNumSamples();
-    const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::gatedWhateverPower, record.power);
-
-    if (followPower (record.power, mixer, true))
-        updateParams (n);
-
-    mixer.pushDrySamples (block);
-    shifter.prepareNextBlkProcess (n);
-    shifter.process (context);
-    mixer.mixWetSamples (block);
-
-    if (gated)
-        endGate (block);
+    processMixed (context, record.ctrlSeqTrack, GatePower::gatedWhateverPower, record.power);
 }
