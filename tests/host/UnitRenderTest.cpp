@@ -488,7 +488,7 @@ TEST (HostedOfflineRender, MasterLockHoldsWhenTheHostProcessesBeforeItsFirstLoad
 }
 TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
 {
-    // Each unit alone in the rack, fully wet, on a 480 Hz sine (a period of 100 samples):
+    // Each unit alone in the rack, fully wet, on a 480 Hz sine:
     // the frequency shifter, fine at its top (99 Hz), gives 579 Hz with the 381 Hz image far
     // below; the ring modulator on a 100 Hz carrier gives 580 Hz at twice the level of 380 Hz;
     // the pitch shifter an octave up halves the period.
@@ -527,7 +527,9 @@ TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
     EXPECT_GT (toDb (level (ring, 580.0) / level (ring, 480.0)), 40.0);
 
     const auto pitched = render (25, "F_F0_", { { "c0", 12.0 }, { "f0", 1.0 } });
-    EXPECT_NEAR (periodtest::autocorrelationPeriod (pitched.getReadPointer (0), start, length, 50.0), 50.0, 0.5);
+    // The grains restart 12.9 times a second, so the output's lines stand 12.9 Hz apart
+    // around 960 Hz: the strongest lies within one step.
+    EXPECT_NEAR (filtertest::strongestTone (pitched.getReadPointer (0), start, length / 2, 912.0, 1008.0, 0.5, rate), 960.0, 12.9);
 }
 } // namespace
 

@@ -63,4 +63,20 @@ inline Complex toneAt (const float* y, int start, int length, double hz, double 
         fit.add (std::sin (omega * i), std::cos (omega * i), y[i]);
     return fit.gain (1.0);
 }
+
+/** The frequency between lowHz and highHz, on a grid of stepHz, whose tone in
+    y[start .. start + length) is strongest: the measured pitch of a signal whose spectrum is
+    a line or a comb of lines around one. */
+inline double strongestTone (const float* y, int start, int length, double lowHz, double highHz, double stepHz, double sampleRate)
+{
+    auto best = lowHz;
+    auto bestLevel = -1.0;
+    for (auto hz = lowHz; hz <= highHz; hz += stepHz)
+        if (const auto level = std::abs (toneAt (y, start, length, hz, sampleRate)); level > bestLevel)
+        {
+            best = hz;
+            bestLevel = level;
+        }
+    return best;
+}
 } // namespace filtertest

@@ -1,6 +1,5 @@
 #include "engine/fx/units/QoPchShifterEngine.h"
 #include "engine/fx/units/ShifterTestSupport.h"
-#include "support/AutocorrelationPeriod.h"
 
 #include <cmath>
 
@@ -11,12 +10,11 @@ namespace
 constexpr FxId pitchId = 25;
 const juce::String head ("F_F0_");
 
-/** The period in samples of the left output, over its last 8192 samples. */
-double measuredPeriod (const StereoSignal& out, double expected)
+/** The strongest tone of the left output over its last half second, within 5 % of hz. */
+double measuredPitch (const StereoSignal& out, double hz)
 {
-    const auto length = 8192;
-    const auto start = (int) out.left.size() - length - (int) (2.0 * expected) - 2;
-    return periodtest::autocorrelationPeriod (out.left.data(), start, length, expected);
+    const auto length = (int) (0.5 * rate);
+    return filtertest::strongestTone (out.left.data(), (int) out.left.size() - length, length, 0.95 * hz, 1.05 * hz, 0.5, rate);
 }
 } // namespace
 
@@ -41,8 +39,10 @@ TEST (QoPchShifterEngine, TargetLawOfSemitonesAndFine)
 
 TEST (QoPchShifterEngine, ShiftedSineMeasuresAtTheTransposedPitch)
 {
-    // 441 Hz: a period of 100 samples at 44.1 kHz. A full-depth modulation of +0.5 moves the
-    // tune by six semitones.
+    // A full-depth modulation of +0.5 moves the tune by six semitones. The grains restart at
+    // the phase rate (12.9 Hz an octave up with 77.5 ms grains), each with the phase the input
+    // turned in a grain, so the output's lines stand that rate apart around the transposed
+    // pitch: the strongest lies within one step (1.5 % an octave up from 441 Hz).
     struct Case
     {
         double tune, modulation, ratio;
@@ -54,9 +54,8 @@ TEST (QoPchShifterEngine, ShiftedSineMeasuresAtTheTransposedPitch)
         setProperty (unit, head, "c0", c.tune);
         if (c.modulation != 0.0)
             unit.modulate (unit.models.fx.pchShifter.semitones, 1.0f, (float) c.modulation);
-        const auto out = runSine (unit, 441.0, 1.0);
-        const auto expected = 100.0 / c.ratio;
-        EXPECT_NEAR (measuredPeriod (out, expected), expected, 0.01 * expected) << c.tune << ", " << c.modulation;
+        const auto out = runSine (unit, 441.0, 1.5);
+        EXPECT_NEAR (measuredPitch (out, 441.0 * c.ratio) / (441.0 * c.ratio), 1.0, 0.015) << c.tune << ", " << c.modulation;
     }
 }
 
