@@ -70,6 +70,10 @@ protected:
     /** Runs the core on the block in place. [audio thread] */
     virtual void runCore (const juce::dsp::ProcessContextReplacing<float>& context) noexcept { core.process (context); }
 
+    /** The range the units hold their 0..1 controls to, and their mix. */
+    static constexpr float minControl = 0.00001f, maxControl = 0.999999f;
+    static constexpr float minMix = 0.0000001f, maxMix = 0.9999999f;
+
     /** A control of the record with its modulation, held to low..high. [audio thread] */
     float modulated (const MyParam<float>& control, int blockLength, int curveIndex, float low, float high) const noexcept
     {

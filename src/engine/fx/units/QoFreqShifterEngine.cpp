@@ -4,10 +4,6 @@
 
 namespace freqshifterengine
 {
-constexpr float minControl = 0.00001f;
-constexpr float maxControl = 0.999999f;
-constexpr float minMix = 0.0000001f;
-constexpr float maxMix = 0.9999999f;
 constexpr int blendCurve = 0;
 constexpr int shiftCurve = 1;
 } // namespace freqshifterengine

@@ -7,10 +7,6 @@
 namespace pchshifterengine
 {
 constexpr float maxSemitones = 12.0f;
-constexpr float minControl = 0.00001f;
-constexpr float maxControl = 0.999999f;
-constexpr float minMix = 0.0000001f;
-constexpr float maxMix = 0.9999999f;
 constexpr float lowestFine = -0.49999f;
 constexpr int sizeCurve = 0;
 constexpr int pitchCurve = 1;

@@ -4,8 +4,6 @@
 
 namespace ringmodengine
 {
-constexpr float minControl = 0.00001f;
-constexpr float maxControl = 0.999999f;
 constexpr int mixCurve = 0;
 constexpr int carrierCurve = 1;
 } // namespace ringmodengine
