@@ -39,8 +39,7 @@ void Hilbert::runChain (juce::dsp::AudioBlock<float>& io, size_t first) noexcept
     {
         auto* x = io.getChannelPointer (ch);
         for (size_t s = first; s < first + 2; ++s)
-            for (size_t i = 0; i < n; ++i)
-                x[i] = sections[s].process (x[i], (int) ch);
+            sections[s].process (x, n, ch);
     }
 }
 

@@ -8,13 +8,20 @@
     for two channels. */
 struct HilbertSection
 {
-    /** One sample of channel k (0 or 1). */
-    float process (float x, int k) noexcept
+    /** n samples of channel k (0 or 1) in place; the state stays in registers over the run. */
+    void process (float* x, size_t n, size_t k) noexcept
     {
-        const auto y = b0 * x + z1[(size_t) k];
-        z1[(size_t) k] = b1 * x - a1 * y + z2[(size_t) k];
-        z2[(size_t) k] = b2 * x - a2 * y;
-        return y;
+        auto s1 = z1[k], s2 = z2[k];
+        for (size_t i = 0; i < n; ++i)
+        {
+            const auto in = x[i];
+            const auto y = b0 * in + s1;
+            s1 = b1 * in - a1 * y + s2;
+            s2 = b2 * in - a2 * y;
+            x[i] = y;
+        }
+        z1[k] = s1;
+        z2[k] = s2;
     }
 
     void reset() noexcept
