@@ -2,12 +2,12 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <cmath>
 
 /** Phase ramp that runs forwards or, for a negative frequency, backwards; each output sample is
     the phase before that sample's step. The magnitude of the frequency glides over the ramp
-    length of `smoothedFrequency`. Owners set up in their prepare: `sampleRate` = fs,
-    `inverseSampleRate` = 1 / max (fs, 1000), the ramp length of `smoothedFrequency` and
+    length of `smoothedFrequency`. Owners call prepare() from their own prepare and set
     `phase` = 0. */
 template <typename SampleType>
 class BiPhasor
@@ -16,6 +16,17 @@ public:
     using SmoothedSample = juce::SmoothedValue<SampleType, juce::ValueSmoothingTypes::Linear>;
 
     BiPhasor() = default;
+
+    /** Takes the sample rate: `inverseSampleRate` = 1 / max (rate, 1000), a frequency glide of
+        10 ms (floor (rate × 0.01) steps in single precision: 440 at 44.1 kHz, 479 at 48 kHz)
+        and the increment of the present frequency. [message thread] */
+    void prepare (SampleType rate) noexcept
+    {
+        sampleRate = rate;
+        inverseSampleRate = SampleType (1) / std::max (rate, SampleType (1000));
+        smoothedFrequency.reset ((int) std::floor (rate * SampleType (0.01f)));
+        absIncrement = std::abs (frequency) * inverseSampleRate;
+    }
 
     /** Sets the signed frequency in Hz; its magnitude becomes the target of the glide.
         [audio thread] */

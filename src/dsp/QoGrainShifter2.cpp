@@ -6,8 +6,6 @@
 namespace
 {
 constexpr float maxRandom = 0.9999999f;
-// The phase ramp glides to a new rate over 10 ms (the single-precision constant).
-constexpr float phaseRampSeconds = 0.01f;
 constexpr double sizeRampSeconds = 0.001;
 constexpr double pitchRampSeconds = 0.0001;
 } // namespace
@@ -29,10 +27,7 @@ void QoGrainShifter2::prepare (const juce::dsp::ProcessSpec& newSpec)
     ringLength = std::max (2, (int) (0.25 * spec.sampleRate));
     ring.setSize (maxChannels, ringLength + 1);
 
-    phasor.sampleRate = sampleRate;
-    phasor.inverseSampleRate = 1.0f / std::max (sampleRate, 1000.0f);
-    phasor.smoothedFrequency.reset ((int) std::floor (sampleRate * phaseRampSeconds));
-    phasor.absIncrement = std::abs (phasor.frequency) * phasor.inverseSampleRate;
+    phasor.prepare (sampleRate);
 
     phaseBufferLength = (int) spec.maximumBlockSize;
     phaseBuffer.allocate ((size_t) std::max (1, phaseBufferLength), true);

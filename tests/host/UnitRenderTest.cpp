@@ -7,6 +7,7 @@
 #include "dsp/TransferEstimate.h"
 #include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
+#include "support/SineFit.h"
 #include "support/SvfEngineFigures.h"
 
 #include <gtest/gtest.h>
@@ -902,6 +903,52 @@ TEST (HostedOfflineRender, TapeStopHeldFromTheStateStopsWithinItsSyncedTime)
         for (int i = firstProcessedSample + (int) rate + 16; i < output.getNumSamples(); ++i)
             ASSERT_LT (std::abs (output.getSample (ch, i)), 1.0e-5f) << "sample " << i;
     }
+}
+
+TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
+{
+    // Each unit alone in the rack, fully wet, on a 480 Hz sine:
+    // the frequency shifter, fine at its top (99 Hz), gives 579 Hz with the 381 Hz image far
+    // below; the ring modulator on a 100 Hz carrier gives 580 Hz at twice the level of 380 Hz;
+    // the pitch shifter an octave up halves the period.
+    const auto input = [&]
+    {
+        juce::AudioBuffer<float> sine (2, (int) (2.5 * rate));
+        for (int i = 0; i < sine.getNumSamples(); ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                sine.setSample (ch, i, 0.25f * (float) std::sin (juce::MathConstants<double>::twoPi * 480.0 * i / rate));
+        return sine;
+    }();
+    const auto start = (int) (1.0 * rate), length = (int) rate;
+    const auto render = [&input] (int fxId, const char* head, std::initializer_list<std::pair<const char*, double>> properties)
+    {
+        HostedPlugin host;
+        host.loadEdited ([&] (juce::XmlElement& root)
+        {
+            setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ fxId }));
+            for (const auto& [suffix, value] : properties)
+                setUnitProperty (root, head, suffix, value);
+        });
+        return host.render (input);
+    };
+    const auto level = [&] (const juce::AudioBuffer<float>& out, double hz)
+    { return std::abs (filtertest::toneAt (out.getReadPointer (0), start, length, hz, rate)); };
+
+    const auto shifted = render (26, "F_F1_", { { "c0", 0.5 }, { "d0", 1.0 }, { "e0", 0.5 }, { "g0", 0.0 }, { "f0", 1.0 } });
+    // The image and the other sideband, which the sideband control's floor (0.00001) lets in
+    // at −50 dB.
+    EXPECT_GT (toDb (level (shifted, 579.0) / level (shifted, 381.0)), 40.0);
+    EXPECT_GT (toDb (level (shifted, 579.0) / level (shifted, 480.0)), 40.0);
+
+    const auto carrier = std::log (1.0 + 99.0 * 7499.0 / 10000.0) / std::log (7500.0);
+    const auto ring = render (42, "F_E5_", { { "c0", carrier }, { "d0", 0.5 }, { "e0", 1.0 } });
+    EXPECT_NEAR (toDb (level (ring, 580.0) / level (ring, 380.0)), 6.02, 0.3);
+    EXPECT_GT (toDb (level (ring, 580.0) / level (ring, 480.0)), 40.0);
+
+    const auto pitched = render (25, "F_F0_", { { "c0", 12.0 }, { "f0", 1.0 } });
+    // The grains restart 12.9 times a second, so the output's lines stand 12.9 Hz apart
+    // around 960 Hz: the strongest lies within one step.
+    EXPECT_NEAR (filtertest::strongestTone (pitched.getReadPointer (0), start, length / 2, 912.0, 1008.0, 0.5, rate), 960.0, 12.9);
 }
 } // namespace
 

@@ -121,4 +121,12 @@ const std::vector<AudioSubjectRow>& timeFxCoreSubjects();
 
 /** The tape stop, reverse, repeat and envelope trigger units' rows; part of engineSubjects(). [message thread] */
 const std::vector<AudioSubjectRow>& timeFxSubjects();
+
+/** The Hilbert pair, frequency shifter and ring modulator cores; part of dspCoreSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& shifterCoreSubjects();
+
+/** The pitch shifter, frequency shifter and ring modulator units; part of engineSubjects().
+    [message thread] */
+const std::vector<AudioSubjectRow>& shifterSubjects();
 } // namespace qosubject

@@ -514,13 +514,9 @@ const std::vector<AudioSubjectRow>& dspCoreSubjects()
             { "QoDucker_Engine",       makeCore<DuckerSubject> },
         };
         for (const auto* family : { &combResonatorCoreSubjects(), &delayCoreSubjects(), &dynamicsCoreSubjects(),
-                                    &modulationCoreSubjects(),
-                                    &distortionCoreSubjects(), &timeFxCoreSubjects() })
+                                    &modulationCoreSubjects(), &distortionCoreSubjects(), &timeFxCoreSubjects(),
+                                    &shifterCoreSubjects() })
             all.insert (all.end(), family->begin(), family->end());
-        const auto& combs = combResonatorCoreSubjects();
-        all.insert (all.end(), combs.begin(), combs.end());
-        const auto& delays = delayCoreSubjects();
-        all.insert (all.end(), delays.begin(), delays.end());
         return all;
     }();
     return rows;

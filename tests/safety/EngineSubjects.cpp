@@ -302,18 +302,8 @@ const std::vector<AudioSubjectRow>& engineSubjects()
         for (const auto* family : { &fxUnitSubjects(), &sequencedModulatorSubjects(), &modulatorSubjects(),
                                     &formantResonatorSubjects(), &eqSubjects(), &delaySubjects(),
                                     &filterEngineSubjects(), &dynamicsSubjects(), &modulationFxSubjects(),
-                                    &reverbSubjects(), &distortionSubjects(),
-                                    &timeFxSubjects() })
+                                    &reverbSubjects(), &distortionSubjects(), &timeFxSubjects(), &shifterSubjects() })
             all.insert (all.end(), family->begin(), family->end());
-        const auto& units = fxUnitSubjects();
-        all.insert (all.end(), units.begin(), units.end());
-        all.insert (all.end(), sequencedModulatorSubjects().begin(), sequencedModulatorSubjects().end());
-        const auto& formantResonator = formantResonatorSubjects();
-        all.insert (all.end(), formantResonator.begin(), formantResonator.end());
-        all.insert (all.end(), eqSubjects().begin(), eqSubjects().end());
-        const auto& delays = delaySubjects();
-        all.insert (all.end(), delays.begin(), delays.end());
-        all.insert (all.end(), filterEngineSubjects().begin(), filterEngineSubjects().end());
         return all;
     }();
     return rows;

@@ -3,6 +3,7 @@
 #include "support/SvfAnalytic.h"
 
 #include <array>
+#include <cmath>
 
 namespace filtertest
 {
@@ -50,4 +51,32 @@ public:
 private:
     std::array<double, 9> m {};
 };
+
+/** The component of y[start .. start + length) at hz: its amplitude (abs) and its phase (arg)
+    against a sine starting at sample 0. Components at other frequencies leave it alone when the
+    span holds whole cycles of their difference frequencies. */
+inline Complex toneAt (const float* y, int start, int length, double hz, double sampleRate)
+{
+    SineFit fit;
+    const auto omega = 6.283185307179586 * hz / sampleRate;
+    for (int i = start; i < start + length; ++i)
+        fit.add (std::sin (omega * i), std::cos (omega * i), y[i]);
+    return fit.gain (1.0);
+}
+
+/** The frequency between lowHz and highHz, on a grid of stepHz, whose tone in
+    y[start .. start + length) is strongest: the measured pitch of a signal whose spectrum is
+    a line or a comb of lines around one. */
+inline double strongestTone (const float* y, int start, int length, double lowHz, double highHz, double stepHz, double sampleRate)
+{
+    auto best = lowHz;
+    auto bestLevel = -1.0;
+    for (auto hz = lowHz; hz <= highHz; hz += stepHz)
+        if (const auto level = std::abs (toneAt (y, start, length, hz, sampleRate)); level > bestLevel)
+        {
+            best = hz;
+            bestLevel = level;
+        }
+    return best;
+}
 } // namespace filtertest

@@ -13,6 +13,7 @@
 #include "engine/fx/units/QoEnvTrigEngine.h"
 #include "engine/fx/units/QoFilterDlEngine.h"
 #include "engine/fx/units/QoFlangerEngine.h"
+#include "engine/fx/units/QoFreqShifterEngine.h"
 #include "engine/fx/units/QoGateEngine.h"
 #include "engine/fx/units/QoGrnDlEngine.h"
 #include "engine/fx/units/QoHaasEngine.h"
@@ -23,12 +24,14 @@
 #include "engine/fx/units/QoModDlEngine.h"
 #include "engine/fx/units/QoModVerbEngine.h"
 #include "engine/fx/units/QoOdDistEngine.h"
+#include "engine/fx/units/QoPchShifterEngine.h"
 #include "engine/fx/units/QoPhaserEngine.h"
 #include "engine/fx/units/QoPulseModEngine.h"
 #include "engine/fx/units/QoRepeatEngine.h"
 #include "engine/fx/units/QoResoDlEngine.h"
 #include "engine/fx/units/QoReverbEngine.h"
 #include "engine/fx/units/QoReverseEngine.h"
+#include "engine/fx/units/QoRingModEngine.h"
 #include "engine/fx/units/QoScopeEngine.h"
 #include "engine/fx/units/QoSmpDlEngine.h"
 #include "engine/fx/units/QoTapeStopEngine.h"
@@ -41,7 +44,7 @@
 #include "engine/fx/units/QoVowelEngine.h"
 #include "engine/fx/units/QoWavefolderEngine.h"
 
-// FxId and creator; the unit types register here as their engines land.
+// FxId and creator of every unit type.
 const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 0,  build<Filter_EngineHandler> },
     { 1,  build<QoSmpDlEngine> },
@@ -68,8 +71,8 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 22, build<QoOdDistEngine> },
     { 23, build<QoWavefolderEngine> },
     { 24, build<QoPulseModEngine> },
-    { 25, nullptr },                    // pitch shifter
-    { 26, nullptr },                    // frequency shifter
+    { 25, build<QoPchShifterEngine> },
+    { 26, build<QoFreqShifterEngine> },
     { 27, build<QoCompEngine> },
     { 28, build<QoGateEngine> },
     { 29, build<QoEnvShaperEngine> },
@@ -85,7 +88,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
     { 39, build<QoReverseEngine> },
     { 40, build<QoRepeatEngine> },
     { 41, build<QoEnvTrigEngine> },
-    { 42, nullptr },                    // ring modulator
+    { 42, build<QoRingModEngine> },
 }};
 
 QoFxUnitFactory::QoFxUnitFactory()
