@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Checks on a plug-in editor shown in a real window, read from the screen as a user sees it.
+    Each prints what it found and returns whether it held. [message thread] */
+namespace EditorCommands
+{
+/** At 1160 x 760: the header, the top bar, the master section and the tooltip line are drawn. */
+bool checkLayout (juce::Component& editor);
+
+/** Picks "130%" from the main menu's "Resize" submenu with the pointer and expects the window
+    the host holds to become 1508 x 987; then "Reset Window Size" brings back 1160 x 760. */
+bool zoomThroughMainMenu (juce::Component& editor);
+} // namespace EditorCommands
