@@ -7,6 +7,7 @@
 namespace
 {
 const juce::Colour menuBackground (0xff252525);
+const juce::Colour headerBackground (0xff303132);
 
 void settle (int milliseconds)
 {
@@ -32,7 +33,7 @@ bool report (const char* what, bool ok, const juce::String& detail)
 /** The heights of the main menu's rows, top down, for a standard item height. */
 std::vector<int> mainMenuRows (int itemHeight)
 {
-    const auto item = itemHeight, separator = itemHeight / 2;
+    const auto item = itemHeight, separator = itemHeight / 10;
     return { item, separator, item, item, separator, item, separator, item, separator, item, item, item, separator, item };
 }
 
@@ -94,6 +95,27 @@ bool waitForSize (juce::Component& editor, int width, int height)
 
 namespace EditorCommands
 {
+void waitUntilDrawn (juce::Component& editor)
+{
+    for (int i = 0; i < 100; ++i)
+    {
+        const auto image = XScreen::grab (editor.getScreenBounds());
+        if (! image.isValid() || (image.getPixelAt (200, 1) == headerBackground && image.getPixelAt (1073, 200) != juce::Colours::black))
+            return;
+        settle (100);
+
+        // JUCE's LV2 host embeds the plug-in's window through XEmbed, which a bare X server
+        // without a window manager may leave unmapped; a resize of the host window maps it.
+        if (i % 10 == 9)
+            if (auto* top = editor.getTopLevelComponent())
+            {
+                top->setSize (top->getWidth(), top->getHeight() + 1);
+                settle (50);
+                top->setSize (top->getWidth(), top->getHeight() - 1);
+            }
+    }
+}
+
 bool checkLayout (juce::Component& editor)
 {
     if (editor.getWidth() != 1160 || editor.getHeight() != 760)
@@ -105,7 +127,7 @@ bool checkLayout (juce::Component& editor)
 
     auto ok = true;
     const auto header = image.getPixelAt (200, 1);
-    ok &= report ("header", header == juce::Colour (0xff303132) && brightPixels (image, { 9, 2, 171, 30 }, 0.6f) > 40,
+    ok &= report ("header", header == headerBackground && brightPixels (image, { 9, 2, 171, 30 }, 0.6f) > 40,
                   header.toDisplayString (true) + ", title ink " + juce::String (brightPixels (image, { 9, 2, 171, 30 }, 0.6f)));
     const auto bar = image.getPixelAt (292 + 134 + 4, 2 + 6 + 10);
     ok &= report ("top bar", bar != header && brightPixels (image, { 292 + 447, 8, 52, 20 }, 0.6f) > 20,

@@ -6,6 +6,10 @@
     Each prints what it found and returns whether it held. [message thread] */
 namespace EditorCommands
 {
+/** Lets the message loop run until the editor's window shows the header's background and the
+    master plate drawn (an LV2 editor draws later than a VST3 one), for at most ten seconds. */
+void waitUntilDrawn (juce::Component& editor);
+
 /** At 1160 x 760: the header, the top bar, the master section and the tooltip line are drawn. */
 bool checkLayout (juce::Component& editor);
 

@@ -318,6 +318,7 @@ int HostCommands::snapshot (const juce::StringArray& args)
     window.setTopLeftPosition (0, 0);
     window.setVisible (true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
+    EditorCommands::waitUntilDrawn (*editor);
 
     std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
