@@ -140,6 +140,27 @@ bool checkLayout (juce::Component& editor)
     return ok;
 }
 
+bool checkTooltipLine (juce::Component& editor)
+{
+    // At 1160 x 760: the line's text area, an empty plate and the centre of the input knob.
+    const auto origin = editor.getScreenPosition();
+    const auto textArea = juce::Rectangle<int> (34, 739, 787, 18) + origin;
+    const auto inkAfterHovering = [&] (juce::Point<int> point)
+    {
+        XScreen::moveTo (origin + point);
+        settle (400); // a few polls
+        const auto image = XScreen::grab (textArea);
+        return image.isValid() ? brightPixels (image, image.getBounds(), 0.5f) : -1;
+    };
+
+    const auto onPlate = inkAfterHovering ({ 400, 200 });
+    const auto onKnob = inkAfterHovering ({ 1111, 111 });
+    const auto offAgain = inkAfterHovering ({ 400, 200 });
+    return report ("tooltip text", onPlate == 0 && onKnob > 100 && offAgain == 0,
+                   "ink on a plate " + juce::String (onPlate) + ", on the In knob " + juce::String (onKnob)
+                       + ", off again " + juce::String (offAgain));
+}
+
 bool zoomThroughMainMenu (juce::Component& editor)
 {
     const auto itemHeight = (int) (0.035f * (float) editor.getHeight());

@@ -13,6 +13,10 @@ void waitUntilDrawn (juce::Component& editor);
 /** At 1160 x 760: the header, the top bar, the master section and the tooltip line are drawn. */
 bool checkLayout (juce::Component& editor);
 
+/** At 1160 x 760: hovering the input knob shows its tip in the tooltip line, and leaving it for
+    an empty plate clears the line. */
+bool checkTooltipLine (juce::Component& editor);
+
 /** Picks "130%" from the main menu's "Resize" submenu with the pointer and expects the window
     the host holds to become 1508 x 987; then "Reset Window Size" brings back 1160 x 760. */
 bool zoomThroughMainMenu (juce::Component& editor);

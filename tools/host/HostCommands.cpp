@@ -335,7 +335,8 @@ int HostCommands::snapshot (const juce::StringArray& args)
     }
 
     std::cout << "saved " << o.out.getFullPathName() << "\n";
-    const auto checked = EditorCommands::checkLayout (*editor) && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
+    const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
+                         && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
 
     window.clearContentComponent();
     editor.reset();
