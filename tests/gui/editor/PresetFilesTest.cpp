@@ -138,10 +138,13 @@ TEST (PresetFiles, AFailedSaveAsKeepsThePreviousPresetAndReportsIt)
     const auto previous = writePreset (open, scratch.folder.getChildFile ("Bank/Kept.qovorb4"));
     open.editor->loadPresetWithFile (previous);
 
-    // A folder standing where the file would go, and a name too long for the file system.
+    // A folder standing where the file would go; a name too long for the file system; and a
+    // name that fits while its temporary neighbour's does not, so the file is made but never
+    // written and must not stay behind empty.
     const auto blocking = scratch.folder.getChildFile ("Blocked.qovorb4");
     ASSERT_TRUE (blocking.getChildFile ("inside.txt").create());
-    for (const auto& chosen : { blocking, scratch.folder.getChildFile (juce::String::repeatedString ("n", 300)) })
+    const auto nearlyTooLong = scratch.folder.getChildFile (juce::String::repeatedString ("n", 245) + ".qovorb4");
+    for (const auto& chosen : { blocking, scratch.folder.getChildFile (juce::String::repeatedString ("n", 300)), nearlyTooLong })
     {
         open.editor->closeMessageWndw();
         open.editor->presetFileChosen (chosen);
@@ -153,6 +156,7 @@ TEST (PresetFiles, AFailedSaveAsKeepsThePreviousPresetAndReportsIt)
     }
     EXPECT_TRUE (blocking.isDirectory());
     EXPECT_TRUE (blocking.getChildFile ("inside.txt").existsAsFile());
+    EXPECT_FALSE (nearlyTooLong.exists());
     EXPECT_EQ (scratch.folder.getNumberOfChildFiles (juce::File::findFiles), 0);
 }
 
