@@ -146,6 +146,7 @@ const std::vector<GalleryFamily> families = {
     { "theme", fillTheme },
     { "guibase", fillGuiBase },
     { "modknobs", fillModKnobs },
+    { "editor", fillEditorWindow },
 };
 } // namespace
 

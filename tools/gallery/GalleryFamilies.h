@@ -33,3 +33,4 @@ void fillWaveformLooks (GallerySheet&);
 void fillTheme (GallerySheet&);
 void fillGuiBase (GallerySheet&);
 void fillModKnobs (GallerySheet&);
+void fillEditorWindow (GallerySheet&);

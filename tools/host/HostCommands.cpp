@@ -1,5 +1,7 @@
 #include "HostCommands.h"
 
+#include "EditorCommands.h"
+
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 
@@ -19,6 +21,7 @@ struct Options
     int iterations = 200;
     juce::int64 seed = 1;
     juce::File in, out, outDir, stateIn, stateOut;
+    bool zoom = false;
 };
 
 Options parse (const juce::StringArray& args)
@@ -40,6 +43,7 @@ Options parse (const juce::StringArray& args)
         else if (key == "--out-dir")    o.outDir = file;
         else if (key == "--state-in")   o.stateIn = file;
         else if (key == "--state-out")  o.stateOut = file;
+        else if (key == "--zoom")       o.zoom = value == "menu";
         else std::cerr << "ignoring unknown option " << key << "\n";
     }
     return o;
@@ -314,6 +318,7 @@ int HostCommands::snapshot (const juce::StringArray& args)
     window.setTopLeftPosition (0, 0);
     window.setVisible (true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
+    EditorCommands::waitUntilDrawn (*editor);
 
     std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
@@ -329,10 +334,13 @@ int HostCommands::snapshot (const juce::StringArray& args)
         return 1;
     }
 
+    std::cout << "saved " << o.out.getFullPathName() << "\n";
+    const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
+                         && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
+
     window.clearContentComponent();
     editor.reset();
-    std::cout << "saved " << o.out.getFullPathName() << "\n";
-    return 0;
+    return checked ? 0 : 1;
 }
 
 int HostCommands::demo (const juce::StringArray& args)

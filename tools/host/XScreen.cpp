@@ -1,0 +1,64 @@
+#include "XScreen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace
+{
+struct Connection
+{
+    Connection() : display (XOpenDisplay (nullptr)) {}
+    ~Connection()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    Display* display;
+};
+} // namespace
+
+namespace XScreen
+{
+bool moveTo (juce::Point<int> position)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
+    XSync (x.display, False);
+    return true;
+}
+
+bool click (juce::Point<int> position)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
+    XTestFakeButtonEvent (x.display, 1, True, CurrentTime);
+    XTestFakeButtonEvent (x.display, 1, False, 50);
+    XSync (x.display, False);
+    return true;
+}
+
+juce::Image grab (juce::Rectangle<int> area)
+{
+    Connection x;
+    if (x.display == nullptr || area.isEmpty())
+        return {};
+
+    auto* ximage = XGetImage (x.display, DefaultRootWindow (x.display), area.getX(), area.getY(),
+                              (unsigned int) area.getWidth(), (unsigned int) area.getHeight(), AllPlanes, ZPixmap);
+    if (ximage == nullptr)
+        return {};
+
+    juce::Image image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+    for (int py = 0; py < area.getHeight(); ++py)
+        for (int px = 0; px < area.getWidth(); ++px)
+            image.setPixelAt (px, py, juce::Colour ((juce::uint32) (0xff000000u | (XGetPixel (ximage, px, py) & 0xffffffu))));
+    XDestroyImage (ximage);
+    return image;
+}
+} // namespace XScreen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The X display as a user would meet it: the pointer moved and clicked through the XTEST
+    extension, so every window (the plug-in's own among them) gets real events, and colours read
+    back from the screen. Screen coordinates; each call opens and closes its own connection. */
+namespace XScreen
+{
+bool moveTo (juce::Point<int> position);
+bool click (juce::Point<int> position);
+/** The screen's area as an image; an empty image without a display. */
+juce::Image grab (juce::Rectangle<int> area);
+} // namespace XScreen
