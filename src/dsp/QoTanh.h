@@ -12,7 +12,7 @@
     (the library's own tanhf is within two). Safe on any thread. */
 namespace qo::qodsp
 {
-/** e^x for 0 ≤ x ≤ 18: x = k·ln 2 + r with |r| ≤ ln 2 / 2, e^r by a degree-6 polynomial (the
+/** e^x for 0 ≤ x ≤ 40: x = k·ln 2 + r with |r| ≤ ln 2 / 2, e^r by a degree-6 polynomial (the
     classic single-precision minimax coefficients) evaluated in Estrin's order for a short
     dependency chain, scaled by 2^k through the exponent bits. */
 inline float expOfSmallPositive (float x) noexcept
@@ -32,16 +32,17 @@ inline float expOfSmallPositive (float x) noexcept
     return expR * scale;
 }
 
-/** tanh (x): an odd polynomial below |x| = 0.625, 1 − 2 / (e^2|x| + 1) above, ±1 from |x| = 9
-    (where tanh rounds to 1 in single precision). NaN stays NaN. */
+/** tanh (x): an odd polynomial below |x| = 0.625, 1 − 2 / (e^2|x| + 1) above, which rounds to
+    ±1 from |x| ≈ 9.01 as tanh does; the sign (of zeros too) is x's. NaN stays NaN. */
 inline float tanhFloat (float x) noexcept
 {
     const auto magnitude = std::abs (x);
     const auto x2 = x * x;
-    const auto nearZero = x + x * x2 * ((((-5.70498872745e-3f * x2 + 2.06390887954e-2f) * x2 - 5.37397155531e-2f) * x2
-                                          + 1.33314422036e-1f) * x2 - 3.33332819422e-1f);
-    const auto e = expOfSmallPositive (std::min (2.0f * magnitude, 18.0f));
-    const auto farFromZero = std::copysign (1.0f - 2.0f / (e + 1.0f), x);
-    return magnitude >= 0.625f ? farFromZero : nearZero;
+    const auto nearZero = magnitude + magnitude * x2 * ((((-5.70498872745e-3f * x2 + 2.06390887954e-2f) * x2
+                                                          - 5.37397155531e-2f) * x2 + 1.33314422036e-1f) * x2 - 3.33332819422e-1f);
+    // e^40 leaves 2 / (e + 1) far below half an ulp of 1.
+    const auto e = expOfSmallPositive (std::min (2.0f * magnitude, 40.0f));
+    const auto farFromZero = 1.0f - 2.0f / (e + 1.0f);
+    return std::copysign (magnitude >= 0.625f ? farFromZero : nearZero, x);
 }
 } // namespace qo::qodsp
