@@ -1,6 +1,7 @@
 #include "dsp/QoBbpFlanger.h"
 
 #include "dsp/QoBlockPieces.h"
+#include "dsp/QoTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,7 +160,7 @@ void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
 
             const auto g = gain.getNextValue();
             for (size_t k = 0; k < voices.size(); ++k)
-                voices[k].feedbackState[c] = std::tanh (g * y[k]);
+                voices[k].feedbackState[c] = qo::qodsp::tanhFloat (g * y[k]);
         }
     }
 

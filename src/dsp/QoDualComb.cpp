@@ -1,6 +1,7 @@
 #include "dsp/QoDualComb.h"
 
 #include "dsp/QoFastMath.h"
+#include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ void QoDualComb::processPiece (juce::dsp::AudioBlock<float> block) noexcept
             const auto x = samples[i];
 
             const auto y1 = comb1.readThenWrite (ch, right ? dualcomb::crossTime1 * time1 : time1, loopIn[fed]);
-            const auto v = lowPass.processSample (ch, highPass.processSample (ch, std::tanh (g * y1)));
+            const auto v = lowPass.processSample (ch, highPass.processSample (ch, qo::qodsp::tanhFloat (g * y1)));
             const auto y2 = comb2.readThenWrite (ch, right ? dualcomb::crossTime2 * time2 : time2, apIn[fed]);
 
             const auto u = v - k * y2;

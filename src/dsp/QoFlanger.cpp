@@ -1,6 +1,7 @@
 #include "dsp/QoFlanger.h"
 
 #include "dsp/QoBlockPieces.h"
+#include "dsp/QoTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ void QoFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
             auto y = qoBlock::popClamped (delay, ch, d[i] + (float) readOffsetSamples);
             y = loopFilters.processSample (ch, y);
             samples[i] = y;
-            state = std::tanh (gain.getNextValue() * y);
+            state = qo::qodsp::tanhFloat (gain.getNextValue() * y);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "dsp/QoMTapDelay.h"
 
+#include "dsp/QoTanh.h"
 #include "dsp/QoVectorOps.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
             y = loopFilters (y, ch);
             x[i] = y;
-            state = std::tanh (y * gain.getNextValue());
+            state = qo::qodsp::tanhFloat (y * gain.getNextValue());
         }
     }
 

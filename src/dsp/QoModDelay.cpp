@@ -1,5 +1,6 @@
 #include "dsp/QoModDelay.h"
 
+#include "dsp/QoTanh.h"
 #include "dsp/QoVectorOps.h"
 
 #include <cmath>
@@ -107,7 +108,7 @@ void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, 
             delayLine.push (ch, x[i] - state);
             const auto y = loopFilters (delayLine.pop (ch, std::min (d[i], maxDelaySamples)), ch);
             x[i] = y;
-            state = std::tanh (y * gain.getNextValue());
+            state = qo::qodsp::tanhFloat (y * gain.getNextValue());
         }
     }
 }
@@ -128,6 +129,6 @@ void QoModDelay::pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexce
         const auto yR = loopFilters (delayLine.pop (1, std::min (dR[i], maxDelaySamples)), 1);
         left[i] = yL;
         right[i] = yR;
-        feedbackState[1] = std::tanh (yR * feedbackSmoothers[1].getNextValue());
+        feedbackState[1] = qo::qodsp::tanhFloat (yR * feedbackSmoothers[1].getNextValue());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "dsp/QoBlockPieces.h"
 #include "dsp/QoLfoShape.h"
+#include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void QoPhaser::processPiece (juce::dsp::AudioBlock<float> block) noexcept
             }
 
             samples[i] = v;
-            state = std::tanh (v * gain.getNextValue());
+            state = qo::qodsp::tanhFloat (v * gain.getNextValue());
             counter = (counter + 1) % controlInterval;
         }
     }

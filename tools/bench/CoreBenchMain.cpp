@@ -8,6 +8,7 @@
 
 // Times every DSP core and engine of the subject tables in this process: nanoseconds per stereo
 // sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor.
+// --only <text> times just the subjects whose name contains it (for profiling one of them).
 
 namespace
 {
@@ -61,34 +62,37 @@ double timeSubject (const qosubject::AudioSubjectRow& row, int block, double sec
 }
 
 void timeTable (BenchReport& report, const char* section, const std::vector<qosubject::AudioSubjectRow>& rows,
-                double seconds, const juce::AudioBuffer<float>& noise)
+                double seconds, const juce::AudioBuffer<float>& noise, const std::string& only)
 {
     for (const auto& row : rows)
-        for (const auto block : blockSizes)
-        {
-            const auto ns = timeSubject (row, block, seconds, noise);
-            BenchReport::Row result;
-            result.section = section;
-            result.subject = row.name;
-            result.block = block;
-            result.sampleRate = sampleRate;
-            result.nsPerSample = ns;
-            result.realtimeFactor = BenchReport::realtimeFactorOf (ns, sampleRate);
-            report.add (result);
-        }
+        if (only.empty() || std::string (row.name).find (only) != std::string::npos)
+            for (const auto block : blockSizes)
+            {
+                const auto ns = timeSubject (row, block, seconds, noise);
+                BenchReport::Row result;
+                result.section = section;
+                result.subject = row.name;
+                result.block = block;
+                result.sampleRate = sampleRate;
+                result.nsPerSample = ns;
+                result.realtimeFactor = BenchReport::realtimeFactorOf (ns, sampleRate);
+                report.add (result);
+            }
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    std::string csvPath;
+    std::string csvPath, only;
     double seconds = 2.0;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string key = argv[i];
         if (key == "--csv")
             csvPath = argv[i + 1];
+        else if (key == "--only")
+            only = argv[i + 1];
         else if (key == "--seconds")
             seconds = juce::jmax (0.05, std::atof (argv[i + 1]));
         else
@@ -97,8 +101,8 @@ int main (int argc, char* argv[])
 
     const auto noise = makeNoise ((int) sampleRate);
     BenchReport report;
-    timeTable (report, "DSP cores (in process, 48 kHz)", qosubject::dspCoreSubjects(), seconds, noise);
-    timeTable (report, "Engines (in process, 48 kHz)", qosubject::engineSubjects(), seconds, noise);
+    timeTable (report, "DSP cores (in process, 48 kHz)", qosubject::dspCoreSubjects(), seconds, noise, only);
+    timeTable (report, "Engines (in process, 48 kHz)", qosubject::engineSubjects(), seconds, noise, only);
     report.print();
 
     if (! csvPath.empty() && ! report.appendCsv (csvPath))

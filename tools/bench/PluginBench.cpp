@@ -23,6 +23,8 @@ const char* const costSection = "Plug-ins through the host (48 kHz)";
 const char* const glitchSection = "Worst block while things change (256-sample blocks)";
 const char* const memorySection = "Memory per instance";
 const char* const compareSection = "Other plug-ins, same input and host (ratio = theirs / ours, default state)";
+const char* const peerSection = "Peers of our units, default settings, same input and host (256-sample blocks)";
+constexpr int tableBlock = 256;
 
 /** The same input for every plug-in: a detuned saw chord over noise, at about -12 dBFS. */
 juce::AudioBuffer<float> makeInput (double seconds)
@@ -107,8 +109,9 @@ PluginBench::Cost PluginBench::measureCost (juce::AudioPluginInstance& plugin, i
     return { best * 1.0e9 / input.getNumSamples(), worst * 1.0e6 };
 }
 
-void PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section, bool isOurs)
+double PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section, bool isOurs)
 {
+    auto tableBlockNs = 0.0;
     for (const auto block : blockSizes)
     {
         const auto cost = measureCost (plugin, block);
@@ -120,12 +123,15 @@ void PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInstan
         row.nsPerSample = cost.nsPerSample;
         row.realtimeFactor = BenchReport::realtimeFactorOf (cost.nsPerSample, benchRate);
         row.worstBlockUs = cost.worstBlockUs;
+        if (block == tableBlock)
+            tableBlockNs = cost.nsPerSample;
         if (isOurs)
             ourNsPerSample[block] = cost.nsPerSample;
         else if (ourNsPerSample.count (block) > 0 && ourNsPerSample[block] > 0.0)
             row.ratio = cost.nsPerSample / ourNsPerSample[block];
         report.add (row);
     }
+    return tableBlockNs;
 }
 
 void PluginBench::addNote (const char* section, const juce::String& subject, const juce::String& note)
@@ -250,11 +256,13 @@ bool PluginBench::measureOurs (const juce::File& bundle)
     }
 
     addCostRows (name + " default", *plugin, costSection, true);
+    whole.defaultNs = ourNsPerSample[tableBlock];
 
     juce::MemoryBlock defaultState;
     plugin->getStateInformation (defaultState);
     const auto fullFx = hostedstate::edit (defaultState, fillFxRack);
     const auto fullMod = hostedstate::edit (defaultState, fillModRack);
+    const auto fullRacks = hostedstate::edit (defaultState, [] (juce::XmlElement& root) { return fillFxRack (root) && fillModRack (root); });
 
     if (fullFx.isEmpty())
         addNote (costSection, name + " full FX rack", "not measured: the state holds no FX rack order (F_Z0_b0)");
@@ -271,6 +279,15 @@ bool PluginBench::measureOurs (const juce::File& bundle)
     {
         plugin->setStateInformation (fullMod.getData(), (int) fullMod.getSize());
         addCostRows (name + " full mod rack", *plugin, costSection, false);
+        plugin->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
+    }
+
+    if (fullRacks.isEmpty())
+        addNote (costSection, name + " full racks", "not measured: the state holds no FX rack order or modulation tree");
+    else
+    {
+        plugin->setStateInformation (fullRacks.getData(), (int) fullRacks.getSize());
+        whole.fullRacksNs = addCostRows (name + " full racks (FX + mod)", *plugin, costSection, false);
         plugin->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
     }
 
@@ -298,5 +315,39 @@ bool PluginBench::measureOther (const juce::File& bundle, const juce::String& ch
     addCostRows (name, *plugin, compareSection, false);
     plugin.reset();
     measureMemory (bundle, choice, name);
+    return true;
+}
+
+bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject)
+{
+    auto plugin = load (bundle, choice, benchRate);
+    const auto label = bundle.getFileName() + (choice.isEmpty() ? juce::String() : " [" + choice + "]");
+    if (plugin == nullptr)
+    {
+        addNote (peerSection, label, "not loaded: " + lastError);
+        return false;
+    }
+
+    readmetable::Pairing pairing;
+    pairing.ours = ourSubject;
+    pairing.peer = plugin->getName() + " (" + plugin->getPluginDescription().pluginFormatName + ")";
+    pairing.peerNs = measureCost (*plugin, tableBlock).nsPerSample;
+
+    BenchReport::Row row;
+    row.section = peerSection;
+    row.subject = pairing.peer.toStdString();
+    row.block = tableBlock;
+    row.sampleRate = benchRate;
+    row.nsPerSample = pairing.peerNs;
+    row.realtimeFactor = BenchReport::realtimeFactorOf (pairing.peerNs, benchRate);
+    row.note = ("peer of " + ourSubject).toStdString();
+    report.add (row);
+
+    if (ourSubject == "Filter_SvfEngine")
+    {
+        whole.filterPeer = pairing.peer;
+        whole.filterPeerNs = pairing.peerNs;
+    }
+    pairings.push_back (pairing);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "BenchReport.h"
 #include "PluginLoader.h"
+#include "ReadmeTable.h"
 
 #include <map>
 
@@ -23,6 +24,17 @@ public:
         cost, set against ours as a ratio, and its memory. Returns false if it cannot be loaded. */
     bool measureOther (const juce::File& bundle, const juce::String& choice);
 
+    /** Another plug-in as the peer of one of our units (a subject of the in-process benchmark):
+        its default cost at 256-sample blocks, kept for the README table. Returns false if it
+        cannot be loaded. */
+    bool measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject);
+
+    /** The peers measured so far, our side's cost not yet filled in. */
+    const std::vector<readmetable::Pairing>& getPairings() const noexcept { return pairings; }
+
+    /** Our whole plug-in's figures for the README table (the in-process ones not filled in). */
+    const readmetable::Whole& getWhole() const noexcept { return whole; }
+
 private:
     struct Cost
     {
@@ -32,7 +44,8 @@ private:
 
     std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& bundle, const juce::String& choice, double rate);
     Cost measureCost (juce::AudioPluginInstance& plugin, int block);
-    void addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section, bool isOurs);
+    /** Adds a cost row per block size; returns the cost at the README table's block size. */
+    double addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section, bool isOurs);
     void measureMemory (const juce::File& bundle, const juce::String& choice, const juce::String& name);
     void measureRackRebuild (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& fullRack);
     void measureFilterTypeSwitch (juce::AudioPluginInstance& plugin);
@@ -43,5 +56,7 @@ private:
     PluginLoader loader;
     juce::AudioBuffer<float> input;
     std::map<int, double> ourNsPerSample;
+    std::vector<readmetable::Pairing> pairings;
+    readmetable::Whole whole;
     juce::String lastError;
 };

@@ -11,8 +11,11 @@ void printUsage()
     std::cout <<
         "qo_bench: QO-Vorbel4 and other plug-ins, loaded and run by the test host's road\n"
         "  qo_bench <our .vst3 bundle> [--compare <bundle>[#choice]]... [--csv file] [--seconds s]\n"
+        "           [--peer <bundle>[#choice]=<our subject>]... [--cores-csv file --readme file]\n"
         "  #choice picks the plug-in of a bundle whose LV2 URI or VST3 name contains it,\n"
-        "  e.g. /usr/lib/lv2/fil4.lv2#stereo\n";
+        "  e.g. /usr/lib/lv2/fil4.lv2#stereo. A --peer is set against one of our units, a subject\n"
+        "  of the in-process benchmark whose CSV --cores-csv names; --readme writes that table\n"
+        "  into the README between its bench-table markers.\n";
 }
 } // namespace
 
@@ -27,14 +30,17 @@ int main (int argc, char* argv[])
 
     const auto cwd = juce::File::getCurrentWorkingDirectory();
     const auto ours = cwd.getChildFile (juce::String::fromUTF8 (argv[1]));
-    juce::StringArray others;
-    juce::String csvPath;
+    juce::StringArray others, peers;
+    juce::String csvPath, coresCsvPath, readmePath;
     double seconds = 5.0;
     for (int i = 2; i + 1 < argc; i += 2)
     {
         const juce::String key (argv[i]), value (juce::String::fromUTF8 (argv[i + 1]));
         if (key == "--compare")      others.add (value);
         else if (key == "--csv")     csvPath = value;
+        else if (key == "--peer")    peers.add (value);
+        else if (key == "--cores-csv") coresCsvPath = value;
+        else if (key == "--readme")  readmePath = value;
         else if (key == "--seconds") seconds = juce::jmax (0.1, value.getDoubleValue());
         else std::cerr << "ignoring unknown option " << key << "\n";
     }
@@ -42,10 +48,36 @@ int main (int argc, char* argv[])
     BenchReport report;
     PluginBench bench (report, seconds);
     const auto oursLoaded = bench.measureOurs (ours);
+    const auto bundleOf = [&cwd] (const juce::String& text) { return cwd.getChildFile (text.upToFirstOccurrenceOf ("#", false, false)); };
+    const auto choiceOf = [] (const juce::String& text) { return text.fromFirstOccurrenceOf ("#", false, false); };
     for (const auto& other : others)
-        bench.measureOther (cwd.getChildFile (other.upToFirstOccurrenceOf ("#", false, false)),
-                            other.fromFirstOccurrenceOf ("#", false, false));
+        bench.measureOther (bundleOf (other), choiceOf (other));
+    for (const auto& peer : peers)
+    {
+        const auto plugin = peer.upToLastOccurrenceOf ("=", false, false);
+        bench.measurePeer (bundleOf (plugin), choiceOf (plugin), peer.fromLastOccurrenceOf ("=", false, false));
+    }
     report.print();
+
+    if (readmePath.isNotEmpty())
+    {
+        const auto coreCosts = readmetable::readCoreCosts (cwd.getChildFile (coresCsvPath));
+        const auto costOf = [&coreCosts] (const juce::String& subject)
+        {
+            const auto found = coreCosts.find (subject);
+            return found != coreCosts.end() ? found->second : 0.0;
+        };
+        auto pairings = bench.getPairings();
+        for (auto& pairing : pairings)
+            pairing.oursNs = costOf (pairing.ours);
+        auto whole = bench.getWhole();
+        whole.svfEngineNs = costOf ("Filter_SvfEngine");
+        if (! readmetable::writeInto (cwd.getChildFile (readmePath), readmetable::format (pairings, whole)))
+        {
+            std::cerr << "error: cannot write the table into " << readmePath << "\n";
+            return 1;
+        }
+    }
 
     if (csvPath.isNotEmpty() && ! report.appendCsv (cwd.getChildFile (csvPath).getFullPathName().toStdString()))
     {

@@ -1,5 +1,6 @@
 #include "dsp/filters/QoMorphSvf.h"
 
+#include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
         const auto gc = gains[ch];
         const auto hp = dampings[ch] * (x - z1 * (gc + feedbacks[ch]) - z2);
         // Only the band-pass sum saturates; it feeds the first integrator and the low-pass.
-        const auto bp = std::tanh (hp * gc + z1);
+        const auto bp = qo::qodsp::tanhFloat (hp * gc + z1);
         z1 = hp * gc + bp;
         const auto lp = bp * gc + z2;
         z2 = bp * gc + lp;

@@ -4,6 +4,7 @@
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
+#include "dsp/QoTanh.h"
 #include "engine/fx/QoDelayControls.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/records/DelayRecords.h"
@@ -167,7 +168,7 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
             line.push (b, y1);
             const auto y2 = loopFilters (insert (line.pop (b, delayBound (times[1][i], clampToUsable)), i, b), b);
             out[b][i] = y2;
-            feedbackState[(size_t) b] = std::tanh (loopGain * y2);
+            feedbackState[(size_t) b] = qo::qodsp::tanhFloat (loopGain * y2);
         }
         return;
     }
@@ -185,7 +186,7 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
             line.push (ch, out[ch][i] + sign * (channels == 2 ? fed[c] : feedbackState[c]));
             const auto y = loopFilters (insert (line.pop (ch, delayBound (times[ch][i], clampToUsable)), i, ch), ch);
             out[ch][i] = y;
-            feedbackState[c] = std::tanh (loopGain * y);
+            feedbackState[c] = qo::qodsp::tanhFloat (loopGain * y);
         }
     }
 }

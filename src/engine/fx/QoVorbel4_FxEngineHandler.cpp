@@ -51,6 +51,11 @@ void QoVorbel4_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     rackPrepared = true;
 
+    // The audio thread is not running: take the newest chain now, so that no unit it dropped
+    // (retired, and so not lent the new scratch below) stays in the chain that reset() walks
+    // while its blocks point into the freed scratch.
+    rack.beginBlock();
+
     for (auto* scratch : { &dryScratch, &workScratch, &gateScratch })
         scratch->allocate (spec.numChannels, spec.maximumBlockSize);
 

@@ -34,9 +34,9 @@ public:
                                AudioFifo& scopeQueueToUse, QoFxUnitFactory factoryToUse = {});
     ~QoVorbel4_FxEngineHandler() override;
 
-    /** Stores the spec (units built later are prepared with it), allocates the zeroed scratch
-        blocks, prepares the rack mixer, lends the blocks to every unit and prepares it, and
-        raises the latency flag so that the host hears the sum again.
+    /** Stores the spec (units built later are prepared with it), takes the newest chain,
+        allocates the zeroed scratch blocks, prepares the rack mixer, lends the blocks to every
+        unit and prepares it, and raises the latency flag so that the host hears the sum again.
         [message thread, while the audio thread is not running] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
 

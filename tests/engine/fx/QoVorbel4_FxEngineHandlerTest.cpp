@@ -311,6 +311,23 @@ TEST_F (FxRackFixture, ResetClearsTheModulationBlockAndResetsTheRunningUnits)
     EXPECT_EQ (models.modBuffer.getMagnitude (0, maxBlock), 0.0f);
 }
 
+TEST_F (FxRackFixture, PreparingTakesTheNewestChainSoResetSkipsDroppedUnits)
+{
+    // A dropped unit lent the old scratch blocks must not be reset after preparing frees them.
+    setOrder ({ 5, 7 });
+    run();
+    setOrder ({ 5 });
+    EXPECT_EQ (log.live, 2) << "the audio thread has not let go of the dropped unit yet";
+
+    rack.prepare ({ fxracktest::sampleRate, (juce::uint32) (2 * maxBlock), 2 });
+    const auto resetsBefore = log.resets;
+    rack.reset();
+    EXPECT_EQ (log.resets - resetsBefore, 1);
+    rack.syncToRackOrder();
+    EXPECT_EQ (log.live, 1);
+    EXPECT_EQ (rack.getNumRetiredUnits(), 0);
+}
+
 TEST_F (FxRackFixture, AHaasDelaysPendingSamplesSurviveAReorderButNotARemoval)
 {
     // Haas amount 0: the left channel lags 40 ms (1763.96 samples at 44.1 kHz, the control being

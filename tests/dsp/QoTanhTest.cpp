@@ -1,0 +1,50 @@
+#include "dsp/QoTanh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+/** Distance in units in the last place between two finite floats of the same sign. */
+std::int64_t ulpDistance (float a, float b)
+{
+    std::int32_t ia, ib;
+    std::memcpy (&ia, &a, sizeof (ia));
+    std::memcpy (&ib, &b, sizeof (ib));
+    return std::abs ((std::int64_t) ia - (std::int64_t) ib);
+}
+} // namespace
+
+TEST (QoTanh, WithinOneUlpOfTheCorrectlyRoundedTanh)
+{
+    // A geometric sweep from the subnormals to past saturation, both signs, plus the seam of
+    // the two formulas.
+    for (auto magnitude = 1.0e-39f; magnitude < 20.0f; magnitude *= 1.0001f)
+        for (const auto x : { magnitude, -magnitude })
+        {
+            const auto exact = (float) std::tanh ((double) x);
+            const auto distance = ulpDistance (qo::qodsp::tanhFloat (x), exact);
+            ASSERT_LE (distance, 1) << "x = " << x;
+        }
+    for (const auto x : { 0.625f, std::nextafter (0.625f, 0.0f), -0.625f, 9.0f, 8.99f })
+        EXPECT_LE (ulpDistance (qo::qodsp::tanhFloat (x), (float) std::tanh ((double) x)), 1) << x;
+}
+
+TEST (QoTanh, KeepsTheLimitsAndTheSpecialValues)
+{
+    const auto inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ (qo::qodsp::tanhFloat (0.0f), 0.0f);
+    EXPECT_TRUE (std::signbit (qo::qodsp::tanhFloat (-0.0f)));
+    EXPECT_EQ (qo::qodsp::tanhFloat (1.0e6f), 1.0f);
+    EXPECT_EQ (qo::qodsp::tanhFloat (-1.0e6f), -1.0f);
+    EXPECT_EQ (qo::qodsp::tanhFloat (inf), 1.0f);
+    EXPECT_EQ (qo::qodsp::tanhFloat (-inf), -1.0f);
+    EXPECT_TRUE (std::isnan (qo::qodsp::tanhFloat (std::numeric_limits<float>::quiet_NaN())));
+    // Odd symmetry holds exactly: both formulas are odd in x.
+    for (auto x = 0.01f; x < 10.0f; x *= 1.37f)
+        EXPECT_EQ (qo::qodsp::tanhFloat (-x), -qo::qodsp::tanhFloat (x)) << x;
+}
