@@ -18,6 +18,27 @@ void QoEditorContext::handleTrkAssignIndicator (juce::String name, bool isOver)
         getTrackHoverValue() = "-1";
 }
 
+void QoEditorContext::showMessageWndw (juce::String title, juce::String text)
+{
+    auto& editor = getEditorComponent();
+    const juce::Colour black (0xff000000);
+    messageWindow = std::make_unique<QoMessageWindow> (title, text, 0.21f, juce::Colour (0xff505050),
+                                                       juce::Colour (0xffdddddd), black, black, black, black);
+    messageWindow->setBounds (editor.getLocalBounds());
+    editor.addAndMakeVisible (*messageWindow);
+}
+
+void QoEditorContext::showPermissionDeniedMessage()
+{
+    showMessageWndw ("Folder permission denied.", "Please check the folder permissions.");
+}
+
+void QoEditorContext::closeMessageWndw()
+{
+    // Safe from inside the window's own mouse handler: JUCE stops delivering to a deleted component.
+    messageWindow.reset();
+}
+
 namespace QoGuiContext
 {
 QoEditorContext* findEditor (const juce::Component& component)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/base/QoMessageWindow.h"
 #include "model/mod/ModSrcHandler.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -32,8 +33,17 @@ public:
         the text "-1" otherwise. */
     void handleTrkAssignIndicator (juce::String name, bool isOver);
 
+    /** Lays a message over the whole editor, replacing one already shown, until it is clicked. */
+    void showMessageWndw (juce::String title, juce::String text);
+    /** The message for a folder that cannot be written. */
+    void showPermissionDeniedMessage();
+    /** Removes and deletes the message, if one is shown. */
+    void closeMessageWndw();
+    QoMessageWindow* getMessageWndw() const noexcept { return messageWindow.get(); }
+
 private:
     juce::SharedResourcePointer<ModSrcHandler> sourceNames;
+    std::unique_ptr<QoMessageWindow> messageWindow;
 };
 
 /** What the modulation slots need of the main panel: its area, which sizes the assign menu,
