@@ -323,7 +323,7 @@ void QoRackUnitPanelBase::panelMenuResult (int id)
     {
         case saveId:
             if (presetPaths.contains (curPresetPath, false) && curPresetPath.isNotEmpty())
-                showOverwriteQuestion();
+                showOverwriteQuestion ({});
             else
                 openSaveAsDialog();
             return;
@@ -345,7 +345,11 @@ void QoRackUnitPanelBase::panelMenuResult (int id)
 
 void QoRackUnitPanelBase::calloutBoxButtonIsClicked (int index)
 {
-    if (index == 0)
+    const auto saveAsTarget = std::exchange (pendingSaveAsFile, juce::File());
+
+    if (index == 0 && saveAsTarget != juce::File())
+        saveAsChosen (saveAsTarget, true);
+    else if (index == 0)
         savePreset (saveId);
     else if (index == 1)
         savePreset (saveAsId);
@@ -409,7 +413,7 @@ QoRackUnitPanelBase::SaveAsResult QoRackUnitPanelBase::saveAsChosen (const juce:
     // is appended has not been asked about yet.
     if (file != chosen && file.exists() && ! overwriteConfirmed)
     {
-        askOverwriteAgain (file);
+        showOverwriteQuestion (file);
         return SaveAsResult::askOverwrite;
     }
 
@@ -422,34 +426,19 @@ QoRackUnitPanelBase::SaveAsResult QoRackUnitPanelBase::saveAsChosen (const juce:
     return SaveAsResult::written;
 }
 
-void QoRackUnitPanelBase::askOverwriteAgain (const juce::File& file)
-{
-    auto options = juce::MessageBoxOptions()
-                       .withIconType (juce::MessageBoxIconType::WarningIcon)
-                       .withTitle ("File already exists")
-                       .withMessage (file.getFileName() + " already exists. Do you want to replace it?")
-                       .withButton ("Replace")
-                       .withButton ("Cancel")
-                       .withAssociatedComponent (this);
-
-    juce::AlertWindow::showAsync (options, [safe = juce::Component::SafePointer<QoRackUnitPanelBase> (this), file] (int button)
-    {
-        if (safe != nullptr && button == 1)
-            safe->saveAsChosen (file, true);
-    });
-}
-
 void QoRackUnitPanelBase::reportSaveFailure (const juce::File& file)
 {
     if (auto* editor = QoGuiContext::findEditor (*this))
         editor->showMessageWndw ("The preset could not be saved.", file.getFullPathName());
 }
 
-void QoRackUnitPanelBase::showOverwriteQuestion()
+void QoRackUnitPanelBase::showOverwriteQuestion (const juce::File& saveAsTarget)
 {
     auto* editor = QoGuiContext::findEditor (*this);
     if (editor == nullptr)
         return;
+
+    pendingSaveAsFile = saveAsTarget;
 
     auto& ed = editor->getEditorComponent();
     auto window = std::make_unique<QoOverWritePresetWndw> (*this, "Overwrite existing file?", juce::Colour (0xff303030),

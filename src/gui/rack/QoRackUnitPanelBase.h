@@ -100,7 +100,8 @@ public:
     /** 1000 overwrites the current preset file; anything else asks for a file name. */
     void savePreset (int mode);
     /** Writes the preset into the file the save-as dialog returned. Unless overwriteConfirmed, a
-        name that exists only once the extension is appended is asked about again first. */
+        name that exists only once the extension is appended is asked about again first, with the
+        overwrite question ("Overwrite" then writes it). */
     SaveAsResult saveAsChosen (const juce::File& chosen, bool overwriteConfirmed = false);
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -172,10 +173,12 @@ protected:
     juce::UndoManager* undoManager = nullptr;
 
 private:
-    void showOverwriteQuestion();
+    /** Asks before overwriting: the current preset file, or saveAsTarget when not empty. */
+    void showOverwriteQuestion (const juce::File& saveAsTarget);
     void openSaveAsDialog();
     void reportSaveFailure (const juce::File&);
-    void askOverwriteAgain (const juce::File&);
+
+    juce::File pendingSaveAsFile;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoRackUnitPanelBase)
 };

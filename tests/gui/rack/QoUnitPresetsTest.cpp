@@ -186,7 +186,9 @@ TEST_F (UnitPresets, SaveAsAppendsTheExtensionAndAsksAgainForAnExistingFinalName
     // "one" becomes "one.qotest", which exists: asked again, written only once confirmed.
     EXPECT_EQ (unit.saveAsChosen (root.getChildFile ("one")), Result::askOverwrite);
     EXPECT_EQ (root.getChildFile ("one.qotest").loadFileAsString(), "<Preset c0=\"4\"/>");
-    EXPECT_EQ (unit.saveAsChosen (root.getChildFile ("one"), true), Result::written);
+    qoguitest::deliverPendingMessages();
+    ASSERT_NE (dynamic_cast<juce::CallOutBox*> (editor.getChildComponent (editor.getNumChildComponents() - 1)), nullptr);
+    unit.calloutBoxButtonIsClicked (0);
     EXPECT_TRUE (root.getChildFile ("one.qotest").loadFileAsString().contains ("presetname=\"one\""));
 }
 
@@ -194,7 +196,10 @@ TEST_F (UnitPresets, AFailedWriteKeepsTheOldFileAndShowsTheMessage)
 {
     // A name so long that the temporary file beside it cannot be created.
     const auto target = root.getChildFile (juce::String::repeatedString ("n", 240) + ".qotest");
-    write (target, "old");
+    {
+        juce::FileOutputStream out (target);
+        ASSERT_TRUE (out.openedOk() && out.writeText ("old", false, false, nullptr));
+    }
     unit.getMyPanelMenu (true);
     unit.setCurrentPreset (target.getFullPathName());
 
