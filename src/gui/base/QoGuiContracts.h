@@ -81,3 +81,24 @@ bool isFromSameEditor (const juce::DragAndDropTarget::SourceDetails&, const juce
 /** A zero-size rectangle at the pointer, in screen coordinates: where menus open. */
 juce::Rectangle<int> pointerArea();
 } // namespace QoGuiContext
+
+/** What the filter-type selector needs of the filter section around it. [message thread] */
+class QoFilterModeContext
+{
+public:
+    virtual ~QoFilterModeContext() = default;
+
+    /** The filter type may have changed: show its tab. */
+    virtual void filterModeChanged() = 0;
+};
+
+/** What a step-shape selector needs of the step editor around it: the drawn step follows a
+    new shape at once. [message thread] */
+class QoStepShapeContext
+{
+public:
+    virtual ~QoStepShapeContext() = default;
+
+    /** step 0..15, shape 0..6. */
+    virtual void stepShapeChanged (int step, int shape) = 0;
+};
