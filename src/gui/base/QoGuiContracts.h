@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 class QOVorbel4AudioProcessor;
 
 /** What the widgets need of the editor window. The editor implements it; widgets find it by
@@ -101,4 +103,28 @@ public:
 
     /** step 0..15, shape 0..6. */
     virtual void stepShapeChanged (int step, int shape) = 0;
+};
+
+class QoRackUnitPanelBase;
+
+/** What the rack widgets (side panel, insert slots) need of the rack around them; the modulation
+    and FX racks implement it. Unit ids are ModId or FxId numbers. [message thread] */
+class QoRackContext
+{
+public:
+    virtual ~QoRackContext() = default;
+
+    virtual bool isModulationRack() const = 0;
+    /** The unit panels in rack order, without empty entries. */
+    virtual std::vector<QoRackUnitPanelBase*> getUnitPanels() = 0;
+    /** The ids of the units in the rack. */
+    virtual std::vector<int> getPresentUnitIds() = 0;
+    /** Inserts unit id at index unless the rack holds it. */
+    virtual void addModule (int id, int index) = 0;
+    virtual void deleteAll() = 0;
+    /** Applies the rack power to the units and insert slots. */
+    virtual void rackPwrStateChanged() = 0;
+    /** Keeps the scroll position, relayouts and stores the rack order after units were
+        minimised or restored. */
+    virtual void unitsMinimisedChanged() = 0;
 };
