@@ -128,3 +128,13 @@ public:
         minimised or restored. */
     virtual void unitsMinimisedChanged() = 0;
 };
+
+/** What the LFO waveform selector needs of the LFO unit around it. [message thread] */
+class QoLfoWaveContext
+{
+public:
+    virtual ~QoLfoWaveContext() = default;
+
+    /** The waveform changed: redraw the waveform display shortly. */
+    virtual void waveformChanged() = 0;
+};
