@@ -146,6 +146,9 @@ const std::vector<GalleryFamily> families = {
     { "theme", fillTheme },
     { "guibase", fillGuiBase },
     { "modknobs", fillModKnobs },
+    { "rackframes", fillRackFrames },
+    { "addmenus", fillAddMenus },
+    { "selectors", fillSelectors },
 };
 } // namespace
 

@@ -33,3 +33,6 @@ void fillWaveformLooks (GallerySheet&);
 void fillTheme (GallerySheet&);
 void fillGuiBase (GallerySheet&);
 void fillModKnobs (GallerySheet&);
+void fillRackFrames (GallerySheet&);
+void fillAddMenus (GallerySheet&);
+void fillSelectors (GallerySheet&);
