@@ -14,6 +14,7 @@
 #include "gui/widgets/FilterTypeButton.h"
 #include "gui/widgets/LFO_WaveformButton.h"
 #include "gui/widgets/ModVerbModButton.h"
+#include "gui/widgets/RangeSlider.h"
 #include "gui/widgets/RndButton.h"
 #include "gui/widgets/StepShapeButton.h"
 #include "gui/widgets/VowelModeButton.h"
@@ -190,4 +191,11 @@ void fillSelectors (GallerySheet& sheet)
     addSelector (sheet, "LFO_WaveformButton rows", std::make_unique<LFO_WaveformButton> (0), 6, 200, 50);
     addSelector (sheet, "ModVerbModButton", std::make_unique<ModVerbModButton>(), 1, 100, 22);
     addSelector (sheet, "VowelModeButton", std::make_unique<VowelModeButton>(), 0, 150, 22);
+
+    auto range = std::make_unique<RangeSlider>();
+    range->setSliderStyle (juce::Slider::TwoValueHorizontal);
+    range->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    range->setRange (0.0, 15.0, 1.0);
+    range->setMinAndMaxValues (2.0, 5.0, juce::dontSendNotification);
+    addScaled (sheet, "RangeSlider 2 to 5", onPanel (std::move (range), 140, 20));
 }
