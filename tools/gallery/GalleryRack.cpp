@@ -17,6 +17,7 @@
 #include "gui/widgets/RangeSlider.h"
 #include "gui/widgets/RndButton.h"
 #include "gui/widgets/StepShapeButton.h"
+#include "gui/widgets/TrigSeqStepLed.h"
 #include "gui/widgets/VowelModeButton.h"
 
 namespace
@@ -124,6 +125,17 @@ void fillRackFrames (GallerySheet& sheet)
     hovered->setSize (12, 150);
     hovered->mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0, 0, 0, 0, 0, hovered.get(), hovered.get(), juce::Time(), {}, juce::Time(), 1, false));
     addScaled (sheet, "insert slot hovered", onPanel (std::move (hovered), 12, 150));
+
+    static GateCtrlSeqData sequencer;
+    sequencer.power = true;
+    for (int step : { -1, 5 })
+    {
+        auto led = std::make_unique<TrigSeqStepLed> (sequencer);
+        led->setSize (322, 11);
+        sequencer.stepPosition = step;
+        led->timerCallback (TrigSeqStepLed::stepTimer);
+        addScaled (sheet, step < 0 ? "step LED stopped" : "step LED at step 6", onPanel (std::move (led), 322, 11));
+    }
 
     auto rndButton = std::make_unique<RndButton>();
     rndButton->setButtonText ("RND");
