@@ -15,6 +15,7 @@
 #include "gui/widgets/LFO_WaveformButton.h"
 #include "gui/widgets/ModVerbModButton.h"
 #include "gui/widgets/RangeSlider.h"
+#include "gui/widgets/RateCtrlPanel.h"
 #include "gui/widgets/RndButton.h"
 #include "gui/widgets/StepShapeButton.h"
 #include "gui/widgets/TrigSeqStepLed.h"
@@ -203,6 +204,18 @@ void fillSelectors (GallerySheet& sheet)
     addSelector (sheet, "LFO_WaveformButton rows", std::make_unique<LFO_WaveformButton> (0), 6, 200, 50);
     addSelector (sheet, "ModVerbModButton", std::make_unique<ModVerbModButton>(), 1, 100, 22);
     addSelector (sheet, "VowelModeButton", std::make_unique<VowelModeButton>(), 0, 150, 22);
+
+    static juce::UndoManager undo;
+    static QoParamAttacher attacher (64, &undo);
+    for (bool synced : { true, false })
+    {
+        static juce::ValueTree trees[2] { juce::ValueTree ("a"), juce::ValueTree ("b") };
+        auto rate = std::make_unique<RateCtrlPanel> (juce::Colours::seagreen);
+        rate->prepareParams (trees[synced ? 0 : 1], attacher, "M0_", synced, 9, 20.005f, 0.4f);
+        if (synced)
+            rate->clockTypeButton.getButton (1).setToggleState (true, juce::sendNotificationSync);
+        addScaled (sheet, synced ? "RateCtrlPanel synced, triplet" : "RateCtrlPanel free", onPanel (std::move (rate), 90, 70));
+    }
 
     auto range = std::make_unique<RangeSlider>();
     range->setSliderStyle (juce::Slider::TwoValueHorizontal);
