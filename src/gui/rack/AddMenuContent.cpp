@@ -10,7 +10,7 @@ juce::String hex (juce::Colour c)
     return juce::String::toHexString ((int) c.getARGB());
 }
 
-juce::Path stroked (const juce::Path& p)
+juce::Path strokedTile (const juce::Path& p)
 {
     juce::Path out;
     juce::PathStrokeType (1.5f).createStrokedPath (out, p);
@@ -30,7 +30,7 @@ juce::Path fishScaleTile()
                 arcs.addCentredArc (cx, cy, r, r, 0.0f, -juce::MathConstants<float>::halfPi,
                                     juce::MathConstants<float>::halfPi, true);
         }
-    return stroked (arcs);
+    return strokedTile (arcs);
 }
 
 /** Interlaced bands of three parallel lines turning at 45 degrees. */
@@ -46,7 +46,7 @@ juce::Path bandTile()
             lines.lineTo (72.0f, y + 32.0f);
             lines.lineTo (128.0f, y + 32.0f);
         }
-    return stroked (lines);
+    return strokedTile (lines);
 }
 
 void addTile (juce::Path& target, const juce::Path& tile, float x, float y, float s)
@@ -225,14 +225,14 @@ std::vector<AddMenuContent::Column> fxColumns()
 }
 } // namespace
 
-ModAddMenuContent2::ModAddMenuContent2 (int w, int h, AddComp& slot, const std::vector<bool>& available)
-    : AddMenuContent (w, h, slot, available, modColumns (*juce::SharedResourcePointer<QoVorbel4_ColorTheme>()),
+ModAddMenuContent2::ModAddMenuContent2 (int w, int h, AddComp& opener, const std::vector<bool>& available)
+    : AddMenuContent (w, h, opener, available, modColumns (*juce::SharedResourcePointer<QoVorbel4_ColorTheme>()),
                       { 0.1f, 0.15f, 0.7f, 0.61f, 1.1f, juce::Colour (0xff303030), false }, fishScaleTile(), numIds)
 {
 }
 
-FxAddMenuContent2::FxAddMenuContent2 (int w, int h, AddComp& slot, const std::vector<bool>& available)
-    : AddMenuContent (w, h, slot, available, fxColumns(),
+FxAddMenuContent2::FxAddMenuContent2 (int w, int h, AddComp& opener, const std::vector<bool>& available)
+    : AddMenuContent (w, h, opener, available, fxColumns(),
                       { 0.109f, 0.02f, 0.45f, 0.55f, 1.2f, juce::Colour (0xff353535), true }, bandTile(), numIds)
 {
 }

@@ -6,7 +6,7 @@
 namespace
 {
 constexpr juce::uint32 separatorColour = 0xff101010;
-constexpr float cornerSize = 4.0f;
+constexpr float chromeCorner = 4.0f;
 
 juce::String hexColour (juce::Colour c)
 {
@@ -158,15 +158,15 @@ void QoRackUnitPanelBase::resizedGlobalItems()
     {
         const float sW = juce::jmin (W, (float) (int) (sideWidthFactor * H));
         sideStripBounds = { 0.0f, 0.0f, sW, H };
-        chromePaths[0].addRoundedRectangle (0.0f, 0.0f, sW, H, cornerSize, cornerSize, true, false, true, false);
+        chromePaths[0].addRoundedRectangle (0.0f, 0.0f, sW, H, chromeCorner, chromeCorner, true, false, true, false);
         chromePaths[3].addRectangle (sW, 0.0f, 0.5f, H);
-        chromePaths[1].addRoundedRectangle (sW, 0.0f, W - sW, H, cornerSize, cornerSize, false, true, false, true);
+        chromePaths[1].addRoundedRectangle (sW, 0.0f, W - sW, H, chromeCorner, chromeCorner, false, true, false, true);
         contentBounds = juce::Rectangle<float> (sW, 0.0f, W - sW, H).toNearestInt();
     }
     else
     {
         sideStripBounds = { 0.0f, 0.0f, W, H };
-        chromePaths[0].addRoundedRectangle (0.0f, 0.0f, W, H, cornerSize);
+        chromePaths[0].addRoundedRectangle (0.0f, 0.0f, W, H, chromeCorner);
         juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
             .createStrokedPath (chromePaths[1], chromePaths[0]);
     }

@@ -11,7 +11,7 @@ class FakeRack : public juce::Component,
                  public QoRackContext
 {
 public:
-    explicit FakeRack (bool modulation = true) : modulation (modulation) {}
+    explicit FakeRack (bool isModulation = true) : modulation (isModulation) {}
 
     bool isModulationRack() const override { return modulation; }
     std::vector<QoRackUnitPanelBase*> getUnitPanels() override { return units; }
