@@ -14,6 +14,7 @@
 #include "gui/widgets/FilterTypeButton.h"
 #include "gui/widgets/LFO_WaveformButton.h"
 #include "gui/widgets/ModVerbModButton.h"
+#include "gui/widgets/Mslider.h"
 #include "gui/widgets/RangeSlider.h"
 #include "gui/widgets/RateCtrlPanel.h"
 #include "gui/widgets/RndButton.h"
@@ -215,6 +216,25 @@ void fillSelectors (GallerySheet& sheet)
         if (synced)
             rate->clockTypeButton.getButton (1).setToggleState (true, juce::sendNotificationSync);
         addScaled (sheet, synced ? "RateCtrlPanel synced, triplet" : "RateCtrlPanel free", onPanel (std::move (rate), 90, 70));
+    }
+
+    for (bool connected : { false, true })
+    {
+        static juce::ValueTree stepTrees[2] { juce::ValueTree ("s"), juce::ValueTree ("t") };
+        auto steps = std::make_unique<Mslider>();
+        steps->setSize (162, 70);
+        steps->prepareParams (stepTrees[connected ? 1 : 0], attacher, "M_E0_");
+        for (int k = 0; k < Mslider::numSteps; ++k)
+            steps->getStep (k).setValue (0.15 + 0.8 * std::abs (std::sin (0.45 * k)), juce::sendNotificationSync);
+        if (connected)
+        {
+            std::array<bool, 15> connect {};
+            connect[3] = connect[4] = connect[10] = true;
+            steps->setStepConnectStates (connect);
+            steps->setStepShape (6, 2);
+            steps->setStepShape (8, 5);
+        }
+        addScaled (sheet, connected ? "Mslider, steps 4-6 and 11-12 connected" : "Mslider", onPanel (std::move (steps), 162, 70));
     }
 
     auto range = std::make_unique<RangeSlider>();
