@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/base/QoGuiContracts.h"
+#include "gui/base/QoParamAttacher.h"
 #include "processor/PluginProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -94,4 +95,15 @@ inline bool takesClicks (const juce::Component& component)
     component.getInterceptsMouseClicks (self, children);
     return self;
 }
+} // namespace qoguitest
+
+namespace qoguitest
+{
+/** A unit tree with the attacher and undo history that controls bind through. */
+struct UnitTreeBinding
+{
+    juce::UndoManager undo;
+    QoParamAttacher attacher { 64, &undo };
+    juce::ValueTree tree { "unit" };
+};
 } // namespace qoguitest

@@ -13,12 +13,7 @@ struct LfoUnit : juce::Component, QoLfoWaveContext
     int redraws = 0;
 };
 
-struct AsyncSelectors : ::testing::Test
-{
-    juce::UndoManager undo;
-    QoParamAttacher attacher { 64, &undo };
-    juce::ValueTree tree { "unit" };
-};
+struct AsyncSelectors : ::testing::Test, qoguitest::UnitTreeBinding {};
 } // namespace
 
 TEST_F (AsyncSelectors, AClickWritesAndTheUpdateFollowsTheLastValue)

@@ -5,7 +5,7 @@
 
 namespace
 {
-struct MultiSlider : ::testing::Test
+struct MultiSlider : ::testing::Test, qoguitest::UnitTreeBinding
 {
     MultiSlider()
     {
@@ -20,9 +20,6 @@ struct MultiSlider : ::testing::Test
 
     double step (int k) const { return (double) tree[juce::Identifier (Mslider::stepPropertyName ("M_E0_", k))]; }
 
-    juce::UndoManager undo;
-    QoParamAttacher attacher { 64, &undo };
-    juce::ValueTree tree { "unit" };
     Mslider steps;
 };
 } // namespace

@@ -5,11 +5,8 @@
 
 namespace
 {
-struct RatePanel : ::testing::Test
+struct RatePanel : ::testing::Test, qoguitest::UnitTreeBinding
 {
-    juce::UndoManager undo;
-    QoParamAttacher attacher { 64, &undo };
-    juce::ValueTree tree { "unit" };
     RateCtrlPanel panel { juce::Colours::green };
 };
 } // namespace

@@ -33,13 +33,10 @@ struct WriteCounter : juce::ValueTree::Listener
     int writes = 0;
 };
 
-struct Selectors : ::testing::Test
+struct Selectors : ::testing::Test, qoguitest::UnitTreeBinding
 {
     Selectors() { tree.addListener (&counter); }
 
-    juce::UndoManager undo;
-    QoParamAttacher attacher { 64, &undo };
-    juce::ValueTree tree { "unit" };
     WriteCounter counter;
 };
 } // namespace
