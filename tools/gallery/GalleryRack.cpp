@@ -19,6 +19,7 @@
 #include "gui/widgets/RateCtrlPanel.h"
 #include "gui/widgets/RndButton.h"
 #include "gui/widgets/StepShapeButton.h"
+#include "gui/widgets/TrigSeqPatternButton.h"
 #include "gui/widgets/TrigSeqStepLed.h"
 #include "gui/widgets/VowelModeButton.h"
 
@@ -205,6 +206,7 @@ void fillSelectors (GallerySheet& sheet)
     addSelector (sheet, "LFO_WaveformButton rows", std::make_unique<LFO_WaveformButton> (0), 6, 200, 50);
     addSelector (sheet, "ModVerbModButton", std::make_unique<ModVerbModButton>(), 1, 100, 22);
     addSelector (sheet, "VowelModeButton", std::make_unique<VowelModeButton>(), 0, 150, 22);
+    addSelector (sheet, "TrigSeqPatternButton", std::make_unique<TrigSeqPatternButton>(), 2, 130, 40);
 
     static juce::UndoManager undo;
     static QoParamAttacher attacher (64, &undo);

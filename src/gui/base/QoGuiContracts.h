@@ -138,3 +138,13 @@ public:
     /** The waveform changed: redraw the waveform display shortly. */
     virtual void waveformChanged() = 0;
 };
+
+/** What the pattern selector needs of the main panel: the control-sequencer displays redraw
+    the pattern just chosen. [message thread] */
+class QoCtrlSeqDisplayContext
+{
+public:
+    virtual ~QoCtrlSeqDisplayContext() = default;
+
+    virtual void ctrlSeqPatternChanged() = 0;
+};

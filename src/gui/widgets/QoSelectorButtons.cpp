@@ -1,10 +1,11 @@
 #include "gui/widgets/QoSelectorButtons.h"
 
-QoSelectorButtons::QoSelectorButtons (const juce::StringArray& captions, const juce::StringArray& tooltips)
+QoSelectorButtons::QoSelectorButtons (const juce::StringArray& captions, const juce::StringArray& tooltips,
+                                      const std::function<std::unique_ptr<juce::TextButton> (int)>& makeButton)
 {
     for (int i = 0; i < captions.size(); ++i)
     {
-        auto button = std::make_unique<juce::TextButton>();
+        auto button = makeButton ? makeButton (i) : std::make_unique<juce::TextButton>();
         addAndMakeVisible (*button);
         button->setRadioGroupId (radioGroup);
         button->setClickingTogglesState (true);

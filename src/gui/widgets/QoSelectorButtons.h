@@ -17,7 +17,6 @@ class QoSelectorButtons : public QoGuiBase,
 {
 public:
     static constexpr int followTimer = 0;
-    static constexpr int followDelayMs = 100;
     static constexpr int radioGroup = 1000;
 
     ~QoSelectorButtons() override;
@@ -43,7 +42,11 @@ public:
 protected:
     /** Builds the buttons with their captions and tooltips (the last one repeats), in radio
         group 1000, each with the integer property "index". */
-    QoSelectorButtons (const juce::StringArray& captions, const juce::StringArray& tooltips);
+    QoSelectorButtons (const juce::StringArray& captions, const juce::StringArray& tooltips,
+                       const std::function<std::unique_ptr<juce::TextButton> (int index)>& makeButton = {});
+
+    /** How long the bound value must be quiet before the buttons follow it. */
+    int followDelayMs = 100;
 
     /** Installs the member's shared look-and-feel on every button. */
     void setButtonLook (juce::LookAndFeel&);
