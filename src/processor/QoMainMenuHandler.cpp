@@ -1,6 +1,8 @@
 #include "processor/QoMainMenuHandler.h"
 
-#include <filesystem>
+#include "processor/QoFolderVisit.h"
+
+using QoFolderVisit::enterFolder;
 
 namespace
 {
@@ -12,24 +14,6 @@ void sortByPathIgnoringCase (juce::Array<juce::File>& files)
     {
         return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0;
     });
-}
-
-/** The folder's real location, so that a link back up the tree is recognised as visited. */
-juce::String canonicalPath (const juce::File& folder)
-{
-    std::error_code error;
-    const auto path = std::filesystem::canonical (folder.getFullPathName().toStdString(), error);
-    return error ? folder.getFullPathName() : juce::String (path.string());
-}
-
-/** Marks a folder as visited; false when it already was (a link loop or a second link to it). */
-bool enterFolder (const juce::File& folder, juce::StringArray& visited)
-{
-    const auto path = canonicalPath (folder);
-    if (visited.contains (path))
-        return false;
-    visited.add (path);
-    return true;
 }
 } // namespace
 

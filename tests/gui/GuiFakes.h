@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/base/QoGuiContracts.h"
+#include "gui/base/QoParamAttacher.h"
 #include "processor/PluginProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -33,9 +34,12 @@ public:
     juce::Value& getModHoverValue() override { return modHover; }
     juce::Value& getModRackValue() override { return modRack; }
     juce::Value& getTrackHoverValue() override { return trackHover; }
+    void showMessageWndw (juce::String title, juce::String text) override { messages.add (title + "|" + text); }
 
     QOVorbel4AudioProcessor processor;
     juce::Value modDisplay, modHover, modRack, trackHover;
+    /** Every message shown, as "title|text". */
+    juce::StringArray messages;
 };
 
 /** A main panel holding an assign menu. */
@@ -94,4 +98,15 @@ inline bool takesClicks (const juce::Component& component)
     component.getInterceptsMouseClicks (self, children);
     return self;
 }
+} // namespace qoguitest
+
+namespace qoguitest
+{
+/** A unit tree with the attacher and undo history that controls bind through. */
+struct UnitTreeBinding
+{
+    juce::UndoManager undo;
+    QoParamAttacher attacher { 64, &undo };
+    juce::ValueTree tree { "unit" };
+};
 } // namespace qoguitest

@@ -147,6 +147,9 @@ const std::vector<GalleryFamily> families = {
     { "guibase", fillGuiBase },
     { "modknobs", fillModKnobs },
     { "editor", fillEditorWindow },
+    { "rackframes", fillRackFrames },
+    { "addmenus", fillAddMenus },
+    { "selectors", fillSelectors },
 };
 } // namespace
 

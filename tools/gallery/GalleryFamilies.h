@@ -34,3 +34,6 @@ void fillTheme (GallerySheet&);
 void fillGuiBase (GallerySheet&);
 void fillModKnobs (GallerySheet&);
 void fillEditorWindow (GallerySheet&);
+void fillRackFrames (GallerySheet&);
+void fillAddMenus (GallerySheet&);
+void fillSelectors (GallerySheet&);

@@ -18,6 +18,11 @@ void QoEditorContext::handleTrkAssignIndicator (juce::String name, bool isOver)
         getTrackHoverValue() = "-1";
 }
 
+void QoEditorContext::showPermissionDeniedMessage()
+{
+    showMessageWndw ("Folder permission denied.", "Please check the folder permissions.");
+}
+
 namespace QoGuiContext
 {
 QoEditorContext* findEditor (const juce::Component& component)

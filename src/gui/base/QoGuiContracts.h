@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 class QOVorbel4AudioProcessor;
 
 /** What the widgets need of the editor window. The editor implements it; widgets find it by
@@ -31,6 +33,11 @@ public:
     /** Publishes the track under the pointer: its index 0..15 while isOver over a track name,
         the text "-1" otherwise. */
     void handleTrkAssignIndicator (juce::String name, bool isOver);
+
+    /** Lays a message over the whole editor until it is clicked, replacing one already shown. */
+    virtual void showMessageWndw (juce::String title, juce::String text) = 0;
+    /** The message for a folder that cannot be written. */
+    void showPermissionDeniedMessage();
 
 private:
     juce::SharedResourcePointer<ModSrcHandler> sourceNames;
@@ -71,3 +78,68 @@ bool isFromSameEditor (const juce::DragAndDropTarget::SourceDetails&, const juce
 /** A zero-size rectangle at the pointer, in screen coordinates: where menus open. */
 juce::Rectangle<int> pointerArea();
 } // namespace QoGuiContext
+
+/** What the filter-type selector needs of the filter section around it. [message thread] */
+class QoFilterModeContext
+{
+public:
+    virtual ~QoFilterModeContext() = default;
+
+    /** The filter type may have changed: show its tab. */
+    virtual void filterModeChanged() = 0;
+};
+
+/** What a step-shape selector needs of the step editor around it: the drawn step follows a
+    new shape at once. [message thread] */
+class QoStepShapeContext
+{
+public:
+    virtual ~QoStepShapeContext() = default;
+
+    /** step 0..15, shape 0..6. */
+    virtual void stepShapeChanged (int step, int shape) = 0;
+};
+
+class QoRackUnitPanelBase;
+
+/** What the rack widgets (side panel, insert slots) need of the rack around them; the modulation
+    and FX racks implement it. Unit ids are ModId or FxId numbers. [message thread] */
+class QoRackContext
+{
+public:
+    virtual ~QoRackContext() = default;
+
+    virtual bool isModulationRack() const = 0;
+    /** The unit panels in rack order, without empty entries. */
+    virtual std::vector<QoRackUnitPanelBase*> getUnitPanels() = 0;
+    /** The ids of the units in the rack. */
+    virtual std::vector<int> getPresentUnitIds() = 0;
+    /** Inserts unit id at index unless the rack holds it. */
+    virtual void addModule (int id, int index) = 0;
+    virtual void deleteAll() = 0;
+    /** Applies the rack power to the units and insert slots. */
+    virtual void rackPwrStateChanged() = 0;
+    /** Keeps the scroll position, relayouts and stores the rack order after units were
+        minimised or restored. */
+    virtual void unitsMinimisedChanged() = 0;
+};
+
+/** What the LFO waveform selector needs of the LFO unit around it. [message thread] */
+class QoLfoWaveContext
+{
+public:
+    virtual ~QoLfoWaveContext() = default;
+
+    /** The waveform changed: redraw the waveform display shortly. */
+    virtual void waveformChanged() = 0;
+};
+
+/** What the pattern selector needs of the main panel: the control-sequencer displays redraw
+    the pattern just chosen. [message thread] */
+class QoCtrlSeqDisplayContext
+{
+public:
+    virtual ~QoCtrlSeqDisplayContext() = default;
+
+    virtual void ctrlSeqPatternChanged() = 0;
+};

@@ -269,11 +269,6 @@ void QOVorbel4AudioProcessorEditor::openPresetFolderNotFoundWndw()
     showMessageWindow ("Preset folder not found", {}, 0.21f);
 }
 
-void QOVorbel4AudioProcessorEditor::openPresetFolderPermDeniedWndw()
-{
-    showMessageWindow ("Folder permission denied.", "Please check the folder permissions.", 0.21f);
-}
-
 void QOVorbel4AudioProcessorEditor::closeMessageWndw()
 {
     if (messageWindow == nullptr)

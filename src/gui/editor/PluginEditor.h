@@ -80,7 +80,6 @@ public:
     /** The save dialog's answer; an empty file is a cancelled dialog. */
     void presetFileChosen (const juce::File& chosen);
     void openPresetFolderNotFoundWndw();
-    void openPresetFolderPermDeniedWndw();
     void closeMessageWndw();
 
     QoMessageWindow* getMessageWindow() const noexcept { return messageWindow.get(); }
@@ -94,6 +93,7 @@ public:
     juce::Value& getModHoverValue() override { return sharedValues[1]; }
     juce::Value& getModRackValue() override { return sharedValues[2]; }
     juce::Value& getTrackHoverValue() override { return sharedValues[3]; }
+    void showMessageWndw (juce::String title, juce::String text) override { showMessageWindow (title, text, 0.21f); }
 
 private:
     void showMessageWindow (const juce::String& title, const juce::String& text, float fontFactor);

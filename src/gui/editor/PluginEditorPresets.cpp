@@ -64,7 +64,7 @@ void QOVorbel4AudioProcessorEditor::savePreset (int mode)
         }
 
         if (! writePresetFile (target))
-            openPresetFolderPermDeniedWndw();
+            showPermissionDeniedMessage();
         return;
     }
 
@@ -92,7 +92,7 @@ void QOVorbel4AudioProcessorEditor::presetFileChosen (const juce::File& chosen)
     auto name = chosen.getFileName().removeCharacters (illegalNameCharacters);
     if (! folder.hasWriteAccess())
     {
-        openPresetFolderPermDeniedWndw();
+        showPermissionDeniedMessage();
         return;
     }
 
@@ -106,7 +106,7 @@ void QOVorbel4AudioProcessorEditor::presetFileChosen (const juce::File& chosen)
     {
         if (! existed)
             target.deleteFile();
-        openPresetFolderPermDeniedWndw();
+        showPermissionDeniedMessage();
         return;
     }
 

@@ -91,7 +91,7 @@ TEST (PresetFiles, OverwritingAVanishedPresetShowsFolderNotFoundAndWritesNothing
     EXPECT_FALSE (file.exists());
 
     // A newer message replaces it.
-    open.editor->openPresetFolderPermDeniedWndw();
+    open.editor->showPermissionDeniedMessage();
     EXPECT_EQ (open.editor->getMessageWindow()->getTitle(), "Folder permission denied.");
     EXPECT_EQ (open.editor->getMessageWindow()->getText(), "Please check the folder permissions.");
     open.editor->closeMessageWndw();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/laf/buttons/QoCLAF_DirButton.h"
+#include "gui/widgets/QoAsyncSelector.h"
+
+/** Whether a modulated reverb modulates its input ("Input") or its tail ("Tail"). [message thread] */
+class ModVerbModButton : public QoAsyncSelector
+{
+public:
+    ModVerbModButton();
+
+    void resized() override;
+
+private:
+    juce::SharedResourcePointer<QoCLAF_DirButton> buttonLaf;
+};

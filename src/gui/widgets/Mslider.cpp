@@ -1,0 +1,200 @@
+#include "gui/widgets/Mslider.h"
+
+Mslider::Mslider()
+    : stepColour (theme->colour[QoVorbel4_ColorTheme::stepSeqColour]), beatColour (stepColour.brighter (0.2f))
+{
+    for (int k = 0; k < numSteps; ++k)
+    {
+        auto& s = stepSliders[(size_t) k];
+        addAndMakeVisible (s);
+        s.setName (juce::String (k + 1));
+        s.setLookAndFeel (mSliderLaf);
+        s.setSliderStyle (juce::Slider::LinearBarVertical);
+        s.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+        s.setInterceptsMouseClicks (false, false);
+        s.setVelocityModeParameters (1.0, 1, 0.05, true, juce::ModifierKeys::ctrlAltCommandModifiers);
+        s.getProperties().set ("gate", 1.0);
+        s.getProperties().set ("shape", 0);
+        s.setColour (juce::Slider::thumbColourId, k % 4 == 0 ? beatColour : stepColour.darker (0.1f));
+    }
+}
+
+Mslider::~Mslider()
+{
+    for (auto& s : stepSliders)
+        s.setLookAndFeel (nullptr);
+}
+
+juce::String Mslider::stepPropertyName (const juce::String& head, int step)
+{
+    return step < 10 ? head + "l" + juce::String (step) : head + "m" + juce::String (step - 10);
+}
+
+void Mslider::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
+{
+    for (int k = 0; k < numSteps; ++k)
+        attacher.attachToSlider (unitTree, stepPropertyName (head, k), 0.0f, juce::NormalisableRange<double> (0.0, 1.0),
+                                 stepSliders[(size_t) k]);
+}
+
+void Mslider::setOnAll (const juce::Identifier& name, const juce::var& value)
+{
+    for (auto& s : stepSliders)
+    {
+        s.getProperties().set (name, value);
+        s.repaint();
+    }
+}
+
+void Mslider::setGateFactor (float gate) { setOnAll ("gate", (double) gate); }
+void Mslider::setOutputFactor (float output) { setOnAll ("output", (double) output); }
+void Mslider::setBiFlag (bool bipolar) { setOnAll ("biflag", bipolar ? 1 : 0); }
+
+void Mslider::setStepShape (int step, int shape)
+{
+    if (step < 0 || step >= numSteps || shape < 0 || shape > 6)
+        return;
+    stepSliders[(size_t) step].getProperties().set ("shape", shape);
+    stepSliders[(size_t) step].repaint();
+}
+
+void Mslider::setStepShapeList (const std::array<int, numSteps>& shapes)
+{
+    for (int k = 0; k < numSteps; ++k)
+        setStepShape (k, juce::jlimit (0, 6, shapes[(size_t) k]));
+}
+
+void Mslider::setStepConnectStates (std::array<bool, numSteps - 1> states)
+{
+    connectStates = states;
+    for (int k = 0; k < numSteps; ++k)
+    {
+        int run = 0;
+        while (k + run < numSteps - 1 && connectStates[(size_t) (k + run)])
+            ++run;
+        stepSliders[(size_t) k].getProperties().set ("numconnect", (double) run);
+    }
+    resized();
+}
+
+void Mslider::resized()
+{
+    const int iw = juce::jmax (getWidth(), 2) - 2;
+    const int ih = juce::jmax (getHeight(), 2) - 2;
+    const int s = (int) ((float) iw * 0.0625f);
+    const int x0 = (int) ((iw - numSteps * s) * 0.5) + 1;
+
+    hitRects.clear();
+    rectStepIndex.clear();
+    for (int k = 0; k < numSteps; ++k)
+    {
+        auto& slider = stepSliders[(size_t) k];
+        const bool shown = k == 0 || ! connectStates[(size_t) (k - 1)];
+        slider.setVisible (shown);
+        if (! shown)
+            continue;
+
+        int merged = 0;
+        while (k + merged < numSteps - 1 && connectStates[(size_t) (k + merged)])
+            ++merged;
+
+        const juce::Rectangle<int> bar (x0 + k * s, 1, s * (1 + merged), ih);
+        slider.setBounds (bar);
+        hitRects.addWithoutMerging (bar);
+        rectStepIndex.push_back (k);
+    }
+
+    dragRowY = ih / 2 + 1;
+    dragMinX = hitRects.getRectangle (0).getX() + 1;
+    dragMaxX = hitRects.getRectangle (hitRects.getNumRectangles() - 1).getRight() - 1;
+}
+
+int Mslider::hitTest (juce::Point<int> p) const
+{
+    for (int i = 0; i < hitRects.getNumRectangles(); ++i)
+    {
+        const int step = rectStepIndex[(size_t) i];
+        if (hitRects.getRectangle (i).contains (p) && step >= 0 && step < numSteps && stepSliders[(size_t) step].isVisible())
+            return step;
+    }
+    return -1;
+}
+
+void Mslider::release (const juce::MouseEvent& e)
+{
+    if (pressedSlider != nullptr)
+        pressedSlider->mouseUp (e);
+    pressedSlider = nullptr;
+}
+
+void Mslider::mouseDown (const juce::MouseEvent& e)
+{
+    release (e);
+    const int step = hitTest (e.getPosition());
+    if (step >= 0)
+    {
+        pressedSlider = &stepSliders[(size_t) step];
+        pressedSlider->mouseDown (e);
+    }
+}
+
+void Mslider::mouseDrag (const juce::MouseEvent& e)
+{
+    const auto live = juce::ModifierKeys::getCurrentModifiersRealtime();
+    if (live.isCtrlDown() || live.isRightButtonDown() || e.mods.isCtrlDown() || e.mods.isRightButtonDown())
+        return;
+
+    const int step = hitTest ({ juce::jlimit (dragMinX, dragMaxX, e.x), dragRowY });
+    if (step < 0)
+        return;
+
+    auto* hit = &stepSliders[(size_t) step];
+    if (hit == pressedSlider)
+    {
+        hit->mouseDrag (e);
+        return;
+    }
+
+    if (pressedSlider != nullptr)
+        pressedSlider->mouseUp (e);
+    hit->mouseDown (e);
+    pressedSlider = hit;
+}
+
+void Mslider::mouseUp (const juce::MouseEvent& e)
+{
+    release (e);
+}
+
+void Mslider::mouseExit (const juce::MouseEvent& e)
+{
+    release (e);
+    for (auto& s : stepSliders)
+    {
+        s.mouseUp (e);
+        s.mouseExit (e);
+    }
+}
+
+void Mslider::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    if (e.mods.isRightButtonDown())
+        return;
+
+    const int step = hitTest (e.getPosition());
+    pressedSlider = step >= 0 ? &stepSliders[(size_t) step] : nullptr;
+    if (pressedSlider != nullptr)
+        pressedSlider->mouseDoubleClick (e);
+}
+
+void Mslider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (e.mouseWasDraggedSinceMouseDown())
+        return;
+
+    const int step = hitTest (e.getPosition());
+    if (step < 0)
+        return;
+    pressedSlider = &stepSliders[(size_t) step];
+    pressedSlider->mouseWheelMove (e, wheel);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A text button remembering whether its last click was a pop-up click (right button or Ctrl),
+    so that its holder can give one button two actions. [message thread] */
+class RndButton : public juce::TextButton
+{
+public:
+    /** 1 after a pop-up click, 0 after any other; read from onClick and the listeners. */
+    int popupClick = 0;
+
+    void clicked (const juce::ModifierKeys& mods) override
+    {
+        popupClick = mods.isPopupMenu() ? 1 : 0;
+    }
+};
