@@ -113,10 +113,6 @@ void fillRackFrames (GallerySheet& sheet)
     const juce::Colour a (0xff303030), b (0xffdddddd);
     addScaled (sheet, "overwrite question", onPanel (std::make_unique<QoOverWritePresetWndw> (owner, "Overwrite existing file?", a, b, a, b, b, a), 220, 121));
 
-    const juce::Colour black (0xff000000);
-    addScaled (sheet, "message, title only", onPanel (std::make_unique<QoMessageWindow> ("Preset saved.", juce::String(), 0.21f, juce::Colour (0xff505050), juce::Colour (0xffdddddd), black, black, black, black), 290, 190));
-    addScaled (sheet, "message, title and text", onPanel (std::make_unique<QoMessageWindow> ("Folder permission denied.", "Please check the folder permissions.", 0.21f, juce::Colour (0xff505050), juce::Colour (0xffdddddd), black, black, black, black), 290, 190));
-
     addScaled (sheet, "side panel MOD", onPanel (std::make_unique<ParentRackSidePanel>(), 24, 170));
     auto fxSide = std::make_unique<ParentRackSidePanel>();
     fxSide->rackLabel.setText ("FX", juce::dontSendNotification);
