@@ -89,7 +89,7 @@ void fillEditorWindow (GallerySheet& sheet)
         if (command == 0)
             editor->openPresetFolderNotFoundWndw();
         else if (command == 1)
-            editor->openPresetFolderPermDeniedWndw();
+            editor->showPermissionDeniedMessage();
         else
             editor->menuItemSelected (QOVorbel4AudioProcessorEditor::aboutCommand);
         sheet.addDrawing ("message at 50 %: " + editor->getMessageWindow()->getTitle().upToFirstOccurrenceOf ("\n", false, false),

@@ -144,7 +144,8 @@ template <typename Insert>
 void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, int count, FeedbackEntry entry,
                                 bool clampToUsable, Insert&& insert) noexcept
 {
-    const auto channels = (int) std::min (block.getNumChannels(), (size_t) 2);
+    // The loop filters hold state only for the channels prepared.
+    const auto channels = (int) std::min ({ block.getNumChannels(), (size_t) spec.numChannels, (size_t) 2 });
     if (channels == 0 || count <= 0)
         return;
 

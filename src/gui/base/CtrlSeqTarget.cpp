@@ -27,12 +27,7 @@ void CtrlSeqTarget::prepareParams (juce::ValueTree unitTree, QoParamAttacher& at
 {
     attacher.attachToSlider (unitTree, id, 0.0f, juce::NormalisableRange<double> (0.0, 16.0, 1.0), trackSlider);
 
-    juce::Component::SafePointer<CtrlSeqTarget> self (this);
-    juce::Timer::callAfterDelay (linkDelayMs, [self]
-    {
-        if (self != nullptr)
-            self->linkTrackHover();
-    });
+    linkCall.start (linkDelayMs, [this] { linkTrackHover(); });
 }
 
 void CtrlSeqTarget::linkTrackHover()

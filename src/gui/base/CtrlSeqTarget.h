@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoParamAttacher.h"
 #include "model/mod/ModSrcHandler.h"
 
@@ -75,6 +76,7 @@ private:
     juce::Slider trackSlider;
     juce::DrawablePath backgroundDrawable, bracketDrawable, numberDrawable, indicatorDrawable;
     juce::Value trackHoverLink;
+    QoDelayedCall linkCall;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CtrlSeqTarget)
 };

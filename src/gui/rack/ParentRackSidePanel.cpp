@@ -56,11 +56,7 @@ void ParentRackSidePanel::prepareParams (juce::ValueTree rackTree, QoParamAttach
     attacher.attachToButton (rackTree, juce::Identifier (powerProperty), true, powerButton, true);
     powerButton.onClick = [this] { syncRackPower(); };
 
-    juce::Timer::callAfterDelay (firstSyncDelayMs, [safe = juce::Component::SafePointer<ParentRackSidePanel> (this)]
-    {
-        if (safe != nullptr)
-            safe->syncRackPower();
-    });
+    firstSync.start (firstSyncDelayMs, [this] { syncRackPower(); });
 }
 
 void ParentRackSidePanel::syncRackPower()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/laf/QoCLAF_IconLabels.h"
@@ -44,6 +45,7 @@ private:
     juce::SharedResourcePointer<QoCLAF_PopupMenu> menuLaf;
     juce::SharedResourcePointer<QoCLAF_SvgButton> buttonLaf;
     juce::DrawablePath separator;
+    QoDelayedCall firstSync;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParentRackSidePanel)
 };

@@ -79,11 +79,10 @@ FxModKnob::FxModKnob()
 
     updateModTargetDisp();
 
-    juce::Component::SafePointer<FxModKnob> self (this);
-    juce::Timer::callAfterDelay (linkAfterShowMs, [self]
+    linkCall.start (linkAfterShowMs, [this]
     {
-        if (self != nullptr && self->isShowing() && self->attached && ! self->linked)
-            self->link();
+        if (isShowing() && attached && ! linked)
+            link();
     });
 
     addAndMakeVisible (dropFrame);

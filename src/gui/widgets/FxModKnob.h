@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Scurve.h"
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/laf/QoCLAF_Base.h"
@@ -110,6 +111,7 @@ private:
     juce::Slider sourceSlider;
     juce::Value modDisplayValue, hoverModValue, modRackValue;
     juce::DrawablePath dropFrame;
+    QoDelayedCall linkCall;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxModKnob)
 };
