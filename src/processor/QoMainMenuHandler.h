@@ -36,7 +36,11 @@ public:
                            juce::String& currentPresetPath, juce::Component* parent);
 
     std::vector<juce::String> presetPaths;
-    juce::HyperlinkButton homePageLink, manualLink, contactLink;
+    // Built with their addresses: assigning a juce::URL later copies its empty post data with a
+    // memcpy from a null pointer (undefined behaviour in JUCE 7.0.5).
+    juce::HyperlinkButton homePageLink { {}, juce::URL ("https://kelvorn.com") },
+        manualLink { {}, juce::URL ("https://kelvorn.com/qo-vorbel4/manual") },
+        contactLink { {}, juce::URL ("https://kelvorn.com/contact") };
     const juce::String presetWildcard { "*.qovorb4" };
     const juce::String presetExtension { ".qovorb4" };
     const juce::String presetFileExtension { ".qovorb4" };

@@ -15,10 +15,6 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
       audioProcessor (p),
       attacher (ModSrcHandler::numSrcIds, &p.undoManager)
 {
-    homePageLink.setURL (juce::URL ("https://kelvorn.com"));
-    manualLink.setURL (juce::URL ("https://kelvorn.com/qo-vorbel4/manual"));
-    contactLink.setURL (juce::URL ("https://kelvorn.com/contact"));
-
     baseLaf->installAsDefault();
     baseLaf->setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff252525));
     baseLaf->setColour (juce::PopupMenu::textColourId, juce::Colour (0xffc5c5c5));
