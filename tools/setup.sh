@@ -15,7 +15,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     juce-modules-source libgtest-dev
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev
-    libxrandr-dev libxcursor-dev libgl-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
+    libxrandr-dev libxcursor-dev libxtst-dev libgl-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
     libjpeg-dev libpng-dev libflac-dev libvorbis-dev
     xvfb xauth imagemagick fonts-dejavu-core
 )
