@@ -94,8 +94,7 @@ const std::array<QoFxUnitFactory::Row, numFxTypes> QoFxUnitFactory::rows {{
 QoFxUnitFactory::QoFxUnitFactory()
 {
     for (const auto& row : rows)
-        if (row.create != nullptr)
-            creators[(size_t) row.id] = row.create;
+        creators[(size_t) row.id] = row.create;
 }
 
 void QoFxUnitFactory::setCreator (FxId id, Creator creator)
