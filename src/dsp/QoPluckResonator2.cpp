@@ -1,5 +1,7 @@
 #include "dsp/QoPluckResonator2.h"
 
+#include "dsp/QoTouchMemory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,7 @@ void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
     const auto lineLength = std::max (3, (int) std::lround (lineSeconds * spec.sampleRate));
     line.setMaximumDelayInSamples (lineLength);
     line.prepare (spec);
+    touchDelayLine (line);
     // Linear reads at d touch d and d + 1: the longest delay leaves the newest sample alone.
     maxDelay = (float) (line.getMaximumDelayInSamples() - 1);
 

@@ -7,6 +7,7 @@
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace filtertest;
 using namespace filtersectiontest;
@@ -369,6 +370,33 @@ TEST (Filter_EngineHandler, SwitchingBackRestartsAnEngineAsIfItHadNeverRun)
             for (int i = 0; i < input.getNumSamples(); ++i)
                 ASSERT_EQ (a.getSample (ch, i), b.getSample (ch, i)) << ch << ", " << i;
     }
+}
+
+long minorFaultsOfThisThread()
+{
+    rusage usage {};
+    getrusage (RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+TEST (Filter_EngineHandler, ChoosingATypeAgainFaultsInNoMemory)
+{
+    // The resonator's five strings hold 1.5 s each. Having run a moment, switched away and
+    // chosen again, its restart clears them: on memory never touched since it was sized, that
+    // is a page fault per page in one block (about 700 at 48 kHz, milliseconds of audio thread).
+    SectionRig rig;
+    rig.models.filter.filterType = 5;
+    rig.render (makeNoise (2, 2048, 0.5f, 5));
+    rig.models.filter.filterType = 0;
+    rig.renderSilence (maxBlock);
+
+    rig.models.filter.filterType = 5;
+    juce::AudioBuffer<float> block (2, maxBlock);
+    block.clear();
+    const auto before = minorFaultsOfThisThread();
+    rig.process (block);
+    EXPECT_EQ (rig.section.getCurrentType(), 5);
+    EXPECT_LT (minorFaultsOfThisThread() - before, 16);
 }
 
 TEST (Filter_EngineHandler, LongBlocksAreProcessedWhole)
