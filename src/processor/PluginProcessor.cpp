@@ -192,8 +192,13 @@ void QOVorbel4AudioProcessor::applyLoadedState()
 {
     // Hosts may render offline right after a load, without turning the message loop: the racks
     // are rebuilt here rather than by the next tick of the rack timer.
+    // The host is told the latency the loaded state runs with before its first block, for the
+    // same reason (the rack timer only reports what the audio thread has already run).
     if (mainEngine != nullptr)
+    {
         mainEngine->applyRackOrders();
+        setLatencySamples (mainEngine->fxEngineHandler.getComingLatency());
+    }
 }
 
 void QOVorbel4AudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String unused) { stateXml.saveStateToXML (root, unused); }

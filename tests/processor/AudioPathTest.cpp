@@ -1,5 +1,6 @@
 #include "processor/PluginProcessor.h"
 #include "support/AllocationCounter.h"
+#include "support/RackOrderText.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,35 @@ TEST (AudioPath, StateLoadFadeDipsToSilenceAndBack)
     EXPECT_EQ (lowest, 0.0f);
     EXPECT_NEAR (samplesToSilence, rampSamples, blockSize);
     EXPECT_NEAR (buffer.getSample (0, blockSize - 1), 0.5f, 1.0e-5f) << "back to unity after the rise";
+}
+
+TEST (AudioPath, StateLoadTellsTheHostItsLatencyBeforeAnyBlock)
+{
+    // An offline export may start right after a load, before the message loop turns or a block
+    // runs: the host must already know the loaded state's latency to align the track.
+    PreparedProcessor p;
+    auto& processor = p.processor;
+    const auto svfLatency = processor.getLatencySamples();
+    ASSERT_GT (svfLatency, 0) << "the default SVF runs oversampled";
+
+    juce::MemoryBlock defaults, formantAndLimiter;
+    processor.getStateInformation (defaults);
+    p.setParam ("A0_e0", 4.0f); // formant: no latency of its own
+    processor.fxmain.setProperty ("F_Z0_b0", rackorder::fxOrderText ({ 0, 30 }), nullptr);
+    processor.getStateInformation (formantAndLimiter);
+    processor.setStateInformation (defaults.getData(), (int) defaults.getSize());
+    ASSERT_EQ (processor.getLatencySamples(), svfLatency);
+
+    const auto lookAhead = (int) std::floor (0.002 * rate);
+    processor.setStateInformation (formantAndLimiter.getData(), (int) formantAndLimiter.getSize());
+    EXPECT_EQ (processor.getLatencySamples(), lookAhead);
+
+    // The blocks that follow run what was reported, and keep reporting it.
+    p.openGate();
+    p.runConstant (0.0f, 2);
+    EXPECT_EQ (processor.mainEngine->fxEngineHandler.getNumLatency(), lookAhead);
+    processor.setStateInformation (defaults.getData(), (int) defaults.getSize());
+    EXPECT_EQ (processor.getLatencySamples(), svfLatency);
 }
 
 TEST (AudioPath, SidechainFoldsStereoAndClearsWithoutChannels)

@@ -52,6 +52,19 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     reset();
 }
 
+int Filter_EngineHandler::getComingLatency() const
+{
+    const auto type = filterData.filterType;
+    if (! prepared || ! juce::isPositiveAndBelow (type, Filter_EngineFactory::numTypes))
+        return getNumLatency();
+    return engineLatency (engines[(size_t) type].get());
+}
+
+int Filter_EngineHandler::engineLatency (const Filter_EngineBase* engine) noexcept
+{
+    return engine != nullptr ? std::clamp (engine->getLatencySamp(), 0, maxLatency) : 0;
+}
+
 void Filter_EngineHandler::followFilterType() noexcept
 {
     const auto type = filterData.filterType;
@@ -62,7 +75,7 @@ void Filter_EngineHandler::followFilterType() noexcept
     if (runningEngine != nullptr)
         runningEngine->restart();
 
-    const auto delay = runningEngine != nullptr ? std::clamp (runningEngine->getLatencySamp(), 0, maxLatency) : 0;
+    const auto delay = engineLatency (runningEngine);
     mixer.setWetLatency ((float) delay);
     gateCopyDelay.setDelay ((float) delay);
     latency.store (delay, std::memory_order_release);

@@ -65,6 +65,9 @@ public:
     /** The latency of the running engine, 0 without one. [any thread] */
     int getNumLatency() const override { return latency.load (std::memory_order_acquire); }
 
+    /** The latency of the stored type's engine, which the next block switches to. [message thread] */
+    int getComingLatency() const override;
+
     /** The type the section runs; -1 before it is prepared. A type outside 0..5 is ignored (the
         running engine stays). [any thread] */
     int getCurrentType() const noexcept { return runningType.load (std::memory_order_acquire); }
@@ -101,6 +104,8 @@ private:
 
     /** Switches to the engine of the stored type when it changed. [audio thread] */
     void followFilterType() noexcept;
+    /** An engine's latency as the section runs it: held to what the dry path can delay. */
+    static int engineLatency (const Filter_EngineBase* engine) noexcept;
     void processChunk (juce::dsp::AudioBlock<float> block) noexcept;
 
     FilterEngineData& filterData;

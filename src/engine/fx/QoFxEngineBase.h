@@ -136,6 +136,11 @@ public:
     /** Latency the unit adds, in samples. [any thread] */
     virtual int getNumLatency() const { return 0; }
 
+    /** The latency the unit runs with from its next block on, for callers that cannot wait for
+        that block: a state load tells the host at once. Units whose latency follows a setting
+        the audio thread has not taken yet say what it will be. [message thread] */
+    virtual int getComingLatency() const { return getNumLatency(); }
+
     /** Takes the rack's work and gate copy scratch blocks. [message thread, before the unit runs] */
     void setScratchBlocks (juce::dsp::AudioBlock<float> work, juce::dsp::AudioBlock<float> gateCopy) noexcept;
 

@@ -90,6 +90,14 @@ bool QoVorbel4_FxEngineHandler::syncUnits()
     return handedOver;
 }
 
+int QoVorbel4_FxEngineHandler::getComingLatency() const
+{
+    int sum = 0;
+    for (auto* unit : rack.getPublishedChain())
+        sum += unit->getComingLatency();
+    return sum;
+}
+
 template <typename ChainType>
 int QoVorbel4_FxEngineHandler::sumLatency (const ChainType& chain) const noexcept
 {

@@ -70,6 +70,11 @@ public:
     /** Sum of the latencies of the units the audio thread runs, in samples. [any thread] */
     int getNumLatency() const noexcept { return latency.load (std::memory_order_acquire); }
 
+    /** The latency sum the published chain runs with from the audio thread's next block on,
+        each unit's setting taken as stored (a state load reports it before any block ran).
+        [message thread] */
+    int getComingLatency() const;
+
     /** Whether the latency sum changed (or the rack was prepared) since the last call; lowers
         the flag. [message thread: the processor reports the new sum to the host from there] */
     bool takeLatencyChanged() noexcept { return latencyChanged.exchange (false, std::memory_order_acq_rel); }
