@@ -163,15 +163,16 @@ void QOVorbel4AudioProcessor::copySidechain (const juce::AudioBuffer<float>& buf
     auto* destination = sidechainBlock.getChannelPointer (0);
     const auto* bus = getBusCount (true) > 1 ? getBus (true, 1) : nullptr;
     const auto channels = bus != nullptr && bus->isEnabled() ? bus->getNumberOfChannels() : 0;
+    const auto first = channels > 0 ? getChannelIndexInProcessBlockBuffer (true, 1, 0) : 0;
 
-    if (channels < 1)
+    // Without a side-chain (or a host buffer that lacks its channels) the block holds silence,
+    // not whatever was connected before.
+    if (channels < 1 || first + channels > buffer.getNumChannels())
     {
-        // Without a side-chain the block holds silence, not whatever was connected before.
         qoVec::vclr (destination, numSamples);
         return;
     }
 
-    const auto first = getChannelIndexInProcessBlockBuffer (true, 1, 0);
     juce::FloatVectorOperations::copy (destination, buffer.getReadPointer (first, start), numSamples);
     if (channels == 2)
     {

@@ -230,6 +230,12 @@ TEST (AudioPath, SidechainFoldsStereoAndClearsWithoutChannels)
     p.processor.processBlock (buffer, midi);
     EXPECT_FLOAT_EQ (p.processor.sidechainBlock.getSample (0, 10), 1.414f);
 
+    // A host buffer without the side-chain's channels: read as no side-chain, not past its end.
+    juce::AudioBuffer<float> mainOnly (2, blockSize);
+    mainOnly.clear();
+    p.processor.processBlock (mainOnly, midi);
+    EXPECT_FLOAT_EQ (p.processor.sidechainBlock.getSample (0, 10), 0.0f);
+
     auto noSc = p.processor.getBusesLayout();
     noSc.inputBuses.getReference (1) = juce::AudioChannelSet::disabled();
     ASSERT_TRUE (p.processor.setBusesLayout (noSc));
