@@ -64,6 +64,8 @@ void fillStepSeqWindow (GallerySheet& sheet)
     auto steps = std::make_unique<Mslider> (modData, 0);
     steps->setSize (162, 70);
     for (int k = 0; k < Mslider::numSteps; ++k)
+        steps->getStep (k).setRange (0.0, 1.0);
+    for (int k = 0; k < Mslider::numSteps; ++k)
         steps->getStep (k).setValue (0.3 + 0.6 * std::abs (std::cos (0.3 * k)), juce::dontSendNotification);
     modData.stepSeq[0].dispStep = 6;
     steps->timerCallback (Mslider::pollTimer);

@@ -1,6 +1,7 @@
 #include "gui/widgets/FxFilterDispPanel.h"
 
 #include "gui/base/QoGuiContracts.h"
+#include "gui/base/QoPollTimers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +74,7 @@ void FxFilterDispPanel::resized()
 
 void FxFilterDispPanel::applyRunRule()
 {
-    const bool run = isShowing() && isEnabled();
-    for (int id : { copyTimer, drawTimer })
-    {
-        if (run && ! isTimerRunning (id))
-            startTimer (id, pollMs);
-        else if (! run)
-            stopTimer (id);
-    }
+    QoPollTimers::runWhileShowing (*this, *this, { copyTimer, drawTimer }, pollMs);
 }
 
 void FxFilterDispPanel::timerCallback (int timerId)

@@ -1,5 +1,7 @@
 #include "gui/widgets/Mslider.h"
 
+#include "gui/base/QoPollTimers.h"
+
 Mslider::Mslider (ModDataHandler& modDataToUse, int unitIndexToUse)
     : stepColour (theme->colour[QoVorbel4_ColorTheme::stepSeqColour]), beatColour (stepColour.brighter (0.2f)),
       modData (modDataToUse), unitIndex (juce::jlimit (0, (int) modDataToUse.stepSeq.size() - 1, unitIndexToUse))
@@ -215,15 +217,7 @@ void Mslider::enablementChanged() { applyRunRule(); }
 
 void Mslider::applyRunRule()
 {
-    if (isShowing() && isEnabled())
-    {
-        if (! isTimerRunning (pollTimer))
-            startTimer (pollTimer, pollMs);
-    }
-    else
-    {
-        stopTimer (pollTimer);
-    }
+    QoPollTimers::runWhileShowing (*this, *this, { pollTimer }, pollMs);
 }
 
 void Mslider::timerCallback (int timerId)

@@ -274,7 +274,7 @@ TEST (QoLadderEngine, ProcessAndResetAllocateNothing)
 
 TEST (QoLadderEngine, RackSyncLeavesTheDisplayResponseInTheUnitRecord)
 {
-    LadderRig rig;
+    ladderunittest::LadderRig rig;
     rig.record().dispChanged = false;
     rig.record().cutoff.value = 0.4f;
     rig.runSilence (64);
