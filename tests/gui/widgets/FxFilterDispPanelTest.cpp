@@ -221,3 +221,36 @@ TEST_F (FilterDisplay, SwitchedOffUnitHidesCurveAndHandleAndStopsPolling)
     display.timerCallback (FxFilterDispPanel::runCheckTimer); // not on screen: stays idle
     EXPECT_FALSE (display.isTimerRunning (FxFilterDispPanel::drawTimer));
 }
+
+TEST_F (FilterDisplay, HandleIsARingThatFillsUnderThePointer)
+{
+    FxFilterDispPanel display (1, data);
+    display.setBounds (0, 0, 200, 100);
+    data.ladder.cutoff.value = 0.5f;
+    data.ladder.resonance.value = 0.5f;
+    display.drawPosCircle();
+    const auto centre = display.getHandleRect().getCentre();
+    EXPECT_FALSE (display.getHandle().getPath().contains (centre)); // a ring
+
+    display.mouseMove (qoguitest::mouseEvent (display, {}, centre, centre));
+    EXPECT_TRUE (display.getHandle().getPath().contains (centre)); // a disc
+    display.mouseExit (qoguitest::mouseEvent (display, {}, { 5.0f, 5.0f }, { 5.0f, 5.0f }));
+    EXPECT_FALSE (display.getHandle().getPath().contains (centre));
+}
+
+TEST_F (FilterDisplay, DragEventsBetweenTwoMessageTurnsWriteTheKnobsOnce)
+{
+    KnobRowPanel panel;
+    FxFilterDispPanel display (2, data);
+    panel.addAndMakeVisible (display);
+    display.setBounds (0, 0, 200, 100);
+
+    int writes = 0;
+    panel.knobs[0].onValueChange = [&writes] { ++writes; };
+    for (float x : { 20.0f, 60.0f, 150.0f })
+        display.mouseDrag (qoguitest::mouseEvent (display, juce::ModifierKeys::leftButtonModifier, { x, 50.0f }, { 20.0f, 50.0f }));
+    qoguitest::deliverPendingMessages();
+    EXPECT_EQ (writes, 1);
+    EXPECT_DOUBLE_EQ (panel.knobs[0].getValue(), 0.75);
+    EXPECT_DOUBLE_EQ (panel.knobs[1].getValue(), 0.5); // the filter delay's width
+}
