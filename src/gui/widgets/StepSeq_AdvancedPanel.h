@@ -61,7 +61,6 @@ public:
     juce::TextButton& getCloseButton() noexcept { return closeButton; }
     juce::TextButton& getBiToggle() noexcept { return biToggle; }
     const QoBgComp& getBackground() const noexcept { return background; }
-    juce::Rectangle<int> getPresetBarArea() const noexcept { return presetBarArea; }
     const juce::String& getHead() const noexcept { return head; }
 
     const int modId;

@@ -7,8 +7,7 @@
 
 /** The strip of sixteen step-shape selectors of the step-sequence editor, one over each step's
     column (the multi-slider's column arithmetic over the strip's width). [message thread] */
-class StepShapeMenuPanel : public QoGuiBase,
-                           public juce::Value::Listener
+class StepShapeMenuPanel : public QoGuiBase
 {
 public:
     static constexpr int numSteps = StepShapeButton::numSteps;
@@ -16,8 +15,6 @@ public:
     StepShapeMenuPanel();
 
     void resized() override;
-    /** The selectors report to the editor themselves. */
-    void valueChanged (juce::Value&) override {}
 
     StepShapeButton& getSelector (int step) noexcept { return shapeButtons[(size_t) step]; }
 

@@ -200,3 +200,13 @@ TEST (StepSeqWindowClose, CloseOutsideAMainPanelOnlyClearsTheFlag)
     qoguitest::deliverPendingMessages();
     EXPECT_EQ ((int) binding.tree["M_E3_w0"], 0);
 }
+
+TEST_F (StepSeqWindow, ChosenStepShapeReachesItsBar)
+{
+    window.prepareParams (tree, attacher);
+    window.getShapeStrip().getSelector (12).getButton (5).triggerClick();
+    qoguitest::deliverPendingMessages();
+    EXPECT_EQ ((double) property ("t2"), 5.0);
+    EXPECT_EQ ((int) window.getMultiSlider().getStep (12).getProperties()["shape"], 5);
+    EXPECT_EQ ((int) window.getMultiSlider().getStep (11).getProperties()["shape"], 0);
+}
