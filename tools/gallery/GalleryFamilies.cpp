@@ -150,6 +150,8 @@ const std::vector<GalleryFamily> families = {
     { "rackframes", fillRackFrames },
     { "addmenus", fillAddMenus },
     { "selectors", fillSelectors },
+    { "stepseqwindow", fillStepSeqWindow, 520, 330, 3 },
+    { "filterdisplays", fillFilterDisplays, 220, 120, 4 },
 };
 } // namespace
 

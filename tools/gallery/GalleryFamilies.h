@@ -11,6 +11,8 @@ struct GalleryFamily
 {
     const char* name;
     void (*fill) (GallerySheet&);
+    /** Cell size and columns of the page, for families of large widgets. */
+    int cellWidth = 150, cellHeight = 80, columns = 6;
 };
 
 const std::vector<GalleryFamily>& galleryFamilies();
@@ -37,3 +39,5 @@ void fillEditorWindow (GallerySheet&);
 void fillRackFrames (GallerySheet&);
 void fillAddMenus (GallerySheet&);
 void fillSelectors (GallerySheet&);
+void fillStepSeqWindow (GallerySheet&);
+void fillFilterDisplays (GallerySheet&);

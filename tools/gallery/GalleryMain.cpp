@@ -38,7 +38,7 @@ int main (int argc, char** argv)
         if (! wanted.isEmpty() && ! wanted.contains (family.name))
             continue;
 
-        GallerySheet sheet (family.name);
+        GallerySheet sheet (family.name, family.cellWidth, family.cellHeight, family.columns);
         family.fill (sheet);
 
         const auto file = outFolder.getChildFile (juce::String (family.name) + ".png");

@@ -25,24 +25,6 @@
 
 namespace
 {
-const juce::Colour cellBackground (0xff303132);
-
-/** A component centred on a dark panel of the given size. */
-std::unique_ptr<juce::Component> onPanel (std::unique_ptr<juce::Component> widget, int width, int height)
-{
-    struct Panel : juce::Component
-    {
-        void paint (juce::Graphics& g) override { g.fillAll (cellBackground); }
-        std::unique_ptr<juce::Component> content;
-    };
-
-    auto panel = std::make_unique<Panel>();
-    panel->setSize (width + 8, height + 8);
-    widget->setBounds (4, 4, width, height);
-    panel->addAndMakeVisible (*widget);
-    panel->content = std::move (widget);
-    return panel;
-}
 
 /** A rack unit with the chrome the rack bases give it. */
 class GalleryUnit : public QoRackUnitPanelBase
@@ -75,22 +57,12 @@ struct NoOwner : QoGuiBase
 {
 };
 
-/** A cell showing the component's snapshot fitted into the cell, for widgets larger than it. */
-void addScaled (GallerySheet& sheet, const juce::String& caption, std::unique_ptr<juce::Component> component)
-{
-    const auto image = component->createComponentSnapshot (component->getLocalBounds());
-    sheet.addDrawing (caption, [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred);
-    });
-}
-
 template <typename Selector>
 void addSelector (GallerySheet& sheet, const juce::String& caption, std::unique_ptr<Selector> selector, int lit, int w, int h)
 {
     if (lit >= 0)
         selector->getButton (lit).setToggleState (true, juce::dontSendNotification);
-    addScaled (sheet, caption + (lit >= 0 ? " lit " + juce::String (lit) : " unbound"), onPanel (std::move (selector), w, h));
+    addScaled (sheet, caption + (lit >= 0 ? " lit " + juce::String (lit) : " unbound"), onDarkPanel (std::move (selector), w, h));
 }
 } // namespace
 
@@ -100,30 +72,30 @@ void fillRackFrames (GallerySheet& sheet)
     const auto lfo = theme->colour[QoVorbel4_ColorTheme::lfoColour];
     const auto strip = theme->colour[QoVorbel4_ColorTheme::unitStrip];
 
-    addScaled (sheet, "modulator unit", onPanel (std::make_unique<GalleryUnit> (false, false, lfo), 200, 150));
-    addScaled (sheet, "modulator unit minimised", onPanel (std::make_unique<GalleryUnit> (false, true, lfo), 20, 150));
-    addScaled (sheet, "FX unit (no drag item)", onPanel (std::make_unique<GalleryUnit> (true, false, strip), 200, 150));
+    addScaled (sheet, "modulator unit", onDarkPanel (std::make_unique<GalleryUnit> (false, false, lfo), 200, 150));
+    addScaled (sheet, "modulator unit minimised", onDarkPanel (std::make_unique<GalleryUnit> (false, true, lfo), 20, 150));
+    addScaled (sheet, "FX unit (no drag item)", onDarkPanel (std::make_unique<GalleryUnit> (true, false, strip), 200, 150));
 
     auto dropped = std::make_unique<GalleryUnit> (true, false, strip);
     dropped->setSize (200, 150);
     dropped->itemDragEnter ({ juce::var ("3_panel"), nullptr, {} });
-    addScaled (sheet, "FX unit, unit dragged over", onPanel (std::move (dropped), 200, 150));
+    addScaled (sheet, "FX unit, unit dragged over", onDarkPanel (std::move (dropped), 200, 150));
 
     static NoOwner owner;
     const juce::Colour a (0xff303030), b (0xffdddddd);
-    addScaled (sheet, "overwrite question", onPanel (std::make_unique<QoOverWritePresetWndw> (owner, "Overwrite existing file?", a, b, a, b, b, a), 220, 121));
+    addScaled (sheet, "overwrite question", onDarkPanel (std::make_unique<QoOverWritePresetWndw> (owner, "Overwrite existing file?", a, b, a, b, b, a), 220, 121));
 
-    addScaled (sheet, "side panel MOD", onPanel (std::make_unique<ParentRackSidePanel>(), 24, 170));
+    addScaled (sheet, "side panel MOD", onDarkPanel (std::make_unique<ParentRackSidePanel>(), 24, 170));
     auto fxSide = std::make_unique<ParentRackSidePanel>();
     fxSide->rackLabel.setText ("FX", juce::dontSendNotification);
     fxSide->powerButton.setToggleState (true, juce::dontSendNotification);
-    addScaled (sheet, "side panel FX, power on", onPanel (std::move (fxSide), 24, 170));
+    addScaled (sheet, "side panel FX, power on", onDarkPanel (std::move (fxSide), 24, 170));
 
-    addScaled (sheet, "insert slot", onPanel (std::make_unique<AddComp> (0), 12, 150));
+    addScaled (sheet, "insert slot", onDarkPanel (std::make_unique<AddComp> (0), 12, 150));
     auto hovered = std::make_unique<AddComp> (0);
     hovered->setSize (12, 150);
     hovered->mouseEnter (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0, 0, 0, 0, 0, hovered.get(), hovered.get(), juce::Time(), {}, juce::Time(), 1, false));
-    addScaled (sheet, "insert slot hovered", onPanel (std::move (hovered), 12, 150));
+    addScaled (sheet, "insert slot hovered", onDarkPanel (std::move (hovered), 12, 150));
 
     static GateCtrlSeqData sequencer;
     sequencer.power = true;
@@ -133,12 +105,12 @@ void fillRackFrames (GallerySheet& sheet)
         led->setSize (322, 11);
         sequencer.stepPosition = step;
         led->timerCallback (TrigSeqStepLed::stepTimer);
-        addScaled (sheet, step < 0 ? "step LED stopped" : "step LED at step 6", onPanel (std::move (led), 322, 11));
+        addScaled (sheet, step < 0 ? "step LED stopped" : "step LED at step 6", onDarkPanel (std::move (led), 322, 11));
     }
 
     auto rndButton = std::make_unique<RndButton>();
     rndButton->setButtonText ("RND");
-    addScaled (sheet, "click-kind button", onPanel (std::move (rndButton), 50, 22));
+    addScaled (sheet, "click-kind button", onDarkPanel (std::move (rndButton), 50, 22));
 }
 
 void fillAddMenus (GallerySheet& sheet)
@@ -213,13 +185,14 @@ void fillSelectors (GallerySheet& sheet)
         rate->prepareParams (trees[synced ? 0 : 1], attacher, "M0_", synced, 9, 20.005f, 0.4f);
         if (synced)
             rate->clockTypeButton.getButton (1).setToggleState (true, juce::sendNotificationSync);
-        addScaled (sheet, synced ? "RateCtrlPanel synced, triplet" : "RateCtrlPanel free", onPanel (std::move (rate), 90, 70));
+        addScaled (sheet, synced ? "RateCtrlPanel synced, triplet" : "RateCtrlPanel free", onDarkPanel (std::move (rate), 90, 70));
     }
 
     for (bool connected : { false, true })
     {
         static juce::ValueTree stepTrees[2] { juce::ValueTree ("s"), juce::ValueTree ("t") };
-        auto steps = std::make_unique<Mslider>();
+        static ModDataHandler modData;
+        auto steps = std::make_unique<Mslider> (modData, 0);
         steps->setSize (162, 70);
         steps->prepareParams (stepTrees[connected ? 1 : 0], attacher, "M_E0_");
         for (int k = 0; k < Mslider::numSteps; ++k)
@@ -232,7 +205,7 @@ void fillSelectors (GallerySheet& sheet)
             steps->setStepShape (6, 2);
             steps->setStepShape (8, 5);
         }
-        addScaled (sheet, connected ? "Mslider, steps 4-6 and 11-12 connected" : "Mslider", onPanel (std::move (steps), 162, 70));
+        addScaled (sheet, connected ? "Mslider, steps 4-6 and 11-12 connected" : "Mslider", onDarkPanel (std::move (steps), 162, 70));
     }
 
     auto range = std::make_unique<RangeSlider>();
@@ -240,5 +213,5 @@ void fillSelectors (GallerySheet& sheet)
     range->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     range->setRange (0.0, 15.0, 1.0);
     range->setMinAndMaxValues (2.0, 5.0, juce::dontSendNotification);
-    addScaled (sheet, "RangeSlider 2 to 5", onPanel (std::move (range), 140, 20));
+    addScaled (sheet, "RangeSlider 2 to 5", onDarkPanel (std::move (range), 140, 20));
 }

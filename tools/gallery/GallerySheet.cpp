@@ -36,6 +36,31 @@ void GallerySheet::addComponent (const juce::String& caption, std::unique_ptr<ju
     });
 }
 
+void GallerySheet::addScaled (const juce::String& caption, std::unique_ptr<juce::Component> component)
+{
+    const auto image = component->createComponentSnapshot (component->getLocalBounds());
+    addDrawing (caption, [image] (juce::Graphics& g, juce::Rectangle<int> area)
+    {
+        g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred);
+    });
+}
+
+std::unique_ptr<juce::Component> onDarkPanel (std::unique_ptr<juce::Component> widget, int width, int height)
+{
+    struct Panel : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff303132)); }
+        std::unique_ptr<juce::Component> content;
+    };
+
+    auto panel = std::make_unique<Panel>();
+    panel->setSize (width + 8, height + 8);
+    widget->setBounds (4, 4, width, height);
+    panel->addAndMakeVisible (*widget);
+    panel->content = std::move (widget);
+    return panel;
+}
+
 juce::Image GallerySheet::render() const
 {
     const int rows = juce::jmax (1, ((int) cells.size() + columns - 1) / columns);

@@ -24,6 +24,9 @@ public:
 
     juce::Image render() const;
 
+    /** A cell showing the component's snapshot fitted into the cell, for widgets larger than it. */
+    void addScaled (const juce::String& caption, std::unique_ptr<juce::Component>);
+
 private:
     struct Cell
     {
@@ -36,3 +39,11 @@ private:
     std::vector<Cell> cells;
     std::vector<std::unique_ptr<juce::Component>> components;
 };
+
+/** A component centred on a dark panel of the given size. */
+std::unique_ptr<juce::Component> onDarkPanel (std::unique_ptr<juce::Component> widget, int width, int height);
+
+inline void addScaled (GallerySheet& sheet, const juce::String& caption, std::unique_ptr<juce::Component> component)
+{
+    sheet.addScaled (caption, std::move (component));
+}

@@ -52,6 +52,18 @@ public:
         return true;
     }
 
+    /** Refreshes, then, when the ready flag is up, copies what the editor draws into the data
+        model's record of the unit (its dispCoefs) and raises the record's dispChanged, where the
+        unit's panel polls it. Returns whether it did. [message thread] */
+    template <typename Record>
+    bool handOver (Record& record)
+    {
+        if (! takeShown (record.dispCoefs))
+            return false;
+        record.dispChanged = true;
+        return true;
+    }
+
     /** What the editor draws, as last computed. [message thread] */
     const Shown& getShown() const noexcept { return shown; }
 

@@ -163,7 +163,7 @@ void QoStepSeqEngine::startStep (StepSeqData& data, const QoModStepClock::StepCh
     const auto from = std::max (std::min (n - 1, change.firstSample) - 1, 0);
     output.getSubBlock (0, (size_t) from).fill (lastShapeValue);
     renderShape (output.getSubBlock ((size_t) from));
-    data.dispStep = runStart;
+    data.dispStep.store (runStart, std::memory_order_relaxed);
 }
 
 void QoStepSeqEngine::prepareNewStepShape (const StepSeqData& data, int start, int end) noexcept

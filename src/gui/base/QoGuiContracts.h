@@ -143,3 +143,20 @@ public:
 
     virtual void ctrlSeqPatternChanged() = 0;
 };
+
+/** What the filter response display needs of the unit panel around it (biquad, ladder or filter
+    delay): the knobs its handle writes. The knobs stand in a row from the cutoff (frequency)
+    knob: the one after it is Q, resonance or width; on the biquad the one two after it is the
+    gain. [message thread] */
+class QoFilterDispContext
+{
+public:
+    virtual ~QoFilterDispContext() = default;
+
+    /** The slider of the knob offset places after the cutoff knob (0 is the cutoff knob itself),
+        or nullptr where there is none. */
+    virtual juce::Slider* getKnobAfterCutoff (int offset) = 0;
+    /** The panel's current filter mode index; the biquad's modes above 3 ("LO", "BELL", "HI")
+        have a gain. Panels without modes answer 0. */
+    virtual int getFilterModeIndex() const = 0;
+};

@@ -1,7 +1,10 @@
 #include "gui/widgets/Mslider.h"
 
-Mslider::Mslider()
-    : stepColour (theme->colour[QoVorbel4_ColorTheme::stepSeqColour]), beatColour (stepColour.brighter (0.2f))
+#include "gui/base/QoPollTimers.h"
+
+Mslider::Mslider (ModDataHandler& modDataToUse, int unitIndexToUse)
+    : stepColour (theme->colour[QoVorbel4_ColorTheme::stepSeqColour]), beatColour (stepColour.brighter (0.2f)),
+      modData (modDataToUse), unitIndex (juce::jlimit (0, (int) modDataToUse.stepSeq.size() - 1, unitIndexToUse))
 {
     for (int k = 0; k < numSteps; ++k)
     {
@@ -15,12 +18,16 @@ Mslider::Mslider()
         s.setVelocityModeParameters (1.0, 1, 0.05, true, juce::ModifierKeys::ctrlAltCommandModifiers);
         s.getProperties().set ("gate", 1.0);
         s.getProperties().set ("shape", 0);
-        s.setColour (juce::Slider::thumbColourId, k % 4 == 0 ? beatColour : stepColour.darker (0.1f));
+        s.setColour (juce::Slider::thumbColourId, normalColour (k));
     }
+    startTimer (runCheckTimer, runCheckMs);
 }
 
 Mslider::~Mslider()
 {
+    stopTimer (pollTimer);
+    stopTimer (1);
+    stopTimer (runCheckTimer);
     for (auto& s : stepSliders)
         s.setLookAndFeel (nullptr);
 }
@@ -197,4 +204,39 @@ void Mslider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelD
         return;
     pressedSlider = &stepSliders[(size_t) step];
     pressedSlider->mouseWheelMove (e, wheel);
+}
+
+juce::Colour Mslider::normalColour (int step) const
+{
+    return step % 4 == 0 ? beatColour : stepColour.darker (0.1f);
+}
+
+void Mslider::visibilityChanged() { applyRunRule(); }
+void Mslider::parentHierarchyChanged() { applyRunRule(); }
+void Mslider::enablementChanged() { applyRunRule(); }
+
+void Mslider::applyRunRule()
+{
+    QoPollTimers::runWhileShowing (*this, *this, { pollTimer }, pollMs);
+}
+
+void Mslider::timerCallback (int timerId)
+{
+    if (timerId == runCheckTimer)
+        applyRunRule();
+    else if (timerId == pollTimer)
+        showPlayingStep();
+}
+
+void Mslider::showPlayingStep()
+{
+    const int playing = modData.stepSeq[(size_t) unitIndex].dispStep.load (std::memory_order_relaxed);
+    if (playing == shownPosition)
+        return;
+
+    if (highlightedStep >= 0)
+        stepSliders[(size_t) highlightedStep].setColour (juce::Slider::thumbColourId, normalColour (highlightedStep));
+    highlightedStep = juce::jlimit (0, numSteps - 1, playing);
+    stepSliders[(size_t) highlightedStep].setColour (juce::Slider::thumbColourId, playingColour);
+    shownPosition = playing;
 }

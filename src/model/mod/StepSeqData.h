@@ -4,6 +4,7 @@
 #include "model/mod/ModFieldDecoding.h"
 
 #include <array>
+#include <atomic>
 
 /** Settings of one step-sequencer unit (type letter E). Step arrays take their element from the
     property name's last digit: letters l, q, s address steps 0..9 and m, r, t add 10. */
@@ -29,7 +30,9 @@ struct StepSeqData
     std::array<float, numSteps> stepValue {};
     std::array<bool, numSteps - 1> stepTie {};   ///< element i joins step i with step i + 1
     std::array<int, numSteps> stepShape {};      ///< 0..maxStepShape
-    int dispStep = 0;
+    /** The first step of the run being played: stored by the engine [audio thread], polled by
+        the step editor [message thread]; relaxed, as only the one value travels. */
+    std::atomic<int> dispStep { 0 };
 
     /** Stores one property value by field letter; unknown letters and step indices beyond the
         arrays change nothing. [message thread] */

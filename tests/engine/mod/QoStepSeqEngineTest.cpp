@@ -72,7 +72,7 @@ TEST (QoStepSeqEngine, PlayedStepsCycleThroughTheRangeAcrossClockCycles)
 
         const auto played = collapse (rig.playedSteps (levelRamp, rig.output().size()));
         EXPECT_EQ (played, cyclic (40, c.first, c.last - c.first + 1)) << "range " << c.first << ".." << c.last;
-        EXPECT_EQ (rig.record().dispStep, played.back());
+        EXPECT_EQ (rig.record().dispStep.load(), played.back());
     }
 }
 

@@ -20,7 +20,8 @@ struct MultiSlider : ::testing::Test, qoguitest::UnitTreeBinding
 
     double step (int k) const { return (double) tree[juce::Identifier (Mslider::stepPropertyName ("M_E0_", k))]; }
 
-    Mslider steps;
+    ModDataHandler modData;
+    Mslider steps { modData, 0 };
 };
 } // namespace
 
@@ -71,4 +72,62 @@ TEST_F (MultiSlider, ConnectedStepsShareOneWideBar)
     steps.setStepShape (2, 9);
     steps.setStepShape (2, 4);
     EXPECT_EQ ((int) steps.getStep (2).getProperties()["shape"], 4);
+}
+
+TEST_F (MultiSlider, PlayingStepIsDrawnHighlightedFromTheEnginesPosition)
+{
+    juce::SharedResourcePointer<QoVorbel4_ColorTheme> theme;
+    const auto stepColour = theme->colour[QoVorbel4_ColorTheme::stepSeqColour];
+    const auto beat = stepColour.brighter (0.2f), plain = stepColour.darker (0.1f);
+    auto thumb = [this] (int k) { return steps.getStep (k).findColour (juce::Slider::thumbColourId); };
+    for (int k = 0; k < Mslider::numSteps; ++k)
+        steps.getStep (k).setValue (1.0, juce::sendNotificationSync);
+
+    auto& playing = modData.stepSeq[0].dispStep;
+    playing.store (4);
+    EXPECT_EQ (steps.getShownPosition(), -1);
+    steps.timerCallback (Mslider::pollTimer);
+    EXPECT_EQ (thumb (4), Mslider::playingColour);
+    for (int k : { 0, 3, 5, 8 })
+        EXPECT_EQ (thumb (k), k % 4 == 0 ? beat : plain) << k;
+
+    // The bar is painted in the highlight, its neighbour in its own colour (both slightly
+    // translucent over the bar's dark ground).
+    const auto image = steps.createComponentSnapshot (steps.getLocalBounds());
+    auto painted = [] (juce::Colour c) { return juce::Colour (0xff282828).overlaidWith (c.withAlpha ((juce::uint8) 0xe6)); };
+    auto near = [] (juce::Colour a, juce::Colour b)
+    { return std::abs (a.getRed() - b.getRed()) <= 1 && std::abs (a.getGreen() - b.getGreen()) <= 1 && std::abs (a.getBlue() - b.getBlue()) <= 1; };
+    EXPECT_TRUE (near (image.getPixelAt (46, 90), painted (Mslider::playingColour))) << image.getPixelAt (46, 90).toString();
+    EXPECT_TRUE (near (image.getPixelAt (56, 90), painted (plain))) << image.getPixelAt (56, 90).toString();
+
+    playing.store (5);
+    steps.timerCallback (Mslider::pollTimer);
+    EXPECT_EQ (thumb (4), beat);
+    EXPECT_EQ (thumb (5), Mslider::playingColour);
+
+    playing.store (40); // beyond the steps: the last bar
+    steps.timerCallback (Mslider::pollTimer);
+    EXPECT_EQ (thumb (5), plain);
+    EXPECT_EQ (thumb (15), Mslider::playingColour);
+    EXPECT_EQ (steps.getShownPosition(), 40);
+}
+
+TEST_F (MultiSlider, PollsOnlyWhileShowingAndEnabled)
+{
+    // Not on screen: the run check leaves the poll stopped, and the slow check keeps running.
+    EXPECT_TRUE (steps.isTimerRunning (Mslider::runCheckTimer));
+    steps.timerCallback (Mslider::runCheckTimer);
+    EXPECT_FALSE (steps.isTimerRunning (Mslider::pollTimer));
+
+    // Showing, enabling or moving it into a parent applies the rule at once.
+    steps.startTimer (Mslider::pollTimer, Mslider::pollMs);
+    steps.setVisible (true);
+    EXPECT_FALSE (steps.isTimerRunning (Mslider::pollTimer));
+    steps.startTimer (Mslider::pollTimer, Mslider::pollMs);
+    steps.setEnabled (false);
+    EXPECT_FALSE (steps.isTimerRunning (Mslider::pollTimer));
+    steps.startTimer (Mslider::pollTimer, Mslider::pollMs);
+    juce::Component parent;
+    parent.addAndMakeVisible (steps);
+    EXPECT_FALSE (steps.isTimerRunning (Mslider::pollTimer));
 }

@@ -110,7 +110,7 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         EXPECT_EQ (r.stepValue, (std::array<float, 16> {}));
         EXPECT_EQ (r.stepTie, (std::array<bool, 15> {}));
         EXPECT_EQ (r.stepShape, (std::array<int, 16> {}));
-        EXPECT_EQ (r.dispStep, 0);
+        EXPECT_EQ (r.dispStep.load(), 0);
     }
 
     expectFront (m.shapers);

@@ -149,3 +149,9 @@ void QoBiquadEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
         display.post (current);
     }
 }
+
+bool QoBiquadEngine::syncOwnParts()
+{
+    display.handOver (fxData.biquad);
+    return false;
+}

@@ -60,6 +60,9 @@ public:
         first sample of the next block. [audio thread] */
     void reset() override;
 
+    /** Hands a new display response to the panel through the unit's record. [message thread] */
+    bool syncOwnParts() override;
+
     /** The response display, computed on demand from what the unit posts. [message thread] */
     QoBiquadDisplay& getDisplay() noexcept { return display; }
 

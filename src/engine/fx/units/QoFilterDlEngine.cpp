@@ -73,11 +73,6 @@ bool QoFilterDlEngine::syncOwnParts()
 {
     const auto handedOver = QoDlEngineBase::syncOwnParts();
 
-    std::array<float, 6> coefs {};
-    if (display.takeShown (coefs))
-    {
-        filterRecord.dispCoefs = coefs;
-        filterRecord.dispChanged = true;
-    }
+    display.handOver (filterRecord);
     return handedOver;
 }

@@ -176,3 +176,9 @@ void QoLadderEngine::postDisplay() noexcept
     shown = current;
     display.post (current);
 }
+
+bool QoLadderEngine::syncOwnParts()
+{
+    display.handOver (fxData.ladder);
+    return false;
+}

@@ -67,6 +67,9 @@ public:
         asks for a display refresh. [audio thread] */
     void reset() override;
 
+    /** Hands a new display response to the panel through the unit's record. [message thread] */
+    bool syncOwnParts() override;
+
     /** The oversampler's latency in whole samples, whatever the power; 0 before prepare.
         [any thread] */
     int getNumLatency() const override;

@@ -188,3 +188,19 @@ TEST (QoBiquadEngine, DisplayDrawsTheDesignAt44100WhateverTheHostRate)
         EXPECT_NE (shown[3], 1.0f);
     }
 }
+
+TEST (QoBiquadEngine, RackSyncLeavesTheDisplayResponseInTheUnitRecord)
+{
+    Biquad biquad (48000.0, 0, 1000.0, butterworthQ);
+    auto& record = biquad.models.fx.biquad;
+    record.cutoff.value = (float) (std::log (50.0) / std::log (1100.0));
+    eqtest::runSignal (*biquad.unit, 256, [] (int) { return 0.0f; });
+
+    EXPECT_FALSE (biquad.engine().syncOwnParts()); // nothing for the audio thread
+    EXPECT_TRUE (record.dispChanged.load());
+    EXPECT_NEAR (eqtest::toDb (magnitude (record.dispCoefs, 1000.0, QoBiquadDisplay::displayRate)), -3.0103, 0.01);
+
+    record.dispChanged = false;
+    biquad.engine().syncOwnParts();
+    EXPECT_FALSE (record.dispChanged.load()) << "nothing new since";
+}

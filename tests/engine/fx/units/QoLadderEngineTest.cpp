@@ -271,3 +271,15 @@ TEST (QoLadderEngine, ProcessAndResetAllocateNothing)
     EXPECT_EQ (counter.getCount(), 0u);
 }
 } // namespace ladderunittest
+
+TEST (QoLadderEngine, RackSyncLeavesTheDisplayResponseInTheUnitRecord)
+{
+    ladderunittest::LadderRig rig;
+    rig.record().dispChanged = false;
+    rig.record().cutoff.value = 0.4f;
+    rig.runSilence (64);
+    EXPECT_FALSE (rig.ladder().syncOwnParts());
+    EXPECT_TRUE (rig.record().dispChanged.load());
+    rig.ladder().getDisplay().refresh();
+    EXPECT_EQ (rig.record().dispCoefs, rig.ladder().getDisplay().getShown());
+}
