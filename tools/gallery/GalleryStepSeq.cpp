@@ -5,6 +5,9 @@
 #include "GalleryFamilies.h"
 
 #include "gui/base/QoGuiContracts.h"
+#include "engine/fx/units/QoBiquadEngine.h"
+#include "engine/fx/units/QoFilterDlDisplay.h"
+#include "engine/fx/units/QoLadderEngine.h"
 #include "gui/widgets/FxFilterDispPanel.h"
 #include "gui/widgets/StepSeq_AdvancedPanel.h"
 
@@ -106,20 +109,26 @@ std::unique_ptr<juce::Component> filterDisplay (int unitType, bool enabled, bool
 
 void fillFilterDisplays (GallerySheet& sheet)
 {
-    // Biquad "BELL" +9 dB at about 1 kHz, Q 1; ladder low-pass with a resonant peak; filter-delay band-pass.
-    fxData.biquad.dispCoefs = { 1.1233f, -1.9598f, 0.8854f, 1.0596f, -1.9598f, 0.9491f };
-    fxData.biquad.dispChanged = true;
+    // Each curve is the unit's own display design for the control values the handle shows.
     fxData.biquad.filterType = 5;
     fxData.biquad.cutoff.value = 0.52f;
+    fxData.biquad.q.value = 0.4f;
     fxData.biquad.gain.value = 0.75f;
-    fxData.ladder.dispCoefs = { 0.0198f, 0.0396f, 0.0198f, 1.0f, -1.8630f, 0.9422f };
-    fxData.ladder.dispChanged = true;
+    QoBiquadDisplay biquad;
+    biquad.post ({ fxData.biquad.cutoff.value, fxData.biquad.q.value, std::pow (10.0f, (24.0f * fxData.biquad.gain.value - 12.0f) / 20.0f), 5 });
+    biquad.handOver (fxData.biquad);
+
     fxData.ladder.cutoff.value = 0.45f;
     fxData.ladder.resonance.value = 0.6f;
-    fxData.filterDl.dispCoefs = { 0.0684f, 0.0f, -0.0684f, 1.0f, -1.8097f, 0.8632f };
-    fxData.filterDl.dispChanged = true;
+    QoLadderDisplay ladder;
+    ladder.post ({ fxData.ladder.cutoff.value, fxData.ladder.resonance.value, 0.0f, 0 });
+    ladder.handOver (fxData.ladder);
+
     fxData.filterDl.filterCenter.value = 0.5f;
     fxData.filterDl.filterWidth.value = 0.4f;
+    QoFilterDlDisplay filterDelay;
+    filterDelay.post ({ fxData.filterDl.filterCenter.value, fxData.filterDl.filterWidth.value });
+    filterDelay.handOver (fxData.filterDl);
 
     const char* names[] = { "biquad BELL", "ladder", "filter delay" };
     for (int type = 0; type < 3; ++type)
