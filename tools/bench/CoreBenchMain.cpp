@@ -1,4 +1,5 @@
 #include "BenchReport.h"
+#include "DefaultStateBench.h"
 #include "safety/AudioSubject.h"
 
 #include <juce_events/juce_events.h>
@@ -7,7 +8,8 @@
 #include <iostream>
 
 // Times every DSP core and engine of the subject tables in this process: nanoseconds per stereo
-// sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor.
+// sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor; then the
+// whole processor in its default state against the SVF engine it runs.
 // --only <text> times just the subjects whose name contains it (for profiling one of them).
 
 namespace
@@ -103,6 +105,8 @@ int main (int argc, char* argv[])
     BenchReport report;
     timeTable (report, "DSP cores (in process, 48 kHz)", qosubject::dspCoreSubjects(), seconds, noise, only);
     timeTable (report, "Engines (in process, 48 kHz)", qosubject::engineSubjects(), seconds, noise, only);
+    if (only.empty() || std::string (defaultstatebench::wholeSubject).find (only) != std::string::npos)
+        defaultstatebench::measure (report, seconds, noise);
     report.print();
 
     if (! csvPath.empty() && ! report.appendCsv (csvPath))

@@ -86,15 +86,15 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
                  << ".\n";
         }
     text << "\n";
-    if (whole.defaultNs > whole.svfEngineNs && whole.svfEngineNs > 0.0)
-        text << "Around the SVF engine (section, racks, processor, host): "
-             << fixed (whole.defaultNs - whole.svfEngineNs, 1) << " ns, "
-             << juce::String (100.0 * (whole.defaultNs - whole.svfEngineNs) / whole.svfEngineNs, 0)
-             << " % of the engine's " << fixed (whole.svfEngineNs, 1) << " ns (the engine timed in process, "
-             << "the whole through the host: two timings, so the figure is rough).\n";
-    else if (whole.svfEngineNs > 0.0)
-        text << "Around the SVF engine: not measurable in this run (the whole through the host came out "
-             << "cheaper than the engine timed in process, " << fixed (whole.svfEngineNs, 1) << " ns).\n";
+    if (whole.processorInProcessNs > 0.0 && whole.svfEngineInProcessNs > 0.0)
+    {
+        const auto around = whole.processorInProcessNs - whole.svfEngineInProcessNs;
+        text << "Around the SVF engine (the filter section, the racks and the processor's block road): "
+             << juce::String (around, 1) << " ns, " << juce::String (100.0 * around / whole.svfEngineInProcessNs, 0)
+             << " % of the engine's " << fixed (whole.svfEngineInProcessNs, 1) << " ns (the default state's "
+             << "processBlock, " << fixed (whole.processorInProcessNs, 1) << " ns, and the engine it runs, "
+             << "timed alone, both in process in one run on the same input).\n";
+    }
     if (whole.fullRacksNs > 0.0)
         text << "Full racks (the filter, every FX unit and every modulator on): " << fixed (whole.fullRacksNs, 1)
              << " ns, " << juce::String (shareOfOneCore (whole.fullRacksNs), 1) << " % of one core at 48 kHz.\n";

@@ -1,0 +1,94 @@
+#include "DefaultStateBench.h"
+
+#include "engine/filter/Filter_EngineHandler.h"
+#include "processor/PluginProcessor.h"
+
+#include <chrono>
+
+namespace defaultstatebench
+{
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSizes[] = { 64, 256, 1024 };
+
+/** Nanoseconds spent in the process calls over numBlocks blocks of the noise; the copying of the
+    input into the work buffer is not timed. */
+template <typename Process>
+double timeBlocks (juce::AudioBuffer<float>& work, int block, int numBlocks, const juce::AudioBuffer<float>& noise,
+                   Process&& process)
+{
+    const auto numNoiseBlocks = noise.getNumSamples() / block;
+    std::chrono::steady_clock::duration spent {};
+    for (int b = 0; b < numBlocks; ++b)
+    {
+        const auto offset = (b % numNoiseBlocks) * block;
+        for (int ch = 0; ch < 2; ++ch)
+            work.copyFrom (ch, 0, noise, ch, offset, block);
+        const auto start = std::chrono::steady_clock::now();
+        process();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    return std::chrono::duration<double, std::nano> (spent).count();
+}
+
+void addRow (BenchReport& report, const char* subject, int block, double ns)
+{
+    BenchReport::Row row;
+    row.section = section;
+    row.subject = subject;
+    row.block = block;
+    row.sampleRate = sampleRate;
+    row.nsPerSample = ns;
+    row.realtimeFactor = BenchReport::realtimeFactorOf (ns, sampleRate);
+    report.add (row);
+}
+
+void measureBlockSize (BenchReport& report, int block, double seconds, const juce::AudioBuffer<float>& noise)
+{
+    juce::ScopedNoDenormals noDenormals;
+    QOVorbel4AudioProcessor processor;
+    processor.setRateAndBufferSizeDetails (sampleRate, block);
+    processor.prepareToPlay (sampleRate, block);
+
+    // Every bus channel the host would pass; the side-chain input stays silent.
+    juce::AudioBuffer<float> work (juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()), block);
+    work.clear();
+    juce::MidiBuffer midi;
+    auto* section = dynamic_cast<Filter_EngineHandler*> (processor.mainEngine->fxEngineHandler.getUnit (Filter_EngineHandler::unitId));
+    auto* engine = section != nullptr ? section->getEngine() : nullptr;
+    if (engine == nullptr)
+        return;
+
+    auto stereo = juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2);
+    auto runWhole = [&] (int numBlocks) { return timeBlocks (work, block, numBlocks, noise, [&] { processor.processBlock (work, midi); }); };
+    auto runEngine = [&] (int numBlocks)
+    {
+        return timeBlocks (work, block, numBlocks, noise,
+                           [&] { engine->process (juce::dsp::ProcessContextReplacing<float> (stereo)); });
+    };
+
+    // Past the processor's start-up gate and its output fade-in, then a warm-up of the engine.
+    runWhole ((int) sampleRate / block);
+    runEngine ((int) (0.25 * sampleRate) / block);
+
+    const auto numBlocks = juce::jmax (1, (int) (seconds * sampleRate) / block);
+    auto whole = runWhole (numBlocks), alone = runEngine (numBlocks);
+    for (int repeat = 1; repeat < 3; ++repeat)
+    {
+        whole = juce::jmin (whole, runWhole (numBlocks));
+        alone = juce::jmin (alone, runEngine (numBlocks));
+    }
+    const auto samples = (double) numBlocks * block;
+    addRow (report, wholeSubject, block, whole / samples);
+    addRow (report, engineSubject, block, alone / samples);
+    processor.releaseResources();
+}
+} // namespace
+
+void measure (BenchReport& report, double seconds, const juce::AudioBuffer<float>& noise)
+{
+    for (const auto block : blockSizes)
+        measureBlockSize (report, block, seconds, noise);
+}
+} // namespace defaultstatebench
