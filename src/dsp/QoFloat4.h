@@ -45,6 +45,22 @@ struct alignas (16) QoFloat4
 
     friend QoFloat4 operator+ (const QoFloat4& a, float b) noexcept { return a + broadcast (b); }
 
+    friend QoFloat4 operator- (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] - b.lane[i];
+        return r;
+    }
+
+    friend QoFloat4 operator* (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] * b.lane[i];
+        return r;
+    }
+
     friend QoFloat4 min (const QoFloat4& a, const QoFloat4& b) noexcept
     {
         QoFloat4 r;
