@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dsp/QoFloat4.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,15 +44,5 @@ inline float tanhFloat (float x) noexcept
     const auto e = expOfSmallPositive (std::min (2.0f * magnitude, 40.0f));
     const auto farFromZero = 1.0f - 2.0f / (e + 1.0f);
     return std::copysign (magnitude >= 0.625f ? farFromZero : nearZero, x);
-}
-
-/** tanhFloat in each lane, for recursions that run channels side by side in lanes; the same
-    results as lane by lane. */
-inline QoFloat4 tanhFloat (const QoFloat4& x) noexcept
-{
-    QoFloat4 r;
-    for (int i = 0; i < QoFloat4::numLanes; ++i)
-        r.lane[i] = tanhFloat (x.lane[i]);
-    return r;
 }
 } // namespace qo::qodsp

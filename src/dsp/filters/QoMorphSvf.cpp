@@ -77,38 +77,43 @@ void QoMorphSvf::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const auto numChannels = std::min (block.getNumChannels(), QoSvfDesign::Core::maxChannels);
     const auto numSamples = block.getNumSamples();
 
+    // Each channel's recursion waits on its tanh; running both channels in one loop lets the
+    // two chains overlap.
     std::array<float*, QoSvfDesign::Core::maxChannels> samples {};
     for (size_t ch = 0; ch < numChannels; ++ch)
         samples[ch] = block.getChannelPointer (ch);
 
-    // Both channels run side by side in the lanes of one register (lanes 2 and 3 idle), so one
-    // tanh serves both. Locals, so that writing the samples cannot make the compiler reload them.
-    const auto lanes = [] (const std::array<float, QoSvfDesign::Core::maxChannels>& pair)
-    {
-        return QoFloat4 { { pair[0], pair[1], 0.0f, 0.0f } };
-    };
-    const auto gains = lanes (core.g), dampings = lanes (core.h), feedbacks = lanes (core.R2);
-    const auto wLP = QoFloat4::broadcast (lowPassWeight), wBP = QoFloat4::broadcast (bandPassWeight),
-               wHP = QoFloat4::broadcast (highPassWeight);
-    auto z1 = lanes (core.s1), z2 = lanes (core.s2);
-    auto* right = numChannels == 2 ? samples[1] : samples[0];
+    // Copies, so that writing the samples cannot make the compiler reload them.
+    const auto gains = core.g, dampings = core.h, feedbacks = core.R2;
+    const auto wLP = lowPassWeight, wBP = bandPassWeight, wHP = highPassWeight;
 
-    for (size_t i = 0; numChannels > 0 && i < numSamples; ++i)
+    const auto step = [&] (size_t ch, float x, float& z1, float& z2) noexcept
     {
-        const QoFloat4 x { { samples[0][i], right[i], 0.0f, 0.0f } };
-        const auto hp = dampings * (x - z1 * (gains + feedbacks) - z2);
+        const auto gc = gains[ch];
+        const auto hp = dampings[ch] * (x - z1 * (gc + feedbacks[ch]) - z2);
         // Only the band-pass sum saturates; it feeds the first integrator and the low-pass.
-        const auto bp = qo::qodsp::tanhFloat (hp * gains + z1);
-        z1 = hp * gains + bp;
-        const auto lp = bp * gains + z2;
-        z2 = bp * gains + lp;
-        const auto y = lp * wLP + bp * wBP + hp * wHP;
-        if (numChannels == 2)
-            right[i] = y[1];
-        samples[0][i] = y[0];
+        const auto bp = qo::qodsp::tanhFloat (hp * gc + z1);
+        z1 = hp * gc + bp;
+        const auto lp = bp * gc + z2;
+        z2 = bp * gc + lp;
+        return lp * wLP + bp * wBP + hp * wHP;
+    };
+
+    auto a1 = core.s1[0], a2 = core.s2[0], b1 = core.s1[1], b2 = core.s2[1];
+    if (numChannels == 2)
+    {
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            samples[0][i] = step (0, samples[0][i], a1, a2);
+            samples[1][i] = step (1, samples[1][i], b1, b2);
+        }
+    }
+    else if (numChannels == 1)
+    {
+        for (size_t i = 0; i < numSamples; ++i)
+            samples[0][i] = step (0, samples[0][i], a1, a2);
     }
 
-    auto a1 = z1[0], a2 = z2[0], b1 = numChannels == 2 ? z1[1] : core.s1[1], b2 = numChannels == 2 ? z2[1] : core.s2[1];
     const std::array<float*, 4> states { &a1, &a2, &b1, &b2 };
     for (auto* state : states)
         juce::dsp::util::snapToZero (*state);
