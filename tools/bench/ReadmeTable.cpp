@@ -24,7 +24,8 @@ juce::String ratioText (double ours, double theirs)
     benchmark drives it with. Printed under the table for every unit above that ratio. */
 const std::map<juce::String, const char*> whyDearer {
     { "Filter_SvfEngine", "runs at twice the host rate through a polyphase half-band oversampler and saturates its "
-                          "band-pass state every sample; the peer does not oversample" },
+                          "band-pass state every sample, each sample's recursion waiting on that tanh; the peer does "
+                          "not oversample" },
     { "QoFlangerEngine", "interpolated reads of a swept delay line, a tanh-saturated feedback and two loop filters "
                          "per sample and channel" },
     { "QoPhaserEngine", "up to twelve all-pass stages per channel, their cutoffs on a log sweep refreshed "
@@ -76,6 +77,10 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
              << fixed (pairing.peerNs, 1) << " | " << ratioText (pairing.oursNs, pairing.peerNs) << " |\n";
 
     text << "\n";
+    if (whole.defaultNs > 2.0 * whole.filterPeerNs && whole.filterPeerNs > 0.0)
+        text << "- The default state costs " << ratioText (whole.defaultNs, whole.filterPeerNs) << " "
+             << whole.filterPeer << ": it runs Filter_SvfEngine, which "
+             << whyDearer.at ("Filter_SvfEngine") << ".\n";
     for (const auto& pairing : pairings)
         if (pairing.oursNs > 2.0 * pairing.peerNs && pairing.peerNs > 0.0)
         {
