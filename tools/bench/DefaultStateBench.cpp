@@ -1,9 +1,8 @@
 #include "DefaultStateBench.h"
 
+#include "BlockTimer.h"
 #include "engine/filter/Filter_EngineHandler.h"
 #include "processor/PluginProcessor.h"
-
-#include <chrono>
 
 namespace defaultstatebench
 {
@@ -11,26 +10,6 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSizes[] = { 64, 256, 1024 };
-
-/** Nanoseconds spent in the process calls over numBlocks blocks of the noise; the copying of the
-    input into the work buffer is not timed. */
-template <typename Process>
-double timeBlocks (juce::AudioBuffer<float>& work, int block, int numBlocks, const juce::AudioBuffer<float>& noise,
-                   Process&& process)
-{
-    const auto numNoiseBlocks = noise.getNumSamples() / block;
-    std::chrono::steady_clock::duration spent {};
-    for (int b = 0; b < numBlocks; ++b)
-    {
-        const auto offset = (b % numNoiseBlocks) * block;
-        for (int ch = 0; ch < 2; ++ch)
-            work.copyFrom (ch, 0, noise, ch, offset, block);
-        const auto start = std::chrono::steady_clock::now();
-        process();
-        spent += std::chrono::steady_clock::now() - start;
-    }
-    return std::chrono::duration<double, std::nano> (spent).count();
-}
 
 void addRow (BenchReport& report, const char* subject, int block, double ns)
 {
@@ -61,10 +40,10 @@ void measureBlockSize (BenchReport& report, int block, double seconds, const juc
         return;
 
     auto stereo = juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2);
-    auto runWhole = [&] (int numBlocks) { return timeBlocks (work, block, numBlocks, noise, [&] { processor.processBlock (work, midi); }); };
+    auto runWhole = [&] (int numBlocks) { return blocktimer::timeBlocks (work, block, numBlocks, noise, [&] { processor.processBlock (work, midi); }); };
     auto runEngine = [&] (int numBlocks)
     {
-        return timeBlocks (work, block, numBlocks, noise,
+        return blocktimer::timeBlocks (work, block, numBlocks, noise,
                            [&] { engine->process (juce::dsp::ProcessContextReplacing<float> (stereo)); });
     };
 

@@ -95,7 +95,7 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
     {
         const auto around = whole.processorInProcessNs - whole.svfEngineInProcessNs;
         text << "Around the SVF engine (the filter section, the racks and the processor's block road): "
-             << juce::String (around, 1) << " ns, " << juce::String (100.0 * around / whole.svfEngineInProcessNs, 0)
+             << juce::String (around, 1) << " ns, " << juce::roundToInt (100.0 * around / whole.svfEngineInProcessNs)
              << " % of the engine's " << fixed (whole.svfEngineInProcessNs, 1) << " ns (the default state's "
              << "processBlock, " << fixed (whole.processorInProcessNs, 1) << " ns, and the engine it runs, "
              << "timed alone, both in process in one run on the same input).\n";
