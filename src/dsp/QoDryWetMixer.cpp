@@ -5,10 +5,9 @@
 
 template <typename SampleType>
 QoDryWetMixer<SampleType>::QoDryWetMixer (int maximumWetLatency)
-    : dryDelayLine (std::max (0, maximumWetLatency)),
+    : dryDelay (maximumWetLatency),
       maximumWetLatencyInSamples (maximumWetLatency)
 {
-    dryDelayLine.setDelay (0);
     update();
     reset();
 }
@@ -17,8 +16,7 @@ template <typename SampleType>
 void QoDryWetMixer<SampleType>::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
-    dryDelayLine.prepare (spec);
-    delayLineChannels = spec.numChannels;
+    dryDelay.prepare (spec.numChannels);
     update();
     reset();
 }
@@ -28,7 +26,7 @@ void QoDryWetMixer<SampleType>::reset() noexcept
 {
     dryVolume.reset (sampleRate, rampSeconds);
     wetVolume.reset (sampleRate, rampSeconds);
-    dryDelayLine.reset();
+    dryDelay.reset();
     readPos = 0;
     numReadable = 0;
 }
@@ -61,7 +59,7 @@ template <typename SampleType>
 void QoDryWetMixer<SampleType>::setWetLatency (SampleType wetLatencyInSamples) noexcept
 {
     if (maximumWetLatencyInSamples > 0)
-        dryDelayLine.setDelay (juce::jlimit (SampleType (0), (SampleType) maximumWetLatencyInSamples, wetLatencyInSamples));
+        dryDelay.setDelay ((float) wetLatencyInSamples);
 }
 
 template <typename SampleType>
@@ -158,21 +156,12 @@ void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const Sample
         return;
     }
 
-    // The delay line serves only the channels it was prepared for; any further channel (or every
+    // The delay serves only the channels it was prepared for; any further channel (or every
     // channel before prepare) is stored as a plain copy.
-    const auto delayed = std::min (storage.getNumChannels(), delayLineChannels);
+    const auto delayed = std::min (storage.getNumChannels(), dryDelay.getNumChannels());
 
     for (size_t ch = 0; ch < delayed; ++ch)
-    {
-        const auto* in = input.getChannelPointer (ch);
-        auto* out = storage.getChannelPointer (ch);
-
-        for (size_t i = 0; i < storage.getNumSamples(); ++i)
-        {
-            dryDelayLine.pushSample ((int) ch, in[i]);
-            out[i] = dryDelayLine.popSample ((int) ch);
-        }
-    }
+        dryDelay.process (ch, input.getChannelPointer (ch), storage.getChannelPointer (ch), storage.getNumSamples());
 
     if (storage.getNumChannels() > delayed)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoDryDelay.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <cstdint>
@@ -17,7 +19,7 @@ template <typename SampleType>
 class QoDryWetMixer
 {
 public:
-    /** 0 copies the dry samples; otherwise they pass through a Thiran delay line of that
+    /** 0 copies the dry samples; otherwise they pass through a delay (QoDryDelay) of that
         capacity, whose delay is 0 until setWetLatency(). [message thread] */
     explicit QoDryWetMixer (int maximumWetLatencyInSamples);
 
@@ -65,7 +67,7 @@ private:
                        juce::dsp::AudioBlock<SampleType> storage) noexcept;
 
     juce::SmoothedValue<SampleType, juce::ValueSmoothingTypes::Linear> dryVolume, wetVolume;
-    juce::dsp::DelayLine<SampleType, juce::dsp::DelayLineInterpolationTypes::Thiran> dryDelayLine;
+    QoDryDelay dryDelay;
     juce::dsp::AudioBlock<SampleType> dryBlock;
     SampleType mix = SampleType (1);
     int currentMixingRule = 0;
@@ -75,5 +77,4 @@ private:
     std::uint64_t numReadable = 0;
     size_t storedChannels = 0; // channels every sample now in the FIFO was stored on
     int maximumWetLatencyInSamples = 0;
-    size_t delayLineChannels = 0; // channels the delay line was prepared for
 };

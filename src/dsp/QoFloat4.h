@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-/** A 4-lane single-precision register: the vector type of the phasors and the LFO waveform
-    shaper. Plain lane loops that the compiler maps onto SSE or NEON; the results are the same
-    on every platform, which a wider native register (AVX) would not guarantee for the
+#if defined(__SSE2__) || defined(_M_X64)
+ #include <emmintrin.h>
+ #define QO_FLOAT4_SSE 1
+#else
+ #define QO_FLOAT4_SSE 0
+#endif
+
+/** A 4-lane single-precision register: the vector type of the phasors, the LFO waveform
+    shaper and the oversampler. Plain lane loops that the compiler maps onto SSE
+    or NEON where it can; the arithmetic of recursions, which it does not map, is written for
+    SSE where that exists. Every operation is the lane-wise IEEE one, so the results are the
+    same on every platform, which a wider native register (AVX) would not guarantee for the
     four-samples-per-step algorithms built on it. */
 struct alignas (16) QoFloat4
 {
@@ -35,6 +44,19 @@ struct alignas (16) QoFloat4
 
     float operator[] (int index) const noexcept { return lane[index]; }
 
+#if QO_FLOAT4_SSE
+    __m128 get() const noexcept { return _mm_load_ps (lane); }
+    static QoFloat4 from (__m128 v) noexcept
+    {
+        QoFloat4 r;
+        _mm_store_ps (r.lane, v);
+        return r;
+    }
+
+    friend QoFloat4 operator+ (const QoFloat4& a, const QoFloat4& b) noexcept { return from (_mm_add_ps (a.get(), b.get())); }
+    friend QoFloat4 operator- (const QoFloat4& a, const QoFloat4& b) noexcept { return from (_mm_sub_ps (a.get(), b.get())); }
+    friend QoFloat4 operator* (const QoFloat4& a, const QoFloat4& b) noexcept { return from (_mm_mul_ps (a.get(), b.get())); }
+#else
     friend QoFloat4 operator+ (const QoFloat4& a, const QoFloat4& b) noexcept
     {
         QoFloat4 r;
@@ -42,6 +64,23 @@ struct alignas (16) QoFloat4
             r.lane[i] = a.lane[i] + b.lane[i];
         return r;
     }
+
+    friend QoFloat4 operator- (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] - b.lane[i];
+        return r;
+    }
+
+    friend QoFloat4 operator* (const QoFloat4& a, const QoFloat4& b) noexcept
+    {
+        QoFloat4 r;
+        for (int i = 0; i < numLanes; ++i)
+            r.lane[i] = a.lane[i] * b.lane[i];
+        return r;
+    }
+#endif
 
     friend QoFloat4 operator+ (const QoFloat4& a, float b) noexcept { return a + broadcast (b); }
 

@@ -19,16 +19,6 @@ void QoOverDrive::setDrive (float newDrive) noexcept
         updateCurve (drive.getTargetValue());
 }
 
-float QoOverDrive::softClip (float v) noexcept
-{
-    if (v < -3.0f)
-        return -1.0f;
-    if (v > 3.0f)
-        return 1.0f;
-    const auto v2 = v * v;
-    return v * (27.0f + v2) / (27.0f + 9.0f * v2);
-}
-
 void QoOverDrive::updateCurve (float t) noexcept
 {
     const auto d = 0.48f + 0.52f * t;

@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
+
 /** Soft-clip drive stage: a rational soft clip whose input gain grows with the drive, followed by
     a normaliser that keeps a full-scale input near full scale.
 
@@ -31,7 +33,13 @@ public:
     float getNormaliser() const noexcept { return normaliser; }
 
     /** The rational soft clip: v·(27 + v²) / (27 + 9·v²) inside ±3, ±1 beyond. */
-    static float softClip (float v) noexcept;
+    static float softClip (float v) noexcept
+    {
+        // Held to ±3, where the curve is exactly ±1: no branch, so a block of it vectorises.
+        const auto held = std::min (std::max (v, -3.0f), 3.0f);
+        const auto held2 = held * held;
+        return held * (27.0f + held2) / (27.0f + 9.0f * held2);
+    }
 
 private:
     void updateCurve (float smoothedDrive) noexcept;

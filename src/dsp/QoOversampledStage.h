@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoOversampler2x.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <memory>
@@ -53,5 +55,5 @@ protected:
     }
 
 private:
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoOversampler2x> oversampler;
 };

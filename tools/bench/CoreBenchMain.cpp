@@ -1,13 +1,15 @@
 #include "BenchReport.h"
+#include "BlockTimer.h"
+#include "DefaultStateBench.h"
 #include "safety/AudioSubject.h"
 
 #include <juce_events/juce_events.h>
 
-#include <chrono>
 #include <iostream>
 
 // Times every DSP core and engine of the subject tables in this process: nanoseconds per stereo
-// sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor.
+// sample frame at 48 kHz for 64-, 256- and 1024-sample blocks, and the real-time factor; then the
+// whole processor in its default state against the SVF engine it runs.
 // --only <text> times just the subjects whose name contains it (for profiling one of them).
 
 namespace
@@ -37,20 +39,10 @@ double timeSubject (const qosubject::AudioSubjectRow& row, int block, double sec
     subject->automate (0.5f);
 
     juce::AudioBuffer<float> work (2, block);
-    const auto numNoiseBlocks = noise.getNumSamples() / block;
     auto run = [&] (int numBlocks)
     {
-        std::chrono::steady_clock::duration spent {};
-        for (int b = 0; b < numBlocks; ++b)
-        {
-            const auto offset = (b % numNoiseBlocks) * block;
-            for (int ch = 0; ch < 2; ++ch)
-                work.copyFrom (ch, 0, noise, ch, offset, block);
-            const auto start = std::chrono::steady_clock::now();
-            subject->process (juce::dsp::AudioBlock<float> (work));
-            spent += std::chrono::steady_clock::now() - start;
-        }
-        return std::chrono::duration<double, std::nano> (spent).count();
+        return blocktimer::timeBlocks (work, block, numBlocks, noise,
+                                       [&] { subject->process (juce::dsp::AudioBlock<float> (work)); });
     };
 
     run (juce::jmax (1, (int) (0.25 * sampleRate) / block));
@@ -103,6 +95,8 @@ int main (int argc, char* argv[])
     BenchReport report;
     timeTable (report, "DSP cores (in process, 48 kHz)", qosubject::dspCoreSubjects(), seconds, noise, only);
     timeTable (report, "Engines (in process, 48 kHz)", qosubject::engineSubjects(), seconds, noise, only);
+    if (only.empty() || std::string (defaultstatebench::wholeSubject).find (only) != std::string::npos)
+        defaultstatebench::measure (report, seconds, noise);
     report.print();
 
     if (! csvPath.empty() && ! report.appendCsv (csvPath))

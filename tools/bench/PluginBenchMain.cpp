@@ -1,3 +1,4 @@
+#include "DefaultStateBench.h"
 #include "PluginBench.h"
 
 #include <juce_events/juce_events.h>
@@ -71,7 +72,8 @@ int main (int argc, char* argv[])
         for (auto& pairing : pairings)
             pairing.oursNs = costOf (pairing.ours);
         auto whole = bench.getWhole();
-        whole.svfEngineNs = costOf ("Filter_SvfEngine");
+        whole.processorInProcessNs = costOf (defaultstatebench::wholeSubject);
+        whole.svfEngineInProcessNs = costOf (defaultstatebench::engineSubject);
         if (! readmetable::writeInto (cwd.getChildFile (readmePath), readmetable::format (pairings, whole)))
         {
             std::cerr << "error: cannot write the table into " << readmePath << "\n";

@@ -24,7 +24,8 @@ juce::String ratioText (double ours, double theirs)
     benchmark drives it with. Printed under the table for every unit above that ratio. */
 const std::map<juce::String, const char*> whyDearer {
     { "Filter_SvfEngine", "runs at twice the host rate through a polyphase half-band oversampler and saturates its "
-                          "band-pass state every sample; the peer does not oversample" },
+                          "band-pass state every sample, each sample's recursion waiting on that tanh; the peer does "
+                          "not oversample" },
     { "QoFlangerEngine", "interpolated reads of a swept delay line, a tanh-saturated feedback and two loop filters "
                          "per sample and channel" },
     { "QoPhaserEngine", "up to twelve all-pass stages per channel, their cutoffs on a log sweep refreshed "
@@ -76,6 +77,10 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
              << fixed (pairing.peerNs, 1) << " | " << ratioText (pairing.oursNs, pairing.peerNs) << " |\n";
 
     text << "\n";
+    if (whole.defaultNs > 2.0 * whole.filterPeerNs && whole.filterPeerNs > 0.0)
+        text << "- The default state costs " << ratioText (whole.defaultNs, whole.filterPeerNs) << " "
+             << whole.filterPeer << ": it runs Filter_SvfEngine, which "
+             << whyDearer.at ("Filter_SvfEngine") << ".\n";
     for (const auto& pairing : pairings)
         if (pairing.oursNs > 2.0 * pairing.peerNs && pairing.peerNs > 0.0)
         {
@@ -86,15 +91,15 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
                  << ".\n";
         }
     text << "\n";
-    if (whole.defaultNs > whole.svfEngineNs && whole.svfEngineNs > 0.0)
-        text << "Around the SVF engine (section, racks, processor, host): "
-             << fixed (whole.defaultNs - whole.svfEngineNs, 1) << " ns, "
-             << juce::String (100.0 * (whole.defaultNs - whole.svfEngineNs) / whole.svfEngineNs, 0)
-             << " % of the engine's " << fixed (whole.svfEngineNs, 1) << " ns (the engine timed in process, "
-             << "the whole through the host: two timings, so the figure is rough).\n";
-    else if (whole.svfEngineNs > 0.0)
-        text << "Around the SVF engine: not measurable in this run (the whole through the host came out "
-             << "cheaper than the engine timed in process, " << fixed (whole.svfEngineNs, 1) << " ns).\n";
+    if (whole.processorInProcessNs > 0.0 && whole.svfEngineInProcessNs > 0.0)
+    {
+        const auto around = whole.processorInProcessNs - whole.svfEngineInProcessNs;
+        text << "Around the SVF engine (the filter section, the racks and the processor's block road): "
+             << juce::String (around, 1) << " ns, " << juce::roundToInt (100.0 * around / whole.svfEngineInProcessNs)
+             << " % of the engine's " << fixed (whole.svfEngineInProcessNs, 1) << " ns (the default state's "
+             << "processBlock, " << fixed (whole.processorInProcessNs, 1) << " ns, and the engine it runs, "
+             << "timed alone, both in process in one run on the same input).\n";
+    }
     if (whole.fullRacksNs > 0.0)
         text << "Full racks (the filter, every FX unit and every modulator on): " << fixed (whole.fullRacksNs, 1)
              << " ns, " << juce::String (shareOfOneCore (whole.fullRacksNs), 1) << " % of one core at 48 kHz.\n";

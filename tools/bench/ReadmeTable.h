@@ -19,14 +19,17 @@ struct Pairing
     double peerNs = 0.0;
 };
 
-/** The whole plug-in through the host at 48 kHz with 256-sample blocks. */
+/** The whole plug-in at 48 kHz with 256-sample blocks: through the host, and in process. */
 struct Whole
 {
     double defaultNs = 0.0;
     double filterPeerNs = 0.0;       ///< the peer paired with "Filter_SvfEngine"; 0 if none
-    double svfEngineNs = 0.0;        ///< the SVF engine alone, in process; 0 if unknown
     double fullRacksNs = 0.0;        ///< the filter, every FX unit and every modulator on
     juce::String filterPeer;
+    /** The processor's processBlock in its default state and the SVF engine it runs timed alone,
+        both in process in one run on the same input; 0 if unknown. */
+    double processorInProcessNs = 0.0;
+    double svfEngineInProcessNs = 0.0;
 };
 
 /** The per-stereo-sample cost of every subject at 256-sample blocks, from a CSV file that the

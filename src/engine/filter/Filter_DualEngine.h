@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoOversampler2x.h"
 #include "engine/filter/DualFilterfProc.h"
 #include "engine/filter/Filter_DualDisplay.h"
 #include "engine/filter/Filter_EngineBase.h"
@@ -54,6 +55,6 @@ private:
     std::array<DualFilterfProc, 2> filters;
     std::array<bool, 2> lastOn { true, true };
     DualDisplaySnapshot shown;
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoOversampler2x> oversampler;
     juce::AudioBuffer<float> parallelScratch;
 };

@@ -11,7 +11,7 @@ Filter_EngineHandler::Filter_EngineHandler (FilterEngineData& filterDataToUse, F
       filterData (filterDataToUse),
       amp (filterDataToUse)
 {
-    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    mixer.setMixingRule ((int) juce::dsp::DryWetMixingRule::squareRoot3dB);
 
     for (int type = 0; type < Filter_EngineFactory::numTypes; ++type)
         engines[(size_t) type] = Filter_EngineFactory::make (type, { filterData, modData, fxData, seqData, svfDisplay, resoDisplay,
@@ -42,6 +42,8 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     prepared = true;
 
     amp.prepare (spec);
+    dryStore.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
+    mixer.setDryBlock (juce::dsp::AudioBlock<float> (dryStore));
     mixer.prepare (spec);
     gateCopyDelay.prepare (spec);
 

@@ -121,7 +121,8 @@ private:
     // Audio-thread side.
     Filter_EngineBase* runningEngine = nullptr;
     QoVorbel4_AmpEngine amp;
-    juce::dsp::DryWetMixer<float> mixer { maxLatency };
+    QoDryWetMixer<float> mixer { maxLatency };
+    juce::AudioBuffer<float> dryStore; // where the mixer's dry samples wait
     GateCopyDelay gateCopyDelay { maxLatency };
 
     JUCE_DECLARE_NON_COPYABLE (Filter_EngineHandler)

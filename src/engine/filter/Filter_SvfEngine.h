@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoOversampler2x.h"
 #include "dsp/QoOverDrive.h"
 #include "dsp/filters/QoMorphSvf.h"
 #include "engine/filter/Filter_EngineBase.h"
@@ -70,5 +71,5 @@ private:
     juce::dsp::LookupTableTransform<float> cutoffTable;
     juce::dsp::LookupTableTransform<float> resoTable;
     SvfDisplaySnapshot shown;
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoOversampler2x> oversampler;
 };

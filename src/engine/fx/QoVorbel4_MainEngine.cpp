@@ -17,7 +17,7 @@ MainEngine::MainEngine (FilterEngineData& filterDataToUse, ModDataHandler& modDa
     // Set before any ramp length is known, so both gains read 1 at once with no ramp running.
     inputGain.setGainLinear (1.0f);
     outputGain.setGainLinear (1.0f);
-    masterMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    masterMixer.setMixingRule ((int) juce::dsp::DryWetMixingRule::squareRoot3dB);
     masterMixer.setWetMixProportion (1.0f);
 }
 
@@ -42,6 +42,8 @@ void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
         gain->setRampDurationSeconds (gainRampSeconds);
     }
 
+    masterDryStore.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
+    masterMixer.setDryBlock (juce::dsp::AudioBlock<float> (masterDryStore));
     masterMixer.prepare (spec);
     reset();
 }

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "dsp/QoDryWetMixer.h"
 #include "dsp/Scurve.h"
 #include "engine/GateSeqDirShapeHelper.h"
 #include "engine/fx/QoMainEngBase.h"
@@ -66,7 +67,8 @@ public:
 
     juce::dsp::Gain<float> inputGain;
     juce::dsp::Gain<float> outputGain;
-    juce::dsp::DryWetMixer<float> masterMixer { masterMixerMaxLatency };
+    /** The global dry/wet mix; its dry samples wait in masterDryStore. */
+    QoDryWetMixer<float> masterMixer { masterMixerMaxLatency };
     /** Dips the whole output around state loads; silent until the first block ramps it up. */
     juce::dsp::Gain<float> fadeGain;
     /** Raised by state loads [message thread], taken by the block road [audio thread]. */
@@ -84,6 +86,7 @@ public:
     static constexpr double gainRampSeconds = 0.04;
 
 private:
+    juce::AudioBuffer<float> masterDryStore;
     std::mutex rackSyncLock;
     juce::SharedResourcePointer<GateSeqDirShapeHelper> gateSeqDirShapes;
     juce::SharedResourcePointer<Scurve> curves;

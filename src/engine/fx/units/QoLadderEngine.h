@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoOversampler2x.h"
 #include "dsp/filters/QoLadderFilter.h"
 #include "engine/filter/QoEngineDisplay.h"
 #include "engine/fx/QoFxEngineBase.h"
@@ -113,7 +114,7 @@ private:
     Smoother driveSmoother;
     LadderDisplaySnapshot current, shown;
     QoLadderFilter<float> ladder;
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoOversampler2x> oversampler;
     juce::dsp::LookupTableTransform<float> cutoffTable;
     GateCopyDelay copyDelay { maxCopyDelay };
 };
