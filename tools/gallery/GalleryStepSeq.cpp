@@ -115,7 +115,7 @@ void fillFilterDisplays (GallerySheet& sheet)
     fxData.biquad.q.value = 0.4f;
     fxData.biquad.gain.value = 0.75f;
     QoBiquadDisplay biquad;
-    biquad.post ({ fxData.biquad.cutoff.value, fxData.biquad.q.value, std::pow (10.0f, (24.0f * fxData.biquad.gain.value - 12.0f) / 20.0f), 5 });
+    biquad.post ({ fxData.biquad.cutoff.value, fxData.biquad.q.value, QoBiquadEngine::gainFactor (fxData.biquad.gain.value), 5 });
     biquad.handOver (fxData.biquad);
 
     fxData.ladder.cutoff.value = 0.45f;

@@ -92,18 +92,15 @@ bool QoVorbel4_FxEngineHandler::syncUnits()
 
 int QoVorbel4_FxEngineHandler::getComingLatency() const
 {
-    int sum = 0;
-    for (auto* unit : rack.getPublishedChain())
-        sum += unit->getComingLatency();
-    return sum;
+    return sumLatency (rack.getPublishedChain(), &QoFxEngineBase::getComingLatency);
 }
 
 template <typename ChainType>
-int QoVorbel4_FxEngineHandler::sumLatency (const ChainType& chain) const noexcept
+int QoVorbel4_FxEngineHandler::sumLatency (const ChainType& chain, int (QoFxEngineBase::*latencyOf)() const) noexcept
 {
     int sum = 0;
     for (auto* unit : chain)
-        sum += unit->getNumLatency();
+        sum += (unit->*latencyOf)();
     return sum;
 }
 

@@ -107,7 +107,8 @@ private:
     std::unique_ptr<QoFxEngineBase> addFxUnit (FxId id);
     void lendBlocks (QoFxEngineBase& unit);
     template <typename ChainType>
-    int sumLatency (const ChainType& chain) const noexcept;
+    static int sumLatency (const ChainType& chain,
+                           int (QoFxEngineBase::*latencyOf)() const = &QoFxEngineBase::getNumLatency) noexcept;
 
     juce::dsp::ProcessSpec spec {};
     bool rackPrepared = false;

@@ -25,6 +25,11 @@ float QoBiquadEngine::qFor (float v) noexcept
     return 0.1f + 9.9f * (std::exp (4.8520303f * v) - 1.0f) / 127.0f;
 }
 
+float QoBiquadEngine::gainFactor (float v) noexcept
+{
+    return std::pow (10.0f, (24.0f * v - 12.0f) / 20.0f);
+}
+
 std::optional<BiquadCoefs> QoBiquadEngine::design (int mode, double rate, float hz, float q, float gainFactor) noexcept
 {
     using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
@@ -114,7 +119,7 @@ void QoBiquadEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
     { return juce::jlimit (biquadunit::minControl, biquadunit::maxControl, control.value + getModAmount (control, n, curveIndex)); };
     current.cutoff = read (record.cutoff);
     current.q = read (record.q);
-    current.gain = std::pow (10.0f, (24.0f * read (record.gain) - 12.0f) / 20.0f);
+    current.gain = gainFactor (read (record.gain));
     current.mode = record.filterType;
     cutoffRamp.setTargetValue (current.cutoff);
     qRamp.setTargetValue (current.q);

@@ -76,6 +76,9 @@ public:
     /** 0.1 + 9.9 · (128^v − 1) / 127. [any thread] */
     static float qFor (float v) noexcept;
 
+    /** The gain factor of a gain position: −12 dB at 0 to +12 dB at 1. [any thread] */
+    static float gainFactor (float v) noexcept;
+
     /** The normalised coefficients in use. [audio thread] */
     const juce::dsp::IIR::Coefficients<float>& getCoefficients() const noexcept { return *filter.state; }
 
