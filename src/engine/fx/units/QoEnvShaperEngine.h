@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/QoEnvShaper.h"
-#include "engine/fx/QoFxEngineBase.h"
+#include "engine/fx/QoMixedCoreEngine.h"
 
 /** The envelope-shaper unit (FxId 29): the QoEnvShaper core with attack and sustain controls
     (0.5 neutral), blended with its input by its own dry/wet mixer (linear rule). Attack and sustain glide one
@@ -9,23 +9,17 @@
 
     While its power is off it fades to dry through its mixer; it resets on the first block after
     its power returns. The control sequencer gates it whatever its power. */
-class QoEnvShaperEngine : public QoFxEngineBase
+class QoEnvShaperEngine : public QoMixedCoreEngine<QoEnvShaper>
 {
 public:
     /** [message thread] */
     QoEnvShaperEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse);
 
-    /** [message thread, while the unit is not running] */
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
-
     /** [audio thread] */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
 
-    /** Snaps the gate, attack and sustain ramps and clears the core. [audio thread] */
+    /** Also snaps the attack and sustain ramps. [audio thread] */
     void reset() override;
-
-    /** The mixer keeps its dry samples in the rack's dry block. [message thread] */
-    void setDryBlk (juce::dsp::AudioBlock<float>& block) override { mixer.setDryBlock (block); }
 
     const QoEnvShaper& getCore() const noexcept { return core; }
 
@@ -41,10 +35,7 @@ private:
     static constexpr int curveIndex = 0;
     static constexpr double controlRampSeconds = 0.0008; // in steps of one per block
 
-    void updateParams (int blockLength) noexcept;
+    void updateParams (int blockLength) noexcept override;
 
-    QoEnvShaper core;
     Ramp attackControl { 0.5f }, sustainControl { 0.5f };
-    // Linear, so that a full mix is the shaped signal alone, not a −70 dB trace of dry with it.
-    UnitMixer mixer { juce::dsp::DryWetMixingRule::linear };
 };
