@@ -160,3 +160,15 @@ public:
         have a gain. Panels without modes answer 0. */
     virtual int getFilterModeIndex() const = 0;
 };
+
+/** What the FX rack needs of the filter section: the rack power enables and disables it, and the
+    main filter's rack unit applies its unit presets through it. [message thread] */
+class QoFilterSectionContext
+{
+public:
+    virtual ~QoFilterSectionContext() = default;
+
+    virtual juce::Component& getFilterSectionComponent() = 0;
+    /** Applies a tree shaped like the main filter's unit preset element. */
+    virtual void loadMainFilterStateFromVt (juce::ValueTree) = 0;
+};

@@ -61,6 +61,9 @@ public:
     juce::Rectangle<int> getAdvPanelArea() const noexcept { return advPanelArea; }
     float getSectionPad() const noexcept { return sectionPad; }
 
+    /** The filter section, or nullptr while none stands in its place. */
+    QoFilterSectionContext* getFilterSection() const noexcept { return filterSection; }
+
 private:
     bool hasOpenEditorWindow() const;
     void layOutHeaderTexts (juce::Rectangle<int> titleBox, juce::Rectangle<int> makerBox, int headerHeight);
@@ -83,6 +86,7 @@ private:
 
     // Filled by the modulation rack once it stands in its place.
     juce::PopupMenu assignMenu;
+    QoFilterSectionContext* filterSection = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_MainPanel)
 };
