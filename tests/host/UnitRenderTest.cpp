@@ -394,25 +394,25 @@ TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
     }
 }
 
-/** The frequency in Hz of the free ring left in both channels of `output` from `from` on, after a
-    burst at about `expectedHz`. */
-std::array<double, 2> ringFrequencies (const juce::AudioBuffer<float>& output, int from, double expectedHz)
+/** Renders silence with a Hann-windowed sine burst of 16 periods at `hz` on both channels from
+    `burstStart`, and expects both channels to ring on at hz, within 5 cents, from `ringDelay`
+    samples after the burst. */
+void expectRingAt (HostedPlugin& host, double hz, int burstStart, int ringDelay)
 {
-    std::array<double, 2> hz {};
-    for (int ch = 0; ch < 2; ++ch)
-        hz[(size_t) ch] = rate * ringtest::ringFrequency (output.getReadPointer (ch), from, output.getNumSamples(), expectedHz / rate);
-    return hz;
-}
-
-/** Silence with a Hann-windowed sine burst of 16 periods at `hz` on both channels from `at`. */
-juce::AudioBuffer<float> burstAt (double hz, int at, double seconds)
-{
-    juce::AudioBuffer<float> input (2, (int) (seconds * rate));
+    juce::AudioBuffer<float> input (2, burstStart + ringDelay + (int) rate);
     input.clear();
     const auto burst = ringtest::hannBurst (hz / rate, 16, 0.5f);
     for (int ch = 0; ch < 2; ++ch)
-        input.copyFrom (ch, at, burst.data(), (int) burst.size());
-    return input;
+        input.copyFrom (ch, burstStart, burst.data(), (int) burst.size());
+    const auto output = host.render (input);
+
+    const auto ringFrom = burstStart + (int) burst.size() + ringDelay;
+    EXPECT_GT (rms (output, 0, ringFrom, (int) (0.02 * rate)), 1.0e-3) << "ringing after the burst";
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto measured = rate * ringtest::ringFrequency (output.getReadPointer (ch), ringFrom, output.getNumSamples(), hz / rate);
+        EXPECT_NEAR (ringtest::cents (measured, hz), 0.0, 5.0) << measured << " Hz, channel " << ch;
+    }
 }
 
 TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
@@ -434,15 +434,7 @@ TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
         setTreeProperty (root, "filtermain", "A6_c0", 0.5);
     });
 
-    const auto note = 440.0 * std::pow (2.0, 2.0 / 12.0);
-    const auto burstStart = (int) (1.5 * rate);
-    const auto input = burstAt (note, burstStart, 2.5);
-    const auto output = host.render (input);
-
-    const auto ringFrom = burstStart + (int) std::lround (18.0 * rate / note);
-    EXPECT_GT (rms (output, 0, ringFrom, (int) (0.02 * rate)), 1.0e-3) << "still ringing after the burst";
-    for (const auto hz : ringFrequencies (output, ringFrom, note))
-        EXPECT_NEAR (ringtest::cents (hz, note), 0.0, 5.0) << hz << " Hz";
+    expectRingAt (host, 440.0 * std::pow (2.0, 2.0 / 12.0), (int) (1.5 * rate), (int) (0.002 * rate));
 }
 
 TEST (HostedOfflineRender, ResonatorDelayRingsAtItsNote)
@@ -461,15 +453,7 @@ TEST (HostedOfflineRender, ResonatorDelayRingsAtItsNote)
             setUnitProperty (root, "F_B2_", letter, value);
     });
 
-    const auto note = 440.0;
-    const auto burstStart = (int) (1.0 * rate);
-    const auto input = burstAt (note, burstStart, 2.5);
-    const auto output = host.render (input);
-
-    const auto ringFrom = burstStart + (int) rate + (int) std::lround (18.0 * rate / note);
-    EXPECT_GT (rms (output, 0, ringFrom, (int) (0.02 * rate)), 1.0e-3) << "the delay repeats the ring";
-    for (const auto hz : ringFrequencies (output, ringFrom, note))
-        EXPECT_NEAR (ringtest::cents (hz, note), 0.0, 5.0) << hz << " Hz";
+    expectRingAt (host, 440.0, (int) (1.0 * rate), (int) rate + (int) (0.002 * rate));
 }
 
 TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)
