@@ -394,6 +394,8 @@ TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
     }
 }
 
+namespace
+{
 /** Renders silence with a Hann-windowed sine burst of 16 periods at `hz` on both channels from
     `burstStart`, and expects both channels to ring on at hz, within 5 cents, from `ringDelay`
     samples after the burst. */
@@ -414,6 +416,7 @@ void expectRingAt (HostedPlugin& host, double hz, int burstStart, int ringDelay)
         EXPECT_NEAR (ringtest::cents (measured, hz), 0.0, 5.0) << measured << " Hz, channel " << ch;
     }
 }
+} // namespace
 
 TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
 {
