@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace pluckresonator
 {
@@ -14,6 +15,7 @@ constexpr double delayGlideHz = 120.0;
 constexpr float dcBlockerHz = 50.0f;
 constexpr float rampSeconds = 0.001f;
 constexpr float darkestDamping = 0.93f;
+constexpr int loopDelayPasses = 6;
 } // namespace pluckresonator
 
 QoPluckResonator2::QoPluckResonator2()
@@ -43,6 +45,7 @@ void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
     delaySmoother.setCutoffFrequency (pluckresonator::delayGlideHz);
     dcBlocker.prepare (spec);
     dcBlocker.setCutoffFrequency (pluckresonator::dcBlockerHz);
+    blockerWarp = std::tan (juce::MathConstants<double>::pi * pluckresonator::dcBlockerHz / spec.sampleRate);
 
     const auto steps = (int) (pluckresonator::rampSeconds * (float) spec.sampleRate);
     feedbackSmoother.reset (steps);
@@ -81,6 +84,7 @@ void QoPluckResonator2::retune() noexcept
     delaySamples = (float) spec.sampleRate / freqHz - 1.0f;
     feedbackGain = feedbackGainFor (freqHz, decaySeconds);
     feedbackSmoother.setTargetValue (feedbackGain);
+    placeLoopDelay();
 }
 
 void QoPluckResonator2::setDecay (float seconds) noexcept
@@ -90,6 +94,7 @@ void QoPluckResonator2::setDecay (float seconds) noexcept
     decaySeconds = seconds;
     feedbackGain = feedbackGainFor (freqHz, decaySeconds);
     feedbackSmoother.setTargetValue (feedbackGain);
+    placeLoopDelay();
 }
 
 void QoPluckResonator2::setDamping (float amount) noexcept
@@ -99,6 +104,47 @@ void QoPluckResonator2::setDamping (float amount) noexcept
     dampingParam = amount;
     dampingCoef = pluckresonator::darkestDamping * std::pow (std::max (1.0f - amount, 0.0f), 1.5f);
     dampingSmoother.setTargetValue (dampingCoef);
+    placeLoopDelay();
+}
+
+/*  The loop rings where L(z) = 1, with L(z) = g · F(z) · z^−(delay + 1) and F the loop's filters:
+    the damping one-pole, the DC blocker (its bilinear high-pass) and the linear read's departure
+    from a pure fractional delay. The ring decays, so the phase that sets its pitch is F's at the
+    ring's own point z = r · e^jω, r its decay per sample; taken on the unit circle, the steep
+    slopes of the blocker at low notes and of a dark damping at high ones would leave the ring up
+    to a semitone off. At the note's ω, the phase of L = 1 gives the loop length and its
+    magnitude gives r; each pass takes one from the other, and six settle both well inside a
+    cent. A few dozen complex operations and no allocation [audio thread]: the owners tune
+    between blocks, at most once per block for each of tuning, decay and damping. */
+void QoPluckResonator2::placeLoopDelay() noexcept
+{
+    using Complex = std::complex<double>;
+    constexpr auto pi = juce::MathConstants<double>::pi;
+
+    const auto period = spec.sampleRate / (double) freqHz;
+    const auto w = 2.0 * pi / period;
+    if (! (w > 0.0 && w < pi))
+    {
+        loopDelay = delaySamples; // a note at or above half the rate has no ring to tune
+        return;
+    }
+
+    const double g = feedbackGain, d = dampingCoef, k = blockerWarp;
+    // A loop that loses more than 60 dB a period has no ring to tune.
+    const auto fastestLogRadius = -(double) pluckresonator::ln1000 / period;
+    auto length = period, logRadius = 0.0;
+    for (int pass = 0; pass < pluckresonator::loopDelayPasses; ++pass)
+    {
+        const Complex logZ (logRadius, w);
+        const auto zInv = std::exp (-logZ);
+        const auto fraction = (length - 1.0) - std::floor (length - 1.0);
+        const auto filters = (1.0 - d) / (1.0 - d * zInv)
+                           * (1.0 - zInv) / ((1.0 + k) - (1.0 - k) * zInv)
+                           * ((1.0 - fraction) + fraction * zInv) * std::exp (fraction * logZ);
+        length = (std::arg (filters) + 2.0 * pi) / w;
+        logRadius = std::max (std::log (std::max (g * std::abs (filters), 1.0e-300)) / length, fastestLogRadius);
+    }
+    loopDelay = (float) (length - 1.0);
 }
 
 void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -116,7 +162,7 @@ void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>
     for (size_t c = 0; c < channels; ++c)
     {
         const auto ch = (int) c;
-        targetDelay[c] = (double) delaySamples;
+        targetDelay[c] = (double) loopDelay;
         auto* samples = block.getChannelPointer (c);
         auto memory = feedbackMemory[c];
 

@@ -1,4 +1,6 @@
 #include "dsp/QoPluckResonator2.h"
+#include "support/PluckRingFall.h"
+#include "support/RingFrequency.h"
 #include "support/SineFit.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +78,6 @@ double sineMagnitude (const std::vector<float>& y, double f, double rate, size_t
         fit.add (std::sin (w * (double) n), std::cos (w * (double) n), y[n]);
     return std::abs (fit.gain (1.0));
 }
-
-/** Magnitude of the TPT one-pole high-pass (bilinear) at f. */
-double highPassMagnitude (double cutoff, double f, double rate)
-{
-    const auto t = std::tan (pi * f / rate), g = std::tan (pi * cutoff / rate);
-    return t / std::sqrt (t * t + g * g);
-}
 } // namespace
 
 TEST (QoPluckResonator2, PrepareTunesToC3AtTheNewRate)
@@ -113,27 +108,30 @@ TEST (QoPluckResonator2, PrepareTunesToC3AtTheNewRate)
     EXPECT_EQ (resonator.getDampingCoef(), 0.0f);
 }
 
-TEST (QoPluckResonator2, AnImpulseReturnsEveryPeriodOfTheNote)
+TEST (QoPluckResonator2, AnImpulseReturnsEveryLoopLength)
 {
+    // The line is read at the loop delay, and the loop is one sample longer: a pulse comes out
+    // after the delay and returns every loop length. A delay beyond the line is held at its end.
     struct Row
     {
         double rate;
         int note;
         float fine;
-        double period; // samples
     };
     const Row rows[] = {
-        { 48000.0, 70, 0.50637f, 100.0 },                          // 480 Hz
-        { 44100.0, 57, 0.0f, 44100.0 / 220.0 },                    // A3
-        { 96000.0, 93, -0.5f, 96000.0 / (1760.0 * std::pow (2.0, -0.5 / 12.0)) },
-        { 192000.0, 0, -2.0f, 192000.0 / (440.0 * std::pow (2.0, -71.0 / 12.0)) }, // the lowest root, 7.3 Hz
-        { 8000.0, -120, 0.0f, 12000.0 },                           // longer than the line: held at 1.5 s
+        { 48000.0, 70, 0.50637f },  // 480 Hz
+        { 44100.0, 57, 0.0f },      // A3
+        { 96000.0, 93, -0.5f },
+        { 192000.0, 0, -2.0f },     // the lowest root, 7.3 Hz
+        { 8000.0, -120, 0.0f },     // longer than the line
     };
 
     for (const auto& row : rows)
     {
         PluckRig rig (row.rate, row.note, row.fine);
-        const auto p = (size_t) std::ceil (row.period);
+        const auto delay = (double) std::min (rig.resonator.getLoopDelay(), rig.resonator.getMaxDelay());
+        const auto loop = delay + 1.0;
+        const auto p = (size_t) std::ceil (loop);
         const auto y = rig.impulseResponse (4 * p);
         for (const auto v : y)
             ASSERT_TRUE (std::isfinite (v));
@@ -142,17 +140,42 @@ TEST (QoPluckResonator2, AnImpulseReturnsEveryPeriodOfTheNote)
         const auto first = pulseCentre (y, (size_t) direct + p / 2, (size_t) direct + p + p / 2);
         const auto second = pulseCentre (y, (size_t) first + p / 2, (size_t) first + p + p / 2);
         // The DC blocker's small negative tail pulls each pass's centre back a little.
-        EXPECT_NEAR (direct, row.period - 1.0, 0.01) << "the input comes out one period less a sample later";
-        EXPECT_NEAR (first - direct, row.period, 0.15) << row.rate << " Hz, note " << row.note;
-        EXPECT_NEAR (second - first, row.period, 0.15) << row.rate << " Hz, note " << row.note;
+        EXPECT_NEAR (direct, delay, 0.01) << row.rate << " Hz, note " << row.note;
+        EXPECT_NEAR (first - direct, loop, 0.15) << row.rate << " Hz, note " << row.note;
+        EXPECT_NEAR (second - first, loop, 0.15) << row.rate << " Hz, note " << row.note;
     }
+
+    PluckRig held (8000.0, -120, 0.0f);
+    EXPECT_GT (held.resonator.getLoopDelay(), held.resonator.getMaxDelay());
+}
+
+TEST (QoPluckResonator2, RingsAtItsNoteAtEveryRateAndDamping)
+{
+    // The DC blocker and the damping low-pass in the loop shift its phase, the more so the lower
+    // the note and the darker the loop; the string still rings at its note. Excited by a sine
+    // burst at the note, the ring left after it is measured by its own recurrence.
+    for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+        for (const auto note : { 24, 36, 48, 60, 72, 84, 96 })
+            for (const auto damping : { 0.0f, 0.5f, 1.0f })
+            {
+                PluckRig rig (rate, note, 0.0f, 1.0f, damping);
+                const auto f = 440.0 * std::pow (2.0, (note - 69) / 12.0) / rate; // cycles per sample
+                const auto period = (int) std::lround (1.0 / f);
+                auto signal = ringtest::hannBurst (f, 16, 0.5f);
+                const auto burstEnd = (int) signal.size();
+                signal.resize (signal.size() + (size_t) (24 * period));
+                const auto y = rig.run (signal);
+
+                const auto measured = ringtest::ringFrequency (y.data(), burstEnd, (int) y.size(), f);
+                EXPECT_NEAR (ringtest::cents (measured, f), 0.0, 3.0)
+                    << rate << " Hz, note " << note << ", damping " << damping;
+            }
 }
 
 TEST (QoPluckResonator2, TheLoopFallsSixtyDecibelsInTheDecayTime)
 {
-    // Whole-sample periods at high notes, so the sine at the note is one of the loop's modes.
-    // Besides the per-period gain, the 50 Hz DC blocker in the loop takes its own small share
-    // each period.
+    // Sixty decibels in the decay time, give or take what the loop length and the loop's own
+    // losses make of it.
     struct Row
     {
         double rate;
@@ -173,15 +196,15 @@ TEST (QoPluckResonator2, TheLoopFallsSixtyDecibelsInTheDecayTime)
 
         const auto start = sineMagnitude (y, f, row.rate, window, window);
         const auto end = sineMagnitude (y, f, row.rate, window + span, window);
-        const auto blocker = f * row.decay * filtertest::toDb (highPassMagnitude (50.0, f, row.rate));
-        EXPECT_NEAR (filtertest::toDb (end / start), -60.0 + blocker, 0.5) << f << " Hz over " << row.decay << " s";
+        const auto expected = plucktest::ringFallDb (row.rate, f, rig.resonator.getLoopDelay(), row.decay, (double) span / row.rate);
+        EXPECT_NEAR (filtertest::toDb (end / start), expected, 0.5) << f << " Hz over " << row.decay << " s";
     }
 
     // Decay 0: no feedback, the input passes once.
     PluckRig rig (48000.0, 69, 0.0f, 0.0f);
     const auto y = rig.impulseResponse (1000);
-    const auto direct = (size_t) std::lround (48000.0 / 440.0 - 1.0);
-    for (size_t i = direct + 3; i < y.size(); ++i)
+    const auto direct = (size_t) std::ceil (rig.resonator.getLoopDelay());
+    for (size_t i = direct + 1; i < y.size(); ++i)
         ASSERT_EQ (y[i], 0.0f) << i;
 }
 

@@ -5,8 +5,8 @@
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 #include "dsp/TransferEstimate.h"
-#include "support/AutocorrelationPeriod.h"
 #include "support/RackOrderText.h"
+#include "support/RingFrequency.h"
 #include "support/SineFit.h"
 #include "support/SvfEngineFigures.h"
 
@@ -394,40 +394,69 @@ TEST (HostedOfflineRender, StepSequencerOpensTheFilterOnEveryOtherStep)
     }
 }
 
+namespace
+{
+/** Renders silence with a Hann-windowed sine burst of 16 periods at `hz` on both channels from
+    `burstStart`, and expects both channels to ring on at hz, within 5 cents, from `ringDelay`
+    samples after the burst. */
+void expectRingAt (HostedPlugin& host, double hz, int burstStart, int ringDelay)
+{
+    juce::AudioBuffer<float> input (2, burstStart + ringDelay + (int) rate);
+    input.clear();
+    const auto burst = ringtest::hannBurst (hz / rate, 16, 0.5f);
+    for (int ch = 0; ch < 2; ++ch)
+        input.copyFrom (ch, burstStart, burst.data(), (int) burst.size());
+    const auto output = host.render (input);
+
+    const auto ringFrom = burstStart + (int) burst.size() + ringDelay;
+    EXPECT_GT (rms (output, 0, ringFrom, (int) (0.02 * rate)), 1.0e-3) << "ringing after the burst";
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto measured = rate * ringtest::ringFrequency (output.getReadPointer (ch), ringFrom, output.getNumSamples(), hz / rate);
+        EXPECT_NEAR (ringtest::cents (measured, hz), 0.0, 5.0) << measured << " Hz, channel " << ch;
+    }
+}
+} // namespace
+
 TEST (HostedOfflineRender, ResonatorFilterRingsAtItsNote)
 {
-    // The resonator type, fully wet, resonator 1 alone at root 45 (note 57, 220 Hz with fine at
-    // the top), no damping: a noise burst rings on at 220 Hz. The resonators reach their loop
-    // gain over 48 blocks (their 1 ms ramps step once per block), so the burst comes a second
-    // after the start-up gate.
+    // The resonator type, fully wet, resonator 1 alone at pitch 60 with fine at its centre (note
+    // 71, B4, 493.88 Hz: the centre is a semitone down), no damping: after a burst at the note the
+    // string rings on at it. The resonators reach their loop gain over 48 blocks (their 1 ms
+    // ramps step once per block), so the burst comes a second after the start-up gate.
     HostedPlugin host;
     host.loadEdited ([] (juce::XmlElement& root)
     {
         setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 0 }));
         root.setAttribute ("A0_e0", 5.0);
         root.setAttribute ("A0_f0", 1.0);
-        root.setAttribute ("A6_b0", 45.0);
+        root.setAttribute ("A6_b0", 60.0);
         root.setAttribute ("A6_y0", 1.0);
         for (const auto* unit : { "A6_a1", "A6_a2", "A6_a3", "A6_a4" })
             root.setAttribute (unit, 0.0);
-        setTreeProperty (root, "filtermain", "A6_c0", 1.0);
+        setTreeProperty (root, "filtermain", "A6_c0", 0.5);
     });
 
-    auto input = monoNoise (3.0, 0.5f);
-    const auto burstStart = (int) (1.5 * rate), burstEnd = burstStart + (int) (0.005 * rate);
-    for (int ch = 0; ch < 2; ++ch)
-    {
-        input.clear (ch, 0, burstStart);
-        input.clear (ch, burstEnd, input.getNumSamples() - burstEnd);
-    }
-    const auto output = host.render (input);
+    expectRingAt (host, 440.0 * std::pow (2.0, 2.0 / 12.0), (int) (1.5 * rate), (int) (0.002 * rate));
+}
 
-    const auto expected = rate / 220.0;
-    const auto from = (int) (1.6 * rate), length = (int) (0.6 * rate);
-    EXPECT_GT (rms (output, 0, from, length), 1.0e-3) << "still ringing a tenth of a second after the burst";
-    for (int ch = 0; ch < 2; ++ch)
-        EXPECT_NEAR (periodtest::autocorrelationPeriod (output.getReadPointer (ch), from, length, expected) / expected, 1.0, 2.0e-3)
-            << "channel " << ch;
+TEST (HostedOfflineRender, ResonatorDelayRingsAtItsNote)
+{
+    // The resonator delay alone in the rack, its time knob at 1 (one second), no feedback, fully
+    // wet at unity input level; its string at note 69 (A4) with fine at its centre, a one-second
+    // decay and the default colour. A burst at the note comes back a second later still ringing
+    // at 440 Hz.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 3 }));
+        for (const auto& [letter, value] : { std::pair { "h0", 0.0 }, { "k0", 1.0 }, { "l0", 0.0 }, { "m0", 1.0 },
+                                             { "u0", 60.0 / 66.0 }, { "t0", 1.0 }, { "p0", 57.0 }, { "q0", 0.5 },
+                                             { "r0", 1.0 } })
+            setUnitProperty (root, "F_B2_", letter, value);
+    });
+
+    expectRingAt (host, 440.0, (int) (1.0 * rate), (int) rate + (int) (0.002 * rate));
 }
 
 TEST (HostedOfflineRender, VowelUnitLetsItsFormantsThrough)

@@ -1,7 +1,8 @@
 #include "engine/filter/Filter_ResonatorEngine.h"
 #include "FilterEngineRig.h"
 #include "dsp/filters/FilterTestSupport.h"
-#include "support/AutocorrelationPeriod.h"
+#include "support/PluckRingFall.h"
+#include "support/RingFrequency.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,15 @@ void soloUnits (ResonatorRig& rig, std::initializer_list<int> on)
 /** The fine control that detunes by `semitones` (the control runs from −2 at 0 to 0 at 1). */
 float fineFor (double semitones) { return (float) ((semitones + 1.0) / 2.0 + 0.5); }
 
-juce::AudioBuffer<float> noiseBurst (int length, int burst)
+/** Both channels: a Hann-windowed sine burst of 16 periods at f (cycles per sample), then
+    silence to `length`. */
+juce::AudioBuffer<float> sineBurst (double f, int length)
 {
-    auto buffer = makeNoise (2, length, 0.5f);
+    const auto burst = ringtest::hannBurst (f, 16, 0.5f);
+    juce::AudioBuffer<float> buffer (2, length);
+    buffer.clear();
     for (int ch = 0; ch < 2; ++ch)
-        buffer.clear (ch, burst, length - burst);
+        buffer.copyFrom (ch, 0, burst.data(), (int) burst.size());
     return buffer;
 }
 
@@ -168,12 +173,13 @@ TEST (Filter_ResonatorEngine, EachResonatorSoundsItsNote)
             data.seqSteps.fill (row.seqStep);
         }
 
-        const auto expected = rig.rate / (440.0 * std::pow (2.0, (row.semitones - 69.0) / 12.0));
+        // After a burst at the note, the string rings on at it.
+        const auto f = 440.0 * std::pow (2.0, (row.semitones - 69.0) / 12.0) / rig.rate;
+        const auto period = (int) std::lround (1.0 / f);
         rig.renderSilence (19200); // the delay glide and the per-block ramps settle
-        const auto out = rig.render (noiseBurst (24000, 64));
-        const auto length = out.getNumSamples() - 2000 - (int) (2.0 * expected) - 2;
-        EXPECT_NEAR (periodtest::autocorrelationPeriod (out.getReadPointer (0), 2000, length, expected) / expected, 1.0, 1.0e-3)
-            << row.what;
+        const auto out = rig.render (sineBurst (f, 40 * period));
+        const auto from = 17 * period;
+        EXPECT_NEAR (ringtest::cents (ringtest::ringFrequency (out.getReadPointer (0), from, out.getNumSamples(), f), f), 0.0, 2.0) << row.what;
     }
 }
 
@@ -204,10 +210,10 @@ TEST (Filter_ResonatorEngine, DecayFallsSixtyDecibelsInTheSetTime)
         return std::abs (fit.gain (1.0));
     };
     const auto seconds = 2.49999 * 0.2 + 0.00001;
-    const auto t = std::tan (pi * 2000.0 / rig.rate), g = std::tan (pi * 50.0 / rig.rate);
-    const auto blocker = 2000.0 * seconds * toDb (t / std::sqrt (t * t + g * g));
     const auto span = (int) std::lround (seconds * rig.rate);
-    EXPECT_NEAR (toDb (magnitude (480 + span) / magnitude (480)), -60.0 + blocker, 0.5);
+    const auto loopDelay = rig.engine.getUnit (1).resonator().getLoopDelay();
+    EXPECT_NEAR (toDb (magnitude (480 + span) / magnitude (480)),
+                 plucktest::ringFallDb (rig.rate, 2000.0, loopDelay, seconds, span / rig.rate), 0.5);
 }
 
 TEST (Filter_ResonatorEngine, TheInputFilterShapesWhatExcitesTheResonators)

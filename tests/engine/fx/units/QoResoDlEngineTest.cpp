@@ -1,5 +1,6 @@
 #include "engine/fx/units/DelayTestSupport.h"
 #include "engine/fx/units/QoResoDlEngine.h"
+#include "support/RingFrequency.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ struct ResoHarness : DelayHarness
     }
 };
 
-TEST (QoResoDlEngine, AnImpulseReturnsEveryPeriodOfTheNote)
+TEST (QoResoDlEngine, TheStringRingsAtItsNote)
 {
-    // Note 57 is MIDI 69: 440 Hz, a pulse every 48000 / 440 samples once the delay has passed
-    // the ring on; fine 0 and 1 detune by half a semitone.
+    // Note 57 is MIDI 69, 440 Hz; fine 0 and 1 detune by half a semitone. A burst at the note
+    // comes out of the 30 ms delay still ringing at it.
     struct Case
     {
         float note, fine;
@@ -41,20 +42,15 @@ TEST (QoResoDlEngine, AnImpulseReturnsEveryPeriodOfTheNote)
     {
         SCOPED_TRACE (testing::Message() << "note " << c.note << ", fine " << c.fine);
         ResoHarness h (c.note, c.fine, 1.0f);
-        const auto out = h.impulse (24000).left;
+        const auto f = c.hz / delaytest::rate;
+        const auto period = (int) std::lround (1.0 / f);
+        const auto burst = ringtest::hannBurst (f, 16, 0.5f);
+        fxracktest::StereoSignal signal ((int) burst.size() + 2000 + 24 * period);
+        std::copy (burst.begin(), burst.end(), signal.left.begin());
+        const auto out = h.render (signal).left;
 
-        // The pulses' peaks, refined by a parabola, twenty periods apart.
-        const auto period = delaytest::rate / c.hz;
-        auto peakNear = [&out] (double at, double halfWidth)
-        {
-            const auto p = delaytest::peakIn (out, (int) (at - halfWidth), (int) (at + halfWidth)).index;
-            const auto a = out[(size_t) p - 1], b = out[(size_t) p], d = out[(size_t) p + 1];
-            return p + 0.5 * (a - d) / (a - 2.0 * b + d);
-        };
-        const auto first = peakNear (1446.3 + 3.0 * period, 0.4 * period);
-        const auto later = peakNear (first + 20.0 * period, 0.4 * period);
-        // Within 0.05 samples (under a cent): the DC blocker pulls each pass a hair early.
-        EXPECT_NEAR ((later - first) / 20.0, period, 0.05);
+        const auto from = (int) burst.size() + 2000;
+        EXPECT_NEAR (ringtest::cents (ringtest::ringFrequency (out.data(), from, (int) out.size(), f), f), 0.0, 2.0);
     }
 }
 
