@@ -2,11 +2,10 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
+#include "GalleryScratchHome.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
-
-#include <cstdlib>
 
 namespace
 {
@@ -26,28 +25,6 @@ juce::Image snapshot (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds());
 }
-
-/** The editor stores its window scale in the user's settings; the gallery's resizing must not
-    reach the real ones, so HOME points into a throw-away folder meanwhile. */
-struct ScopedScratchHome
-{
-    ScopedScratchHome()
-    {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedScratchHome()
-    {
-        if (previous != nullptr)
-            setenv ("HOME", previousHome.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-    const char* previous = getenv ("HOME");
-    const juce::String previousHome { previous != nullptr ? juce::String (previous) : juce::String() };
-    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-gallery-home") };
-};
 } // namespace
 
 void fillEditorWindow (GallerySheet& sheet)

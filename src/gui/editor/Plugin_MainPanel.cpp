@@ -47,10 +47,13 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 } // namespace
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                    juce::ValueTree mainTree, QoParamAttacher& attacher)
+                                    juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
+                                    ModDataHandler& modData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
-      menuPanel (filterMainTree, attacher)
+      menuPanel (filterMainTree, attacher),
+      modRack (apvts, modTree, modData, attacher),
+      paramAttacher (attacher)
 {
     addAndMakeVisible (bgDrawable);
     bgDrawable.toBack();
@@ -60,6 +63,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     addAndMakeVisible (masterPanel);
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
+    addAndMakeVisible (modRack);
     bgComp.toBack();
 }
 
@@ -134,6 +138,7 @@ void Plugin_MainPanel::resized()
     fxRackArea = fxSlot.reduced (1, 2).toFloat().reduced (sectionPad, 0.0f);
     modRackBounds = boundsInside (modRackArea, 2);
     fxRackBounds = boundsInside (fxRackArea, 2);
+    modRack.setBounds (modRackBounds);
 
     updateBgPath();
 }
@@ -257,4 +262,17 @@ void Plugin_MainPanel::presetChanged()
     for (int slot = 0; slot < numEditorWindowSlots; ++slot)
         if (editorWindows[(size_t) slot] != nullptr)
             closeEditorWindow ((EditorWindowSlot) slot);
+
+    modRack.getContent().recallModuleState();
+    modRack.getContent().checkRackPwrState();
+}
+
+void Plugin_MainPanel::initall()
+{
+    if (auto* undo = paramAttacher.undoManager)
+        undo->beginNewTransaction();
+
+    closeEditorWindow (shaperWindow);
+    closeEditorWindow (trigSeqWindow);
+    modRack.getContent().deleteAll();
 }
