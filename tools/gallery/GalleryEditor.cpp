@@ -2,25 +2,13 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
-#include "GalleryScratchHome.h"
+#include "GalleryEditorSupport.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
 
 namespace
 {
-/** A drawing of a snapshot fitted into its cell without enlarging it. */
-GallerySheet::Drawing picture (juce::Image image)
-{
-    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (1.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
-}
-
 juce::Image snapshot (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds());

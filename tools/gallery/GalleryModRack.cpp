@@ -2,7 +2,7 @@
 // switched off, and the shaper's shape editor window with its initial and a random shape.
 
 #include "GalleryFamilies.h"
-#include "GalleryScratchHome.h"
+#include "GalleryEditorSupport.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "gui/mod/Shaper_AdvancedPanel.h"
@@ -10,17 +10,6 @@
 
 namespace
 {
-GallerySheet::Drawing picture (juce::Image image)
-{
-    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (1.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
-}
-
 juce::Image rackPicture (Plugin_MainPanel& panel)
 {
     return panel.createComponentSnapshot (panel.getModRack().getBounds().expanded (4));
