@@ -1,5 +1,9 @@
 #include "gui/editor/Plugin_MainPanel.h"
 
+#include "gui/widgets/Mslider.h"
+#include "gui/widgets/StepConnectButtonPanel.h"
+#include "gui/widgets/StepShapeButton.h"
+
 namespace
 {
 const juce::Colour outlineColour (0xff121212);
@@ -55,6 +59,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
       modRack (apvts, modTree, modData, attacher),
       paramAttacher (attacher)
 {
+    stepRandom.setSeedRandomly();
     addAndMakeVisible (bgDrawable);
     bgDrawable.toBack();
     addAndMakeVisible (titlePath);
@@ -275,4 +280,25 @@ void Plugin_MainPanel::initall()
     closeEditorWindow (shaperWindow);
     closeEditorWindow (trigSeqWindow);
     modRack.getContent().deleteAll();
+}
+
+void Plugin_MainPanel::trigRndRstStepSeq (int mode, int modId)
+{
+    const auto* unit = modRack.getContent().findUnit (modId);
+    if (unit == nullptr || (mode != 0 && mode != 1))
+        return;
+
+    auto tree = unit->unitTree;
+    auto* undo = paramAttacher.undoManager;
+    const auto& head = unit->prmHead;
+    for (int i = 0; i < Mslider::numSteps; ++i)
+    {
+        const auto value = mode == 0 ? (double) stepRandom.nextFloat() : 0.0;
+        const auto shape = mode == 0 ? (double) stepRandom.nextInt (7) : 0.0;
+        tree.setProperty (Mslider::stepPropertyName (head, i), value, undo);
+        tree.setProperty (StepShapeButton::shapePropertyName (head, i), shape, undo);
+        if (i < StepConnectButtonPanel::numButtons)
+            tree.setProperty (StepConnectButtonPanel::connectPropertyName (head, i),
+                              mode == 0 && stepRandom.nextFloat() > 0.7f ? 1.0 : 0.0, undo);
+    }
 }

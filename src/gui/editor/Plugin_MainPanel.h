@@ -49,6 +49,9 @@ public:
     /** "Initialize All Param Values": one undo step that closes the editor windows and empties
         the modulation rack. */
     void initall();
+    /** Randomises (mode 0) or clears (mode 1) the 16 steps (value, shape, link) of the
+        step-sequencer unit modId, through the undo manager; nothing while it is not in the rack. */
+    void trigRndRstStepSeq (int mode, int modId);
 
     juce::Component& getMainPanelComponent() override { return *this; }
     const juce::PopupMenu& getAssignMenu() override { return modRack.getContent().getAssignMenu(); }
@@ -92,6 +95,7 @@ private:
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
     Mod_MainPanel modRack;
     QoParamAttacher& paramAttacher;
+    juce::Random stepRandom;
 
     QoFilterSectionContext* filterSection = nullptr;
 

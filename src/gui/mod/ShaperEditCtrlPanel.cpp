@@ -313,9 +313,17 @@ void ShaperEditCtrlPanel::saveAsChosen (const juce::File& chosen)
 
 void ShaperEditCtrlPanel::triggerCtrlCommand (int command)
 {
-    auto* window = findParentComponentOfClass<Shaper_AdvancedPanel>();
-    if (window == nullptr || (command != 0 && command != 1))
+    if (command != 0 && command != 1)
         return;
+
+    auto* window = findParentComponentOfClass<Shaper_AdvancedPanel>();
+    if (window == nullptr)
+    {
+        if (findParentComponentOfClass<StepSeq_AdvancedPanel>() != nullptr)
+            if (auto* main = findParentComponentOfClass<Plugin_MainPanel>())
+                main->trigRndRstStepSeq (command, modId);
+        return;
+    }
 
     auto& editor = window->getShapeEditor();
     if (command == 0)

@@ -1,5 +1,6 @@
 #include "gui/mod/ModRackTestSupport.h"
 #include "gui/mod/Shaper_AdvancedPanel.h"
+#include "gui/widgets/StepSeq_AdvancedPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,48 @@ TEST (ShapePresetBar, DiceRandomisesAndAPopupClickInitialises)
     w.bar().triggerCtrlCommand (1);
     EXPECT_EQ (w.shape().getCtrlPoints().size(), 2u);
     EXPECT_EQ (w.unit.getChildWithName ("editorvt").getNumProperties(), 6);
+}
+
+TEST (ShapePresetBar, InTheStepEditorItActsOnTheStepUnit)
+{
+    qoguitest::ModRack rack;
+    qoguitest::ScratchFolder folder;
+    rack.open.processor.modPresetLocation = folder.folder.getFullPathName();
+    QoParamAttacher attacher (57, &rack.undo);
+    rack.add ({ 24 });
+    auto tree = rack.content.findUnit (24)->unitTree;
+
+    auto window = std::make_unique<StepSeq_AdvancedPanel> (24, rack.open.processor.modDataHandler);
+    window->prepareParams (tree, attacher);
+    auto bar = std::make_unique<ShaperEditCtrlPanel>();
+    auto& b = *bar;
+    b.presetExtension = ".mstpsq";
+    b.modId = 24;
+    window->setPresetBar (std::move (bar));
+    rack.open.editor->getMainPanel()->openEditorWindow (Plugin_MainPanel::stepSeqWindow, std::move (window));
+
+    const auto stepSum = [&tree]
+    {
+        double sum = 0.0;
+        for (int i = 0; i < 16; ++i)
+            sum += (double) tree[Mslider::stepPropertyName ("M_E0_", i)];
+        return sum;
+    };
+    b.triggerCtrlCommand (0);
+    EXPECT_GT (stepSum(), 0.0);
+    b.triggerCtrlCommand (1);
+    EXPECT_EQ (stepSum(), 0.0);
+    EXPECT_EQ ((double) tree["M_E0_t5"], 0.0);
+
+    folder.folder.getChildFile ("p.mstpsq").replaceWithText ("<Preset l3=\"0.75\" a0=\"0\" presetname=\"p\"/>");
+    b.buildPresetList();
+    b.presetLoadHandler (0);
+    EXPECT_EQ ((double) tree["M_E0_l3"], 0.75);
+    EXPECT_EQ (tree["M_E0_a0"].toString(), "1") << "the unit's power is view state";
+
+    b.saveAsChosen (folder.folder.getChildFile ("s"));
+    const auto xml = juce::XmlDocument::parse (folder.folder.getChildFile ("s.mstpsq"));
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "Preset");
+    EXPECT_EQ (xml->getStringAttribute ("l3"), "0.75");
 }
