@@ -15,8 +15,7 @@
     the shape editor, its preset bar, the playback-position bar, the add-point mode with its help
     line and a Close button bound to the unit property head + "w0", which the unit panel's "Open"
     toggle shares. [message thread] */
-class Shaper_AdvancedPanel : public QoGuiBase,
-                             public juce::Value::Listener
+class Shaper_AdvancedPanel : public QoGuiBase
 {
 public:
     Shaper_AdvancedPanel (int modId, ModDataHandler&);
@@ -27,7 +26,6 @@ public:
     void prepareParams (juce::ValueTree unitTree, QoParamAttacher&);
 
     void resized() override;
-    void valueChanged (juce::Value&) override { closeWindow(); }
 
     ShapeEditPanel& getShapeEditor() noexcept { return shapeEditor; }
     ShaperEditCtrlPanel& getPresetBar() noexcept { return presetBar; }

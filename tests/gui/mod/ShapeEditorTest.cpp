@@ -261,3 +261,34 @@ TEST (ShaperPosition, FillsTheBarToThePhase)
     panel.timerCallback (ShaperPosPanel::refreshTimer);
     EXPECT_EQ (panel.getBar().getPath().getBounds().getWidth(), 24.5f);
 }
+
+TEST (ShapeEditor, DragLimitsKeepPointsBetweenTheirNeighbours)
+{
+    Editor e;
+    e.tree.removeAllProperties (nullptr);
+    for (auto [name, v] : { std::pair { "M_F0_s_x1", 0.0 }, std::pair { "M_F0_s_y1", 0.0 }, std::pair { "M_F0_s_c1", 0.0 },
+                            std::pair { "M_F0_s_x2", 0.5 }, std::pair { "M_F0_s_y2", 1.0 }, std::pair { "M_F0_s_c2", 0.0 },
+                            std::pair { "M_F0_s_x3", 0.75 }, std::pair { "M_F0_s_y3", 0.5 }, std::pair { "M_F0_s_c3", 0.0 } })
+        e.tree.setProperty (name, v, nullptr);
+    e.editor.loadStateFromVt();
+    auto& ed = e.editor;
+    const auto& points = ed.getCtrlPoints();
+
+    const auto dragTo = [&ed] (ShaperPathPoint& p, juce::Rectangle<int> proposed)
+    {
+        ed.pointPressed (p, qoguitest::mouseEvent (p));
+        p.constrainer.checkBounds (proposed, p.getBounds(), {}, false, false, false, false);
+        ed.mouseUp (qoguitest::mouseEvent (ed));
+        return proposed;
+    };
+
+    EXPECT_EQ (dragTo (*points[0], { 200, 100, 20, 20 }).getX(), 0) << "the first point moves only vertically";
+    const auto middle = dragTo (*points[1], { 0, 100, 20, 20 });
+    EXPECT_EQ (middle.getX() + 10, 10 + 1) << "one pixel right of the previous point's centre";
+    const auto right = dragTo (*points[1], { 500, 100, 20, 20 });
+    EXPECT_EQ (right.getX() + 10, points[2]->getX() + 10 - 1) << "one pixel left of the next point's centre";
+    const auto last = dragTo (*points[2], { 600, 100, 20, 20 });
+    EXPECT_EQ (last.getX() + 10, 510 - 1) << "the last point stops one pixel short of the right edge";
+    const auto handle = dragTo (*ed.getCurveHandles()[0], { 300, -50, 20, 20 });
+    EXPECT_EQ (handle.getX(), ed.getCurveHandles()[0]->getX()) << "handles move only vertically";
+}

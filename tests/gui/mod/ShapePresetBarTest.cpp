@@ -47,6 +47,8 @@ TEST (ShapePresetBar, ListsSubFoldersFirstAndWalksAroundThem)
     const auto a = w.write ("A.mshpr", threePoints).getFullPathName();
     const auto c = w.write ("sub/c.mshpr", threePoints).getFullPathName();
     w.write ("other.txt", threePoints);
+    // A link back up the tree is walked once.
+    w.folder.folder.getChildFile ("sub").getChildFile ("loop").createSymbolicLink (w.folder.folder, true);
 
     const auto menu = w.bar().buildPresetList();
     EXPECT_EQ (w.bar().getPresetFiles(), (std::vector<juce::String> { c, a, b }));
