@@ -18,8 +18,8 @@ void addHorizontal (juce::Path& p, float r, float y, float w) { p.addRectangle (
 void addVertical (juce::Path& p, float x, float r, float h) { p.addRectangle (x - 0.25f, r, 0.5f, h); }
 } // namespace
 
-ShapeEditPanel::ShapeEditPanel (ModDataHandler& data, Shaper_AdvancedPanel* window)
-    : owner (window), modData (data)
+ShapeEditPanel::ShapeEditPanel (ModDataHandler& data)
+    : modData (data)
 {
     fineGrid.setFill (juce::Colour (0xff333333));
     minorGrid.setFill (juce::Colour (0xff555555));

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-class Shaper_AdvancedPanel;
-
 /** The shaper's breakpoint editor: one cycle of a shape made of control points (x 0..1 left to
     right, y 0..1 bottom to top) joined by exponential segments whose bend a handle in each
     segment's middle sets; the last point runs to x = 1 at the first point's level. Points are
@@ -22,7 +20,7 @@ public:
     static constexpr int writeTimer = 2;
     static constexpr int firstWriteMs = 40, writeDelayMs = 100;
 
-    ShapeEditPanel (ModDataHandler&, Shaper_AdvancedPanel* owner);
+    explicit ShapeEditPanel (ModDataHandler&);
     ~ShapeEditPanel() override;
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -75,7 +73,6 @@ public:
     int shaperIndex = 0;
     int addMode = 0;
     juce::ValueTree editorTree;
-    Shaper_AdvancedPanel* const owner;
 
 private:
     void setLimitArea (ShaperPathPoint&);

@@ -6,7 +6,7 @@ Shaper_AdvancedPanel::Shaper_AdvancedPanel (int id, ModDataHandler& data)
     : modId (juce::jlimit (28, 31, id)),
       head (juce::SharedResourcePointer<ParamHeadHandler>()->modPrmHeads[(size_t) modId]),
       background (theme->colour[QoVorbel4_ColorTheme::controlBg]),
-      shapeEditor (data, this),
+      shapeEditor (data),
       positionBar (data, modId - 28)
 {
     using T = QoVorbel4_ColorTheme;

@@ -31,7 +31,7 @@ struct Editor
 
     ModDataHandler data;
     juce::ValueTree tree { "editorvt" };
-    ShapeEditPanel editor { data, nullptr };
+    ShapeEditPanel editor { data };
 };
 } // namespace
 
