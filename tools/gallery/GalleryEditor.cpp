@@ -2,52 +2,17 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
+#include "GalleryEditorSupport.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
 
-#include <cstdlib>
-
 namespace
 {
-/** A drawing of a snapshot fitted into its cell without enlarging it. */
-GallerySheet::Drawing picture (juce::Image image)
-{
-    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (1.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
-}
-
 juce::Image snapshot (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds());
 }
-
-/** The editor stores its window scale in the user's settings; the gallery's resizing must not
-    reach the real ones, so HOME points into a throw-away folder meanwhile. */
-struct ScopedScratchHome
-{
-    ScopedScratchHome()
-    {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedScratchHome()
-    {
-        if (previous != nullptr)
-            setenv ("HOME", previousHome.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-    const char* previous = getenv ("HOME");
-    const juce::String previousHome { previous != nullptr ? juce::String (previous) : juce::String() };
-    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-gallery-home") };
-};
 } // namespace
 
 void fillEditorWindow (GallerySheet& sheet)

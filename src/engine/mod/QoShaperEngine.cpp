@@ -105,7 +105,7 @@ void QoShaperEngine::reset()
 
 void QoShaperEngine::updateDispSig()
 {
-    record().dispValue = displayPosition;
+    record().dispValue.store (displayPosition, std::memory_order_relaxed);
 }
 
 void QoShaperEngine::syncToHost (float ppqPosition, bool force)

@@ -32,8 +32,9 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     addAndMakeVisible (editorBg);
     editorBg.toBack();
 
-    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher);
+    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler);
     addAndMakeVisible (*mainPanel);
+    mainPanel->getMenuPanel().referUndoRedo (p.canUndo, p.canRedo);
 
     // A stored factor that is no number opens at the smallest scale.
     const auto stored = p.windowScaleFactor;
@@ -177,7 +178,8 @@ void QOVorbel4AudioProcessorEditor::menuItemSelected (int commandId)
         case aboutCommand:            showAbout(); return;
         case resetWindowSizeCommand:  setBounds (getX(), getY(), baseWidth, baseHeight); return;
         case initAllCommand:
-            // The sections reset themselves once they stand in the main panel.
+            if (mainPanel != nullptr)
+                mainPanel->initall();
             audioProcessor.setPresetName ("Preset");
             return;
         default: break;
@@ -216,13 +218,15 @@ juce::StringArray QOVorbel4AudioProcessorEditor::folderOpenArguments (const juce
 
 void QOVorbel4AudioProcessorEditor::openPresetFolder()
 {
-    const auto path = audioProcessor.presetLocation.toString();
+    if (! openFolderInBrowser (audioProcessor.presetLocation.toString()))
+        openPresetFolderNotFoundWndw();
+}
+
+bool QOVorbel4AudioProcessorEditor::openFolderInBrowser (const juce::String& path)
+{
     const auto arguments = folderOpenArguments (path);
     if (arguments.isEmpty())
-    {
-        openPresetFolderNotFoundWndw();
-        return;
-    }
+        return false;
 
    #if JUCE_LINUX || JUCE_BSD
     // The path is one argument of the program, so no shell ever reads it.
@@ -231,6 +235,7 @@ void QOVorbel4AudioProcessorEditor::openPresetFolder()
    #else
     juce::File (path).startAsProcess();
    #endif
+    return true;
 }
 
 void QOVorbel4AudioProcessorEditor::showAbout()
@@ -263,6 +268,15 @@ void QOVorbel4AudioProcessorEditor::showMessageWindow (const juce::String& title
 void QOVorbel4AudioProcessorEditor::openPresetFolderNotFoundWndw()
 {
     showMessageWindow ("Preset folder not found", {}, 0.21f);
+}
+
+void QOVorbel4AudioProcessorEditor::undoRedoStepped()
+{
+    undoRedoFollowUp.start (undoRedoFollowUpMs, [this]
+    {
+        if (mainPanel != nullptr)
+            mainPanel->getModRack().getContent().undoRedoTriggered();
+    });
 }
 
 void QOVorbel4AudioProcessorEditor::closeMessageWndw()

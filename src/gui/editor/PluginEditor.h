@@ -5,6 +5,7 @@
 #include "gui/base/QoGuiContracts.h"
 #include "gui/base/QoMessageWindow.h"
 #include "gui/base/QoBgComp.h"
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/base/QoVorbel4_ColorTheme.h"
 #include "gui/editor/Plugin_MainPanel.h"
@@ -64,6 +65,9 @@ public:
     /** What opens the preset folder in the file browser: the program and the folder as one
         argument each, never through a shell; empty when the path names no existing folder. */
     static juce::StringArray folderOpenArguments (const juce::String& path);
+    /** Opens the folder in the file browser, never through a shell; false when path names no
+        existing folder. */
+    static bool openFolderInBrowser (const juce::String& path);
 
     // Window.
     void resized() override;
@@ -81,6 +85,11 @@ public:
     void presetFileChosen (const juce::File& chosen);
     void openPresetFolderNotFoundWndw();
     void closeMessageWndw();
+
+    /** The top bar undid or redid a step: 20 ms after the last such step the modulation rack
+        follows the restored rack order. */
+    void undoRedoStepped();
+    static constexpr int undoRedoFollowUpMs = 20;
 
     QoMessageWindow* getMessageWindow() const noexcept { return messageWindow.get(); }
     Plugin_MainPanel* getMainPanel() const noexcept { return mainPanel.get(); }
@@ -115,6 +124,7 @@ private:
     std::array<juce::Value, 4> sharedValues;
     juce::StringArray trackIds;
     std::unique_ptr<juce::FileChooser> presetChooser;
+    QoDelayedCall undoRedoFollowUp;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVorbel4AudioProcessorEditor)
 };

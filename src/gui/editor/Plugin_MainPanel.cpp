@@ -1,5 +1,9 @@
 #include "gui/editor/Plugin_MainPanel.h"
 
+#include "gui/widgets/Mslider.h"
+#include "gui/widgets/StepConnectButtonPanel.h"
+#include "gui/widgets/StepShapeButton.h"
+
 namespace
 {
 const juce::Colour outlineColour (0xff121212);
@@ -47,11 +51,15 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 } // namespace
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                    juce::ValueTree mainTree, QoParamAttacher& attacher)
+                                    juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
+                                    ModDataHandler& modData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
-      menuPanel (filterMainTree, attacher)
+      menuPanel (filterMainTree, attacher),
+      modRack (apvts, modTree, modData, attacher),
+      paramAttacher (attacher)
 {
+    stepRandom.setSeedRandomly();
     addAndMakeVisible (bgDrawable);
     bgDrawable.toBack();
     addAndMakeVisible (titlePath);
@@ -60,6 +68,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     addAndMakeVisible (masterPanel);
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
+    addAndMakeVisible (modRack);
     bgComp.toBack();
 }
 
@@ -134,6 +143,7 @@ void Plugin_MainPanel::resized()
     fxRackArea = fxSlot.reduced (1, 2).toFloat().reduced (sectionPad, 0.0f);
     modRackBounds = boundsInside (modRackArea, 2);
     fxRackBounds = boundsInside (fxRackArea, 2);
+    modRack.setBounds (modRackBounds);
 
     updateBgPath();
 }
@@ -257,4 +267,38 @@ void Plugin_MainPanel::presetChanged()
     for (int slot = 0; slot < numEditorWindowSlots; ++slot)
         if (editorWindows[(size_t) slot] != nullptr)
             closeEditorWindow ((EditorWindowSlot) slot);
+
+    modRack.getContent().recallModuleState();
+    modRack.getContent().checkRackPwrState();
+}
+
+void Plugin_MainPanel::initall()
+{
+    if (auto* undo = paramAttacher.undoManager)
+        undo->beginNewTransaction();
+
+    closeEditorWindow (shaperWindow);
+    closeEditorWindow (trigSeqWindow);
+    modRack.getContent().deleteAll();
+}
+
+void Plugin_MainPanel::trigRndRstStepSeq (int mode, int modId)
+{
+    const auto* unit = modRack.getContent().findUnit (modId);
+    if (unit == nullptr || (mode != 0 && mode != 1))
+        return;
+
+    auto tree = unit->unitTree;
+    auto* undo = paramAttacher.undoManager;
+    const auto& head = unit->prmHead;
+    for (int i = 0; i < Mslider::numSteps; ++i)
+    {
+        const auto value = mode == 0 ? (double) stepRandom.nextFloat() : 0.0;
+        const auto shape = mode == 0 ? (double) stepRandom.nextInt (7) : 0.0;
+        tree.setProperty (Mslider::stepPropertyName (head, i), value, undo);
+        tree.setProperty (StepShapeButton::shapePropertyName (head, i), shape, undo);
+        if (i < StepConnectButtonPanel::numButtons)
+            tree.setProperty (StepConnectButtonPanel::connectPropertyName (head, i),
+                              mode == 0 && stepRandom.nextFloat() > 0.7f ? 1.0 : 0.0, undo);
+    }
 }

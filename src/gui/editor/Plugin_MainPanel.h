@@ -7,6 +7,7 @@
 #include "gui/editor/MasterPanel.h"
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
+#include "gui/mod/Mod_MainPanel.h"
 
 #include <array>
 
@@ -25,7 +26,8 @@ public:
     static constexpr int numBgLayers = 14;
 
     Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                      juce::ValueTree mainTree, QoParamAttacher& attacher);
+                      juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
+                      ModDataHandler& modData);
     ~Plugin_MainPanel() override;
 
     void resized() override;
@@ -41,15 +43,23 @@ public:
     void closeEditorWindow (EditorWindowSlot);
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
-    /** A state or preset was loaded: an open editor window belongs to the old state. */
+    /** A state or preset was loaded: an open editor window belongs to the old state, and the
+        racks rebuild themselves from the loaded trees. */
     void presetChanged();
+    /** "Initialize All Param Values": one undo step that closes the editor windows and empties
+        the modulation rack. */
+    void initall();
+    /** Randomises (mode 0) or clears (mode 1) the 16 steps (value, shape, link) of the
+        step-sequencer unit modId, through the undo manager; nothing while it is not in the rack. */
+    void trigRndRstStepSeq (int mode, int modId);
 
     juce::Component& getMainPanelComponent() override { return *this; }
-    const juce::PopupMenu& getAssignMenu() override { return assignMenu; }
+    const juce::PopupMenu& getAssignMenu() override { return modRack.getContent().getAssignMenu(); }
 
     Vorbel4_MenuPanel& getMenuPanel() noexcept { return menuPanel; }
     MasterPanel& getMasterPanel() noexcept { return masterPanel; }
     Vorbel4_TooltipPanel& getTooltipPanel() noexcept { return tooltipPanel; }
+    Mod_MainPanel& getModRack() noexcept { return modRack; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
 
@@ -83,9 +93,10 @@ private:
     Vorbel4_TooltipPanel tooltipPanel;
     Vorbel4_MenuPanel menuPanel;
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
+    Mod_MainPanel modRack;
+    QoParamAttacher& paramAttacher;
+    juce::Random stepRandom;
 
-    // Filled by the modulation rack once it stands in its place.
-    juce::PopupMenu assignMenu;
     QoFilterSectionContext* filterSection = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_MainPanel)

@@ -2,6 +2,7 @@
 
 #include "gui/base/QoGuiContracts.h"
 #include "gui/editor/PluginEditor.h"
+#include "processor/PluginProcessor.h"
 
 Vorbel4_MenuPanel::Vorbel4_MenuPanel (juce::ValueTree filterMainTree, QoParamAttacher& attacher)
     : accentColour (theme->colour[0])
@@ -34,17 +35,31 @@ Vorbel4_MenuPanel::Vorbel4_MenuPanel (juce::ValueTree filterMainTree, QoParamAtt
             editor->menuItemSelected (QOVorbel4AudioProcessorEditor::saveAsCommand);
         getButton (saveAs).setState (juce::Button::buttonNormal);
     });
+
+    setUpButton (undoButton, "Undo", "undo", "Undo", 3, [this] { undoOrRedo (false); });
+    setUpButton (redoButton, "Redo", "redo", "Redo", 3, [this] { undoOrRedo (true); });
+    undoButton.setEnabled (false);
+    redoButton.setEnabled (false);
+    canUndoValue.addListener (this);
+    canRedoValue.addListener (this);
 }
 
 Vorbel4_MenuPanel::~Vorbel4_MenuPanel()
 {
+    canUndoValue.removeListener (this);
+    canRedoValue.removeListener (this);
     presetNameHolder.getTextValue().removeListener (this);
 }
 
 void Vorbel4_MenuPanel::setUpButton (ButtonIndex index, const juce::String& caption, const juce::String& componentId,
                                      const juce::String& tooltip, int connectedEdges, std::function<void()> onClick)
 {
-    auto& button = getButton (index);
+    setUpButton (getButton (index), caption, componentId, tooltip, connectedEdges, std::move (onClick));
+}
+
+void Vorbel4_MenuPanel::setUpButton (juce::TextButton& button, const juce::String& caption, const juce::String& componentId,
+                                     const juce::String& tooltip, int connectedEdges, std::function<void()> onClick)
+{
     addAndMakeVisible (button);
     button.setLookAndFeel (&presetButtonLaf.get());
     button.getProperties().set ("fontsize", 0.6);
@@ -86,6 +101,12 @@ void Vorbel4_MenuPanel::resized()
     slices.addWithoutMerging (row.removeFromLeft (trunc (u * 0.76f)));
     slices.addWithoutMerging (row);
 
+    // Undo and Redo share the place left of the Menu button.
+    auto undoPlace = slices.getNumRectangles() > 0 ? slices.getRectangle (0) : juce::Rectangle<int>();
+    const auto half = undoPlace.getWidth() / 2;
+    undoButton.setBounds (undoPlace.removeFromLeft (half).reduced (1, 0));
+    redoButton.setBounds (undoPlace.withWidth (half).reduced (1, 0));
+
     for (int k = 1; k <= (int) numButtons; ++k)
     {
         auto& button = getButton ((ButtonIndex) (k - 1));
@@ -101,8 +122,40 @@ void Vorbel4_MenuPanel::resized()
     }
 }
 
+void Vorbel4_MenuPanel::referUndoRedo (const juce::Value& canUndo, const juce::Value& canRedo)
+{
+    canUndoValue.referTo (canUndo);
+    canRedoValue.referTo (canRedo);
+    undoButton.setEnabled ((double) canUndoValue.getValue() > 0.5);
+    redoButton.setEnabled ((double) canRedoValue.getValue() > 0.5);
+}
+
+void Vorbel4_MenuPanel::undoOrRedo (bool redo)
+{
+    auto* editor = findEditor();
+    if (editor == nullptr)
+        return;
+
+    auto& params = static_cast<QoParamBase&> (editor->getEditorProcessor());
+    auto& undo = params.undoManager;
+    if (redo ? undo.canRedo() : undo.canUndo())
+    {
+        if (redo)
+            undo.redo();
+        else
+            undo.undo();
+        params.updateUndoRedoValues();
+    }
+    editor->undoRedoStepped();
+}
+
 void Vorbel4_MenuPanel::valueChanged (juce::Value& v)
 {
+    if (v.refersToSameSourceAs (canUndoValue))
+        undoButton.setEnabled ((double) v.getValue() > 0.5);
+    if (v.refersToSameSourceAs (canRedoValue))
+        redoButton.setEnabled ((double) v.getValue() > 0.5);
+
     if (! v.refersToSameSourceAs (presetNameHolder.getTextValue()))
         return;
 

@@ -35,18 +35,28 @@ public:
 
     juce::TextButton& getButton (ButtonIndex index) noexcept { return buttons[(size_t) index]; }
 
+    /** Lets the Undo and Redo buttons follow the processor's undo and redo availability. */
+    void referUndoRedo (const juce::Value& canUndo, const juce::Value& canRedo);
+    juce::TextButton& getUndoButton() noexcept { return undoButton; }
+    juce::TextButton& getRedoButton() noexcept { return redoButton; }
+
 private:
     void valueChanged (juce::Value&) override;
     void setUpButton (ButtonIndex, const juce::String& caption, const juce::String& componentId,
                       const juce::String& tooltip, int connectedEdges, std::function<void()> onClick);
+    void setUpButton (juce::TextButton&, const juce::String& caption, const juce::String& componentId,
+                      const juce::String& tooltip, int connectedEdges, std::function<void()> onClick);
     QOVorbel4AudioProcessorEditor* findEditor() const;
     void openPresetMenu();
+    void undoOrRedo (bool redo);
 
     juce::SharedResourcePointer<QoCLAF_PresetButton> presetButtonLaf;
     juce::RectangleList<int> slices;
     juce::Colour accentColour;
     juce::Label presetNameHolder;
     std::array<juce::TextButton, numButtons> buttons;
+    juce::TextButton undoButton, redoButton;
+    juce::Value canUndoValue, canRedoValue;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vorbel4_MenuPanel)
 };

@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A text button remembering whether its last click was a pop-up click (right button or Ctrl),
-    so that its holder can give one button two actions. [message thread] */
+    so that its holder can give one button two actions. Both are tested: JUCE's own pop-up test
+    counts Ctrl only on macOS. [message thread] */
 class RndButton : public juce::TextButton
 {
 public:
@@ -12,6 +13,6 @@ public:
 
     void clicked (const juce::ModifierKeys& mods) override
     {
-        popupClick = mods.isPopupMenu() ? 1 : 0;
+        popupClick = mods.isRightButtonDown() || mods.isCtrlDown() ? 1 : 0;
     }
 };

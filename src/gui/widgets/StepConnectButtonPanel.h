@@ -16,6 +16,12 @@ public:
     static constexpr int numButtons = 15;
 
     StepConnectButtonPanel();
+
+    /** The unit property of connect toggle j (q0..q9, r0..r4). */
+    static juce::Identifier connectPropertyName (const juce::String& head, int j)
+    {
+        return j < 10 ? head + "q" + juce::String (j) : head + "r" + juce::String (j - 10);
+    }
     ~StepConnectButtonPanel() override;
 
     void resized() override;

@@ -9,12 +9,6 @@ int heldModId (int modId)
 {
     return juce::jlimit (StepSeq_AdvancedPanel::firstModId, StepSeq_AdvancedPanel::lastModId, modId);
 }
-
-/** The property of connect toggle j (q0..q9, r0..r4). */
-juce::Identifier connectPropertyName (const juce::String& head, int j)
-{
-    return j < 10 ? head + "q" + juce::String (j) : head + "r" + juce::String (j - 10);
-}
 } // namespace
 
 StepSeq_AdvancedPanel::StepSeq_AdvancedPanel (int modIdToUse, ModDataHandler& modData)
@@ -108,7 +102,7 @@ void StepSeq_AdvancedPanel::prepareParams (juce::ValueTree tree, QoParamAttacher
     // Each binding tells the connect row, which hands the stored states to the bars and the
     // shape strip.
     for (int j = 0; j < StepConnectButtonPanel::numButtons; ++j)
-        attacher.attachToButton (unitTree, connectPropertyName (head, j), false, connectPanel.getButton (j), true);
+        attacher.attachToButton (unitTree, StepConnectButtonPanel::connectPropertyName (head, j), false, connectPanel.getButton (j), true);
 
     std::array<int, Mslider::numSteps> shapes {};
     for (int k = 0; k < Mslider::numSteps; ++k)

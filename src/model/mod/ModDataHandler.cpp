@@ -1,5 +1,7 @@
 #include "model/mod/ModDataHandler.h"
 
+#include "model/mod/ModRackOrder.h"
+
 #include <algorithm>
 
 using namespace qo::modfield;
@@ -134,19 +136,8 @@ void ModDataHandler::readRackOrder (const juce::Identifier& property)
     rackOrderText = boundTree.getProperty (property).toString();
 
     std::vector<int> order;
-    if (rackOrderText.isNotEmpty())
-    {
-        // Tokens are a ModId plus one times ten, plus a power digit that the model ignores.
-        juce::StringArray tokens;
-        tokens.addTokens (rackOrderText.substring (4), " \n\r\t", "");
-
-        for (const auto& token : tokens)
-        {
-            const auto modId = token.getIntValue() / 10 - 1;
-            if (std::find (order.begin(), order.end(), modId) == order.end())
-                order.push_back (modId);
-        }
-    }
+    for (const auto& entry : parseModRackOrder (rackOrderText))
+        order.push_back (entry.modId);
     rackOrder = std::move (order);
 
     rackChanged = true;

@@ -57,7 +57,11 @@ void ShaperData::resetPointStates()
 
 void ShaperData::handOverPoints (const PointList& newPoints)
 {
-    publishPoints ([&newPoints] (PointList& points) { points = newPoints; });
+    publishPoints ([&newPoints] (PointList& points)
+    {
+        for (const auto& p : newPoints)
+            points.push_back ({ juce::jlimit (0.0f, 1.0f, p.x), juce::jlimit (0.0f, 1.0f, p.y), juce::jlimit (-1.0f, 1.0f, p.curve) });
+    });
 }
 
 void ShaperData::loadPointStatesFromEditorVt (const juce::ValueTree& editorTree)

@@ -6,6 +6,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <atomic>
+
 /** One breakpoint of a shaper shape: position in the cycle (0..1), level (0..1) and the bend of
     the segment to the next point (-1..1). Stored as read; the engine limits what it plays. */
 struct ShaperPoint
@@ -48,7 +50,9 @@ public:
     MyParam<float> freeRate { 0.5f };
     MyParam<float> smooth {};
     MyParam<float> output { 1.0f };
-    float dispValue = 0.0f;               ///< the engine's playback phase, for the position display
+    /** The engine's playback phase at the end of its latest block, for the position display.
+        [written on the audio thread, read on the message thread] */
+    std::atomic<float> dispValue { 0.0f };
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);
@@ -65,7 +69,8 @@ public:
         properties gives the default shape. [message thread] */
     void loadPointStatesFromEditorVt (const juce::ValueTree& editorTree);
 
-    /** Hands a whole shape built by the shape editor to the engine. [message thread] */
+    /** Hands a whole shape built by the shape editor to the engine, each x and y held to 0..1
+        and each curvature to -1..1. [message thread] */
     void handOverPoints (const PointList& points);
 
     /** Takes the newest handed-over shape, if one arrived since the last take; returns whether

@@ -1,0 +1,72 @@
+#include "gui/mod/ModUnitFactory.h"
+
+#include "gui/mod/Mod_PlaceholderPanel.h"
+
+namespace ModUnitFactory
+{
+namespace
+{
+using Look = Mod_UnitPanelBase::UnitLook;
+using Maker = std::unique_ptr<Mod_UnitPanelBase> (*) (int modId, ModDataHandler&, const Look&);
+using T = QoVorbel4_ColorTheme;
+
+/** A type's own panel builds its frame itself; its row's look is for the placeholder only. */
+template <typename Panel>
+std::unique_ptr<Mod_UnitPanelBase> own (int modId, ModDataHandler& data, const Look&)
+{
+    return std::make_unique<Panel> (modId, data);
+}
+
+std::unique_ptr<Mod_UnitPanelBase> placeholder (int modId, ModDataHandler& data, const Look& look)
+{
+    return std::make_unique<Mod_PlaceholderPanel> (modId, data, look);
+}
+
+/** One row per modulator type. A type's panel replaces `placeholder` by `own<ItsPanel>`. */
+struct UnitType
+{
+    int firstModId, lastModId;
+    const char* titleStem;   ///< followed by the unit's number within its type
+    T::ColourIndex colour;
+    float widthFactor;
+    const char* presetExtension;
+    bool hasPresets;
+    Maker make;
+};
+
+const UnitType unitTypes[] {
+    { 0, 7, "LFO", T::lfoColour, 1.0f, ".mlfo", true, placeholder },
+    { 8, 11, "RND", T::rndColour, 0.8f, ".mrnd", true, placeholder },
+    { 12, 15, "ENVF", T::envfColour, 0.75f, ".menvf", true, placeholder },
+    { 16, 19, "XY", T::xyColour, 0.7f, ".mxy", true, placeholder },
+    { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, placeholder },
+    { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, placeholder },
+    { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, placeholder },
+    { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, placeholder },
+    { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },
+    { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, placeholder },
+};
+
+juce::String titleOf (const UnitType& type, int modId)
+{
+    const auto index = modId - type.firstModId;
+    // The two macro units hold macros 1 to 4 and 5 to 8.
+    if (type.firstModId == 40)
+        return index == 0 ? "MCR1-4" : "MCR5-8";
+    return juce::String (type.titleStem) + juce::String (index + 1);
+}
+} // namespace
+
+std::unique_ptr<Mod_UnitPanelBase> makePanel (int modId, ModDataHandler& data)
+{
+    for (const auto& type : unitTypes)
+        if (modId >= type.firstModId && modId <= type.lastModId)
+        {
+            const juce::SharedResourcePointer<QoVorbel4_ColorTheme> theme;
+            const Look look { titleOf (type, modId), theme->colour[(size_t) type.colour], type.widthFactor,
+                              type.presetExtension, type.hasPresets };
+            return type.make (modId, data, look);
+        }
+    return nullptr;
+}
+} // namespace ModUnitFactory

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/GuiFakes.h"
+#include "gui/editor/EditorTestSupport.h"
+#include "gui/mod/Mod_CenterContent.h"
+#include "gui/mod/Mod_MainPanel.h"
+
+#include <vector>
+
+namespace qoguitest
+{
+/** The modulation rack of a real editor over a real processor (trees, data model, undo). */
+struct ModRack
+{
+    OpenEditor open;
+    Mod_MainPanel& frame = open.editor->getMainPanel()->getModRack();
+    Mod_CenterContent& content = frame.getContent();
+    juce::ValueTree modTree = open.processor.modmain;
+    juce::UndoManager& undo = open.processor.undoManager;
+
+    juce::String text() const { return content.getRackText(); }
+    void setText (const juce::String& s) { modTree.setProperty (Mod_CenterContent::rackOrderId, s, nullptr); }
+
+    std::vector<int> ids() const
+    {
+        std::vector<int> result;
+        for (auto* unit : content.getUnits())
+            result.push_back (unit->modId);
+        return result;
+    }
+
+    /** Adds units at the end, each as its own gesture, and saves at once. */
+    void add (std::initializer_list<int> modIds)
+    {
+        for (int id : modIds)
+        {
+            content.addModule (id, content.getUnits().size());
+            content.saveRackState();
+        }
+    }
+
+    void waitMs (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+};
+} // namespace qoguitest
