@@ -33,6 +33,7 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     editorBg.toBack();
 
     mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher);
+    mainPanel->buildFilterSection (p.apvts, p.filtermain, attacher, p.filterEngineData);
     addAndMakeVisible (*mainPanel);
 
     // A stored factor that is no number opens at the smallest scale.

@@ -1,0 +1,83 @@
+#include "gui/filter/FilterPanelStyle.h"
+
+namespace FilterPanelStyle
+{
+void setUpKnob (juce::Component& parent, QoModulatableKnob& knob, const QoVorbel4_ColorTheme& theme,
+                juce::LookAndFeel& laf, const KnobRow& row)
+{
+    using C = QoVorbel4_ColorTheme;
+    const auto& c = theme.colour;
+    parent.addAndMakeVisible (knob);
+
+    auto& value = knob.valueSlider;
+    value.setName (row.caption);
+    knob.setBgColor (c[C::knobBg]);
+    value.setColour (juce::Slider::textBoxTextColourId, c[C::filterKnobText]);
+    if (knob.labelMode == 1)
+        knob.label.setColour (juce::Label::textColourId, c[C::filterKnobText]);
+    value.setColour (juce::Slider::thumbColourId, c[C::filterKnobThumb]);
+    setSlotOutline (knob, c[C::filterKnobOutline]);
+    knob.slotSizeFactor = 0.25f;
+    knob.resized();
+
+    value.setLookAndFeel (&laf);
+    value.setColour (juce::Slider::rotarySliderOutlineColourId, c[C::accent]);
+    value.setColour (juce::Slider::textBoxBackgroundColourId, c[C::filterKnobValueBg]);
+    value.getProperties().set ("fontface", "Medium");
+    value.getProperties().set ("fontsize", row.fontSize);
+    value.setVelocityModeParameters (1.0, 1, theme.number[C::velocityOffsetNumber], true,
+                                     juce::ModifierKeys::ctrlAltCommandModifiers);
+    value.setTooltip (row.tooltip);
+}
+
+void setSlotOutline (QoModulatableKnob& knob, juce::Colour colour)
+{
+    for (int k = 0; k < juce::jlimit (0, QoModulatableKnob::maxSlots, knob.numSlots); ++k)
+    {
+        auto& slot = knob.slots[(size_t) k];
+        slot.depthKnob.setColour (juce::Slider::rotarySliderOutlineColourId, colour);
+        slot.thumbColour = colour;
+    }
+}
+
+void hookSlots (QoModulatableKnob& knob)
+{
+    for (int k = 0; k < juce::jlimit (0, QoModulatableKnob::maxSlots, knob.numSlots); ++k)
+        knob.slots[(size_t) k].setListenerIfNotYet();
+}
+
+void setUpCaption (juce::Component& parent, juce::Label& label, juce::LookAndFeel& laf, const juce::String& text,
+                   juce::Colour textColour, double fontSize, const juce::String& fontFace)
+{
+    parent.addAndMakeVisible (label);
+    label.setLookAndFeel (&laf);
+    label.setText (text, juce::dontSendNotification);
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::textColourId, textColour);
+    label.getProperties().set ("fontsize", fontSize);
+    label.getProperties().set ("fontface", fontFace);
+}
+
+void setUpPowerButton (juce::Component& parent, juce::TextButton& button, juce::LookAndFeel& laf,
+                       const juce::String& tooltip, juce::Colour on, juce::Colour off, juce::Colour iconOff,
+                       juce::Colour iconOn)
+{
+    parent.addAndMakeVisible (button);
+    button.setButtonText ("power");
+    button.setLookAndFeel (&laf);
+    button.setClickingTogglesState (true);
+    button.setTooltip (tooltip);
+    button.setColour (juce::TextButton::buttonOnColourId, on);
+    button.setColour (juce::TextButton::buttonColourId, off);
+    button.setColour (juce::TextButton::textColourOffId, iconOff);
+    button.setColour (juce::TextButton::textColourOnId, iconOn);
+    button.getProperties().set ("svgname", "power");
+    button.getProperties().set ("scale", (double) 0.85f);
+}
+
+juce::String colourText (juce::Colour colour)
+{
+    return juce::String::toHexString ((int) colour.getARGB());
+}
+} // namespace FilterPanelStyle
