@@ -30,6 +30,34 @@ void setUpKnob (juce::Component& parent, QoModulatableKnob& knob, const QoVorbel
     value.setTooltip (row.tooltip);
 }
 
+void setUpNumberBoxKnob (juce::Component& parent, QoModulatableKnob& knob, const QoVorbel4_ColorTheme& theme,
+                         juce::LookAndFeel& laf, const juce::String& name, const juce::String& tooltip)
+{
+    using C = QoVorbel4_ColorTheme;
+    const auto& c = theme.colour;
+    parent.addAndMakeVisible (knob);
+
+    auto& value = knob.valueSlider;
+    value.setName (name);
+    knob.setBgColor (c[4]);
+    value.setColour (juce::Slider::textBoxTextColourId, c[C::valueBoxText]);
+    value.setColour (juce::Slider::thumbColourId, c[C::accent].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
+    setSlotOutline (knob, c[4].darker (0.3f));
+    knob.numSlots = 2;
+    knob.slotsBeside = 0;
+    knob.isNumberBox = true;
+    knob.resized();
+
+    value.setLookAndFeel (&laf);
+    value.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+    value.setColour (juce::Slider::textBoxBackgroundColourId, c[C::valueBoxBg]);
+    value.getProperties().set ("fontface", "Medium");
+    value.getProperties().set ("fontsize", (double) 0.7f);
+    value.setVelocityModeParameters (1.0, 1, theme.number[C::velocityOffsetNumber], true,
+                                     juce::ModifierKeys::ctrlAltCommandModifiers);
+    value.setTooltip (tooltip);
+}
+
 void setSlotOutline (QoModulatableKnob& knob, juce::Colour colour)
 {
     for (int k = 0; k < juce::jlimit (0, QoModulatableKnob::maxSlots, knob.numSlots); ++k)

@@ -24,6 +24,14 @@ struct KnobRow
 void setUpKnob (juce::Component& parent, QoModulatableKnob&, const QoVorbel4_ColorTheme&, juce::LookAndFeel&,
                 const KnobRow&);
 
+/** The 3BP sub-panels' number-box knob: made visible in parent, named, background theme colour
+    4, text theme colour 15, thumb theme colour 3 brighter(0.5) at alpha 0x1a, slot outlines
+    theme colour 4 darker(0.3), two slots under a wide box, the number-box look-and-feel with the
+    up-down cursor, box background theme colour 14, "Medium" at 0.7, the theme's velocity offset
+    and the tooltip. */
+void setUpNumberBoxKnob (juce::Component& parent, QoModulatableKnob&, const QoVorbel4_ColorTheme&, juce::LookAndFeel&,
+                         const juce::String& name, const juce::String& tooltip);
+
 /** The depth knob of every used slot takes colour as its outline and the slot keeps it. */
 void setSlotOutline (QoModulatableKnob&, juce::Colour colour);
 

@@ -19,10 +19,12 @@ Filter_MainPanel::Filter_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
                                     QoParamAttacher& attacher, FilterEngineData& data, const PageFactory& makeOtherPage)
     : bgPanel (theme->colour[1]),
       svfPanel (apvts, tree, attacher, data),
+      resoPanel (apvts, tree, attacher, data),
       dualPanel (apvts, tree, attacher, data),
       panLevPanel (tree)
 {
     pages[0] = &svfPanel;
+    pages[1] = &resoPanel;
     pages[2] = &dualPanel;
     for (int type = 0; type < numTypes; ++type)
     {

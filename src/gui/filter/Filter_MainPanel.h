@@ -5,6 +5,7 @@
 #include "gui/filter/Filter_DualPanel.h"
 #include "gui/filter/Filter_MainBgPanel.h"
 #include "gui/filter/Filter_PanLevPanel.h"
+#include "gui/filter/Filter_ResoPanel.h"
 #include "gui/filter/Filter_SvfPanel.h"
 #include "gui/filter/Filter_TypePage.h"
 #include "gui/laf/QoCLAF_Numboxes.h"
@@ -64,6 +65,7 @@ public:
 
     Filter_TypePage& getPage (int type) const { return *pages[(size_t) type]; }
     Filter_SvfPanel& getSvfPanel() noexcept { return svfPanel; }
+    Filter_ResoPanel& getResoPanel() noexcept { return resoPanel; }
     Filter_DualPanel& getDualPanel() noexcept { return dualPanel; }
     juce::TextButton& getPowerButton() noexcept { return powerButton; }
     FilterTypeButton& getTypeButton() noexcept { return typeButton; }
@@ -84,6 +86,7 @@ private:
     FilterTypeButton typeButton { false };
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
     Filter_SvfPanel svfPanel;
+    Filter_ResoPanel resoPanel;
     Filter_DualPanel dualPanel;
     std::array<std::unique_ptr<Filter_TypePage>, numTypes> otherPages;
     std::array<Filter_TypePage*, numTypes> pages {};
