@@ -92,14 +92,15 @@ Filter_DualPanel::Filter_DualPanel (juce::AudioProcessorValueTreeState& apvts, j
     displayBg.toBack();
 
     setAttachment (apvts, attacher);
-    for (int i = 0; i < 2; ++i)
-        powerButtonClicked (i);
 
+    // Added last, so they lie above every other child; in SVF mode the strip rules hide them.
     for (auto& box : poleBoxes)
         setUpPoleBox (box);
     for (int i = 0; i < 2; ++i)
         sliderAttachments[(size_t) i] = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
             apvts, poleIds[(size_t) i], poleBoxes[(size_t) i]);
+    for (int i = 0; i < 2; ++i)
+        powerButtonClicked (i);
 }
 
 Filter_DualPanel::~Filter_DualPanel()
