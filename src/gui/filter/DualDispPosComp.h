@@ -31,10 +31,6 @@ public:
     const int id;
     MyConstrainer2 constrainer;
 
-    const juce::DrawablePath& getBody() const noexcept { return body; }
-    const juce::DrawablePath& getDigit() const noexcept { return digit; }
-    const juce::DrawablePath& getRing() const noexcept { return ring; }
-
 private:
     juce::DrawablePath body, digit, ring;
     juce::Path digitOutline;

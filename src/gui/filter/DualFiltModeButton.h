@@ -15,8 +15,6 @@ public:
 
     void resized() override;
 
-    int getFilterIndex() const noexcept { return filterIndex; }
-
 private:
     void indexClicked() override;
     void followBoundValue() override;

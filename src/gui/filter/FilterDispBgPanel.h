@@ -24,8 +24,6 @@ public:
     /** Rebuilds the six grid paths for the current size. */
     void rebuildGrid();
 
-    const juce::DrawablePath& getGridPath (GridPath p) const { return gridPaths[(size_t) p]; }
-
 private:
     juce::SharedResourcePointer<QoVorbel4_ColorTheme> theme;
     const juce::Colour bgColour;

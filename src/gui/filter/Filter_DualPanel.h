@@ -58,7 +58,6 @@ public:
     juce::Slider& getPoleBox (int filter) noexcept { return poleBoxes[(size_t) filter]; }
     juce::Label& getCaption (int filter) noexcept { return captions[(size_t) filter]; }
     Filter_DualDispPanel& getDisplay() noexcept { return display; }
-    DualDispBgPanel& getDisplayPlate() noexcept { return displayBg; }
 
 private:
     void setAttachment (juce::AudioProcessorValueTreeState&, QoParamAttacher&);

@@ -6,6 +6,8 @@
 #include "gui/filter/FilterSectionEngine.h"
 #include "gui/filter/Filter_SvfPanel.h"
 
+#include <algorithm>
+
 Filter_SvfDispPanel::Filter_SvfDispPanel (FilterEngineData& data)
     : engineData (data)
 {
@@ -46,6 +48,9 @@ void Filter_SvfDispPanel::copyCoefficients (bool onlyNew)
     {
         display.takeShown (coefs);
         coefs = display.getShown();
+        // All zero: the engine has posted nothing yet.
+        if (std::all_of (coefs.begin(), coefs.end(), [] (float c) { return c == 0.0f; }))
+            return;
     }
 
     displayCoefficients.assign (coefs.begin(), coefs.end());

@@ -31,7 +31,6 @@ public:
     QoModulatableKnob& getKnob (Knob k) noexcept { return knobs[(size_t) k]; }
     Filter_SvfDispPanel& getDisplay() noexcept { return dispPanel; }
     Filter_SvfCtrlPanel& getCtrlPanel() noexcept { return ctrlPanel; }
-    FilterDispBgPanel& getDisplayPlate() noexcept { return bgPanel; }
 
 private:
     juce::SharedResourcePointer<QoCLAF_NormKnobNoBg> knobLaf;

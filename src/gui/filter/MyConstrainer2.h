@@ -9,7 +9,6 @@ class MyConstrainer2 : public juce::ComponentBoundsConstrainer
 {
 public:
     void setAllowedArea (juce::Rectangle<int> area) noexcept { allowedArea = area; }
-    juce::Rectangle<int> getAllowedArea() const noexcept { return allowedArea; }
 
     void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
                       const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,

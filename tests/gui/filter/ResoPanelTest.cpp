@@ -49,6 +49,12 @@ TEST_F (ResoPanelTest, TheRangeReadsAsItsEndFrequencies)
     EXPECT_FALSE (reso().getFreqRangeReadout().getPath().isEmpty());
 }
 
+TEST_F (ResoPanelTest, SmoothAndSpreadReadAsWholePercents)
+{
+    EXPECT_EQ (reso().getSmoothKnob().valueSlider.getTextFromValue (0.3), "30%");
+    EXPECT_EQ (reso().getSpreadKnob().valueSlider.getTextFromValue (0.5), "50");
+}
+
 TEST_F (ResoPanelTest, TheReadoutDimsWithTheSection)
 {
     setParam ("A0_a0", 0.0f);
@@ -85,6 +91,7 @@ TEST_F (ResoPanelTest, RecalledRoutingIsClampedAndTheRangeLandsExactly)
     child.setProperty ("A2_w0", 0.6, nullptr);
     child.setProperty ("A2_x0", 0.9, nullptr);
     child.setProperty ("A2_u0", "0.75", nullptr);
+    child.setProperty ("A2_n0", 1, nullptr);
     reso().loadStateFromVt (child);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
 
@@ -94,7 +101,10 @@ TEST_F (ResoPanelTest, RecalledRoutingIsClampedAndTheRangeLandsExactly)
     EXPECT_NEAR ((double) tree["A2_x0"], 0.9, 1e-6);
     EXPECT_NEAR ((double) tree["A2_u0"], 0.75, 1e-6);
     EXPECT_EQ ((int) tree["A2_b1"], 0);
+    EXPECT_EQ (reso().getBpModPanel().slots[0].getSource(), 0);
     EXPECT_EQ ((int) tree["A2_p1"], 0);
+    EXPECT_TRUE (reso().getDrivePosButton().getToggleState());
+    EXPECT_FLOAT_EQ (param ("A2_n0"), 1.0f);
     EXPECT_NEAR (param ("A2_b0"), 0.33f, 1e-6f);
     EXPECT_NEAR (param ("A2_m0"), 0.3f, 1e-6f);
 }
