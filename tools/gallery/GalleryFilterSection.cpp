@@ -11,17 +11,6 @@
 
 namespace
 {
-GallerySheet::Drawing picture (juce::Image image)
-{
-    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (1.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
-}
-
 /** What the three engines would post for a resonant, moving setting. */
 void postEngineValues (Filter_EngineHandler& unit)
 {
@@ -62,6 +51,7 @@ void pollDisplays (Filter_MainPanel& section)
 void fillFilterSection (GallerySheet& sheet)
 {
     sheet = GallerySheet ("filtersection", 880, 350, 2);
+    const ScopedScratchHome home;
 
     QOVorbel4AudioProcessor processor;
     processor.windowScaleFactor = 1.0f;
@@ -84,7 +74,7 @@ void fillFilterSection (GallerySheet& sheet)
     const auto shot = [&] (const juce::String& caption) {
         postEngineValues (*unit);
         pollDisplays (*section);
-        sheet.addDrawing (caption, picture (section->createComponentSnapshot (section->getLocalBounds())));
+        sheet.addDrawing (caption, fittedPicture (section->createComponentSnapshot (section->getLocalBounds())));
     };
 
     const char* names[] = { "SVF", "3BP", "Dual", "Xover (stand-in)" };

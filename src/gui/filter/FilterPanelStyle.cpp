@@ -104,6 +104,21 @@ void setUpPowerButton (juce::Component& parent, juce::TextButton& button, juce::
     button.getProperties().set ("scale", (double) 0.85f);
 }
 
+std::pair<int, int> layOutTitleColumn (juce::Label& title, juce::DrawablePath& separator, int W, int H)
+{
+    const int W1 = W - juce::jmin (W, juce::jlimit (1, 16, part (W, 0.03f)));
+    const int tw = part (W1, 0.08f);
+    title.setBounds (1, 1, tw, H);
+    const int g2 = juce::jmin (W1 - tw, juce::jlimit (1, 16, part (W1 - tw, 0.03f)));
+    juce::Path line;
+    line.addRectangle ((float) (tw + g2 + 1), 1.0f, 1.0f, (float) H);
+    separator.setPath (line);
+
+    const int R = W1 - tw - g2;
+    const int lg = juce::jmin (R, juce::jlimit (1, 16, part (R, 0.05f)));
+    return { 1 + tw + g2 + lg, R - lg };
+}
+
 juce::String colourText (juce::Colour colour)
 {
     return juce::String::toHexString ((int) colour.getARGB());

@@ -48,6 +48,11 @@ void setUpCaption (juce::Component& parent, juce::Label&, juce::LookAndFeel&, co
 void setUpPowerButton (juce::Component& parent, juce::TextButton&, juce::LookAndFeel&, const juce::String& tooltip,
                        juce::Colour on, juce::Colour off, juce::Colour iconOff, juce::Colour iconOn);
 
+/** The left edge of the 3BP's LFO and envelope panels, inside a W × H area at (1, 1): the
+    vertical title across the first 8 % of the width (after a gap kept free at the right), then a
+    1-pixel separator line after a gap, then a left gap. Returns the x and width of the rest. */
+std::pair<int, int> layOutTitleColumn (juce::Label& title, juce::DrawablePath& separator, int W, int H);
+
 /** A colour as a component property holds it: lower-case ARGB hex without prefix. */
 juce::String colourText (juce::Colour);
 

@@ -77,19 +77,9 @@ void Filter_ResoEnvCtrlPanel::resized()
     const int W = juce::jmax (getWidth() - 2, 0);
     const int H = juce::jmax (getHeight() - 2, 0);
 
-    const int W1 = W - juce::jmin (W, juce::jlimit (1, 16, part (W, 0.03f)));
-    const int tw = part (W1, 0.08f);
-    title.setBounds (1, 1, tw, H);
-    const int g2 = juce::jmin (W1 - tw, juce::jlimit (1, 16, part (W1 - tw, 0.03f)));
-    juce::Path line;
-    line.addRectangle ((float) (tw + g2 + 1), 1.0f, 1.0f, (float) H);
-    separator.setPath (line);
-
-    const int R = W1 - tw - g2;
-    const int lg = juce::jmin (R, juce::jlimit (1, 16, part (R, 0.05f)));
+    const auto [cx, C] = FilterPanelStyle::layOutTitleColumn (title, separator, W, H);
     const int tm = juce::jmin (H, juce::jlimit (1, 14, part (H, 0.03f)));
-    const int C = R - lg, Hc = H - tm;
-    const int cx = 1 + tw + g2 + lg, cy = 1 + tm;
+    const int Hc = H - tm, cy = 1 + tm;
 
     const int rowH = part (Hc, 0.495f);
     const int colW = part (C, 0.48f);
