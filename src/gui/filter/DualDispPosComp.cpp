@@ -1,19 +1,13 @@
 #include "gui/filter/DualDispPosComp.h"
 
 #include "gui/filter/Filter_DualDispPanel.h"
+#include "gui/filter/FilterPanelStyle.h"
 
 namespace
 {
 bool opensMenu (const juce::MouseEvent& e)
 {
     return e.mods.isRightButtonDown() || e.mods.isCtrlDown();
-}
-
-juce::Path stroked (const juce::Path& p, float width)
-{
-    juce::Path out;
-    juce::PathStrokeType (width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (out, p);
-    return out;
 }
 } // namespace
 
@@ -97,11 +91,11 @@ void DualDispPosComp::createPath()
     {
         body.setPath (e);
         digit.setFill (juce::Colour (0xff202020));
-        ring.setPath (stroked (e, juce::jlimit (1.0f, 2.0f, 0.1f * h)));
+        ring.setPath (FilterPanelStyle::strokeOutline (e, juce::jlimit (1.0f, 2.0f, 0.1f * h)));
     }
     else
     {
-        body.setPath (stroked (e, 1.0f));
+        body.setPath (FilterPanelStyle::strokeOutline (e, 1.0f));
         digit.setFill (handleColour);
         ring.setPath ({});
     }

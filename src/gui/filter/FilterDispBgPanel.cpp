@@ -1,5 +1,7 @@
 #include "gui/filter/FilterDispBgPanel.h"
 
+#include "gui/filter/FilterPanelStyle.h"
+
 namespace
 {
 /** Positions along the width: 25 Hz, 40 .. 90 Hz, 200 .. 900 Hz and 2 .. 9 kHz. */
@@ -11,13 +13,6 @@ constexpr std::array<float, 23> minorFractions { 0.0001066289f, 0.070363283f, 0.
                                                  0.84358197f,   0.86357296f,  0.88120615f };
 /** 100 Hz, 1 kHz and 10 kHz. */
 constexpr std::array<float, 3> majorFractions { 0.20755371f, 0.55226839f, 0.89698088f };
-
-juce::Path strokedLines (const juce::Path& lines, float thickness)
-{
-    juce::Path out;
-    juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (out, lines);
-    return out;
-}
 
 template <size_t N>
 juce::Path verticals (const std::array<float, N>& fractions, float w, float h)
@@ -80,11 +75,11 @@ void FilterDispBgPanel::rebuildGrid()
         d.setFill (fill);
     };
     set (frame, frameShape, theme->colour[QoVorbel4_ColorTheme::accent].darker (4.0f));
-    set (border, strokedLines (frameShape, 0.5f), juce::Colour (0xff050505));
-    set (levelLines, strokedLines (levels, 0.4f), juce::Colour (0xff505050));
-    set (minorLines, strokedLines (verticals (minorFractions, w, h), 0.3f), juce::Colour (0xff505050));
-    set (majorLines, strokedLines (verticals (majorFractions, w, h), 0.6f), juce::Colour (0xff636363));
-    set (centreLine, strokedLines (centre, 0.65f), juce::Colour (0xff636363));
+    set (border, FilterPanelStyle::strokeOutline (frameShape, 0.5f), juce::Colour (0xff050505));
+    set (levelLines, FilterPanelStyle::strokeOutline (levels, 0.4f), juce::Colour (0xff505050));
+    set (minorLines, FilterPanelStyle::strokeOutline (verticals (minorFractions, w, h), 0.3f), juce::Colour (0xff505050));
+    set (majorLines, FilterPanelStyle::strokeOutline (verticals (majorFractions, w, h), 0.6f), juce::Colour (0xff636363));
+    set (centreLine, FilterPanelStyle::strokeOutline (centre, 0.65f), juce::Colour (0xff636363));
 
     for (auto& d : gridPaths)
         gridComposite.addAndMakeVisible (d);

@@ -119,6 +119,13 @@ std::pair<int, int> layOutTitleColumn (juce::Label& title, juce::DrawablePath& s
     return { 1 + tw + g2 + lg, R - lg };
 }
 
+juce::Path strokeOutline (const juce::Path& path, float width, juce::PathStrokeType::JointStyle joints)
+{
+    juce::Path out;
+    juce::PathStrokeType (width, joints, juce::PathStrokeType::butt).createStrokedPath (out, path);
+    return out;
+}
+
 juce::String colourText (juce::Colour colour)
 {
     return juce::String::toHexString ((int) colour.getARGB());

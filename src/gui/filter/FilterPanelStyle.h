@@ -53,6 +53,11 @@ void setUpPowerButton (juce::Component& parent, juce::TextButton&, juce::LookAnd
     1-pixel separator line after a gap, then a left gap. Returns the x and width of the rest. */
 std::pair<int, int> layOutTitleColumn (juce::Label& title, juce::DrawablePath& separator, int W, int H);
 
+/** The outline of path stroked width wide (butt ends), as a shape to fill: the filter editors
+    draw every line this way. */
+juce::Path strokeOutline (const juce::Path& path, float width,
+                          juce::PathStrokeType::JointStyle joints = juce::PathStrokeType::mitered);
+
 /** A colour as a component property holds it: lower-case ARGB hex without prefix. */
 juce::String colourText (juce::Colour);
 

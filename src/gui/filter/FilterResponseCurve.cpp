@@ -1,5 +1,7 @@
 #include "gui/filter/FilterResponseCurve.h"
 
+#include "gui/filter/FilterPanelStyle.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
@@ -48,9 +50,6 @@ juce::Path build (const float* c, float w, float h, float strokeWidth)
         t += pointStep;
     }
 
-    juce::Path outline;
-    juce::PathStrokeType (strokeWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
-        .createStrokedPath (outline, line);
-    return outline.createPathWithRoundedCorners (16.0f);
+    return FilterPanelStyle::strokeOutline (line, strokeWidth).createPathWithRoundedCorners (16.0f);
 }
 } // namespace FilterResponseCurve

@@ -19,7 +19,7 @@ const char* const resoTip = "Sets the resonance level";
 const char* const morphTip = "Morphs the filter type between LP-BP-HP";
 const char* const driveTip = "Sets the drive amount";
 
-const std::array<DualKnobRow, Filter_DualPanel::numKnobs> knobRows { {
+const std::array<DualKnobRow, Filter_DualPanel::numKnobs> dualKnobRows { {
     { { "Cutoff", 1.4, cutoffTip }, "A3_d", 1.0f },
     { { "Reso", 1.4, resoTip }, "A3_e", 0.0f },
     { { "Morph", 1.4, morphTip }, "A3_f", 0.0f },
@@ -38,7 +38,7 @@ const std::array<const char*, 2> typeIds { "A3_c0", "A3_j0" };
 const std::array<const char*, 2> poleIds { "A3_s0", "A3_t0" };
 const std::array<juce::uint32, 2> captionColours { 0xff48bbef, 0xfffff462 };
 
-juce::Path rounded (juce::Rectangle<float> r, float corner)
+juce::Path roundedPlate (juce::Rectangle<float> r, float corner)
 {
     juce::Path p;
     p.addRoundedRectangle (r, corner);
@@ -67,7 +67,7 @@ Filter_DualPanel::Filter_DualPanel (juce::AudioProcessorValueTreeState& apvts, j
 
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        FilterPanelStyle::setUpKnob (*this, knobs[i], *theme, *knobLaf, knobRows[i].look);
+        FilterPanelStyle::setUpKnob (*this, knobs[i], *theme, *knobLaf, dualKnobRows[i].look);
         if ((int) i < offsetKnob)
         {
             knobs[i].setBgColor (c[4]);
@@ -155,7 +155,7 @@ void Filter_DualPanel::setUpPoleBox (juce::Slider& box)
 void Filter_DualPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts, QoParamAttacher& attacher)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].setAttachments (apvts, stateTree, attacher, knobRows[i].head);
+        knobs[i].setAttachments (apvts, stateTree, attacher, dualKnobRows[i].head);
 
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
     buttonAttachments[power1] = std::make_unique<ButtonAttachment> (apvts, powerIds[0], buttons[power1]);
@@ -243,7 +243,7 @@ void Filter_DualPanel::loadStateFromVt (juce::ValueTree child)
 
     bothCutoffKnob.initKnobUnit (read (child, "A3_r0", 0.5f));
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].initKnobUnit (read (child, juce::String (knobRows[i].head) + "0", knobRows[i].recallDefault));
+        knobs[i].initKnobUnit (read (child, juce::String (dualKnobRows[i].head) + "0", dualKnobRows[i].recallDefault));
 
     setToggle (buttons[power1], read (child, powerIds[0], 0.5f));
     setToggle (buttons[power2], read (child, powerIds[1], 0.5f));
@@ -292,9 +292,9 @@ void Filter_DualPanel::resized()
     std::array<juce::Path, 2> outlines;
     for (size_t i = 0; i < 2; ++i)
     {
-        const auto frame = rounded (juce::Rectangle<int> (frameX[i], fy, frameW[i], sh).toFloat(), 3.0f);
+        const auto frame = roundedPlate (juce::Rectangle<int> (frameX[i], fy, frameW[i], sh).toFloat(), 3.0f);
         fills.addPath (frame);
-        juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outlines[i], frame);
+        outlines[i] = FilterPanelStyle::strokeOutline (frame, 0.5f);
     }
     stripFill.setPath (fills);
     stripFill.setFill (theme->colour[4]);

@@ -161,9 +161,7 @@ void Filter_MainPanel::resized()
     frame.addRoundedRectangle (F, 2.0f);
     paths[Filter_MainBgPanel::frame].setPath (frame);
     paths[Filter_MainBgPanel::frame].setFill (c[5]);
-    juce::Path outline;
-    juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, frame);
-    paths[Filter_MainBgPanel::frameOutline].setPath (outline);
+    paths[Filter_MainBgPanel::frameOutline].setPath (FilterPanelStyle::strokeOutline (frame, 0.5f));
     paths[Filter_MainBgPanel::frameOutline].setFill (c[5].brighter (0.9f));
 
     auto I = juce::Rectangle<int> (juce::roundToInt (F.getX()), juce::roundToInt (F.getY()), juce::roundToInt (F.getWidth()),

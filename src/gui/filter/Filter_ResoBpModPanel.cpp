@@ -1,5 +1,7 @@
 #include "gui/filter/Filter_ResoBpModPanel.h"
 
+#include "gui/filter/FilterPanelStyle.h"
+
 Filter_ResoBpModPanel::Filter_ResoBpModPanel()
 {
     using C = QoVorbel4_ColorTheme;
@@ -56,9 +58,7 @@ void Filter_ResoBpModPanel::resized()
     connectors.lineTo (boxX + boxW, midY);
     connectors.startNewSubPath (centre (1), 2.0f);
     connectors.lineTo (centre (1), boxY);
-    juce::Path stroked;
-    juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (stroked, connectors);
-    p.addPath (stroked);
+    p.addPath (FilterPanelStyle::strokeOutline (connectors, 1.0f));
     diagram.setPath (p);
 
     const int Wr = juce::jmax (juce::roundToInt (boxW), 2);

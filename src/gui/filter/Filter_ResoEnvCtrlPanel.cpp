@@ -20,7 +20,7 @@ struct EnvKnobRow
 
 juce::String wholePercentText (double v) { return FilterValueTexts::wholePercent (v, false); }
 
-const std::array<EnvKnobRow, Filter_ResoEnvCtrlPanel::numKnobs> rows { {
+const std::array<EnvKnobRow, Filter_ResoEnvCtrlPanel::numKnobs> envKnobRows { {
     { "Attack", "Sets the attack time", "A2_s", 0.0f, false, wholePercentText },
     { "Release", "Sets the release time", "A2_t", 0.3f, false, wholePercentText },
     { "InGain", "Sets the input gain", "A2_u", 0.5f, true, FilterValueTexts::signedDecibels },
@@ -38,9 +38,9 @@ Filter_ResoEnvCtrlPanel::Filter_ResoEnvCtrlPanel()
 
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        FilterPanelStyle::setUpCaption (*this, labels[i], *labelLaf, rows[i].caption, c[3], (double) 0.9f, "Regular");
+        FilterPanelStyle::setUpCaption (*this, labels[i], *labelLaf, envKnobRows[i].caption, c[3], (double) 0.9f, "Regular");
         labels[i].setJustificationType (juce::Justification::centredLeft);
-        FilterPanelStyle::setUpNumberBoxKnob (*this, knobs[i], *theme, *numboxLaf, rows[i].caption, rows[i].tooltip);
+        FilterPanelStyle::setUpNumberBoxKnob (*this, knobs[i], *theme, *numboxLaf, envKnobRows[i].caption, envKnobRows[i].tooltip);
     }
 }
 
@@ -58,10 +58,10 @@ void Filter_ResoEnvCtrlPanel::setAttachment (juce::ValueTree tree, QoParamAttach
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         auto& value = knobs[i].valueSlider;
-        knobs[i].prepareParams (tree, attacher, rows[i].head, rows[i].defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
-        if (rows[i].bipolar)
+        knobs[i].prepareParams (tree, attacher, envKnobRows[i].head, envKnobRows[i].defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
+        if (envKnobRows[i].bipolar)
             value.getProperties().set ("biflag", 1.0);
-        value.textFromValueFunction = rows[i].text;
+        value.textFromValueFunction = envKnobRows[i].text;
         value.updateText();
     }
 }
@@ -69,7 +69,7 @@ void Filter_ResoEnvCtrlPanel::setAttachment (juce::ValueTree tree, QoParamAttach
 void Filter_ResoEnvCtrlPanel::loadStateFromVt (const juce::ValueTree& child)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].initKnobUnit (FilterStateRecall::read (child, juce::String (rows[i].head) + "0", rows[i].defaultValue));
+        knobs[i].initKnobUnit (FilterStateRecall::read (child, juce::String (envKnobRows[i].head) + "0", envKnobRows[i].defaultValue));
 }
 
 void Filter_ResoEnvCtrlPanel::resized()

@@ -16,7 +16,7 @@ double normToFreq (double x)
     return (double) std::exp (3.912023f + 5.9915147f * (float) x);
 }
 
-int clampedPart (int a, float f, int lo, int hi) { return juce::jlimit (lo, hi, part (a, f)); }
+int partWithin (int a, float f, int lo, int hi) { return juce::jlimit (lo, hi, part (a, f)); }
 } // namespace
 
 Filter_ResoPanel::Filter_ResoPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree tree,
@@ -265,35 +265,35 @@ void Filter_ResoPanel::resized()
     const int W = getWidth(), H = getHeight();
 
     // Columns.
-    const int m1 = clampedPart (W, 0.009f, 1, 12);
+    const int m1 = partWithin (W, 0.009f, 1, 12);
     const int iw = juce::jmax (W - 2 * m1, 0);
     const int L = juce::jmin (iw, part (iw, 0.22f));
     const int R = juce::jmin (iw - L, part (L, 0.55f));
     const int C0 = iw - L - R;
-    const int m2 = clampedPart (C0, 0.035f, 1, 12);
+    const int m2 = partWithin (C0, 0.035f, 1, 12);
     const int C = juce::jmax (C0 - 2 * m2, 0);
-    const int e = juce::jmin (C, clampedPart (L, 0.05f, 1, 12));
+    const int e = juce::jmin (C, partWithin (L, 0.05f, 1, 12));
     const int xc = m1 + L + m2 + e;
     const int Cw = C - e;
     const int xr = m1 + iw - R;
 
     // Rows.
     const int Hh = juce::jmax (H, 2) - 2;
-    const int m3 = clampedPart (Hh, 0.03f, 1, 14);
+    const int m3 = partWithin (Hh, 0.03f, 1, 14);
     const int yb = part (Hh, 0.99f);
     const int top = juce::jmin (yb, m3 + 1);
     const int U = yb - top;
 
     // Left column: the LFO box above the envelope box.
     const int B1 = juce::jmin (U, part (U, 0.5f));
-    const int g = juce::jmin (U - B1, clampedPart (U - B1, 0.05f, 1, 12));
+    const int g = juce::jmin (U - B1, partWithin (U - B1, 0.05f, 1, 12));
     const int B2 = U - B1 - g;
     juce::Path boxes;
     boxes.addRoundedRectangle ((float) m1, (float) top, (float) L, (float) B1, 2.0f);
     boxes.addRoundedRectangle ((float) m1, (float) (top + B1 + g), (float) L, (float) B2, 2.0f);
     panelBoxes.setPath (boxes);
     panelBoxes.setFill (theme->colour[4]);
-    const int m4 = clampedPart (L, 0.02f, 1, 10);
+    const int m4 = partWithin (L, 0.02f, 1, 10);
     lfoPanel.setBounds (juce::Rectangle<int> (m1, top, L, B1).reduced (m4));
     envPanel.setBounds (juce::Rectangle<int> (m1, top + B1 + g, L, B2).reduced (m4));
 
@@ -307,18 +307,18 @@ void Filter_ResoPanel::resized()
 
 void Filter_ResoPanel::layOutMiddle (int xc, int top, int Cw, int U, int D)
 {
-    const int m5 = clampedPart (D, 0.07f, 1, 20);
+    const int m5 = partWithin (D, 0.07f, 1, 20);
     const int Cw2 = juce::jmax (Cw - 2 * m5, 0);
     const int xi = xc + m5;
-    const int gy = juce::jmin (juce::jmax (U - D, 0), clampedPart (D, 0.125f, 1, 10));
+    const int gy = juce::jmin (juce::jmax (U - D, 0), partWithin (D, 0.125f, 1, 10));
     const int y1 = top + D + gy;
     const int Hb = juce::jmax (U - D, 0) - gy;
 
     // Drive and Reso at the two ends, the drive position button under Drive.
     const int K = juce::jmin (Cw2, part (Cw2, 0.155f));
-    const int m6 = clampedPart (K, 0.02f, 1, 10);
-    const int t = juce::jmin (Hb, clampedPart (Hb, 0.12f, 1, 64));
-    const int Kh = (Hb - t) - juce::jmin (Hb - t, clampedPart (Hb, 0.39f, 1, 96));
+    const int m6 = partWithin (K, 0.02f, 1, 10);
+    const int t = juce::jmin (Hb, partWithin (Hb, 0.12f, 1, 64));
+    const int Kh = (Hb - t) - juce::jmin (Hb - t, partWithin (Hb, 0.39f, 1, 96));
     driveKnob.setBounds (xi + m6, y1 + t, juce::jmax (K - 2 * m6, 0), juce::jmax (Kh, 0));
     const int K2 = juce::jmin (Cw2 - K, K);
     resoKnob.setBounds (xi + Cw2 - K2 + m6, y1 + t, juce::jmax (K2 - 2 * m6, 0), juce::jmax (Kh, 0));
@@ -328,15 +328,15 @@ void Filter_ResoPanel::layOutMiddle (int xc, int top, int Cw, int U, int D)
 
     // The middle band: BP1 to BP3, their modulation box, the range slider and its readout.
     const int Mw0 = Cw2 - K - K2;
-    const int m7 = clampedPart (Mw0, 0.06f, 1, 12);
+    const int m7 = partWithin (Mw0, 0.06f, 1, 12);
     const int Mw = juce::jmax (Mw0 - 2 * m7, 0);
     const int xm = xi + K + m7;
     const int Lh = juce::jmin (Hb, part (Hb, 0.59f));
     const int Uh = Hb - Lh;
-    const int m8 = juce::jmin (Lh, clampedPart (Lh, 0.1f, 1, 12));
+    const int m8 = juce::jmin (Lh, partWithin (Lh, 0.1f, 1, 12));
     const int yl = y1 + Uh + m8;
     const int Lh2 = Lh - m8;
-    const int Lh3 = Lh2 - juce::jmin (Lh2, clampedPart (Lh2, 0.14f, 1, 14));
+    const int Lh3 = Lh2 - juce::jmin (Lh2, partWithin (Lh2, 0.14f, 1, 14));
     const int Rh = juce::jmin (Lh3, part (Lh3, 0.25f));
     const int Sh = Lh3 - Rh;
 
@@ -346,14 +346,14 @@ void Filter_ResoPanel::layOutMiddle (int xc, int top, int Cw, int U, int D)
     for (int i = 0; i < 3; ++i)
         bpFreqSliders[(size_t) i].setBounds (bx + i * (Bw + Bg), y1, juce::jmax (Bw, 0), juce::jmax (Uh, 0));
 
-    const int m11 = clampedPart (Mw, 0.03f, 1, 24);
-    bpModPanel.setBounds (xm + m11, yl, juce::jmax (Mw - 2 * m11, 0), juce::jmax (Sh - juce::jmin (Sh, clampedPart (Sh, 0.05f, 1, 16)), 0));
+    const int m11 = partWithin (Mw, 0.03f, 1, 24);
+    bpModPanel.setBounds (xm + m11, yl, juce::jmax (Mw - 2 * m11, 0), juce::jmax (Sh - juce::jmin (Sh, partWithin (Sh, 0.05f, 1, 16)), 0));
 
-    const int m9 = clampedPart (Mw, 0.07f, 1, 12);
+    const int m9 = partWithin (Mw, 0.07f, 1, 12);
     const int Rw = juce::jmax (Mw - 2 * m9, 0);
     const int Rh0 = juce::jmax (Rh, 0);
-    const int Rh2 = Rh0 - juce::jmin (Rh0, clampedPart (Rh0, 0.11f, 1, 20));
-    const int m10 = clampedPart (Rh2, 0.2f, 1, 10);
+    const int Rh2 = Rh0 - juce::jmin (Rh0, partWithin (Rh0, 0.11f, 1, 20));
+    const int m10 = partWithin (Rh2, 0.2f, 1, 10);
     freqRangeSlider.setBounds (xm + m9 + m10, yl + Sh, juce::jmax (Rw - 2 * m10, 0), juce::jmax (Rh2, 0));
 
     const auto ys = (float) (yl + Sh + Rh2);
@@ -365,17 +365,17 @@ void Filter_ResoPanel::layOutMiddle (int xc, int top, int Cw, int U, int D)
 
 void Filter_ResoPanel::layOutRightColumn (int xr, int R, int top, int yb, int D)
 {
-    const int m12 = clampedPart (R, 0.14f, 1, 18);
+    const int m12 = partWithin (R, 0.14f, 1, 18);
     const int x = xr + m12, w = juce::jmax (R - 2 * m12, 0);
 
-    const int ye = juce::jmin (yb, top + D + clampedPart (D, 0.12f, 1, 14));
+    const int ye = juce::jmin (yb, top + D + partWithin (D, 0.12f, 1, 14));
     const int hm = juce::jmax (ye - top, 0);
-    const int hm2 = hm - juce::jmin (hm, clampedPart (hm, 0.12f, 1, 24));
+    const int hm2 = hm - juce::jmin (hm, partWithin (hm, 0.12f, 1, 24));
     const int m14 = part (hm2, 0.06f);
     modeButton.setBounds (x, top + m14, w, juce::jmax (hm2 - 2 * m14, 0));
 
     const int Rr = yb - ye;
-    const int m15 = clampedPart (Rr, 0.03f, 1, 12);
+    const int m15 = partWithin (Rr, 0.03f, 1, 12);
     const int Rr2 = juce::jmax (Rr - 2 * m15, 0);
     const int yr = ye + m15;
     const int P1 = juce::jmin (Rr2, part (Rr2, 0.46f));

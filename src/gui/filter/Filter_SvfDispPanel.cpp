@@ -2,9 +2,10 @@
 
 #include "engine/filter/Filter_EngineHandler.h"
 #include "gui/base/QoPollTimers.h"
+#include "gui/filter/Filter_SvfPanel.h"
+#include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterResponseCurve.h"
 #include "gui/filter/FilterSectionEngine.h"
-#include "gui/filter/Filter_SvfPanel.h"
 
 #include <algorithm>
 
@@ -102,12 +103,7 @@ void Filter_SvfDispPanel::drawPosCircle()
     juce::Path disc;
     disc.addEllipse (x, y, sw, sh);
     if (! isMouseButtonDown() && ! hover)
-    {
-        juce::Path ring;
-        juce::PathStrokeType (lineThickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
-            .createStrokedPath (ring, disc);
-        disc = ring;
-    }
+        disc = FilterPanelStyle::strokeOutline (disc, lineThickness);
     circlePath.setPath (disc);
 }
 

@@ -14,7 +14,7 @@ struct SvfKnobRow
     float recallDefault;
 };
 
-const std::array<SvfKnobRow, Filter_SvfPanel::numKnobs> knobRows { {
+const std::array<SvfKnobRow, Filter_SvfPanel::numKnobs> svfKnobRows { {
     { { "Cutoff", 1.4, "Sets the cutoff frequency" }, "A1_a", 1.0f },
     { { "Reso", 1.4, "Sets the resonance level" }, "A1_b", 0.0f },
     { { "Morph", 1.4, "Morphs the filter type between LP-BP-HP" }, "A1_c", 0.0f },
@@ -41,8 +41,8 @@ Filter_SvfPanel::Filter_SvfPanel (juce::AudioProcessorValueTreeState& apvts, juc
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         knobs[i].slotsBeside = (int) i < offset ? 1 : 0;
-        FilterPanelStyle::setUpKnob (*this, knobs[i], *theme, *knobLaf, knobRows[i].look);
-        knobs[i].setAttachments (apvts, stateTree, attacher, knobRows[i].head);
+        FilterPanelStyle::setUpKnob (*this, knobs[i], *theme, *knobLaf, svfKnobRows[i].look);
+        knobs[i].setAttachments (apvts, stateTree, attacher, svfKnobRows[i].head);
     }
     knobs[offset].setCenter (0.0, 0.01);
 
@@ -77,7 +77,7 @@ void Filter_SvfPanel::loadStateFromVt (juce::ValueTree child)
     setToggle (ctrlPanel.drivePosButton, read (child, "A1_g0", 0.0f));
     setChoice (ctrlPanel.rangeButton, read (child, "A1_h0", 0.0f));
     for (size_t i = 0; i < knobs.size(); ++i)
-        knobs[i].initKnobUnit (read (child, juce::String (knobRows[i].head) + "0", knobRows[i].recallDefault));
+        knobs[i].initKnobUnit (read (child, juce::String (svfKnobRows[i].head) + "0", svfKnobRows[i].recallDefault));
 }
 
 void Filter_SvfPanel::resized()
@@ -128,9 +128,7 @@ void Filter_SvfPanel::resized()
     juce::Path plate;
     plate.addRoundedRectangle (column, 4.0f);
     leftBgPath.setPath (plate);
-    juce::Path outline;
-    juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::butt).createStrokedPath (outline, plate);
-    leftOutlinePath.setPath (outline);
+    leftOutlinePath.setPath (FilterPanelStyle::strokeOutline (plate, 1.0f, juce::PathStrokeType::curved));
 
     const int m5 = part (Aw, 0.06f);
     ctrlPanel.setBounds (mx + m5, m4 + 1 + m5, juce::jmax (Aw - 2 * m5, 0), juce::jmax (Ah - 2 * m5, 0));

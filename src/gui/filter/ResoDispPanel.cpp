@@ -2,6 +2,7 @@
 
 #include "engine/filter/Filter_EngineHandler.h"
 #include "gui/base/QoPollTimers.h"
+#include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterResponseCurve.h"
 #include "gui/filter/FilterSectionEngine.h"
 
@@ -13,13 +14,6 @@ namespace
 {
 constexpr float lnLowHz = 3.912023f;     // ln 50
 constexpr float lnRangeSpan = 5.9915147f; // ln 400.02: the scale's top is about 20001 Hz
-
-juce::Path stroked (const juce::Path& p, float width)
-{
-    juce::Path out;
-    juce::PathStrokeType (width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (out, p);
-    return out;
-}
 
 /** A band-pass of Q 0.6 .. 8 (constant skirt gain) at 500 Hz for 44100 Hz, 64 log-spaced
     points from 20 Hz to 22 kHz. */
@@ -175,7 +169,7 @@ void ResoDispPanel::updatePath()
         if (! box.isEmpty() && ! outline.getBounds().isEmpty())
             outline.applyTransform (juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit)
                                         .getTransformToFit (outline.getBounds(), box));
-        auto band = stroked (outline, 1.5f);
+        auto band = FilterPanelStyle::strokeOutline (outline, 1.5f);
 
         const juce::Rectangle<float> labelArea (box.getX(), labelBox.getY(), labelBox.getWidth(), labelBox.getHeight());
         auto label = labelPaths[b];
@@ -211,7 +205,7 @@ void ResoDispPanel::resized()
     if (! framePath.isEmpty())
     {
         frameFill.setPath (framePath);
-        frameOutline.setPath (stroked (framePath, 0.5f));
+        frameOutline.setPath (FilterPanelStyle::strokeOutline (framePath, 0.5f));
         frameComposite.addAndMakeVisible (frameFill);
         frameComposite.addAndMakeVisible (frameOutline);
     }
