@@ -35,11 +35,14 @@ public:
     /** The child of a main-filter state each type's page recalls, in type order. */
     static const std::array<const char*, numTypes> stateChildNames;
 
-    /** Makes the page of a type the section does not build itself. */
+    /** Makes the page of a type the section does not build itself (3 Xover, 4 Formant,
+        5 Resonator), with the arguments the built pages take; called once per such type, in type
+        order, during construction. A page's editor joins the section by implementing
+        Filter_TypePage and being made here. */
     using PageFactory = std::function<std::unique_ptr<Filter_TypePage> (int type, juce::AudioProcessorValueTreeState&,
                                                                         juce::ValueTree, QoParamAttacher&,
                                                                         FilterEngineData&)>;
-    /** Stand-ins showing the type's name. */
+    /** The factory the editor uses: stand-ins showing the type's name, until those editors exist. */
     static std::unique_ptr<Filter_TypePage> makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
                                                              juce::ValueTree, QoParamAttacher&, FilterEngineData&);
 
