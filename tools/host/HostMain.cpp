@@ -18,7 +18,7 @@ void printUsage()
         "  qo_host roundtrip <bundle> [--rate R] [--block N]\n"
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
-        "  qo_host filtereditor <bundle>   (needs a display)\n"
+        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n";
 }
 } // namespace
