@@ -136,12 +136,7 @@ int run (const juce::StringArray& args)
     }
 
     juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
+    EditorCommands::showInWindow (window, *editor);
     settle (500); // the section shows its type's page 200 ms after it is built
 
     auto ok = report ("size", editor->getWidth() == 1160 && editor->getHeight() == 760,
