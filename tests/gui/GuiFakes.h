@@ -76,10 +76,17 @@ inline juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKe
                              position != downPosition);
 }
 
-/** Lets asynchronous value updates and posted messages arrive. */
+/** Lets asynchronous value updates and posted messages arrive. Messages are delivered in the
+    order they were posted, so a marker posted last has arrived once all before it have; a fixed
+    20 ms of dispatching alone can pass before the first of them on a loaded machine. */
 inline void deliverPendingMessages()
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    auto arrived = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([arrived] { *arrived = true; });
+    auto* messages = juce::MessageManager::getInstance();
+    for (int i = 0; i < 1000 && ! *arrived; ++i)
+        messages->runDispatchLoopUntil (5);
+    messages->runDispatchLoopUntil (20);
 }
 
 /** Drag details of description coming from source. */

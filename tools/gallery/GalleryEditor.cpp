@@ -2,7 +2,6 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
-#include "GalleryEditorSupport.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
@@ -28,25 +27,25 @@ void fillEditorWindow (GallerySheet& sheet)
     processor.setPresetName ("Glass Keys");
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
-    sheet.addDrawing ("editor 1160 x 760", picture (snapshot (*editor)));
+    sheet.addDrawing ("editor 1160 x 760", fittedPicture (snapshot (*editor)));
 
     auto window = std::make_unique<juce::Component>();
     window->setOpaque (false);
     panel.openEditorWindow (Plugin_MainPanel::shaperWindow, std::move (window));
-    sheet.addDrawing ("editor window open (transparent)", picture (snapshot (panel)));
+    sheet.addDrawing ("editor window open (transparent)", fittedPicture (snapshot (panel)));
     panel.closeEditorWindow (Plugin_MainPanel::shaperWindow);
 
-    sheet.addDrawing ("top bar 576 x 30", picture (snapshot (panel.getMenuPanel())));
+    sheet.addDrawing ("top bar 576 x 30", fittedPicture (snapshot (panel.getMenuPanel())));
 
     auto& master = panel.getMasterPanel();
-    sheet.addDrawing ("master unlocked", picture (panel.createComponentSnapshot (master.getBounds().expanded (6))));
+    sheet.addDrawing ("master unlocked", fittedPicture (panel.createComponentSnapshot (master.getBounds().expanded (6))));
     master.getLockButton().setToggleState (true, juce::sendNotificationSync);
-    sheet.addDrawing ("master locked", picture (panel.createComponentSnapshot (master.getBounds().expanded (6))));
+    sheet.addDrawing ("master locked", fittedPicture (panel.createComponentSnapshot (master.getBounds().expanded (6))));
 
     auto& tooltip = panel.getTooltipPanel();
     tooltip.getTooltipText().setText (master.getInKnob().getTooltip(), juce::dontSendNotification);
     sheet.addDrawing ("tooltip line (left half)",
-                      picture (panel.createComponentSnapshot (tooltip.getBounds().withWidth (580))));
+                      fittedPicture (panel.createComponentSnapshot (tooltip.getBounds().withWidth (580))));
 
     editor->setSize (580, 380);
     for (const auto command : { 0, 1, 2 })
@@ -58,7 +57,7 @@ void fillEditorWindow (GallerySheet& sheet)
         else
             editor->menuItemSelected (QOVorbel4AudioProcessorEditor::aboutCommand);
         sheet.addDrawing ("message at 50 %: " + editor->getMessageWindow()->getTitle().upToFirstOccurrenceOf ("\n", false, false),
-                          picture (snapshot (*editor)));
+                          fittedPicture (snapshot (*editor)));
     }
     sheet.addDrawing ("editor at 50 %", [image = (editor->closeMessageWndw(), snapshot (*editor))] (juce::Graphics& g, juce::Rectangle<int> area)
     {

@@ -2,7 +2,6 @@
 // switched off, and the shaper's shape editor window with its initial and a random shape.
 
 #include "GalleryFamilies.h"
-#include "GalleryEditorSupport.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "gui/mod/Shaper_AdvancedPanel.h"
@@ -26,16 +25,16 @@ void fillModRack (GallerySheet& sheet)
     auto& panel = *editor->getMainPanel();
     auto& content = panel.getModRack().getContent();
 
-    sheet.addDrawing ("empty rack", picture (rackPicture (panel)));
+    sheet.addDrawing ("empty rack", fittedPicture (rackPicture (panel)));
 
     processor.modmain.setProperty (Mod_CenterContent::rackOrderId, "MOD:10 90 181 290 410 560 330", nullptr);
     content.recallModuleState();
     content.findUnit (8)->powerButton.setToggleState (false, juce::sendNotificationSync);
-    sheet.addDrawing ("LFO1, RND1 off, XY2 minimised, SHAPER1, MCR1-4, MATH4, 2DLFO2", picture (rackPicture (panel)));
+    sheet.addDrawing ("LFO1, RND1 off, XY2 minimised, SHAPER1, MCR1-4, MATH4, 2DLFO2", fittedPicture (rackPicture (panel)));
 
     panel.getModRack().getSidePanel().powerButton.setToggleState (false, juce::dontSendNotification);
     content.checkRackPwrState();
-    sheet.addDrawing ("rack switched off", picture (rackPicture (panel)));
+    sheet.addDrawing ("rack switched off", fittedPicture (rackPicture (panel)));
     panel.getModRack().getSidePanel().powerButton.setToggleState (true, juce::dontSendNotification);
     content.checkRackPwrState();
 
@@ -46,11 +45,11 @@ void fillModRack (GallerySheet& sheet)
     panel.openEditorWindow (Plugin_MainPanel::shaperWindow, std::move (window));
     processor.modDataHandler.shapers[0].dispValue = 0.4f;
     shaper->getPositionBar().timerCallback (ShaperPosPanel::refreshTimer);
-    sheet.addDrawing ("shape editor window, initial shape, phase 0.4", picture (panel.createComponentSnapshot (panel.getAdvPanelArea())));
+    sheet.addDrawing ("shape editor window, initial shape, phase 0.4", fittedPicture (panel.createComponentSnapshot (panel.getAdvPanelArea())));
 
     shaper->getShapeEditor().randomize();
     shaper->getModeOption().getButton (1).setToggleState (true, juce::sendNotificationSync);
-    sheet.addDrawing ("random shape, right-click mode", picture (panel.createComponentSnapshot (panel.getAdvPanelArea())));
+    sheet.addDrawing ("random shape, right-click mode", fittedPicture (panel.createComponentSnapshot (panel.getAdvPanelArea())));
 
     panel.closeEditorWindow (Plugin_MainPanel::shaperWindow);
     processor.editorBeingDeleted (editor.get());

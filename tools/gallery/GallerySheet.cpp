@@ -95,3 +95,14 @@ juce::Image GallerySheet::render() const
 
     return image;
 }
+
+GallerySheet::Drawing fittedPicture (juce::Image image)
+{
+    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
+    {
+        const auto scale = juce::jmin (1.0f, (float) area.getWidth() / (float) image.getWidth(),
+                                       (float) area.getHeight() / (float) image.getHeight());
+        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
+        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
+    };
+}

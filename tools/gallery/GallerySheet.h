@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +41,9 @@ private:
     std::vector<std::unique_ptr<juce::Component>> components;
 };
 
+/** A drawing of an image fitted into its cell, centred, never enlarged. */
+GallerySheet::Drawing fittedPicture (juce::Image image);
+
 /** A component centred on a dark panel of the given size. */
 std::unique_ptr<juce::Component> onDarkPanel (std::unique_ptr<juce::Component> widget, int width, int height);
 
@@ -47,3 +51,25 @@ inline void addScaled (GallerySheet& sheet, const juce::String& caption, std::un
 {
     sheet.addScaled (caption, std::move (component));
 }
+
+/** A processor reads and writes the user's settings, and an editor stores its window scale there;
+    the gallery's must not reach the real ones, so HOME points into a throw-away folder meanwhile. */
+struct ScopedScratchHome
+{
+    ScopedScratchHome()
+    {
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ScopedScratchHome()
+    {
+        if (previous != nullptr)
+            setenv ("HOME", previousHome.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+    const char* previous = getenv ("HOME");
+    const juce::String previousHome { previous != nullptr ? juce::String (previous) : juce::String() };
+    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-gallery-home") };
+};

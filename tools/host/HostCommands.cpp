@@ -313,12 +313,7 @@ int HostCommands::snapshot (const juce::StringArray& args)
     }
 
     juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
-    EditorCommands::waitUntilDrawn (*editor);
+    EditorCommands::showInWindow (window, *editor);
 
     std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 

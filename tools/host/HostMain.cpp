@@ -1,5 +1,6 @@
 #include "BareXServer.h"
 #include "EditorModRackScenario.h"
+#include "EditorFilterScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -19,13 +20,20 @@ void printUsage()
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
-        "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n";
+        "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
+        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n";
+}
+
+// The commands that open the editor in a window, on the bare X server if there is no display.
+bool opensAnEditor (const juce::String& command)
+{
+    return juce::StringArray { "snapshot", "modrack", "filtereditor" }.contains (command);
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "modrack"))
+    if (argc > 1 && opensAnEditor (juce::String (argv[1])))
         prepareBareXServer();
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -47,6 +55,7 @@ int main (int argc, char* argv[])
     if (command == "snapshot")  return HostCommands::snapshot (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
+    if (command == "filtereditor") return EditorFilterScenario::run (args);
 
     printUsage();
     return 2;

@@ -43,6 +43,17 @@ bool click (juce::Point<int> position)
     return true;
 }
 
+bool button (juce::Point<int> position, int buttonNumber, bool down)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
+    XTestFakeButtonEvent (x.display, (unsigned int) buttonNumber, down ? True : False, CurrentTime);
+    XSync (x.display, False);
+    return true;
+}
+
 juce::Image grab (juce::Rectangle<int> area)
 {
     Connection x;

@@ -33,6 +33,7 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     editorBg.toBack();
 
     mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler);
+    mainPanel->buildFilterSection (p.apvts, p.filtermain, attacher, p.filterEngineData);
     addAndMakeVisible (*mainPanel);
     mainPanel->getMenuPanel().referUndoRedo (p.canUndo, p.canRedo);
 

@@ -72,6 +72,16 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     bgComp.toBack();
 }
 
+void Plugin_MainPanel::buildFilterSection (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
+                                           QoParamAttacher& attacher, FilterEngineData& filterData)
+{
+    filterMainPanel = std::make_unique<Filter_MainPanel> (apvts, filterMainTree, attacher, filterData);
+    filterSection = filterMainPanel.get();
+    addChildComponent (*filterMainPanel);
+    filterMainPanel->setVisible (! hasOpenEditorWindow());
+    filterMainPanel->setBounds (filterBounds);
+}
+
 Plugin_MainPanel::~Plugin_MainPanel()
 {
     for (int i = bgDrawable.getNumChildComponents(); --i >= 0;)
@@ -126,6 +136,8 @@ void Plugin_MainPanel::resized()
     masterPanel.setBounds (boundsInside (masterArea, 1));
     ctrlSeqBounds = boundsInside (ctrlSeqArea, 1);
     filterBounds = boundsInside (filterArea, 1);
+    if (filterMainPanel != nullptr)
+        filterMainPanel->setBounds (filterBounds);
 
     const auto masterRight = masterPanel.getRight();
     upperRowArea = juce::Rectangle<float>::leftTopRightBottom (filterArea.getX(), filterArea.getY(),
@@ -247,6 +259,8 @@ void Plugin_MainPanel::openEditorWindow (EditorWindowSlot slot, std::unique_ptr<
         return;
 
     addAndMakeVisible (*held);
+    if (filterMainPanel != nullptr)
+        filterMainPanel->setVisible (false);
     updateBgPath();
     held->setBounds (advPanelArea);
 }
@@ -259,6 +273,8 @@ void Plugin_MainPanel::closeEditorWindow (EditorWindowSlot slot)
         removeChildComponent (held.get());
         held.reset();
     }
+    if (filterMainPanel != nullptr)
+        filterMainPanel->setVisible (! hasOpenEditorWindow());
     updateBgPath();
 }
 

@@ -8,6 +8,7 @@
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
 #include "gui/mod/Mod_MainPanel.h"
+#include "gui/filter/Filter_MainPanel.h"
 
 #include <array>
 
@@ -74,6 +75,11 @@ public:
     /** The filter section, or nullptr while none stands in its place. */
     QoFilterSectionContext* getFilterSection() const noexcept { return filterSection; }
 
+    /** Builds the filter section in its place on the "filtermain" tree; the editor calls it once,
+        right after building the panel. */
+    void buildFilterSection (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
+                             QoParamAttacher& attacher, FilterEngineData& filterData);
+
 private:
     bool hasOpenEditorWindow() const;
     void layOutHeaderTexts (juce::Rectangle<int> titleBox, juce::Rectangle<int> makerBox, int headerHeight);
@@ -98,6 +104,7 @@ private:
     juce::Random stepRandom;
 
     QoFilterSectionContext* filterSection = nullptr;
+    std::unique_ptr<Filter_MainPanel> filterMainPanel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_MainPanel)
 };

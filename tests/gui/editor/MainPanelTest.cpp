@@ -46,10 +46,12 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
                    : child == &panel.getMenuPanel()    ? "menu"
                    : child == &panel.getModRack()      ? "modrack"
                    : child == &panel.getTitlePath()    ? "title"
+                   : child == &panel.getFilterSection()->getFilterSectionComponent() ? "filter"
                    : dynamic_cast<QoBgComp*> (child)   ? "bg"
                    : dynamic_cast<juce::DrawableComposite*> (child) ? "layers" : "?");
-    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,tooltip,menu,modrack");
+    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,tooltip,menu,modrack,filter");
     EXPECT_EQ (panel.getModRack().getBounds(), panel.getModRackBounds());
+    EXPECT_EQ (panel.getFilterSection()->getFilterSectionComponent().getBounds(), panel.getFilterBounds());
 }
 
 TEST (MainPanel, BackgroundLayersAndHeaderTextsStandWhereTheyBelong)
@@ -77,7 +79,7 @@ TEST (MainPanel, BackgroundLayersAndHeaderTextsStandWhereTheyBelong)
     EXPECT_LE (text.getBottom(), 32.0f);
 
     const auto image = panel.createComponentSnapshot (panel.getLocalBounds());
-    EXPECT_EQ (image.getPixelAt (400, 200), juce::Colour (0xff4e4e4e));  // filter inner plate
+    EXPECT_EQ (image.getPixelAt (520, 60), juce::Colour (0xff4e4e4e));   // filter section, header between selector and mix
     EXPECT_EQ (image.getPixelAt (960, 200), juce::Colour (0xff1f1f1f));  // display well
     EXPECT_EQ (image.getPixelAt (960, 50), juce::Colour (0xff6b6b6b));   // ctrl seq header strip
     EXPECT_EQ (image.getPixelAt (400, 450), juce::Colour (0xff191b1c));  // mod rack plate
@@ -102,6 +104,8 @@ TEST (MainPanel, AnEditorWindowTurnsTheUpperRowIntoOnePlateUntilItCloses)
     panel.openEditorWindow (Plugin_MainPanel::stepSeqWindow, std::move (window));
     EXPECT_EQ (shown->getBounds(), R (7, 37, 1147, 318));
     EXPECT_EQ (panel.getChildren().getLast(), shown);
+    auto& filterSection = panel.getFilterSection()->getFilterSectionComponent();
+    EXPECT_FALSE (filterSection.isVisible()) << "the window covers the filter section's place";
     expectNear (layerBounds (panel, 5), { 5.66f, 36.0f, 1149.34f, 320.0f }, "upper row plate");
     EXPECT_FALSE (panel.getBgLayer (6).getPath().isEmpty());
     EXPECT_EQ (panel.getBgLayer (6).getFill().colour, juce::Colour (0xff121212));
@@ -114,6 +118,7 @@ TEST (MainPanel, AnEditorWindowTurnsTheUpperRowIntoOnePlateUntilItCloses)
 
     panel.closeEditorWindow (Plugin_MainPanel::stepSeqWindow);
     EXPECT_EQ (panel.getEditorWindow (Plugin_MainPanel::stepSeqWindow), nullptr);
+    EXPECT_TRUE (filterSection.isVisible());
     expectNear (layerBounds (panel, 5), { 5.66f, 36.0f, 847.68f, 320.0f }, "filter plate again");
     expectNear (layerBounds (panel, 1), modPlate, "mod rack plate unchanged");
 

@@ -43,6 +43,9 @@ struct UnitPresets : ::testing::Test
 {
     UnitPresets()
     {
+        // Messages that earlier tests in the same process left queued can dismiss the call-out
+        // box a test here opens: deliver them before it opens.
+        qoguitest::deliverPendingMessages();
         editor.addAndMakeVisible (unit);
         unit.setBounds (0, 0, 300, 100);
         unit.folder = root.getFullPathName();

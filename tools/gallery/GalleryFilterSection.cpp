@@ -1,0 +1,103 @@
+// Gallery page of the filter section: the section at its editor size on each built type page,
+// with the filter on and off, the live displays fed by their engines' display objects, the
+// stand-in of a type still to come, and a knob carrying a modulation assignment.
+
+#include "GalleryFamilies.h"
+
+#include "engine/filter/Filter_EngineHandler.h"
+#include "gui/editor/PluginEditor.h"
+#include "gui/filter/Filter_MainPanel.h"
+#include "processor/PluginProcessor.h"
+
+namespace
+{
+/** What the three engines would post for a resonant, moving setting. */
+void postEngineValues (Filter_EngineHandler& unit)
+{
+    SvfDisplaySnapshot svf;
+    svf.cutoffPos = 0.55f;
+    svf.resoPos = 0.6f;
+    svf.reso = 0.6f;
+    svf.morph = 0.15f;
+    unit.getSvfDisplay().post (svf);
+
+    DualDisplaySnapshot dual;
+    dual.filters[0] = { true, 0, 0, { 0.45f, 0.5f, 0.5f, 0.0f } };
+    dual.filters[1] = { true, 1, 2, { 0.7f, 0.3f, 0.3f, 0.0f } };
+    unit.getDualDisplay().post (dual);
+
+    ResoDisplaySnapshot reso;
+    reso.positions = { 0.2f, 0.5f, 0.8f };
+    reso.resonance = 0.55f;
+    reso.lowHz = 100.0f;
+    reso.highHz = 9880.0f;
+    unit.getResoDisplay().post (reso);
+}
+
+void pollDisplays (Filter_MainPanel& section)
+{
+    auto& svf = section.getSvfPanel().getDisplay();
+    svf.timerCallback (Filter_SvfDispPanel::copyTimer);
+    svf.timerCallback (Filter_SvfDispPanel::drawTimer);
+    auto& dual = section.getDualPanel().getDisplay();
+    dual.timerCallback (Filter_DualDispPanel::copyTimer);
+    dual.timerCallback (Filter_DualDispPanel::drawTimer);
+    auto& reso = section.getResoPanel().getDisplay();
+    reso.timerCallback (ResoDispPanel::pollTimer);
+    reso.timerCallback (ResoDispPanel::drawTimer);
+}
+} // namespace
+
+void fillFilterSection (GallerySheet& sheet)
+{
+    sheet = GallerySheet ("filtersection", 880, 350, 2);
+    const ScopedScratchHome home;
+
+    QOVorbel4AudioProcessor processor;
+    processor.windowScaleFactor = 1.0f;
+    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
+        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
+    auto* section = dynamic_cast<Filter_MainPanel*> (&editor->getMainPanel()->getFilterSection()->getFilterSectionComponent());
+    auto* unit = dynamic_cast<Filter_EngineHandler*> (processor.mainEngine->fxEngineHandler.getUnit (0));
+    if (section == nullptr || unit == nullptr)
+        return;
+
+    // Filter 2 of the dual filter on, in ladder mode, so both strips show; an LFO and a random
+    // unit in the modulation rack to assign; time for the displays' start-up calls.
+    processor.apvts.getParameter ("A3_h0")->setValueNotifyingHost (1.0f);
+    processor.apvts.getParameter ("A3_i0")->setValueNotifyingHost (1.0f);
+    processor.apvts.getParameter ("A3_k0")->setValueNotifyingHost (0.6f);
+    processor.apvts.getParameter ("A3_l0")->setValueNotifyingHost (0.4f);
+    processor.modRackOrder = { 0, 8 };
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
+
+    const auto shot = [&] (const juce::String& caption) {
+        postEngineValues (*unit);
+        pollDisplays (*section);
+        sheet.addDrawing (caption, fittedPicture (section->createComponentSnapshot (section->getLocalBounds())));
+    };
+
+    const char* names[] = { "SVF", "3BP", "Dual", "Xover (stand-in)" };
+    for (int type = 0; type < 4; ++type)
+    {
+        section->getTypeButton().getButton (type).setToggleState (true, juce::sendNotification);
+        section->getPowerButton().setToggleState (true, juce::sendNotification);
+        shot (juce::String (names[type]) + ", filter on");
+        if (type == 3)
+            break;
+        section->getPowerButton().setToggleState (false, juce::sendNotification);
+        shot (juce::String (names[type]) + ", filter off");
+    }
+
+    section->getTypeButton().getButton (0).setToggleState (true, juce::sendNotification);
+    section->getPowerButton().setToggleState (true, juce::sendNotification);
+    auto& cutoff = section->getSvfPanel().getKnob (Filter_SvfPanel::cutoff);
+    cutoff.slots[0].assignMenuResult (2);
+    cutoff.slots[0].depthKnob.setValue (0.85, juce::sendNotificationSync);
+    cutoff.slots[1].assignMenuResult (10);
+    for (auto& slot : cutoff.slots)
+        slot.setListenerIfNotYet();
+    cutoff.slots[1].depthKnob.setValue (0.3, juce::sendNotificationSync);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    shot ("SVF, Cutoff modulated by two sources");
+}
