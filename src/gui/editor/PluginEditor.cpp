@@ -32,7 +32,7 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     addAndMakeVisible (editorBg);
     editorBg.toBack();
 
-    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher);
+    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.trigseq, p.gateCtrlSeqData);
     addAndMakeVisible (*mainPanel);
 
     // A stored factor that is no number opens at the smallest scale.
@@ -86,6 +86,8 @@ void QOVorbel4AudioProcessorEditor::handleCommandMessage (int commandId)
 {
     if (commandId == QOVorbel4AudioProcessor::presetChangedCommand && mainPanel != nullptr)
         mainPanel->presetChanged();
+    else if (commandId == QOVorbel4AudioProcessor::ctrlSeqDisplayCommand && mainPanel != nullptr)
+        mainPanel->updateCtrlSeqDisp();
 }
 
 bool QOVorbel4AudioProcessorEditor::isInterestedInFileDrag (const juce::StringArray&)
@@ -177,7 +179,8 @@ void QOVorbel4AudioProcessorEditor::menuItemSelected (int commandId)
         case aboutCommand:            showAbout(); return;
         case resetWindowSizeCommand:  setBounds (getX(), getY(), baseWidth, baseHeight); return;
         case initAllCommand:
-            // The sections reset themselves once they stand in the main panel.
+            if (mainPanel != nullptr)
+                mainPanel->initall();
             audioProcessor.setPresetName ("Preset");
             return;
         default: break;

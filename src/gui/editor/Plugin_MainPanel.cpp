@@ -1,5 +1,7 @@
 #include "gui/editor/Plugin_MainPanel.h"
 
+#include "gui/ctrlseq/TrigSeqAdvPanel.h"
+
 namespace
 {
 const juce::Colour outlineColour (0xff121212);
@@ -47,10 +49,13 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 } // namespace
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                    juce::ValueTree mainTree, QoParamAttacher& attacher)
+                                    juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree trigseqTree,
+                                    GateCtrlSeqData& ctrlSeqData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
-      menuPanel (filterMainTree, attacher)
+      menuPanel (filterMainTree, attacher),
+      ctrlSeqPanel (apvts, attacher, trigseqTree, ctrlSeqData),
+      undoManager (attacher.undoManager)
 {
     addAndMakeVisible (bgDrawable);
     bgDrawable.toBack();
@@ -58,6 +63,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     titlePath.setFill (headerTextColour);
     addAndMakeVisible (bgComp);
     addAndMakeVisible (masterPanel);
+    addAndMakeVisible (ctrlSeqPanel);
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
     bgComp.toBack();
@@ -116,6 +122,7 @@ void Plugin_MainPanel::resized()
     filterArea = filterSlot.toFloat().reduced (sectionPad, 0.0f);
     masterPanel.setBounds (boundsInside (masterArea, 1));
     ctrlSeqBounds = boundsInside (ctrlSeqArea, 1);
+    ctrlSeqPanel.setBounds (ctrlSeqBounds);
     filterBounds = boundsInside (filterArea, 1);
 
     const auto masterRight = masterPanel.getRight();
@@ -254,7 +261,41 @@ void Plugin_MainPanel::closeEditorWindow (EditorWindowSlot slot)
 
 void Plugin_MainPanel::presetChanged()
 {
-    for (int slot = 0; slot < numEditorWindowSlots; ++slot)
+    for (const auto slot : { shaperWindow, stepSeqWindow })
         if (editorWindows[(size_t) slot] != nullptr)
-            closeEditorWindow ((EditorWindowSlot) slot);
+            closeEditorWindow (slot);
+
+    ctrlSeqRefreshCall.start (ctrlSeqRefreshDelayMs, [this] { refreshCtrlSeq(); });
+}
+
+void Plugin_MainPanel::updateCtrlSeqDisp()
+{
+    refreshCtrlSeq();
+}
+
+void Plugin_MainPanel::refreshCtrlSeq()
+{
+    ctrlSeqPanel.presetChanged();
+    ctrlSeqPatternChanged();
+}
+
+void Plugin_MainPanel::ctrlSeqPatternChanged()
+{
+    ctrlSeqPanel.getPreview().updateGridPath();
+    if (auto* window = dynamic_cast<TrigSeqAdvPanel*> (getEditorWindow (trigSeqWindow)))
+    {
+        window->getGridPanel().loadGridStateFromTree();
+        window->getProbPanel().patternChanged (window->getTree());
+    }
+}
+
+void Plugin_MainPanel::initall()
+{
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+
+    for (const auto slot : { shaperWindow, stepSeqWindow, trigSeqWindow })
+        closeEditorWindow (slot);
+
+    ctrlSeqPanel.initialize();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/base/QoBgComp.h"
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoGuiContracts.h"
 #include "gui/base/QoParamAttacher.h"
+#include "gui/ctrlseq/TrigSeqPanel.h"
 #include "gui/editor/MasterPanel.h"
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
@@ -16,16 +18,20 @@
     section, the control-sequencer strip and both racks, and hosts at most one editor window over
     the upper row. [message thread] */
 class Plugin_MainPanel : public QoGuiBase,
-                         public QoMainPanelContext
+                         public QoMainPanelContext,
+                         public QoCtrlSeqDisplayContext
 {
 public:
     /** The editor windows that can lie over the upper row, one slot each. */
     enum EditorWindowSlot { stepSeqWindow, shaperWindow, trigSeqWindow, numEditorWindowSlots };
 
     static constexpr int numBgLayers = 14;
+    /** After a state load, the control sequencer refreshes once the loaded values have arrived. */
+    static constexpr int ctrlSeqRefreshDelayMs = 100;
 
     Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                      juce::ValueTree mainTree, QoParamAttacher& attacher);
+                      juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree trigseqTree,
+                      GateCtrlSeqData& ctrlSeqData);
     ~Plugin_MainPanel() override;
 
     void resized() override;
@@ -41,8 +47,17 @@ public:
     void closeEditorWindow (EditorWindowSlot);
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
-    /** A state or preset was loaded: an open editor window belongs to the old state. */
+    /** A state or preset was loaded: the step-sequence and shaper windows close; 100 ms later the
+        control sequencer refreshes, which keeps its grid window only while "A6_a0" is on. */
     void presetChanged();
+    /** A pattern was copied onto another: the sequencer's preview and open grid window reload. */
+    void updateCtrlSeqDisp();
+    /** "Initialize All Param Values": every editor window closes and the sections go back to their
+        initial values, as one undo transaction where the tree writes take undo. */
+    void initall();
+
+    // QoCtrlSeqDisplayContext
+    void ctrlSeqPatternChanged() override;
 
     juce::Component& getMainPanelComponent() override { return *this; }
     const juce::PopupMenu& getAssignMenu() override { return assignMenu; }
@@ -50,6 +65,7 @@ public:
     Vorbel4_MenuPanel& getMenuPanel() noexcept { return menuPanel; }
     MasterPanel& getMasterPanel() noexcept { return masterPanel; }
     Vorbel4_TooltipPanel& getTooltipPanel() noexcept { return tooltipPanel; }
+    TrigSeqPanel& getCtrlSeqPanel() noexcept { return ctrlSeqPanel; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
 
@@ -66,6 +82,8 @@ public:
 
 private:
     bool hasOpenEditorWindow() const;
+    /** The preview redrawn and an open grid window reloaded from the tree. */
+    void refreshCtrlSeq();
     void layOutHeaderTexts (juce::Rectangle<int> titleBox, juce::Rectangle<int> makerBox, int headerHeight);
     void setLayer (int layer, const juce::Path&, juce::Colour);
 
@@ -83,10 +101,13 @@ private:
     Vorbel4_TooltipPanel tooltipPanel;
     Vorbel4_MenuPanel menuPanel;
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
+    TrigSeqPanel ctrlSeqPanel;
+    juce::UndoManager* const undoManager;
 
     // Filled by the modulation rack once it stands in its place.
     juce::PopupMenu assignMenu;
     QoFilterSectionContext* filterSection = nullptr;
+    QoDelayedCall ctrlSeqRefreshCall;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_MainPanel)
 };

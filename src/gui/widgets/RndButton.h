@@ -12,6 +12,7 @@ public:
 
     void clicked (const juce::ModifierKeys& mods) override
     {
-        popupClick = mods.isPopupMenu() ? 1 : 0;
+        // Not isPopupMenu(): JUCE counts Ctrl as a pop-up click on macOS only.
+        popupClick = mods.isRightButtonDown() || mods.isCtrlDown() ? 1 : 0;
     }
 };

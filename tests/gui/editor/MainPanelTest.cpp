@@ -44,10 +44,11 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
         order.add (child == &panel.getMasterPanel()    ? "master"
                    : child == &panel.getTooltipPanel() ? "tooltip"
                    : child == &panel.getMenuPanel()    ? "menu"
+                   : child == &panel.getCtrlSeqPanel() ? "ctrlseq"
                    : child == &panel.getTitlePath()    ? "title"
                    : dynamic_cast<QoBgComp*> (child)   ? "bg"
                    : dynamic_cast<juce::DrawableComposite*> (child) ? "layers" : "?");
-    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,tooltip,menu");
+    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,ctrlseq,tooltip,menu");
 }
 
 TEST (MainPanel, BackgroundLayersAndHeaderTextsStandWhereTheyBelong)
