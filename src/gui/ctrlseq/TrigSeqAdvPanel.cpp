@@ -87,6 +87,10 @@ void TrigSeqAdvPanel::prepareParams (juce::ValueTree trigseq, juce::AudioProcess
 
     probPanel.prepareParams (attacher, "A6_", tree);
     clock.attach (apvts);
+
+    // Whatever opened the window is one undo step, and a later Close another.
+    if (attacher.undoManager != nullptr)
+        attacher.undoManager->beginNewTransaction();
 }
 
 void TrigSeqAdvPanel::valueChanged (juce::Value& value)

@@ -33,8 +33,8 @@ public:
     ~TrigSeqAdvPanel() override;
 
     /** Binds every control: Close, names and probabilities to the tree (with undo), the pattern
-        and clock controls to their host parameters; loads the grid. Called once, after the
-        window has its place. */
+        and clock controls to their host parameters; loads the grid. Starts a new undo
+        transaction afterwards. Called once, after the window has its place. */
     void prepareParams (juce::ValueTree trigseq, juce::AudioProcessorValueTreeState&, QoParamAttacher&);
 
     void resized() override;

@@ -36,6 +36,7 @@ TrigSeq_CenterPanel::TrigSeq_CenterPanel (GateCtrlSeqData& d)
 TrigSeq_CenterPanel::~TrigSeq_CenterPanel()
 {
     openButton.getToggleStateValue().removeListener (this);
+    patternSelector.indexSlider.getValueObject().removeListener (this);
     openButton.setLookAndFeel (nullptr);
 }
 
@@ -47,6 +48,7 @@ void TrigSeq_CenterPanel::setBindings (juce::ValueTree trigseq, juce::AudioProce
     attacher = &binder;
     binder.attachToButton (tree, TrigSeqTexts::windowOpenId, false, openButton, true);
     openButton.getToggleStateValue().addListener (this);
+    patternSelector.indexSlider.getValueObject().addListener (this);
 }
 
 void TrigSeq_CenterPanel::resized()
@@ -148,6 +150,13 @@ void TrigSeq_CenterPanel::updateGridPath()
 
 void TrigSeq_CenterPanel::valueChanged (juce::Value& value)
 {
+    // The pattern also changes by automation, undo or the window's own selector.
+    if (value.refersToSameSourceAs (patternSelector.indexSlider.getValueObject()))
+    {
+        updateGridPath();
+        return;
+    }
+
     if (! value.refersToSameSourceAs (openButton.getToggleStateValue()))
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/GuiFakes.h"
+#include "gui/ctrlseq/TrigSeqAdvPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -54,4 +55,30 @@ inline void gesture (juce::Component& target, juce::Point<int> p, std::initializ
     }
     target.mouseUp (mouseEvent (target, mods, last, down));
 }
+} // namespace qoguitest
+
+namespace qoguitest
+{
+/** A grid editor window 1160 x 660 under an editor, bound to a real processor's state. */
+struct GridWindow
+{
+    GridWindow()
+    {
+        editor.addAndMakeVisible (window);
+        window.setBounds (0, 0, 1160, 660);
+    }
+
+    void bind() { window.prepareParams (processor.trigseq, processor.apvts, attacher); }
+
+    void setParameter (const juce::String& id, float plainValue)
+    {
+        auto* parameter = processor.apvts.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    FakeEditor editor;
+    QOVorbel4AudioProcessor& processor = editor.processor;
+    QoParamAttacher attacher { 64, &processor.undoManager };
+    TrigSeqAdvPanel window { processor.gateCtrlSeqData };
+};
 } // namespace qoguitest

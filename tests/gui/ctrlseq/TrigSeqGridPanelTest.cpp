@@ -168,17 +168,10 @@ TEST_F (Grid, TheBackgroundShadesOddRowsAndMarksEveryFourthStep)
 
 TEST (GridInWindow, RandomFillStaysWithinThePatternLengthAndClearWritesAtOnce)
 {
-    qoguitest::FakeEditor editor;
-    auto& processor = editor.processor;
-    QoParamAttacher attacher (64, &processor.undoManager);
-    TrigSeqAdvPanel window (processor.gateCtrlSeqData);
-    editor.addAndMakeVisible (window);
-    window.setBounds (0, 0, 1160, 660);
-    window.prepareParams (processor.trigseq, processor.apvts, attacher);
-
-    auto* size = processor.apvts.getParameter ("S_h0");
-    size->setValueNotifyingHost (size->convertTo0to1 (3.0f));
-    auto& grid = window.getGridPanel();
+    qoguitest::GridWindow open;
+    open.bind();
+    open.setParameter ("S_h0", 3.0f);
+    auto& grid = open.window.getGridPanel();
 
     bool anyBlock = false;
     for (int run = 0; run < 40; ++run)
@@ -195,13 +188,12 @@ TEST (GridInWindow, RandomFillStaysWithinThePatternLengthAndClearWritesAtOnce)
 
     grid.trigRndRst (1, 6);
     EXPECT_TRUE (grid.getBlocks (6).empty());
-    EXPECT_EQ (storedBlocks (processor.trigseq), "");
+    EXPECT_EQ (storedBlocks (open.processor.trigseq), "");
     EXPECT_FALSE (grid.isTimerRunning (TrigSeqGridPanel::writeTimer));
 
     // The twelfth pattern writes its own node.
-    auto* pattern = processor.apvts.getParameter ("S_i0");
-    pattern->setValueNotifyingHost (pattern->convertTo0to1 (11.0f));
+    open.setParameter ("S_i0", 11.0f);
     qoguitest::gesture (grid, grid.getCells (2).getRectangle (4).getCentre().toInt());
     grid.timerCallback (TrigSeqGridPanel::writeTimer);
-    EXPECT_EQ (storedBlocks (processor.trigseq, 12), "G_1=2_4_1");
+    EXPECT_EQ (storedBlocks (open.processor.trigseq, 12), "G_1=2_4_1");
 }
