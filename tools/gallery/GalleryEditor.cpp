@@ -6,8 +6,6 @@
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
 
-#include <cstdlib>
-
 namespace
 {
 /** A drawing of a snapshot fitted into its cell without enlarging it. */
@@ -27,33 +25,12 @@ juce::Image snapshot (juce::Component& component)
     return component.createComponentSnapshot (component.getLocalBounds());
 }
 
-/** The editor stores its window scale in the user's settings; the gallery's resizing must not
-    reach the real ones, so HOME points into a throw-away folder meanwhile. */
-struct ScopedScratchHome
-{
-    ScopedScratchHome()
-    {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedScratchHome()
-    {
-        if (previous != nullptr)
-            setenv ("HOME", previousHome.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-    const char* previous = getenv ("HOME");
-    const juce::String previousHome { previous != nullptr ? juce::String (previous) : juce::String() };
-    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-gallery-home") };
-};
 } // namespace
 
 void fillEditorWindow (GallerySheet& sheet)
 {
     sheet = GallerySheet ("editor", 600, 420, 3);
-    const ScopedScratchHome home;
+    const GalleryScratchHome home;
 
     QOVorbel4AudioProcessor processor;
     processor.windowScaleFactor = 1.0f;

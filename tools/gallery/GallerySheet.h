@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,3 +48,25 @@ inline void addScaled (GallerySheet& sheet, const juce::String& caption, std::un
 {
     sheet.addScaled (caption, std::move (component));
 }
+
+/** The processor and the editor write the user's settings file; the gallery's must not reach
+    the real one, so HOME points into a throw-away folder meanwhile. */
+struct GalleryScratchHome
+{
+    GalleryScratchHome()
+    {
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~GalleryScratchHome()
+    {
+        if (previous != nullptr)
+            setenv ("HOME", previousHome.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+    const char* previous = getenv ("HOME");
+    const juce::String previousHome { previous != nullptr ? juce::String (previous) : juce::String() };
+    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-gallery-home") };
+};

@@ -59,7 +59,8 @@ void TrigSeqClockControls::setWindowBoxColours (juce::Slider& slider, const QoVo
     const auto background = theme.colour[QoVorbel4_ColorTheme::controlBg];
     slider.setColour (juce::Slider::backgroundColourId, background);
     slider.setColour (juce::Slider::textBoxBackgroundColourId, background);
-    slider.setColour (juce::Slider::thumbColourId, theme.colour[QoVorbel4_ColorTheme::knobBg].brighter (0.8f));
+    // The number box draws its value bar over the text: an opaque bar would hide the number.
+    slider.setColour (juce::Slider::thumbColourId, theme.colour[QoVorbel4_ColorTheme::knobBg].brighter (0.8f).withAlpha ((juce::uint8) 0x33));
     slider.setColour (juce::Slider::trackColourId, juce::Colour (0xff707070));
     slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff707070));
     slider.setColour (juce::Slider::textBoxHighlightColourId, juce::Colour (0xff909090));
