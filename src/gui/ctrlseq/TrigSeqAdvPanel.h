@@ -9,9 +9,7 @@
 #include "gui/ctrlseq/TrigSeqLabelPanel.h"
 #include "gui/ctrlseq/TrigSeqProbPanel.h"
 #include "gui/ctrlseq/TrigSeqRndRstPanel.h"
-#include "gui/laf/QoCLAF_RingKnobs.h"
 #include "gui/laf/buttons/QoCLAF_LfoButton.h"
-#include "gui/laf/buttons/QoCLAF_SvgButton.h"
 #include "gui/widgets/TrigSeqPatternButton.h"
 #include "gui/widgets/TrigSeqStepLed.h"
 
@@ -57,8 +55,6 @@ private:
     /** Removes this window through the main panel around it; nothing of it may run afterwards. */
     void closeWindow();
 
-    juce::SharedResourcePointer<QoCLAF_MasterKnob> masterKnobLaf;
-    juce::SharedResourcePointer<QoCLAF_SvgButtonNoBg> svgButtonLaf;
     juce::SharedResourcePointer<QoCLAF_LfoButton> closeLaf;
     QoBgComp background;
     juce::TextButton closeButton;

@@ -192,6 +192,8 @@ void TrigSeq_CenterPanel::advButtonClicked()
 
     auto window = std::make_unique<TrigSeqAdvPanel> (data);
     auto& opened = *window;
+    if (auto* filter = main->getFilterSection())
+        filter->getFilterSectionComponent().setVisible (false);
     main->openEditorWindow (Plugin_MainPanel::trigSeqWindow, std::move (window));
     opened.prepareParams (tree, *apvts, *attacher);
 }

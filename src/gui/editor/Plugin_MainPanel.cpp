@@ -257,6 +257,8 @@ void Plugin_MainPanel::closeEditorWindow (EditorWindowSlot slot)
         held.reset();
     }
     updateBgPath();
+    if (filterSection != nullptr)
+        filterSection->getFilterSectionComponent().setVisible (true);
 }
 
 void Plugin_MainPanel::presetChanged()

@@ -43,7 +43,8 @@ public:
     /** Puts window into its slot above everything, on the editor-window area, and switches the
         background to the window view. Whoever opens one closes the others first. */
     void openEditorWindow (EditorWindowSlot, std::unique_ptr<juce::Component> window);
-    /** Removes and destroys the slot's window (if any) and restores the normal view. */
+    /** Removes and destroys the slot's window (if any) and restores the normal view, the filter
+        section shown again. */
     void closeEditorWindow (EditorWindowSlot);
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
