@@ -19,10 +19,15 @@ void addPicture (GallerySheet& sheet, const juce::String& caption, juce::Compone
     });
 }
 
-void setParameter (QOVorbel4AudioProcessor& processor, const juce::String& id, float plainValue)
+/** Sets host parameters by ID to plain values, then lets the controls follow. */
+void setParameters (QOVorbel4AudioProcessor& processor, std::initializer_list<std::pair<const char*, float>> values)
 {
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    for (const auto& [id, value] : values)
+    {
+        auto* parameter = processor.apvts.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
 }
 
 void storePattern (juce::ValueTree trigseq, int patternNumber, const juce::StringArray& blocks)
@@ -30,11 +35,6 @@ void storePattern (juce::ValueTree trigseq, int patternNumber, const juce::Strin
     auto node = trigseq.getOrCreateChildWithName ("gridptrn" + juce::String (patternNumber), nullptr);
     for (int i = 0; i < blocks.size(); ++i)
         node.setProperty ("G_" + juce::String (i + 1), blocks[i], nullptr);
-}
-
-void settle()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
 }
 } // namespace
 
@@ -57,28 +57,19 @@ void fillCtrlSeq (GallerySheet& sheet)
     auto& strip = main.getCtrlSeqPanel();
     const auto stripArea = main.getCtrlSeqBounds().expanded (6);
 
-    setParameter (processor, "S_g0", 1.0f);
-    settle();
+    setParameters (processor, { { "S_g0", 1.0f } });
     addPicture (sheet, "strip on, pattern A, 1/16", main, stripArea);
 
-    setParameter (processor, "S_g0", 0.0f);
-    settle();
+    setParameters (processor, { { "S_g0", 0.0f } });
     addPicture (sheet, "strip off", main, stripArea);
 
-    setParameter (processor, "S_g0", 1.0f);
-    setParameter (processor, "S_b0", 0.0f);
-    setParameter (processor, "S_e0", 0.7f);
-    setParameter (processor, "S_f0", -0.3f);
-    setParameter (processor, "S_h0", 7.0f);
-    setParameter (processor, "S_i0", 2.0f);
-    settle();
-    addPicture (sheet, "free 0.28 Hz, shuffle -30%, size 8, pattern C", main, stripArea);
+    setParameters (processor, { { "S_g0", 1.0f }, { "S_b0", 0.0f }, { "S_e0", 0.7f }, { "S_f0", -0.3f }, { "S_h0", 7.0f },
+                                { "S_i0", 2.0f } });
+    addPicture (sheet, "free 0.36 Hz, shuffle -30%, size 8, pattern C", main, stripArea);
 
-    setParameter (processor, "S_b0", 1.0f);
-    setParameter (processor, "S_c0", 1.0f);
-    setParameter (processor, "S_i0", 0.0f);
+    setParameters (processor, { { "S_b0", 1.0f }, { "S_c0", 1.0f }, { "S_i0", 0.0f } });
     strip.getPreview().getOpenButton().setToggleState (true, juce::sendNotification);
-    settle();
+    setParameters (processor, {});
     addPicture (sheet, "grid editor window in the editor", main, main.getLocalBounds());
 
     auto* window = dynamic_cast<TrigSeqAdvPanel*> (main.getEditorWindow (Plugin_MainPanel::trigSeqWindow));

@@ -1,8 +1,8 @@
 #include "EditorCtrlSeqScenario.h"
 
-#include "EditorCommands.h"
 #include "HostedState.h"
 #include "PluginLoader.h"
+#include "ShownEditor.h"
 #include "XScreen.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -101,21 +101,10 @@ int run (const juce::StringArray& args)
         return 1;
     }
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ShownEditor shown (*plugin);
+    auto* editor = shown.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
-    std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
     // Power on lights the strip's title and shows the preview with its Open button; Open puts
     // the grid window over the filter section.
@@ -146,8 +135,6 @@ int run (const juce::StringArray& args)
     const auto preview = pixelAt (*editor, previewBlock);
     ok &= report ("preview", isBlue (preview), preview.toDisplayString (true));
 
-    window.clearContentComponent();
-    editor.reset();
     return ok ? 0 : 1;
 }
 } // namespace EditorCtrlSeqScenario
