@@ -196,3 +196,25 @@ TEST_F (Strip, InitializeAllPutsTheSequencerBackAndKeepsTheResetOutOfUndo)
     EXPECT_EQ ((double) trigseq["A6_m2"], 1.0);
     EXPECT_EQ (qoguitest::storedBlocks (trigseq, 6), "");
 }
+
+TEST_F (Strip, ALoadThatKeepsTheWindowOpenAndAPatternCopyBothReloadIt)
+{
+    preview.getOpenButton().setToggleState (true, juce::sendNotification);
+    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return window() != nullptr; }));
+    auto* const opened = window();
+
+    qoguitest::storeBlocks (trigseq, 1, { "0_1_2" });
+    juce::MemoryBlock saved;
+    open.processor.getStateInformation (saved);
+    qoguitest::storeBlocks (trigseq, 1, {});
+
+    open.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return window() != nullptr && window()->getGridPanel().getBlocks (0).size() == 1; }));
+    EXPECT_EQ (window(), opened);
+
+    // A pattern copied onto the current one: the processor's command 2000 reloads at once.
+    qoguitest::storeBlocks (trigseq, 1, { "3_0_4", "3_8_1" });
+    open.editor->handleCommandMessage (QOVorbel4AudioProcessor::ctrlSeqDisplayCommand);
+    EXPECT_EQ (window()->getGridPanel().getBlocks (3).size(), 2u);
+    EXPECT_TRUE (window()->getGridPanel().getBlocks (0).empty());
+}
