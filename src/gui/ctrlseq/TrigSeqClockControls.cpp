@@ -102,7 +102,13 @@ void TrigSeqClockControls::attach (juce::AudioProcessorValueTreeState& apvts)
 
     // Each attachment brings the parameter's own text, which the sequencer's texts replace.
     syncRateAttachment = std::make_unique<SliderAttachment> (apvts, "S_d0", syncRate);
-    syncRate.textFromValueFunction = [this] (double v) { return RateCtrlPanel::divisionText (v, clockType.currentIndex); };
+    // The suffix follows the bound clock type at once (the lit button follows it later) and
+    // the box redraws with it, so it never shows the previous kind of note.
+    syncRate.textFromValueFunction = [this] (double v)
+    {
+        return RateCtrlPanel::divisionText (v, juce::jlimit (0, 2, (int) clockType.indexSlider.getValue()));
+    };
+    clockType.indexSlider.onValueChange = [this] { syncRate.repaint(); };
     freeRateAttachment = std::make_unique<SliderAttachment> (apvts, "S_e0", freeRate);
     freeRate.textFromValueFunction = [] (double v) { return TrigSeqTexts::rateText (v); };
     shuffleAttachment = std::make_unique<SliderAttachment> (apvts, "S_f0", shuffle);

@@ -42,11 +42,9 @@ TEST_F (GridEditorWindow, ValueTextsAndTheRateShownForTheSyncState)
     for (const auto& [type, text] : { std::pair { 0, "1/16" }, std::pair { 1, "1/16T" }, std::pair { 2, "1/16D" } })
     {
         setParameter ("S_c0", (float) type);
-        ASSERT_TRUE (qoguitest::pumpUntil ([&clock, t = type] { return clock.clockType.currentIndex == t; }));
         EXPECT_EQ (clock.syncRate.getTextFromValue (11.0), text);
     }
     setParameter ("S_c0", 0.0f);
-    ASSERT_TRUE (qoguitest::pumpUntil ([&clock] { return clock.clockType.currentIndex == 0; }));
 
     struct Row { juce::Slider& slider; double value; const char* text; };
     for (const auto& row : { Row { clock.syncRate, 13.9, "1/64" }, Row { clock.syncRate, 0.0, "128/1" },
