@@ -150,10 +150,14 @@ void TrigSeq_CenterPanel::updateGridPath()
 
 void TrigSeq_CenterPanel::valueChanged (juce::Value& value)
 {
-    // The pattern also changes by automation, undo or the window's own selector.
+    // The pattern also changes by automation, undo or the window's own selector. An open grid
+    // window reloads too: its edits would otherwise be written into the new pattern.
     if (value.refersToSameSourceAs (patternSelector.indexSlider.getValueObject()))
     {
-        updateGridPath();
+        if (auto* main = findParentComponentOfClass<QoCtrlSeqDisplayContext>())
+            main->ctrlSeqPatternChanged();
+        else
+            updateGridPath();
         return;
     }
 

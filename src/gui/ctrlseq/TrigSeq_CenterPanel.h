@@ -25,7 +25,7 @@ public:
     ~TrigSeq_CenterPanel() override;
 
     void resized() override;
-    /** "Open" toggled, or the selected pattern changed from anywhere: redraws. */
+    /** "Open" toggled, or the selected pattern changed from anywhere: the displays follow. */
     void valueChanged (juce::Value&) override;
 
     /** Redraws the blocks from the tree's node of the selected pattern. */

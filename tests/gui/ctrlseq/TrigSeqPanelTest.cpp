@@ -128,6 +128,11 @@ TEST_F (Strip, OpenClosesAStepSequenceWindowAndAPatternClickReloadsTheGridWindow
     // The hidden preview follows once the pattern parameter has moved.
     EXPECT_TRUE (qoguitest::pumpUntil ([this] { return ! preview.getBlockDrawable().getPath().isEmpty(); }));
     expectNear (preview.getBlockDrawable().getPath().getBounds(), previewBlock (1, 2, 4));
+
+    // Automation moves the window to its pattern too, so edits land in the pattern shown.
+    setParameter ("S_i0", 0.0f);
+    EXPECT_TRUE (qoguitest::pumpUntil ([this] { return window()->getGridPanel().getBlocks (1).empty(); }));
+    EXPECT_TRUE (preview.getBlockDrawable().getPath().isEmpty());
 }
 
 TEST (StripOpening, AStoredOpenWindowReopensWithTheEditorAndALoadWithoutItClosesIt)
