@@ -73,9 +73,6 @@ public:
     const juce::DrawablePath& getRowShading() const noexcept { return rowShading; }
     const juce::DrawablePath& getBeatLines() const noexcept { return beatLines; }
     int getEditMode() const noexcept { return editMode; }
-    Block getPendingBlock() const noexcept { return pending; }
-    Block getHoveredBlock() const noexcept { return hovered; }
-    juce::ValueTree getTree() const { return tree; }
 
 private:
     int currentPattern() const;

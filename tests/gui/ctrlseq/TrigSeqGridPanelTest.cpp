@@ -141,7 +141,11 @@ TEST_F (Grid, BlocksCoverTheirCellsAfterALayoutAndAreInsetRightAfterAnEdit)
 {
     gesture (grid, cell (4, 3), { cell (4, 5) });
     ASSERT_EQ (grid.getBlocks (4).size(), 1u);
-    EXPECT_EQ (grid.getBlocks (4).front()->getBounds(), R (32, 42, 28, 8));
+    const auto& block = *grid.getBlocks (4).front();
+    EXPECT_EQ (block.getBounds(), R (32, 42, 28, 8));
+    EXPECT_EQ (block.getFillDrawable().getFill().colour, juce::Colour (0xff1769ed));
+    EXPECT_EQ (block.getOutlineDrawable().getFill().colour, juce::Colour (0xff002f7c));
+    EXPECT_EQ (block.getFillDrawable().getPath().getBounds(), juce::Rectangle<float> (1.0f, 1.0f, 26.0f, 6.0f));
 
     grid.setBounds (0, 0, 642, 322);
     EXPECT_EQ (grid.getBlocks (4).front()->getBounds(), R (61, 81, 60, 20));

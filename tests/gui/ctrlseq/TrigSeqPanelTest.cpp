@@ -88,6 +88,9 @@ TEST_F (Strip, ThePreviewDrawsTheSelectedPatternCutAtTheLastStep)
     setParameter ("S_i0", 2.0f);
     preview.updateGridPath();
     expectNear (preview.getBlockDrawable().getPath().getBounds(), previewBlock (15, 30, 31));
+    EXPECT_EQ (preview.getGridLinesDrawable().getFill().colour, juce::Colour (0xff555555));
+    expectNear (preview.getGridLinesDrawable().getPath().getBounds(),
+                preview.getCells (0).getRectangle (0).getUnion (preview.getCells (15).getRectangle (31)).expanded (0.25f));
 
     qoguitest::storeBlocks (trigseq, 3, { "16_0_4", "3_5", "a_b", "2_40_1", "4_6_0" });
     preview.updateGridPath();
@@ -177,7 +180,10 @@ TEST_F (Strip, InitializeAllPutsTheSequencerBackAndKeepsTheResetOutOfUndo)
 
     open.editor->menuItemSelected (QOVorbel4AudioProcessorEditor::initAllCommand);
     EXPECT_EQ (window(), nullptr);
-    qoguitest::pumpUntil ([this] { return open.processor.apvts.getRawParameterValue ("S_i0")->load() == 0.0f; });
+    qoguitest::pumpUntil ([this] {
+        auto& state = open.processor.apvts;
+        return state.getRawParameterValue ("S_i0")->load() == 0.0f && state.getRawParameterValue ("S_c0")->load() == 0.0f;
+    });
     EXPECT_EQ ((int) trigseq["A6_a0"], 0);
     for (const auto& [id, value] : { std::pair { "S_g0", 0.0f }, std::pair { "S_b0", 1.0f }, std::pair { "S_c0", 0.0f },
                                      std::pair { "S_d0", 11.0f }, std::pair { "S_e0", 0.5f }, std::pair { "S_f0", 0.0f },
