@@ -95,16 +95,6 @@ bool waitForSize (juce::Component& editor, int width, int height)
 
 namespace EditorCommands
 {
-void showInWindow (juce::DocumentWindow& window, juce::Component& editor)
-{
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (&editor, true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    waitUntilDrawn (editor);
-}
-
 void waitUntilDrawn (juce::Component& editor)
 {
     for (int i = 0; i < 100; ++i)

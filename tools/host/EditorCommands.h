@@ -6,10 +6,6 @@
     Each prints what it found and returns whether it held. [message thread] */
 namespace EditorCommands
 {
-/** Puts the editor into window at the screen's top-left, shows it and lets it open until it is
-    drawn (waitUntilDrawn). The window does not own the editor. */
-void showInWindow (juce::DocumentWindow& window, juce::Component& editor);
-
 /** Lets the message loop run until the editor's window shows the header's background and the
     master plate drawn (an LV2 editor draws later than a VST3 one), for at most ten seconds. */
 void waitUntilDrawn (juce::Component& editor);

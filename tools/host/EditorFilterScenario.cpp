@@ -1,6 +1,7 @@
 #include "EditorFilterScenario.h"
 
 #include "EditorCommands.h"
+#include "ShownEditor.h"
 #include "PluginLoader.h"
 #include "XScreen.h"
 
@@ -128,15 +129,10 @@ int run (const juce::StringArray& args)
     plugin->setStateInformation (state.getData(), (int) state.getSize());
     settle (300);
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ShownEditor shown (*plugin);
+    auto* editor = shown.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    EditorCommands::showInWindow (window, *editor);
     settle (500); // the section shows its type's page 200 ms after it is built
 
     auto ok = report ("size", editor->getWidth() == 1160 && editor->getHeight() == 760,
@@ -152,10 +148,7 @@ int run (const juce::StringArray& args)
     ok &= report ("opens on the dual page", lit > 0.7f && handle.has_value(),
                   "\"Dual\" button brightness " + juce::String (lit, 2) + ", filter 1 handle ink " + juce::String (blue));
     if (! handle)
-    {
-        window.clearContentComponent();
         return 1;
-    }
 
     const auto corner = origin + dualDisplay.getPosition() - juce::Point<int> (40, 40);
     drag (*handle, corner, 3);
@@ -170,8 +163,6 @@ int run (const juce::StringArray& args)
 
     XScreen::moveTo (origin + juce::Point<int> (1100, 700));
     settle (100);
-    window.clearContentComponent();
-    editor.reset();
     plugin->releaseResources();
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "ShownEditor.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -305,36 +306,25 @@ int HostCommands::snapshot (const juce::StringArray& args)
     if (plugin == nullptr)
         return 1;
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ShownEditor shown (*plugin);
+    auto* editor = shown.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    EditorCommands::showInWindow (window, *editor);
-
-    std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
     // The hosted editor lives in the plug-in's own native window, so grab the screen area.
-    auto* peer = window.getPeer();
+    auto* peer = shown.getWindow().getPeer();
     const auto windowId = juce::String::toHexString ((juce::pointer_sized_int) (peer != nullptr ? peer->getNativeHandle() : nullptr));
     juce::ChildProcess grab;
     const juce::StringArray command { "import", "-window", "0x" + windowId, "png:" + o.out.getFullPathName() };
     if (! grab.start (command) || ! grab.waitForProcessToFinish (20000) || grab.getExitCode() != 0 || ! o.out.existsAsFile())
     {
         std::cerr << "error: screen grab failed (" << command.joinIntoString (" ") << "): " << grab.readAllProcessOutput() << "\n";
-        window.clearContentComponent();
         return 1;
     }
 
     std::cout << "saved " << o.out.getFullPathName() << "\n";
     const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
                          && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
-
-    window.clearContentComponent();
-    editor.reset();
     return checked ? 0 : 1;
 }
 

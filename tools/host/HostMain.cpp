@@ -1,6 +1,7 @@
 #include "BareXServer.h"
-#include "EditorModRackScenario.h"
+#include "EditorCtrlSeqScenario.h"
 #include "EditorFilterScenario.h"
+#include "EditorModRackScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -21,13 +22,15 @@ void printUsage()
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
-        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n";
+        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
+        "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
+        "                 needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq" }.contains (command);
 }
 } // namespace
 
@@ -53,6 +56,7 @@ int main (int argc, char* argv[])
     if (command == "roundtrip") return HostCommands::roundtrip (args);
     if (command == "fuzzstate") return HostCommands::fuzzState (args);
     if (command == "snapshot")  return HostCommands::snapshot (args);
+    if (command == "ctrlseq")   return EditorCtrlSeqScenario::run (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);

@@ -117,7 +117,7 @@ DdItem2::DdItem2 (juce::String name, int index)
       trackIndex (index),
       dragShape (QoDragShapes::hand())
 {
-    iconDrawable.setFill (juce::Colour (iconColour));
+    iconDrawable.setFill (iconColour);
     addAndMakeVisible (iconDrawable);
     addAndMakeVisible (numberDrawable);
     setTooltip ("Drag and drop this to a blue lined box left bottom of a unit panel for assignment");
@@ -169,7 +169,7 @@ void DdItem2::updateDrawable()
 {
     // The number stays while disabled; only the hand goes.
     numberDrawable.setPath (numberPath);
-    numberDrawable.setFill (juce::Colour (numberColour).darker (0.1f));
+    numberDrawable.setFill (numberColour.darker (0.1f));
 
     if (! isEnabled())
     {
@@ -178,5 +178,5 @@ void DdItem2::updateDrawable()
     }
 
     iconDrawable.setPath (iconPath);
-    iconDrawable.setFill (juce::Colour (iconColour).brighter (isMouseOver (false) ? 1.0f : 0.0f));
+    iconDrawable.setFill (iconColour.brighter (isMouseOver (false) ? 1.0f : 0.0f));
 }

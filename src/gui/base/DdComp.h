@@ -68,11 +68,14 @@ public:
     const juce::DrawablePath& getNumberDrawable() const noexcept { return numberDrawable; }
 
     const juce::String trackName;
-    static constexpr juce::uint32 iconColour = 0xff1779fa;
     static constexpr juce::uint32 dragColour = 0x99006cfa;
-    static constexpr juce::uint32 numberColour = 0xff494949;
     const int trackIndex;
-    static constexpr float numberScale = 0.8f;
+
+    /** Set by the holder before the handle is laid out: the hand's colour, the number's colour
+        (drawn darkened by 1/1.1) and the number's height factor. */
+    juce::Colour iconColour { 0xff1779fa };
+    juce::Colour numberColour { 0xff494949 };
+    float numberScale = 0.8f;
 
 private:
     juce::Path iconPath;

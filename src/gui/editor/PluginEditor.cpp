@@ -32,7 +32,8 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     addAndMakeVisible (editorBg);
     editorBg.toBack();
 
-    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler);
+    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler,
+                                                    p.trigseq, p.gateCtrlSeqData);
     mainPanel->buildFilterSection (p.apvts, p.filtermain, attacher, p.filterEngineData);
     addAndMakeVisible (*mainPanel);
     mainPanel->getMenuPanel().referUndoRedo (p.canUndo, p.canRedo);
@@ -88,6 +89,8 @@ void QOVorbel4AudioProcessorEditor::handleCommandMessage (int commandId)
 {
     if (commandId == QOVorbel4AudioProcessor::presetChangedCommand && mainPanel != nullptr)
         mainPanel->presetChanged();
+    else if (commandId == QOVorbel4AudioProcessor::ctrlSeqDisplayCommand && mainPanel != nullptr)
+        mainPanel->updateCtrlSeqDisp();
 }
 
 bool QOVorbel4AudioProcessorEditor::isInterestedInFileDrag (const juce::StringArray&)

@@ -1,5 +1,6 @@
 #include "gui/editor/Plugin_MainPanel.h"
 
+#include "gui/ctrlseq/TrigSeqAdvPanel.h"
 #include "gui/widgets/Mslider.h"
 #include "gui/widgets/StepConnectButtonPanel.h"
 #include "gui/widgets/StepShapeButton.h"
@@ -52,11 +53,12 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
                                     juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
-                                    ModDataHandler& modData)
+                                    ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
       menuPanel (filterMainTree, attacher),
       modRack (apvts, modTree, modData, attacher),
+      ctrlSeqPanel (apvts, attacher, trigseqTree, ctrlSeqData),
       paramAttacher (attacher)
 {
     stepRandom.setSeedRandomly();
@@ -66,6 +68,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     titlePath.setFill (headerTextColour);
     addAndMakeVisible (bgComp);
     addAndMakeVisible (masterPanel);
+    addAndMakeVisible (ctrlSeqPanel);
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
     addAndMakeVisible (modRack);
@@ -135,6 +138,7 @@ void Plugin_MainPanel::resized()
     filterArea = filterSlot.toFloat().reduced (sectionPad, 0.0f);
     masterPanel.setBounds (boundsInside (masterArea, 1));
     ctrlSeqBounds = boundsInside (ctrlSeqArea, 1);
+    ctrlSeqPanel.setBounds (ctrlSeqBounds);
     filterBounds = boundsInside (filterArea, 1);
     if (filterMainPanel != nullptr)
         filterMainPanel->setBounds (filterBounds);
@@ -280,12 +284,34 @@ void Plugin_MainPanel::closeEditorWindow (EditorWindowSlot slot)
 
 void Plugin_MainPanel::presetChanged()
 {
-    for (int slot = 0; slot < numEditorWindowSlots; ++slot)
+    for (const auto slot : { shaperWindow, stepSeqWindow })
         if (editorWindows[(size_t) slot] != nullptr)
-            closeEditorWindow ((EditorWindowSlot) slot);
+            closeEditorWindow (slot);
 
     modRack.getContent().recallModuleState();
     modRack.getContent().checkRackPwrState();
+    ctrlSeqRefreshCall.start (ctrlSeqRefreshDelayMs, [this] { refreshCtrlSeq(); });
+}
+
+void Plugin_MainPanel::updateCtrlSeqDisp()
+{
+    refreshCtrlSeq();
+}
+
+void Plugin_MainPanel::refreshCtrlSeq()
+{
+    ctrlSeqPanel.presetChanged();
+    ctrlSeqPatternChanged();
+}
+
+void Plugin_MainPanel::ctrlSeqPatternChanged()
+{
+    ctrlSeqPanel.getPreview().updateGridPath();
+    if (auto* window = dynamic_cast<TrigSeqAdvPanel*> (getEditorWindow (trigSeqWindow)))
+    {
+        window->getGridPanel().loadGridStateFromTree();
+        window->getProbPanel().patternChanged (window->getTree());
+    }
 }
 
 void Plugin_MainPanel::initall()
@@ -293,9 +319,11 @@ void Plugin_MainPanel::initall()
     if (auto* undo = paramAttacher.undoManager)
         undo->beginNewTransaction();
 
-    closeEditorWindow (shaperWindow);
-    closeEditorWindow (trigSeqWindow);
+    for (const auto slot : { shaperWindow, stepSeqWindow, trigSeqWindow })
+        closeEditorWindow (slot);
+
     modRack.getContent().deleteAll();
+    ctrlSeqPanel.initialize();
 }
 
 void Plugin_MainPanel::trigRndRstStepSeq (int mode, int modId)

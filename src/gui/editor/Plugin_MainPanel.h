@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/base/QoBgComp.h"
+#include "gui/base/QoDelayedCall.h"
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoGuiContracts.h"
 #include "gui/base/QoParamAttacher.h"
+#include "gui/ctrlseq/TrigSeqPanel.h"
 #include "gui/editor/MasterPanel.h"
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
@@ -18,17 +20,20 @@
     section, the control-sequencer strip and both racks, and hosts at most one editor window over
     the upper row. [message thread] */
 class Plugin_MainPanel : public QoGuiBase,
-                         public QoMainPanelContext
+                         public QoMainPanelContext,
+                         public QoCtrlSeqDisplayContext
 {
 public:
     /** The editor windows that can lie over the upper row, one slot each. */
     enum EditorWindowSlot { stepSeqWindow, shaperWindow, trigSeqWindow, numEditorWindowSlots };
 
     static constexpr int numBgLayers = 14;
+    /** After a state load, the control sequencer refreshes once the loaded values have arrived. */
+    static constexpr int ctrlSeqRefreshDelayMs = 100;
 
     Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
                       juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
-                      ModDataHandler& modData);
+                      ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData);
     ~Plugin_MainPanel() override;
 
     void resized() override;
@@ -40,19 +45,26 @@ public:
     /** Puts window into its slot above everything, on the editor-window area, and switches the
         background to the window view. Whoever opens one closes the others first. */
     void openEditorWindow (EditorWindowSlot, std::unique_ptr<juce::Component> window);
-    /** Removes and destroys the slot's window (if any) and restores the normal view. */
+    /** Removes and destroys the slot's window (if any) and restores the normal view, the filter
+        section shown again. */
     void closeEditorWindow (EditorWindowSlot);
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
-    /** A state or preset was loaded: an open editor window belongs to the old state, and the
-        racks rebuild themselves from the loaded trees. */
+    /** A state or preset was loaded: the step-sequence and shaper windows close (the grid
+        window is the sequencer's to keep or close), the racks rebuild themselves from the loaded
+        trees, and 100 ms later the control sequencer refreshes. */
     void presetChanged();
-    /** "Initialize All Param Values": one undo step that closes the editor windows and empties
-        the modulation rack. */
+    /** A pattern was copied onto another: the sequencer's preview and open grid window reload. */
+    void updateCtrlSeqDisp();
+    /** "Initialize All Param Values": one undo transaction that closes every editor window,
+        empties the modulation rack and resets the control sequencer. */
     void initall();
     /** Randomises (mode 0) or clears (mode 1) the 16 steps (value, shape, link) of the
         step-sequencer unit modId, through the undo manager; nothing while it is not in the rack. */
     void trigRndRstStepSeq (int mode, int modId);
+
+    // QoCtrlSeqDisplayContext
+    void ctrlSeqPatternChanged() override;
 
     juce::Component& getMainPanelComponent() override { return *this; }
     const juce::PopupMenu& getAssignMenu() override { return modRack.getContent().getAssignMenu(); }
@@ -61,6 +73,7 @@ public:
     MasterPanel& getMasterPanel() noexcept { return masterPanel; }
     Vorbel4_TooltipPanel& getTooltipPanel() noexcept { return tooltipPanel; }
     Mod_MainPanel& getModRack() noexcept { return modRack; }
+    TrigSeqPanel& getCtrlSeqPanel() noexcept { return ctrlSeqPanel; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
 
@@ -82,6 +95,8 @@ public:
 
 private:
     bool hasOpenEditorWindow() const;
+    /** The preview redrawn and an open grid window reloaded from the tree. */
+    void refreshCtrlSeq();
     void layOutHeaderTexts (juce::Rectangle<int> titleBox, juce::Rectangle<int> makerBox, int headerHeight);
     void setLayer (int layer, const juce::Path&, juce::Colour);
 
@@ -100,11 +115,13 @@ private:
     Vorbel4_MenuPanel menuPanel;
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
     Mod_MainPanel modRack;
+    TrigSeqPanel ctrlSeqPanel;
     QoParamAttacher& paramAttacher;
     juce::Random stepRandom;
 
     QoFilterSectionContext* filterSection = nullptr;
     std::unique_ptr<Filter_MainPanel> filterMainPanel;
+    QoDelayedCall ctrlSeqRefreshCall;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_MainPanel)
 };

@@ -81,15 +81,21 @@ void RateCtrlPanel::prepareParams (juce::ValueTree tree, QoParamAttacher& attach
 
 juce::String RateCtrlPanel::divisionText (double value) const
 {
+    return divisionText (value, clockTypeButton.currentIndex);
+}
+
+juce::String RateCtrlPanel::divisionText (double value, int clockType)
+{
     const auto name = juce::String (divisionNames[(size_t) juce::jlimit (0, 13, (int) value)]);
-    const int clock = clockTypeButton.currentIndex;
-    return name + (clock == 1 ? "T" : clock == 2 ? "D" : "");
+    return name + (clockType == 1 ? "T" : clockType == 2 ? "D" : "");
 }
 
 juce::String RateCtrlPanel::hzText (double v, float maxHz)
 {
     const double M = 100.0 * (double) maxHz;
-    const double t = (std::exp (v * std::log (300.0)) - 1.0) / 299.0;
+    // pow is exact at v = 1, where exp (v ln 300) falls short of 300 and the top would lose
+    // its last hundredth.
+    const double t = (std::pow (300.0, v) - 1.0) / 299.0;
     const double hz = std::floor (t * (M - 1.0) + 1.0) * 0.01;
     auto text = juce::String (hz);
     while (text.length() < 5)

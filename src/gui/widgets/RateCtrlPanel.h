@@ -33,6 +33,8 @@ public:
 
     /** The division text for a knob value, suffixed "T" or "D" by the selector's clock type. */
     juce::String divisionText (double value) const;
+    /** The division at trunc(value) held to 0..13, followed by "T" for clock type 1, "D" for 2. */
+    static juce::String divisionText (double value, int clockType);
     /** The free-rate text for normalised value v with the top at maxHz. */
     static juce::String hzText (double v, float maxHz);
 

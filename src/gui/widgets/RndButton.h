@@ -13,6 +13,7 @@ public:
 
     void clicked (const juce::ModifierKeys& mods) override
     {
+        // Not isPopupMenu(): JUCE counts Ctrl as a pop-up click on macOS only.
         popupClick = mods.isRightButtonDown() || mods.isCtrlDown() ? 1 : 0;
     }
 };

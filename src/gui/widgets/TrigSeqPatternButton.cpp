@@ -38,6 +38,11 @@ void TrigSeqPatternButton::resized()
         getButton (i).setBounds (X0 + (i % 6) * CW, 1 + (i / 6) * RH, CW, RH);
 }
 
+int TrigSeqPatternButton::getPatternIndex() const
+{
+    return juce::jlimit (0, numPatterns - 1, (int) indexSlider.getValue());
+}
+
 void TrigSeqPatternButton::indexClicked()
 {
     if (auto* main = findParentComponentOfClass<QoCtrlSeqDisplayContext>())

@@ -17,6 +17,10 @@ public:
 
     void resized() override;
 
+    /** The pattern the bound value holds now, 0..11. The lit button and currentIndex follow a
+        change from elsewhere only after a delay; the sequencer displays read this. */
+    int getPatternIndex() const;
+
 private:
     void indexClicked() override;
 

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "gui/laf/QoIconLibrary.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Drawing steps shared by the button look-and-feels. They read the button's state afresh on
     every call and keep nothing. Everything here runs on the message thread. */
 namespace QoButtonDrawing
 {
+/** A row of the icon buttons' tables: the caption or "svgname" and the icon it selects. */
+struct NamedIcon
+{
+    const char* name;
+    QoIconId icon;
+};
+
 // Button state as the look-and-feels read it.
 inline bool isHeld (const juce::Button& b)    { return b.getState() == juce::Button::buttonDown; }
 inline bool isOn (const juce::Button& b)      { return b.getToggleState() || isHeld (b); }

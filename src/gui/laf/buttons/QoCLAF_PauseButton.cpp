@@ -5,13 +5,7 @@
 
 namespace
 {
-struct NamedIcon
-{
-    const char* name;
-    QoIconId icon;
-};
-
-const NamedIcon transportIcons[] = {
+const QoButtonDrawing::NamedIcon transportIcons[] = {
     { "pause", QoIconId::svgPause }, { "reverse", QoIconId::svgRev }, { "repeat", QoIconId::svgRpt }, { "trig", QoIconId::svgTrig },
 };
 } // namespace

@@ -5,14 +5,8 @@
 
 namespace
 {
-struct NamedIcon
-{
-    const char* name;
-    QoIconId icon;
-};
-
 // "minimize" is chosen apart: its triangle follows the toggle state.
-const NamedIcon namedIcons[] = {
+const QoButtonDrawing::NamedIcon namedIcons[] = {
     { "power", QoIconId::onoffSvgData },      { "menu", QoIconId::menuSvgData },  { "<", QoIconId::arrowLeftSvgData },
     { ">", QoIconId::arrowRightSvgData },     { "mod", QoIconId::modSvgData },    { "show", QoIconId::svgCircleArrow },
     { "sync", QoIconId::svgMetronome },       { "rev", QoIconId::svgBack },       { "lock", QoIconId::svgLock },
