@@ -152,6 +152,7 @@ const std::vector<GalleryFamily> families = {
     { "selectors", fillSelectors },
     { "stepseqwindow", fillStepSeqWindow, 520, 330, 3 },
     { "filterdisplays", fillFilterDisplays, 220, 120, 4 },
+    { "fxrack", fillFxRack, 480, 200, 3 },
 };
 } // namespace
 

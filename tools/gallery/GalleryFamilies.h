@@ -41,3 +41,4 @@ void fillAddMenus (GallerySheet&);
 void fillSelectors (GallerySheet&);
 void fillStepSeqWindow (GallerySheet&);
 void fillFilterDisplays (GallerySheet&);
+void fillFxRack (GallerySheet&);

@@ -1,4 +1,5 @@
 #include "BareXServer.h"
+#include "EditorFxRackScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -17,13 +18,14 @@ void printUsage()
         "  qo_host roundtrip <bundle> [--rate R] [--block N]\n"
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
+        "  qo_host fxrack <bundle>   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n";
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc > 1 && juce::String (argv[1]) == "snapshot")
+    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "fxrack"))
         prepareBareXServer();
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -44,6 +46,7 @@ int main (int argc, char* argv[])
     if (command == "fuzzstate") return HostCommands::fuzzState (args);
     if (command == "snapshot")  return HostCommands::snapshot (args);
     if (command == "demo")      return HostCommands::demo (args);
+    if (command == "fxrack")    return EditorFxRackScenario::run (args);
 
     printUsage();
     return 2;

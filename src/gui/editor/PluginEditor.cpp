@@ -32,7 +32,8 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     addAndMakeVisible (editorBg);
     editorBg.toBack();
 
-    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher);
+    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.fxmain,
+                                                   p.fxDataHandler);
     addAndMakeVisible (*mainPanel);
 
     // A stored factor that is no number opens at the smallest scale.
@@ -178,6 +179,8 @@ void QOVorbel4AudioProcessorEditor::menuItemSelected (int commandId)
         case resetWindowSizeCommand:  setBounds (getX(), getY(), baseWidth, baseHeight); return;
         case initAllCommand:
             // The sections reset themselves once they stand in the main panel.
+            if (mainPanel != nullptr)
+                mainPanel->getFxRack().getContent().deleteAll();
             audioProcessor.setPresetName ("Preset");
             return;
         default: break;
@@ -214,15 +217,11 @@ juce::StringArray QOVorbel4AudioProcessorEditor::folderOpenArguments (const juce
     return { "xdg-open", juce::File (path).getFullPathName() };
 }
 
-void QOVorbel4AudioProcessorEditor::openPresetFolder()
+bool QOVorbel4AudioProcessorEditor::openFolderInFileBrowser (const juce::String& path)
 {
-    const auto path = audioProcessor.presetLocation.toString();
     const auto arguments = folderOpenArguments (path);
     if (arguments.isEmpty())
-    {
-        openPresetFolderNotFoundWndw();
-        return;
-    }
+        return false;
 
    #if JUCE_LINUX || JUCE_BSD
     // The path is one argument of the program, so no shell ever reads it.
@@ -231,6 +230,13 @@ void QOVorbel4AudioProcessorEditor::openPresetFolder()
    #else
     juce::File (path).startAsProcess();
    #endif
+    return true;
+}
+
+void QOVorbel4AudioProcessorEditor::openPresetFolder()
+{
+    if (! openFolderInFileBrowser (audioProcessor.presetLocation.toString()))
+        openPresetFolderNotFoundWndw();
 }
 
 void QOVorbel4AudioProcessorEditor::showAbout()

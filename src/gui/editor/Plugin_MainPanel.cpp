@@ -47,10 +47,12 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 } // namespace
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                    juce::ValueTree mainTree, QoParamAttacher& attacher)
+                                    juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree fxTree,
+                                    FxDataHandler& fxData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
-      menuPanel (filterMainTree, attacher)
+      menuPanel (filterMainTree, attacher),
+      fxRack (apvts, fxTree, fxData, attacher)
 {
     addAndMakeVisible (bgDrawable);
     bgDrawable.toBack();
@@ -60,6 +62,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     addAndMakeVisible (masterPanel);
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
+    addAndMakeVisible (fxRack);
     bgComp.toBack();
 }
 
@@ -134,6 +137,7 @@ void Plugin_MainPanel::resized()
     fxRackArea = fxSlot.reduced (1, 2).toFloat().reduced (sectionPad, 0.0f);
     modRackBounds = boundsInside (modRackArea, 2);
     fxRackBounds = boundsInside (fxRackArea, 2);
+    fxRack.setBounds (fxRackBounds);
 
     updateBgPath();
 }
@@ -257,4 +261,9 @@ void Plugin_MainPanel::presetChanged()
     for (int slot = 0; slot < numEditorWindowSlots; ++slot)
         if (editorWindows[(size_t) slot] != nullptr)
             closeEditorWindow ((EditorWindowSlot) slot);
+
+    fxRack.getContent().recallModuleState();
+    fxRack.getContent().checkRackPwrState();
+    if (filterSection != nullptr)
+        filterSection->getFilterSectionComponent().setEnabled (fxRack.isRackOn());
 }

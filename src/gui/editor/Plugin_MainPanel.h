@@ -7,6 +7,7 @@
 #include "gui/editor/MasterPanel.h"
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
+#include "gui/fx/FX_MainPanel.h"
 
 #include <array>
 
@@ -25,7 +26,8 @@ public:
     static constexpr int numBgLayers = 14;
 
     Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                      juce::ValueTree mainTree, QoParamAttacher& attacher);
+                      juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree fxTree,
+                      FxDataHandler& fxData);
     ~Plugin_MainPanel() override;
 
     void resized() override;
@@ -41,7 +43,8 @@ public:
     void closeEditorWindow (EditorWindowSlot);
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
-    /** A state or preset was loaded: an open editor window belongs to the old state. */
+    /** A state or preset was loaded: an open editor window belongs to the old state, and the FX
+        rack rebuilds from the loaded order and applies the loaded rack power. */
     void presetChanged();
 
     juce::Component& getMainPanelComponent() override { return *this; }
@@ -50,6 +53,7 @@ public:
     Vorbel4_MenuPanel& getMenuPanel() noexcept { return menuPanel; }
     MasterPanel& getMasterPanel() noexcept { return masterPanel; }
     Vorbel4_TooltipPanel& getTooltipPanel() noexcept { return tooltipPanel; }
+    FX_MainPanel& getFxRack() noexcept { return fxRack; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
 
@@ -82,6 +86,7 @@ private:
     MasterPanel masterPanel;
     Vorbel4_TooltipPanel tooltipPanel;
     Vorbel4_MenuPanel menuPanel;
+    FX_MainPanel fxRack;
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
 
     // Filled by the modulation rack once it stands in its place.

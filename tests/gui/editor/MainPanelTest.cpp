@@ -45,9 +45,11 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
                    : child == &panel.getTooltipPanel() ? "tooltip"
                    : child == &panel.getMenuPanel()    ? "menu"
                    : child == &panel.getTitlePath()    ? "title"
+                   : child == &panel.getFxRack()       ? "fxrack"
                    : dynamic_cast<QoBgComp*> (child)   ? "bg"
                    : dynamic_cast<juce::DrawableComposite*> (child) ? "layers" : "?");
-    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,tooltip,menu");
+    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,tooltip,menu,fxrack");
+    EXPECT_EQ (panel.getFxRack().getBounds(), panel.getFxRackBounds());
 }
 
 TEST (MainPanel, BackgroundLayersAndHeaderTextsStandWhereTheyBelong)

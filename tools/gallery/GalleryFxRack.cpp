@@ -1,0 +1,123 @@
+// Gallery page of the FX rack frame: the rack view with units (one minimised) on and off, the
+// main filter's rack unit and a not-yet-written unit in their states, and a modulated number-box
+// knob as the FX panels will show their values.
+
+#include "GalleryFamilies.h"
+
+#include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_MainPanel.h"
+#include "gui/widgets/QoModulatableKnob.h"
+#include "processor/PluginProcessor.h"
+
+namespace
+{
+/** The editor as the rack sees it: a processor and the wake values. */
+class GalleryEditorStandIn : public juce::Component,
+                             public QoEditorContext
+{
+public:
+    GalleryEditorStandIn() { setSize (1160, 760); }
+
+    juce::Component& getEditorComponent() override { return *this; }
+    QOVorbel4AudioProcessor& getEditorProcessor() override { return processor; }
+    juce::Value& getModDisplayValue() override { return values[0]; }
+    juce::Value& getModHoverValue() override { return values[1]; }
+    juce::Value& getModRackValue() override { return values[2]; }
+    juce::Value& getTrackHoverValue() override { return values[3]; }
+    void showMessageWndw (juce::String, juce::String) override {}
+
+    QOVorbel4AudioProcessor processor;
+    std::array<juce::Value, 4> values;
+};
+
+GallerySheet::Drawing fitted (juce::Image image)
+{
+    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
+    {
+        const auto scale = juce::jmin (2.0f, (float) area.getWidth() / (float) image.getWidth(),
+                                       (float) area.getHeight() / (float) image.getHeight());
+        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
+        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
+    };
+}
+
+juce::Image snapshot (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds());
+}
+
+void settle()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+}
+} // namespace
+
+void fillFxRack (GallerySheet& sheet)
+{
+    GalleryEditorStandIn editor;
+    juce::UndoManager undo;
+    QoParamAttacher attacher (64, &undo);
+    auto& processor = editor.processor;
+    FX_MainPanel rack (processor.apvts, processor.fxmain, processor.fxDataHandler, attacher);
+    editor.addAndMakeVisible (rack);
+    rack.setBounds (0, 0, 1145, 178);
+
+    auto& content = rack.getContent();
+    processor.fxmain.setProperty ("F_Z0_b0", "FX:10 320 21 160", nullptr);
+    content.recallModuleState();
+    settle();
+    sheet.addDrawing ("rack: M-FILTER, reverb, delay minimised, biquad", fitted (snapshot (rack)));
+
+    auto& power = rack.getSidePanel().powerButton;
+    power.setToggleState (false, juce::sendNotification);
+    rack.rackPwrStateChanged();
+    sheet.addDrawing ("rack switched off: units disabled, no insert slots", fitted (snapshot (rack)));
+    power.setToggleState (true, juce::sendNotification);
+    rack.rackPwrStateChanged();
+
+    auto& filter = *content.findPanel (0);
+    auto& reverb = *content.findPanel (31);
+    sheet.addDrawing ("M-FILTER unit on, Formant", [&processor, &filter]
+    {
+        auto& type = *processor.apvts.getParameter ("A0_e0");
+        type.setValueNotifyingHost (type.convertTo0to1 (4.0f));
+        settle();
+        return fitted (snapshot (filter));
+    }());
+
+    auto& filterPower = *processor.apvts.getParameter ("A0_a0");
+    filterPower.setValueNotifyingHost (0.0f);
+    settle();
+    sheet.addDrawing ("M-FILTER unit off", fitted (snapshot (filter)));
+    filterPower.setValueNotifyingHost (1.0f);
+
+    reverb.powerButton.setToggleState (false, juce::sendNotification);
+    settle();
+    sheet.addDrawing ("unit without its panel yet, off", fitted (snapshot (reverb)));
+    reverb.powerButton.setToggleState (true, juce::sendNotification);
+    sheet.addDrawing ("unit without its panel yet, on", fitted (snapshot (reverb)));
+
+    filter.minimizeButton.setToggleState (true, juce::sendNotification);
+    settle();
+    sheet.addDrawing ("M-FILTER minimised", fitted (snapshot (filter)));
+    sheet.addDrawing ("rack with M-FILTER minimised", fitted (snapshot (rack)));
+
+    // A modulated value in the number-box form the FX panels give their knobs.
+    juce::ValueTree unit ("F_D0_");
+    unit.setProperty ("F_D0_c1", 1.0, nullptr);
+    unit.setProperty ("F_D0_c2", 0.6, nullptr);
+    auto knob = std::make_unique<QoModulatableKnob>();
+    knob->isNumberBox = true;
+    knob->valueSlider.setLookAndFeel (&knob->numboxLookAndFeel.get());
+    knob->valueSlider.getProperties().set ("fontsize", 0.55);
+    knob->valueSlider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff292929));
+    knob->valueSlider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffd0d0d0));
+    knob->valueSlider.setColour (juce::Slider::thumbColourId, juce::Colour (0x1abfbfbf));
+    knob->prepareParams (unit, attacher, "F_D0_c", 0.4f, { 0.0, 1.0 }, {});
+    knob->setBgColor (juce::Colour (0xff4e4e4e));
+    knob->setBounds (0, 0, 70, 60);
+    editor.addAndMakeVisible (*knob);
+    settle();
+    sheet.addDrawing ("number-box knob, LFO1 on slot A", fitted (snapshot (*knob)));
+    knob->valueSlider.setLookAndFeel (nullptr);
+}
