@@ -6,6 +6,7 @@
 
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_MainPanel.h"
+#include "gui/fx/FxValueText.h"
 #include "gui/widgets/QoModulatableKnob.h"
 #include "processor/PluginProcessor.h"
 
@@ -58,14 +59,15 @@ void fillFxRack (GallerySheet& sheet)
     juce::UndoManager undo;
     QoParamAttacher attacher (64, &undo);
     auto& processor = editor.processor;
+    processor.fxmain.setProperty ("F_Z0_b0", "FX:10 320 21 160", nullptr);
     FX_MainPanel rack (processor.apvts, processor.fxmain, processor.fxDataHandler, attacher);
     editor.addAndMakeVisible (rack);
     rack.setBounds (0, 0, 1145, 178);
 
+    // The rack builds its units once, a little after it is made, and applies its power then.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (FX_CenterContent::firstRebuildDelayMs
+                                                             + ParentRackSidePanel::firstSyncDelayMs);
     auto& content = rack.getContent();
-    processor.fxmain.setProperty ("F_Z0_b0", "FX:10 320 21 160", nullptr);
-    content.recallModuleState();
-    settle();
     sheet.addDrawing ("rack: M-FILTER, reverb, delay minimised, biquad", fitted (snapshot (rack)));
 
     auto& power = rack.getSidePanel().powerButton;
@@ -114,6 +116,7 @@ void fillFxRack (GallerySheet& sheet)
     knob->valueSlider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffd0d0d0));
     knob->valueSlider.setColour (juce::Slider::thumbColourId, juce::Colour (0x1abfbfbf));
     knob->prepareParams (unit, attacher, "F_D0_c", 0.4f, { 0.0, 1.0 }, {});
+    knob->valueSlider.textFromValueFunction = [] (double v) { return FxValueText::percentHalfEven (v); };
     knob->setBgColor (juce::Colour (0xff4e4e4e));
     knob->setBounds (0, 0, 70, 60);
     editor.addAndMakeVisible (*knob);

@@ -23,6 +23,7 @@ const juce::Colour filterStripColour (0xff353535);
 const juce::Colour unitStripColour (0xff414141);
 // The add menu's reverb button, from the menu content's top-left: column 6, first row.
 const juce::Point<int> reverbInMenu { 496, 61 };
+constexpr int tooltipLineTop = 736;
 constexpr int reverbFxId = 31;
 
 void settle (int milliseconds)
@@ -40,6 +41,19 @@ juce::Colour pixelAt (juce::Point<int> screenPoint)
 {
     const auto image = XScreen::grab ({ screenPoint.x, screenPoint.y, 1, 1 });
     return image.isValid() ? image.getPixelAt (0, 0) : juce::Colour();
+}
+
+/** The colour at screenPoint once it is expected (the rack builds its units a little after the
+    editor opens, and an LV2 editor draws later still), or what it is after five seconds. */
+juce::Colour waitForColour (juce::Point<int> screenPoint, juce::Colour expected)
+{
+    auto colour = pixelAt (screenPoint);
+    for (int i = 0; i < 50 && colour != expected; ++i)
+    {
+        settle (100);
+        colour = pixelAt (screenPoint);
+    }
+    return colour;
 }
 
 /** The smallest rectangle (screen coordinates) holding every pixel that differs between two grabs
@@ -88,14 +102,20 @@ double gainDb (OfflineRenderer& renderer, double frequency)
 /** Inserts the reverb right of M-FILTER through the slot's menu; true when it shows and is saved. */
 bool insertThroughSlotMenu (juce::AudioPluginInstance& plugin, juce::Component& editor)
 {
+    // Above the tooltip line, which shows the slot's tip.
     const auto origin = editor.getScreenPosition();
-    const auto screenArea = editor.getScreenBounds().expanded (400).getIntersection ({ 0, 0, 1600, 1000 });
+    const auto screenArea = editor.getScreenBounds().expanded (400).getIntersection ({ 0, 0, 1600, 1000 })
+                                .withBottom (origin.y + tooltipLineTop);
+    // The grab before the click is taken with the pointer already on the slot, so that only the
+    // menu and the slot's own shading differ after it.
+    XScreen::moveTo (origin + slotAfterFilter);
+    settle (300);
     const auto before = XScreen::grab (screenArea);
 
     XScreen::click (origin + slotAfterFilter);
     settle (800);
     const auto menu = changedArea (before, XScreen::grab (screenArea), screenArea);
-    // The slot's own hover shading changes too: the menu is the large area.
+    // The slot's own hover shading changes too, left of or under the menu's left edge.
     if (! report ("add menu", menu.getWidth() > 400 && menu.getHeight() > 200,
                   "changed area " + menu.toString()))
         return false;
@@ -104,7 +124,7 @@ bool insertThroughSlotMenu (juce::AudioPluginInstance& plugin, juce::Component& 
     XScreen::click (menu.getPosition() + juce::Point<int> (2, 2) + reverbInMenu);
     settle (800);
 
-    const auto strip = pixelAt (origin + insertedStrip);
+    const auto strip = waitForColour (origin + insertedStrip, unitStripColour);
     const auto shown = report ("inserted unit shown", strip == unitStripColour, "strip " + strip.toDisplayString (true));
 
     juce::MemoryBlock state;
@@ -121,7 +141,7 @@ bool insertThroughSlotMenu (juce::AudioPluginInstance& plugin, juce::Component& 
 bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& editor)
 {
     const auto origin = editor.getScreenPosition();
-    const auto strip = pixelAt (origin + filterStrip);
+    const auto strip = waitForColour (origin + filterStrip, filterStripColour);
     if (! report ("M-FILTER unit", strip == filterStripColour, "strip " + strip.toDisplayString (true)))
         return false;
 
@@ -139,11 +159,22 @@ bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& 
     renderer.prepare (500);
     const auto filtered = gainDb (renderer, 8000.0);
 
-    XScreen::click (origin + filterPowerButton);
+    // An LV2 editor lies in an embedded window that may let the first press after the pointer
+    // entered it go: the pointer rests on the button first, and the button's look must change.
+    const auto button = juce::Rectangle<int> (18, 18).withCentre (origin + filterPowerButton);
+    XScreen::moveTo (origin + filterPowerButton);
     settle (300);
+    const auto lookOn = XScreen::grab (button);
+    auto switched = false;
+    for (int attempt = 0; attempt < 3 && ! switched; ++attempt)
+    {
+        XScreen::click (origin + filterPowerButton);
+        settle (600);
+        switched = changedArea (lookOn, XScreen::grab (button), button).getWidth() > 0;
+    }
     const auto open = gainDb (renderer, 8000.0);
 
-    return report ("M-FILTER off brings 8 kHz back", filtered < -20.0 && std::abs (open) < 1.0,
+    return report ("M-FILTER off brings 8 kHz back", switched && filtered < -20.0 && std::abs (open) < 1.0,
                    "8 kHz at " + juce::String (filtered, 1) + " dB with the low-pass, " + juce::String (open, 1) + " dB off");
 }
 } // namespace

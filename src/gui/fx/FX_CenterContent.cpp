@@ -13,10 +13,8 @@ FX_CenterContent::FX_CenterContent (QoRackPanelBase& parent, juce::AudioProcesso
 
 FX_CenterContent::~FX_CenterContent()
 {
+    // The panels go last first, then the insert slots (members in reverse order).
     stopTimer (saveTimer);
-    for (int i = unitPanels.size(); --i >= 0;)
-        unitPanels.remove (i);
-    addComps.clear();
 }
 
 void FX_CenterContent::relayout()
