@@ -31,7 +31,7 @@ public:
     std::array<juce::Value, 4> values;
 };
 
-GallerySheet::Drawing fitted (juce::Image image)
+GallerySheet::Drawing fittedRackImage (juce::Image image)
 {
     return [image] (juce::Graphics& g, juce::Rectangle<int> area)
     {
@@ -42,12 +42,12 @@ GallerySheet::Drawing fitted (juce::Image image)
     };
 }
 
-juce::Image snapshot (juce::Component& component)
+juce::Image rackSnapshot (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds());
 }
 
-void settle()
+void settleRack()
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
 }
@@ -68,12 +68,12 @@ void fillFxRack (GallerySheet& sheet)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (FX_CenterContent::firstRebuildDelayMs
                                                              + ParentRackSidePanel::firstSyncDelayMs);
     auto& content = rack.getContent();
-    sheet.addDrawing ("rack: M-FILTER, reverb, delay minimised, biquad", fitted (snapshot (rack)));
+    sheet.addDrawing ("rack: M-FILTER, reverb, delay minimised, biquad", fittedRackImage (rackSnapshot (rack)));
 
     auto& power = rack.getSidePanel().powerButton;
     power.setToggleState (false, juce::sendNotification);
     rack.rackPwrStateChanged();
-    sheet.addDrawing ("rack switched off: units disabled, no insert slots", fitted (snapshot (rack)));
+    sheet.addDrawing ("rack switched off: units disabled, no insert slots", fittedRackImage (rackSnapshot (rack)));
     power.setToggleState (true, juce::sendNotification);
     rack.rackPwrStateChanged();
 
@@ -83,26 +83,26 @@ void fillFxRack (GallerySheet& sheet)
     {
         auto& type = *processor.apvts.getParameter ("A0_e0");
         type.setValueNotifyingHost (type.convertTo0to1 (4.0f));
-        settle();
-        return fitted (snapshot (filter));
+        settleRack();
+        return fittedRackImage (rackSnapshot (filter));
     }());
 
     auto& filterPower = *processor.apvts.getParameter ("A0_a0");
     filterPower.setValueNotifyingHost (0.0f);
-    settle();
-    sheet.addDrawing ("M-FILTER unit off", fitted (snapshot (filter)));
+    settleRack();
+    sheet.addDrawing ("M-FILTER unit off", fittedRackImage (rackSnapshot (filter)));
     filterPower.setValueNotifyingHost (1.0f);
 
     reverb.powerButton.setToggleState (false, juce::sendNotification);
-    settle();
-    sheet.addDrawing ("unit without its panel yet, off", fitted (snapshot (reverb)));
+    settleRack();
+    sheet.addDrawing ("unit without its panel yet, off", fittedRackImage (rackSnapshot (reverb)));
     reverb.powerButton.setToggleState (true, juce::sendNotification);
-    sheet.addDrawing ("unit without its panel yet, on", fitted (snapshot (reverb)));
+    sheet.addDrawing ("unit without its panel yet, on", fittedRackImage (rackSnapshot (reverb)));
 
     filter.minimizeButton.setToggleState (true, juce::sendNotification);
-    settle();
-    sheet.addDrawing ("M-FILTER minimised", fitted (snapshot (filter)));
-    sheet.addDrawing ("rack with M-FILTER minimised", fitted (snapshot (rack)));
+    settleRack();
+    sheet.addDrawing ("M-FILTER minimised", fittedRackImage (rackSnapshot (filter)));
+    sheet.addDrawing ("rack with M-FILTER minimised", fittedRackImage (rackSnapshot (rack)));
 
     // A modulated value in the number-box form the FX panels give their knobs.
     juce::ValueTree unit ("F_D0_");
@@ -120,7 +120,7 @@ void fillFxRack (GallerySheet& sheet)
     knob->setBgColor (juce::Colour (0xff4e4e4e));
     knob->setBounds (0, 0, 70, 60);
     editor.addAndMakeVisible (*knob);
-    settle();
-    sheet.addDrawing ("number-box knob, LFO1 on slot A", fitted (snapshot (*knob)));
+    settleRack();
+    sheet.addDrawing ("number-box knob, LFO1 on slot A", fittedRackImage (rackSnapshot (*knob)));
     knob->valueSlider.setLookAndFeel (nullptr);
 }

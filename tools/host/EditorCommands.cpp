@@ -95,6 +95,34 @@ bool waitForSize (juce::Component& editor, int width, int height)
 
 namespace EditorCommands
 {
+ShownEditor::~ShownEditor()
+{
+    if (window != nullptr)
+        window->clearContentComponent();
+    window.reset();
+    editor.reset();
+}
+
+ShownEditor showEditor (juce::AudioProcessor& plugin)
+{
+    ShownEditor shown;
+    shown.editor.reset (plugin.createEditorIfNeeded());
+    if (shown.editor == nullptr)
+    {
+        std::cerr << "error: the plug-in made no editor\n";
+        return shown;
+    }
+
+    shown.window = std::make_unique<juce::DocumentWindow> ("qo_host", juce::Colours::black, 0, true);
+    shown.window->setUsingNativeTitleBar (false);
+    shown.window->setContentNonOwned (shown.editor.get(), true);
+    shown.window->setTopLeftPosition (0, 0);
+    shown.window->setVisible (true);
+    settle (1500);
+    waitUntilDrawn (*shown.editor);
+    return shown;
+}
+
 void waitUntilDrawn (juce::Component& editor)
 {
     for (int i = 0; i < 100; ++i)

@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+namespace EditorFxRackScenario
+{
 namespace
 {
 constexpr double rate = 48000.0;
@@ -179,8 +181,6 @@ bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& 
 }
 } // namespace
 
-namespace EditorFxRackScenario
-{
 int run (const juce::StringArray& args)
 {
     PluginLoader loader;
@@ -192,26 +192,13 @@ int run (const juce::StringArray& args)
         return 1;
     }
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
-    if (editor == nullptr)
+    auto ok = false;
     {
-        std::cerr << "error: the plug-in made no editor\n";
-        return 1;
+        const auto shown = EditorCommands::showEditor (*plugin);
+        auto* editor = shown.editor.get();
+        ok = editor != nullptr && editor->getWidth() == 1160 && switchFilterOffInRack (*plugin, *editor)
+             && insertThroughSlotMenu (*plugin, *editor);
     }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
-
-    const auto ok = editor->getWidth() == 1160 && switchFilterOffInRack (*plugin, *editor)
-                     && insertThroughSlotMenu (*plugin, *editor);
-
-    window.clearContentComponent();
-    editor.reset();
     plugin->releaseResources();
     return ok ? 0 : 1;
 }

@@ -305,32 +305,22 @@ int HostCommands::snapshot (const juce::StringArray& args)
     if (plugin == nullptr)
         return 1;
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
-    if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
+    const auto shown = EditorCommands::showEditor (*plugin);
+    if (shown.editor == nullptr)
         return 1;
-    }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
-    EditorCommands::waitUntilDrawn (*editor);
+    auto& editor = shown.editor;
+    auto& window = shown.window;
 
     std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
     // The hosted editor lives in the plug-in's own native window, so grab the screen area.
-    auto* peer = window.getPeer();
+    auto* peer = window->getPeer();
     const auto windowId = juce::String::toHexString ((juce::pointer_sized_int) (peer != nullptr ? peer->getNativeHandle() : nullptr));
     juce::ChildProcess grab;
     const juce::StringArray command { "import", "-window", "0x" + windowId, "png:" + o.out.getFullPathName() };
     if (! grab.start (command) || ! grab.waitForProcessToFinish (20000) || grab.getExitCode() != 0 || ! o.out.existsAsFile())
     {
         std::cerr << "error: screen grab failed (" << command.joinIntoString (" ") << "): " << grab.readAllProcessOutput() << "\n";
-        window.clearContentComponent();
         return 1;
     }
 
@@ -338,8 +328,6 @@ int HostCommands::snapshot (const juce::StringArray& args)
     const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
                          && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
 
-    window.clearContentComponent();
-    editor.reset();
     return checked ? 0 : 1;
 }
 

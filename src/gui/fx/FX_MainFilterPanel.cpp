@@ -5,8 +5,8 @@
 
 namespace
 {
-constexpr float widthFactorOfUnit = 0.6f;
-constexpr int sideColour = 36;
+constexpr float mainFilterWidthFactor = 0.6f;
+constexpr int mainFilterSideColour = 36;
 }
 
 FX_MainFilterPanel::FX_MainFilterPanel (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse)
@@ -14,8 +14,8 @@ FX_MainFilterPanel::FX_MainFilterPanel (int id, FxDataHandler& fxDataToUse) : FX
     presetExtension = ".fxmfilter";
     head = paramHeads->modPrmHeads[0];
     unitTree = juce::ValueTree (head);
-    widthFactor = widthFactorOfUnit;
-    sideWidgetBgColor = theme->colour[sideColour];
+    widthFactor = mainFilterWidthFactor;
+    sideWidgetBgColor = theme->colour[mainFilterSideColour];
 
     addAndMakeVisible (typeSelector);
     initLabel (titleLabel, "M-FILTER", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);

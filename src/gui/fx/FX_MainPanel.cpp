@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr juce::uint32 thumbColour = 0xffaaaaaa;
+constexpr juce::uint32 rackScrollThumbColour = 0xffaaaaaa;
 }
 
 FX_MainPanel::FX_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree tree, FxDataHandler& fxData,
@@ -23,7 +23,7 @@ FX_MainPanel::FX_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::Val
     bar.setAutoHide (false);
     bar.addListener (this);
     bar.setLookAndFeel (scrollBarLaf);
-    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (thumbColour));
+    bar.setColour (juce::ScrollBar::thumbColourId, juce::Colour (rackScrollThumbColour));
     bar.addMouseListener (this, false);
     bar.setColour (juce::ScrollBar::backgroundColourId, theme->colour[QoVorbel4_ColorTheme::sidePanelBg].brighter (0.12f));
 

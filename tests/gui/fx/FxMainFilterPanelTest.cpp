@@ -105,13 +105,9 @@ TEST_F (FxMainFilterUnit, ItsPresetCarriesTheFilterSection)
 
 TEST (FxMainFilterUnitAlone, OutsideAnEditorItBindsItsTreeOnlyAndSavesOnlyTheName)
 {
-    FxDataHandler fxData;
-    juce::UndoManager undo;
-    QoParamAttacher attacher (64, &undo);
-    juce::ValueTree rackTree ("fxmain");
-    FX_MainFilterPanel unit (0, fxData);
-    unit.prepareParams (rackTree, attacher);
-    EXPECT_EQ (rackTree.getChildWithName ("M_A0_"), unit.unitTree);
+    LoneFxUnit<FX_MainFilterPanel> lone (0);
+    auto& unit = lone.unit;
+    EXPECT_EQ (lone.rackTree.getChildWithName ("M_A0_"), unit.unitTree);
 
     const auto xml = unit.getXmlStateForSaveingPreset ("x");
     EXPECT_EQ (xml->getNumAttributes(), 1);

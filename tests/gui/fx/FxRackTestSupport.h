@@ -108,6 +108,20 @@ public:
     int powerRefreshes = 0;
 };
 
+/** One unit panel of type Panel prepared against a rack tree of its own, outside any rack or
+    editor. */
+template <typename Panel>
+struct LoneFxUnit
+{
+    explicit LoneFxUnit (int fxId) : unit (fxId, fxData) { unit.prepareParams (rackTree, attacher); }
+
+    FxDataHandler fxData;
+    juce::UndoManager undo;
+    QoParamAttacher attacher { 64, &undo };
+    juce::ValueTree rackTree { "fxmain" };
+    Panel unit;
+};
+
 /** Waits on the message loop for ms milliseconds. */
 inline void waitMs (int ms)
 {

@@ -93,6 +93,22 @@ TEST_F (FxRackView, BringUnitIntoViewKeepsTwoSlotWidthsOfRoom)
     EXPECT_EQ (viewport.getViewPositionX(), 0) << "never below 0";
 }
 
+TEST_F (FxRackView, TheWheelScrollsOverTheSidePanelButNotOverTheUnits)
+{
+    load ("FX:10 20 30 40 50 60 70");
+    auto& viewport = rack.getViewport();
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = -1.0f;
+
+    auto* unit = content().findPanel (1);
+    unit->mouseWheelMove (mouseEvent (*unit), wheel);
+    EXPECT_EQ (viewport.getViewPositionX(), 0) << "the viewport takes and ignores it";
+
+    auto& side = rack.getSidePanel();
+    side.mouseWheelMove (mouseEvent (side), wheel);
+    EXPECT_GT (viewport.getViewPositionX(), 0);
+}
+
 TEST_F (FxRackView, TheScrollBarTakesTheThemeColours)
 {
     auto& bar = rack.getViewport().getHorizontalScrollBar();

@@ -49,14 +49,10 @@ TEST (FxValueText, NumberForms)
 
 TEST (FxUnitDefaults, InitializeWritesDoublesInOrderWithoutUndo)
 {
-    FxDataHandler fxData;
-    juce::UndoManager undo;
-    QoParamAttacher attacher (64, &undo);
-    juce::ValueTree rackTree ("fxmain");
-    TestFxPanel unit (41, fxData);
-    unit.prepareParams (rackTree, attacher);
+    LoneFxUnit<TestFxPanel> lone (41);
+    auto& unit = lone.unit;
     unit.unitTree.setProperty ("F_J3_c0", 0.9, nullptr);
-    undo.clearUndoHistory();
+    lone.undo.clearUndoHistory();
 
     unit.initialize();
     const juce::StringArray order { "F_J3_0", "F_J3_a0", "F_J3_z0", "F_J3_c0", "F_J3_c1", "F_J3_c2", "F_J3_c3", "F_J3_c4", "F_J3_d0" };
@@ -70,7 +66,7 @@ TEST (FxUnitDefaults, InitializeWritesDoublesInOrderWithoutUndo)
     }
     EXPECT_DOUBLE_EQ ((double) unit.unitTree["F_J3_c0"], 0.25);
 
-    EXPECT_FALSE (undo.canUndo()) << "not undoable";
+    EXPECT_FALSE (lone.undo.canUndo()) << "not undoable";
     EXPECT_EQ (unit.exclusions(), (std::vector<juce::String> { "a0", "b0", "z0", "z1", "c1", "c2", "c3", "c4" }));
 }
 
@@ -104,12 +100,8 @@ TEST (FxUnitPanelBase, PowerRefreshFollowsEveryChangeOfThePowerValue)
 
 TEST (FxUnitPanelBase, AUnitPresetRoundTripKeepsPowerMinimiseSlotsAndTrack)
 {
-    FxDataHandler fxData;
-    juce::UndoManager undo;
-    QoParamAttacher attacher (64, &undo);
-    juce::ValueTree rackTree ("fxmain");
-    TestFxPanel unit (41, fxData);
-    unit.prepareParams (rackTree, attacher);
+    LoneFxUnit<TestFxPanel> lone (41);
+    auto& unit = lone.unit;
     auto& tree = unit.unitTree;
     for (auto [key, value] : { std::pair { "F_J3_c0", 0.7 }, { "F_J3_c1", 5.0 }, { "F_J3_a0", 1.0 }, { "F_J3_0", 3.0 } })
         tree.setProperty (key, value, nullptr);
@@ -134,6 +126,27 @@ TEST (FxUnitPanelBase, AUnitPresetRoundTripKeepsPowerMinimiseSlotsAndTrack)
     EXPECT_DOUBLE_EQ ((double) tree["F_J3_d0"], before) << "a non-finite attribute is skipped";
     EXPECT_EQ ((int) tree["F_J3_z0"], 0);
     EXPECT_FALSE (tree.hasProperty ("F_J3_presetname"));
+}
+
+TEST (FxUnitPanelBase, TheUnitPresetFolderIsTheProcessorsSetting)
+{
+    FxRackFixture rack;
+    rack.load ("FX:10 20");
+    auto& unit = *rack.content().findPanel (1);
+    auto& processor = rack.editor.processor;
+    EXPECT_EQ (unit.getPresetFolderPath(), processor.modPresetLocation);
+
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qo-fx-presets");
+    unit.presetFolderChosen (folder);
+    EXPECT_EQ (processor.modPresetLocation, folder.getFullPathName());
+    EXPECT_EQ (unit.getPresetFolderPath(), folder.getFullPathName());
+
+    unit.presetFolderChosen ({});
+    EXPECT_EQ (processor.modPresetLocation, folder.getFullPathName()) << "a dismissed chooser keeps the setting";
+
+    FxDataHandler fxData;
+    TestFxPanel alone (2, fxData);
+    EXPECT_EQ (alone.getPresetFolderPath(), juce::String());
 }
 
 TEST (QoUnitPresetFiles, ValuesThatReadAsNoFiniteNumberAreSkipped)
