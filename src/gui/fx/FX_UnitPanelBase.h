@@ -11,11 +11,13 @@ class FxDataHandler;
     (its child of the FX state tree), power and minimise behaviour, reordering by dropping one unit
     on another, the FX unit preset format and folder, and "Delete This Module".
 
-    A panel constructor sets head, presetExtension, unitTree (a new tree typed head), widthFactor
-    and its title, and binds nothing; its prepareParams adopts the unit tree (adoptUnitTree), binds
-    power and minimise (bindPowerAndMinimise), then its controls, and ends with refreshPowerSoon().
-    Its initialize() writes its defaults with FxUnitDefaults (FxUnitPanelHelpers.h).
-    [message thread] */
+    Writing a panel: its constructor sets head, presetExtension, unitTree (a new tree typed head),
+    widthFactor and its title, and binds nothing; its prepareParams adopts the unit tree
+    (adoptUnitTree), binds power and minimise (bindPowerAndMinimise), then its controls, appends
+    its modulation slots to the preset exclusions, binds the track (setTrkCtrlSeqPrm) and ends
+    with refreshPowerSoon(). Its initialize() writes its defaults from the same control rows
+    (FxUnitDefaults.h); its value texts are made of the number forms in FxValueText.h; its row in
+    the table of FxUnitPanelFactory.cpp builds it. [message thread] */
 class FX_UnitPanelBase : public QoRackUnitPanelBase,
                          private juce::Value::Listener
 {
@@ -30,9 +32,7 @@ public:
     void setTrkCtrlSeqPrm (QoParamAttacher&);
 
     /** Finds or creates the unit tree in rackTree and binds the controls. */
-    virtual void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) { juce::ignoreUnused (rackTree); }
-
-    void enablementChanged() override {}
+    virtual void prepareParams (juce::ValueTree, QoParamAttacher&) {}
 
     /** Whether a drag description names another FX unit: its last six characters are "_panel"
         and its leading integer (atoi rule) is one of acceptedDragIds and not this unit's. */
@@ -48,6 +48,8 @@ public:
     void loadUnitStateFromVt (const juce::ValueTree& preset) override;
     /** The unit preset folder setting of the editor's processor; empty outside an editor. */
     juce::String getPresetFolderPath() override;
+    /** Opens the folder in the file browser through the editor's shell-free opener; nothing when
+        the folder does not exist. */
     void openPresetFolder() override;
     void setPresetFolderPath() override;
     /** The chooser's answer: a chosen folder becomes the preset folder and, in an editor, the
@@ -57,8 +59,8 @@ public:
         returned. */
     void deleteThisModule() override;
 
-    /** The main filter's unit tree is typed by the first modulator head; see its panel. */
     const int fxId;
+    /** The parameter-ID head: the table's FX head of fxId ("M_A0_" for the main filter). */
     juce::String head;
     juce::ValueTree unitTree;
     /** The unit numbers that may be dropped here: 0 .. 42. */
