@@ -134,6 +134,31 @@ TEST_F (FxRackContent, EveryTypeGetsItsPanelPreparedAgainstTheRackTree)
     }
 }
 
+TEST_F (FxRackContent, EveryTypeResetsToOnOpenAndUntrackedAndKeepsThemThroughItsPreset)
+{
+    for (int fxId = 1; fxId < 43; ++fxId)
+    {
+        content().createFxUnitPanel (fxId, -1);
+        auto& unit = *content().unitPanels.getLast();
+        auto tree = unit.unitTree;
+        const auto& head = unit.head;
+        const auto preset = unit.getXmlStateForSaveingPreset ("p");
+
+        tree.setProperty (head + "a0", 0.0, nullptr);
+        tree.setProperty (head + "z0", 1.0, nullptr);
+        tree.setProperty (head + "0", 5.0, nullptr);
+        unit.loadUnitStateFromVt (juce::ValueTree::fromXml (*preset));
+        EXPECT_EQ ((double) tree[head + "a0"], 0.0) << fxId;
+        EXPECT_EQ ((double) tree[head + "z0"], 1.0) << fxId;
+        EXPECT_EQ ((double) tree[head + "0"], 5.0) << fxId;
+
+        unit.initialize();
+        EXPECT_EQ ((double) tree[head + "a0"], 1.0) << fxId;
+        EXPECT_EQ ((double) tree[head + "z0"], 0.0) << fxId;
+        EXPECT_EQ ((double) tree[head + "0"], 0.0) << fxId;
+    }
+}
+
 TEST (FxUnitPanelFactory, TheScopeNeedsAnEditorAndTypesOutsideTheTableNone)
 {
     FxDataHandler fxData;

@@ -109,6 +109,24 @@ TEST_F (FxRackView, TheWheelScrollsOverTheSidePanelButNotOverTheUnits)
     EXPECT_GT (viewport.getViewPositionX(), 0);
 }
 
+TEST_F (FxRackView, BuildsItsUnitsAfterHalfASecondAndStoresTheScrollPositionWhenItMoved)
+{
+    fxTree().setProperty ("F_Z0_b0", "FX:10 20 30 40 50 60 70", nullptr);
+    EXPECT_TRUE (content().unitPanels.isEmpty());
+    EXPECT_TRUE (content().addComps.empty());
+    waitMs (FX_CenterContent::firstRebuildDelayMs + 100);
+    EXPECT_EQ (entries(), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6 }));
+
+    PropertyWrites writes (fxTree(), "viewposfactorx");
+    rack.timerCallback (FX_MainPanel::scrollWatchTimer);
+    EXPECT_EQ (writes.count, 0) << "unchanged";
+
+    rack.getViewport().setViewPosition (250, 0);
+    rack.timerCallback (FX_MainPanel::scrollWatchTimer);
+    EXPECT_EQ (writes.count, 1);
+    EXPECT_DOUBLE_EQ ((double) fxTree()["viewposfactorx"], 250.0 / content().getWidth());
+}
+
 TEST_F (FxRackView, TheScrollBarTakesTheThemeColours)
 {
     auto& bar = rack.getViewport().getHorizontalScrollBar();
