@@ -80,8 +80,13 @@ TEST_F (FxMainFilterUnit, InitializeChangesOnlyTheMinimisedState)
     unit().panelMenuResult (QoRackUnitPanelBase::initializeId);
     EXPECT_EQ ((double) tree["M_A0_z0"], 0.0);
     for (int i = 0; i < tree.getNumProperties(); ++i)
-        if (tree.getPropertyName (i) != juce::Identifier ("M_A0_z0"))
-            EXPECT_EQ (tree[tree.getPropertyName (i)], before[tree.getPropertyName (i)]) << tree.getPropertyName (i).toString();
+    {
+        const auto name = tree.getPropertyName (i);
+        if (name != juce::Identifier ("M_A0_z0"))
+        {
+            EXPECT_EQ (tree[name], before[name]) << name.toString();
+        }
+    }
     EXPECT_EQ (param ("A0_e0").getValue(), type);
 }
 
