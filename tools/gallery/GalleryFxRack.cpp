@@ -31,15 +31,11 @@ public:
     std::array<juce::Value, 4> values;
 };
 
+/** The image fitted into its cell, enlarged or reduced. */
 GallerySheet::Drawing fittedRackImage (juce::Image image)
 {
     return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (2.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
+    { g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred); };
 }
 
 juce::Image rackSnapshot (juce::Component& component)
