@@ -155,6 +155,7 @@ const std::vector<GalleryFamily> families = {
     { "modrack", fillModRack, 580, 330, 2 },
     { "filtersection", fillFilterSection, 880, 350, 2 },
     { "ctrlseq", fillCtrlSeq, 600, 420, 3 },
+    { "fxrack", fillFxRack, 480, 200, 3 },
 };
 } // namespace
 

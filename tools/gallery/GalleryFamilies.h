@@ -44,3 +44,4 @@ void fillFilterDisplays (GallerySheet&);
 void fillModRack (GallerySheet&);
 void fillFilterSection (GallerySheet&);
 void fillCtrlSeq (GallerySheet&);
+void fillFxRack (GallerySheet&);

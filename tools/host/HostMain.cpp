@@ -1,6 +1,7 @@
 #include "BareXServer.h"
 #include "EditorCtrlSeqScenario.h"
 #include "EditorFilterScenario.h"
+#include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
 #include "HostCommands.h"
 
@@ -24,13 +25,14 @@ void printUsage()
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
-        "                 needs a display)\n";
+        "                 needs a display)\n"
+        "  qo_host fxrack <bundle>   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack" }.contains (command);
 }
 } // namespace
 
@@ -60,6 +62,7 @@ int main (int argc, char* argv[])
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
+    if (command == "fxrack")    return EditorFxRackScenario::run (args);
 
     printUsage();
     return 2;

@@ -33,7 +33,7 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     editorBg.toBack();
 
     mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler,
-                                                    p.trigseq, p.gateCtrlSeqData);
+                                                    p.trigseq, p.gateCtrlSeqData, p.fxmain, p.fxDataHandler);
     mainPanel->buildFilterSection (p.apvts, p.filtermain, attacher, p.filterEngineData);
     addAndMakeVisible (*mainPanel);
     mainPanel->getMenuPanel().referUndoRedo (p.canUndo, p.canRedo);
@@ -220,13 +220,7 @@ juce::StringArray QOVorbel4AudioProcessorEditor::folderOpenArguments (const juce
     return { "xdg-open", juce::File (path).getFullPathName() };
 }
 
-void QOVorbel4AudioProcessorEditor::openPresetFolder()
-{
-    if (! openFolderInBrowser (audioProcessor.presetLocation.toString()))
-        openPresetFolderNotFoundWndw();
-}
-
-bool QOVorbel4AudioProcessorEditor::openFolderInBrowser (const juce::String& path)
+bool QOVorbel4AudioProcessorEditor::openFolderInFileBrowser (const juce::String& path)
 {
     const auto arguments = folderOpenArguments (path);
     if (arguments.isEmpty())
@@ -240,6 +234,12 @@ bool QOVorbel4AudioProcessorEditor::openFolderInBrowser (const juce::String& pat
     juce::File (path).startAsProcess();
    #endif
     return true;
+}
+
+void QOVorbel4AudioProcessorEditor::openPresetFolder()
+{
+    if (! openFolderInFileBrowser (audioProcessor.presetLocation.toString()))
+        openPresetFolderNotFoundWndw();
 }
 
 void QOVorbel4AudioProcessorEditor::showAbout()

@@ -65,9 +65,9 @@ public:
     /** What opens the preset folder in the file browser: the program and the folder as one
         argument each, never through a shell; empty when the path names no existing folder. */
     static juce::StringArray folderOpenArguments (const juce::String& path);
-    /** Opens the folder in the file browser, never through a shell; false when path names no
-        existing folder. */
-    static bool openFolderInBrowser (const juce::String& path);
+    /** Opens the folder in the file browser by folderOpenArguments; false (and nothing opened)
+        when the path names no existing folder. */
+    static bool openFolderInFileBrowser (const juce::String& path);
 
     // Window.
     void resized() override;

@@ -53,10 +53,12 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
                                     juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
-                                    ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData)
+                                    ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData,
+                                    juce::ValueTree fxTree, FxDataHandler& fxData)
     : bgComp (theme->colour[0]),
       masterPanel (apvts, mainTree, attacher),
       menuPanel (filterMainTree, attacher),
+      fxRack (apvts, fxTree, fxData, attacher),
       modRack (apvts, modTree, modData, attacher),
       ctrlSeqPanel (apvts, attacher, trigseqTree, ctrlSeqData),
       paramAttacher (attacher)
@@ -72,6 +74,7 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     addAndMakeVisible (tooltipPanel);
     addAndMakeVisible (menuPanel);
     addAndMakeVisible (modRack);
+    addAndMakeVisible (fxRack);
     bgComp.toBack();
 }
 
@@ -160,6 +163,7 @@ void Plugin_MainPanel::resized()
     modRackBounds = boundsInside (modRackArea, 2);
     fxRackBounds = boundsInside (fxRackArea, 2);
     modRack.setBounds (modRackBounds);
+    fxRack.setBounds (fxRackBounds);
 
     updateBgPath();
 }
@@ -290,6 +294,10 @@ void Plugin_MainPanel::presetChanged()
 
     modRack.getContent().recallModuleState();
     modRack.getContent().checkRackPwrState();
+    fxRack.getContent().recallModuleState();
+    fxRack.getContent().checkRackPwrState();
+    if (filterSection != nullptr)
+        filterSection->getFilterSectionComponent().setEnabled (fxRack.isRackOn());
     ctrlSeqRefreshCall.start (ctrlSeqRefreshDelayMs, [this] { refreshCtrlSeq(); });
 }
 
@@ -323,6 +331,7 @@ void Plugin_MainPanel::initall()
         closeEditorWindow (slot);
 
     modRack.getContent().deleteAll();
+    fxRack.getContent().deleteAll();
     ctrlSeqPanel.initialize();
 }
 

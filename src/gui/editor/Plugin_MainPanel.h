@@ -9,8 +9,9 @@
 #include "gui/editor/MasterPanel.h"
 #include "gui/editor/Vorbel4_MenuPanel.h"
 #include "gui/editor/Vorbel4_TooltipPanel.h"
-#include "gui/mod/Mod_MainPanel.h"
 #include "gui/filter/Filter_MainPanel.h"
+#include "gui/fx/FX_MainPanel.h"
+#include "gui/mod/Mod_MainPanel.h"
 
 #include <array>
 
@@ -33,7 +34,8 @@ public:
 
     Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
                       juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
-                      ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData);
+                      ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData,
+                      juce::ValueTree fxTree, FxDataHandler& fxData);
     ~Plugin_MainPanel() override;
 
     void resized() override;
@@ -51,13 +53,14 @@ public:
     juce::Component* getEditorWindow (EditorWindowSlot slot) const { return editorWindows[(size_t) slot].get(); }
 
     /** A state or preset was loaded: the step-sequence and shaper windows close (the grid
-        window is the sequencer's to keep or close), the racks rebuild themselves from the loaded
-        trees, and 100 ms later the control sequencer refreshes. */
+        window is the sequencer's to keep or close), both racks rebuild themselves from the
+        loaded trees and apply the loaded rack power (the FX rack's also enables the filter
+        section), and 100 ms later the control sequencer refreshes. */
     void presetChanged();
     /** A pattern was copied onto another: the sequencer's preview and open grid window reload. */
     void updateCtrlSeqDisp();
     /** "Initialize All Param Values": one undo transaction that closes every editor window,
-        empties the modulation rack and resets the control sequencer. */
+        empties both racks and resets the control sequencer. */
     void initall();
     /** Randomises (mode 0) or clears (mode 1) the 16 steps (value, shape, link) of the
         step-sequencer unit modId, through the undo manager; nothing while it is not in the rack. */
@@ -74,6 +77,7 @@ public:
     Vorbel4_TooltipPanel& getTooltipPanel() noexcept { return tooltipPanel; }
     Mod_MainPanel& getModRack() noexcept { return modRack; }
     TrigSeqPanel& getCtrlSeqPanel() noexcept { return ctrlSeqPanel; }
+    FX_MainPanel& getFxRack() noexcept { return fxRack; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
 
@@ -113,6 +117,7 @@ private:
     MasterPanel masterPanel;
     Vorbel4_TooltipPanel tooltipPanel;
     Vorbel4_MenuPanel menuPanel;
+    FX_MainPanel fxRack;
     std::array<std::unique_ptr<juce::Component>, numEditorWindowSlots> editorWindows;
     Mod_MainPanel modRack;
     TrigSeqPanel ctrlSeqPanel;

@@ -142,7 +142,7 @@ juce::String Mod_UnitPanelBase::getPresetFolderPath()
 
 void Mod_UnitPanelBase::openPresetFolder()
 {
-    QOVorbel4AudioProcessorEditor::openFolderInBrowser (getPresetFolderPath());
+    QOVorbel4AudioProcessorEditor::openFolderInFileBrowser (getPresetFolderPath());
 }
 
 void Mod_UnitPanelBase::setPresetFolderPath()

@@ -2,6 +2,8 @@
 
 #include "processor/QoFolderVisit.h"
 
+#include <cmath>
+
 namespace QoUnitPresetFiles
 {
 namespace
@@ -120,8 +122,14 @@ void loadIntoUnitTree (const juce::ValueTree& preset, juce::ValueTree& unitTree,
         const auto key = preset.getPropertyName (i).toString();
         const juce::Identifier target (head + key);
 
+        const auto& value = preset[preset.getPropertyName (i)];
+
+        // The file is user text: "nan" or "1e999" would reach the controls' integer conversions.
+        if (! std::isfinite (value.toString().getDoubleValue()))
+            continue;
+
         if (unitTree.hasProperty (target) && std::find (excludedKeys.begin(), excludedKeys.end(), key) == excludedKeys.end())
-            unitTree.setProperty (target, preset[preset.getPropertyName (i)], nullptr);
+            unitTree.setProperty (target, value, nullptr);
     }
 }
 } // namespace QoUnitPresetFiles

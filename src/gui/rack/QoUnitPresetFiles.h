@@ -37,7 +37,8 @@ std::unique_ptr<juce::XmlElement> unitTreeToPreset (const juce::ValueTree& unitT
 juce::ValueTree readPreset (const juce::File& file);
 
 /** Copies each preset key k to the unit tree's existing property head + k, without undo, except
-    the excluded keys; unknown keys are skipped. */
+    the excluded keys; unknown keys and values that read as no finite number ("nan", "inf",
+    "1e999") are skipped. */
 void loadIntoUnitTree (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
                        const std::vector<juce::String>& excludedKeys);
 } // namespace QoUnitPresetFiles

@@ -67,6 +67,7 @@ FxModKnob::FxModKnob()
     addAndMakeVisible (depthKnob);
     depthKnob.setName ("Mod");
     depthKnob.setTooltip ("Modulation of this parameter. Right click to assign a modulation source. Left click to adjust amount.");
+    depthKnob.setLookAndFeel (&knobLookAndFeel.get());
     depthKnob.getProperties().set ("popupfontsize", (double) 0.9f);
     depthKnob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     depthKnob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -92,6 +93,7 @@ FxModKnob::FxModKnob()
 
 FxModKnob::~FxModKnob()
 {
+    depthKnob.setLookAndFeel (nullptr);
     stopTimer (blinkTimer);
     stopTimer (linkTimer);
     sourceSlider.getValueObject().removeListener (this);
@@ -205,6 +207,7 @@ void FxModKnob::showAssignMenu()
         return;
 
     auto menu = mainPanel->getAssignMenu();
+    menu.setLookAndFeel (&menuLookAndFeel.get());
     auto& panel = mainPanel->getMainPanelComponent();
     const auto options = juce::PopupMenu::Options()
                              .withMinimumWidth ((int) ((float) panel.getWidth() * 0.11f))

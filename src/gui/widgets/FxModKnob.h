@@ -5,6 +5,8 @@
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/laf/QoCLAF_Base.h"
+#include "gui/laf/QoCLAF_ModKnob.h"
+#include "gui/laf/QoCLAF_PopupMenus.h"
 #include "model/mod/ModSrcHandler.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -103,6 +105,8 @@ private:
     int sourceIndexOf (const SourceDetails&) const;
 
     juce::SharedResourcePointer<QoCLAF_Base> baseLookAndFeel;
+    juce::SharedResourcePointer<QoCLAF_ModKnob> knobLookAndFeel;
+    juce::SharedResourcePointer<QoCLAF_ModAssignMenu> menuLookAndFeel;
     juce::SharedResourcePointer<Scurve> curves;
     juce::SharedResourcePointer<ModSrcHandler> sourceNames;
 

@@ -4,6 +4,7 @@
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/laf/QoCLAF_Base.h"
+#include "gui/laf/QoCLAF_Numboxes.h"
 #include "gui/widgets/FxKnob.h"
 #include "gui/widgets/FxModKnob.h"
 
@@ -66,6 +67,8 @@ public:
     juce::Label label;
     std::array<FxModKnob, maxSlots> slots;
     juce::Colour bgColour { 0xff202020 };
+    /** The number-box look an owner may give the value slider (valueSlider.setLookAndFeel). */
+    juce::SharedResourcePointer<QoCLAF_Numbox> numboxLookAndFeel;
 
 private:
     /** numSlots held to the slots that exist. */

@@ -229,3 +229,14 @@ TEST (FxModKnobAlone, WithoutAncestorsItStillTakesDropsAndShowsColours)
     EXPECT_EQ (slot.depthKnob.findColour (juce::Slider::trackColourId), QoVorbel4_ColorTheme().colour[28]);
     EXPECT_FALSE (slot.depthKnob.getProperties().contains ("polindex"));
 }
+
+TEST (FxModKnobAlone, DrawsItsDepthKnobWithTheModKnobLook)
+{
+    FxModKnob slot;
+    EXPECT_NE (dynamic_cast<QoCLAF_ModKnob*> (&slot.depthKnob.getLookAndFeel()), nullptr);
+
+    // The number-box look a panel gives a modulatable value is the knob's own shared one.
+    QoModulatableKnob knob;
+    const juce::SharedResourcePointer<QoCLAF_Numbox> shared;
+    EXPECT_EQ (&knob.numboxLookAndFeel.get(), &shared.get());
+}

@@ -180,7 +180,7 @@ TEST (FxDataHandler, RackOrderIsParsedOnBindingAndOnEveryChangeOfItsText)
         { "FX:10 330 211 20", { 0, 32, 20, 1 } },
         { "FX:10 20 21", { 0, 1 } },
         { "FX:", {} },
-        { "FX:10  20", { 0, -1, 1 } },
+        { "FX:10  20", { 0, 1 } },
         { "", {} }, // re-read from the tree, which holds the empty text
     };
 

@@ -15,9 +15,9 @@ TEST (FxRackOrder, TokensGiveUnitTypesFirstOccurrenceFirst)
         { "", {} },
         { "FX", {} },
         { "XY:10", { 0 } },                       // the first three characters are dropped unread
-        { "FX:10  20", { 0, -1, 1 } },            // the empty token between two spaces is type -1
-        { "FX:10 20 ", { 0, 1, -1 } },            // so is the one after a trailing space
-        { "FX:\t10\r\n20", { -1, 0, 1 } },        // tab, CR and LF separate; CR LF leaves an empty token
+        { "FX:10  20", { 0, 1 } },                // runs of separators give no token
+        { "FX:10 20 ", { 0, 1 } },                // nor does a trailing one
+        { "FX:\t10\r\n20 \t 30", { 0, 1, 2 } },    // tab, CR and LF separate like spaces
         { "FX:5 -5 10", { -1, 0 } },              // -9..9 all give type -1, listed once
         { "FX:10abc 21x", { 0, 1 } },             // trailing junk is ignored by the atoi rule
         { "FX:-25 440 430", { -3, 43, 42 } },     // no range test: entries that name no type are kept
@@ -26,6 +26,33 @@ TEST (FxRackOrder, TokensGiveUnitTypesFirstOccurrenceFirst)
 
     for (const auto& [text, expected] : cases)
         EXPECT_EQ (asVector (parseFxRackOrder (text)), expected) << '"' << text << '"';
+}
+
+TEST (FxRackOrder, TheMinimisedDigitIsKeptWithTheFirstTokenOfAType)
+{
+    const std::pair<const char*, std::vector<FxRackEntry>> cases[] {
+        { "AB:10 161", { { 0, false }, { 15, true } } },
+        { "FX:160 10 161", { { 15, false }, { 0, false } } }, // the repeat's digit is dropped with it
+        { "FX:169 -21", { { 15, true }, { -3, false } } },      // a negative n is never minimised
+        { "FX:5 7", { { -1, true } } },
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        const auto entries = readFxRackEntries (text);
+        EXPECT_EQ (std::vector<FxRackEntry> (entries.begin(), entries.end()), expected) << '"' << text << '"';
+    }
+}
+
+TEST (FxRackOrder, WritingGivesOneTokenPerEntryAndTheFilterAloneForNone)
+{
+    EXPECT_EQ (writeFxRackText ({}), "FX:10");
+    EXPECT_EQ (writeFxRackText ({ { 15, false }, { 0, false } }), "FX:160 10");
+    EXPECT_EQ (writeFxRackText ({ { 0, true }, { 42, false }, { 9, true } }), "FX:11 430 101");
+
+    const std::vector<FxRackEntry> entries { { 3, true }, { 0, false }, { 41, false } };
+    const auto back = readFxRackEntries (writeFxRackText (entries));
+    EXPECT_EQ (std::vector<FxRackEntry> (back.begin(), back.end()), entries);
 }
 
 TEST (FxRackOrder, OnlyTypesZeroToFortyTwoAreUnits)

@@ -1,0 +1,59 @@
+#include "gui/fx/FxValueText.h"
+
+#include <cmath>
+
+namespace FxValueText
+{
+double padeExp (double x) noexcept
+{
+    const auto numerator = 1680.0 + x * (840.0 + x * (180.0 + x * (20.0 + x)));
+    const auto denominator = 1680.0 + x * (-840.0 + x * (180.0 + x * (-20.0 + x)));
+    return numerator / denominator;
+}
+
+double expCurve20 (double v) noexcept
+{
+    return (padeExp (ln20 * v) - 1.0) / 19.0;
+}
+
+double roundHalfEven (double x) noexcept
+{
+    const auto below = std::floor (x);
+    const auto rest = x - below;
+
+    if (rest > 0.5)
+        return below + 1.0;
+    if (rest < 0.5)
+        return below;
+    return std::fmod (below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+double floorStep (double x, double up, double down) noexcept
+{
+    return std::floor (x * up) * down;
+}
+
+juce::String number (double x)
+{
+    return juce::String (x);
+}
+
+juce::String fixed (double x, int decimals)
+{
+    return juce::String (x, decimals);
+}
+
+juce::String floorBands (double t)
+{
+    if (t < 1.0)
+        return fixed (t, 2);
+    if (t < 100.0)
+        return fixed (t, 1);
+    return number (std::floor (t));
+}
+
+juce::String percentHalfEven (double v, const juce::String& suffix)
+{
+    return number (roundHalfEven (100.0 * v)) + suffix;
+}
+} // namespace FxValueText

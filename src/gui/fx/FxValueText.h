@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The number forms the FX unit panels' value texts are made of. Each panel's text function is a
+    line or two of these; the forms are exact, so that a text shows the same digits as the unit's
+    engine computes with. [message thread] */
+namespace FxValueText
+{
+/** ln 20, the exponent scale of the units' exponential curves. */
+constexpr double ln20 = 2.995732273553991;
+
+/** The [4/4] Padé approximation of e^x, (1680 + 840x + 180x² + 20x³ + x⁴) / (1680 − 840x + 180x²
+    − 20x³ + x⁴), as the engines compute it (juce::dsp::FastMathApproximations::exp). */
+double padeExp (double x) noexcept;
+
+/** (E(ln 20 · v) − 1) / 19 with E = padeExp: 0 at v = 0, 0.99896 (not 1) at v = 1. */
+double expCurve20 (double v) noexcept;
+
+/** The integer nearest to x, halves to the even neighbour (0.5 → 0, 1.5 → 2, 2.5 → 2). */
+double roundHalfEven (double x) noexcept;
+
+/** floor(x · up) · down, e.g. floorStep (f, 10, 0.1) for tenths cut off, not rounded. */
+double floorStep (double x, double up, double down) noexcept;
+
+/** The framework's plain number text (juce::String (double)): general format with up to six
+    significant digits and no trailing zeros (126.0 → "126", 0.25 → "0.25"). */
+juce::String number (double x);
+
+/** x with a fixed number of decimals, rounded (juce::String (double, decimals)). With 0 decimals
+    JUCE 7 writes the plain number form instead (126.7 → "126.7"), so whole numbers are floored or
+    rounded first and written with number(). */
+juce::String fixed (double x, int decimals);
+
+/** The time bands of the units' millisecond texts: 2 decimals below 1, 1 decimal below 100,
+    otherwise floor(t) without decimals (0.03 → "0.03", 12.34 → "12.3", 735.9 → "735"). */
+juce::String floorBands (double t);
+
+/** roundHalfEven (100 · v) followed by suffix (" %" in most panels). */
+juce::String percentHalfEven (double v, const juce::String& suffix = " %");
+} // namespace FxValueText
