@@ -51,7 +51,7 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
                    : child == &panel.getFxRack()       ? "fxrack"
                    : dynamic_cast<QoBgComp*> (child)   ? "bg"
                    : dynamic_cast<juce::DrawableComposite*> (child) ? "layers" : "?");
-    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,ctrlseq,tooltip,menu,fxrack,modrack,filter");
+    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,ctrlseq,tooltip,menu,modrack,fxrack,filter");
     EXPECT_EQ (panel.getModRack().getBounds(), panel.getModRackBounds());
     EXPECT_EQ (panel.getCtrlSeqPanel().getBounds(), panel.getCtrlSeqBounds());
     EXPECT_EQ (panel.getFxRack().getBounds(), panel.getFxRackBounds());
