@@ -153,6 +153,7 @@ const std::vector<GalleryFamily> families = {
     { "stepseqwindow", fillStepSeqWindow, 520, 330, 3 },
     { "filterdisplays", fillFilterDisplays, 220, 120, 4 },
     { "fxrack", fillFxRack, 480, 200, 3 },
+    { "timefxpanels", fillTimeFxPanels, 520, 420, 3 },
 };
 } // namespace
 

@@ -42,3 +42,4 @@ void fillSelectors (GallerySheet&);
 void fillStepSeqWindow (GallerySheet&);
 void fillFilterDisplays (GallerySheet&);
 void fillFxRack (GallerySheet&);
+void fillTimeFxPanels (GallerySheet&);
