@@ -1,5 +1,6 @@
 #include "BareXServer.h"
 #include "EditorFxRackScenario.h"
+#include "EditorTimeFxScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -19,13 +20,15 @@ void printUsage()
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host fxrack <bundle>   (needs a display)\n"
+        "  qo_host timefx <bundle>   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n";
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "fxrack"))
+    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "fxrack"
+                     || juce::String (argv[1]) == "timefx"))
         prepareBareXServer();
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -47,6 +50,7 @@ int main (int argc, char* argv[])
     if (command == "snapshot")  return HostCommands::snapshot (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
+    if (command == "timefx")    return EditorTimeFxScenario::run (args);
 
     printUsage();
     return 2;

@@ -43,6 +43,28 @@ bool click (juce::Point<int> position)
     return true;
 }
 
+bool press (juce::Point<int> position)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
+    XTestFakeButtonEvent (x.display, 1, True, CurrentTime);
+    XSync (x.display, False);
+    return true;
+}
+
+bool release (juce::Point<int> position)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
+    XTestFakeButtonEvent (x.display, 1, False, CurrentTime);
+    XSync (x.display, False);
+    return true;
+}
+
 juce::Image grab (juce::Rectangle<int> area)
 {
     Connection x;

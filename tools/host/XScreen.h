@@ -9,6 +9,10 @@ namespace XScreen
 {
 bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
+/** The left button pressed at position and held there. */
+bool press (juce::Point<int> position);
+/** The pointer moved to position and the left button released there. */
+bool release (juce::Point<int> position);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen
