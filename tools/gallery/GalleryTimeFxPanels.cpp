@@ -21,17 +21,6 @@ void settle (int ms = 150)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
 }
 
-GallerySheet::Drawing fitted (juce::Image image)
-{
-    return [image] (juce::Graphics& g, juce::Rectangle<int> area)
-    {
-        const auto scale = juce::jmin (2.0f, (float) area.getWidth() / (float) image.getWidth(),
-                                       (float) area.getHeight() / (float) image.getHeight());
-        const auto size = juce::Rectangle<float> ((float) image.getWidth() * scale, (float) image.getHeight() * scale);
-        g.drawImage (image, size.withCentre (area.toFloat().getCentre()), juce::RectanglePlacement::stretchToFit);
-    };
-}
-
 struct Page
 {
     GallerySheet& sheet;
@@ -56,7 +45,10 @@ struct Page
     void show (const juce::String& caption, juce::Component& panel, int waitMs = 150)
     {
         settle (waitMs);
-        sheet.addDrawing (caption, fitted (panel.createComponentSnapshot (panel.getLocalBounds())));
+        // Twice the editor's size where the cell allows.
+        const auto image = panel.createComponentSnapshot (panel.getLocalBounds(), true, 2.0f);
+        sheet.addDrawing (caption, [image] (juce::Graphics& g, juce::Rectangle<int> area)
+        { g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred); });
     }
 
     /** On, off, then minimised at the rack's minimised width. */

@@ -22,17 +22,7 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-struct KnobRow
-{
-    const char* caption;
-    const char* tooltip;
-    char letter;
-    float defaultValue;
-    double captionSize;
-    juce::String (*text) (double);
-};
-
-const std::array<KnobRow, 4> knobRows { {
+const FX_TimeFxPanelBase::KnobRows knobRows { {
     { "Duration", "Sets the recording time", 'c', durationDefault, 0.7, FX_PlaybackPanelBase::durationText },
     { "Play Spd", "Sets the playback speed", 'h', 0.5f, 0.65, FX_PlaybackPanelBase::speedText },
     { "Volume", "Controls the output volume", 'i', 0.5f, 0.68, FX_PlaybackPanelBase::volumeText },
@@ -98,22 +88,14 @@ FX_PlaybackPanelBase::FX_PlaybackPanelBase (int id, FxDataHandler& fxDataToUse, 
     addAndMakeVisible (clockTypeButton);
     make.modPair (activateModKnobs);
 
-    for (size_t k = 0; k < knobLabels.size(); ++k)
-    {
-        make.label (knobLabels[k], knobRows[k].caption, make.textColour(), 0.7f);
-        knobLabels[k].getProperties().set (QoLafProps::fontsize, knobRows[k].captionSize);
-    }
+    makeCaptions (knobLabels, knobRows);
     for (auto* caption : { &lpLabel, &hpLabel })
     {
         make.label (*caption, caption == &lpLabel ? "LP" : "HP", make.textColour(), 0.75f);
         caption->setJustificationType (juce::Justification::centred);
     }
 
-    for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        make.knob (knobs[k], knobRows[k].caption);
-        knobs[k].valueSlider.setTooltip (knobRows[k].tooltip);
-    }
+    makeKnobs (knobs, knobRows);
     make.knob (syncTimeKnob, "Time");
     syncTimeKnob.valueSlider.setTooltip ("Sets the recording time");
 
@@ -133,10 +115,6 @@ FX_PlaybackPanelBase::FX_PlaybackPanelBase (int id, FxDataHandler& fxDataToUse, 
     makePanKnob();
 
     setTriggerControl (activateButton, activateModKnobs);
-    for (auto& label : knobLabels)
-        poweredControls.push_back (&label);
-    for (auto& knob : knobs)
-        poweredControls.push_back (&knob);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &syncTimeKnob, &clockTypeButton, &syncButton,
                                                                         &activateButton, &activateModKnobs, &lpLabel,
                                                                         &lpSlider, &hpLabel, &hpSlider, &panKnob })
@@ -179,8 +157,7 @@ void FX_PlaybackPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttac
     bindPowerAndMinimise (attacher);
     const auto id = [this] (const char* suffix) { return head + suffix; };
 
-    knobs[0].prepareParams (unitTree, attacher, id ("c"), durationDefault, unitRange, {});
-    knobs[0].valueSlider.textFromValueFunction = durationText;
+    bindKnob (knobs[0], knobRows[0], attacher);
 
     syncTimeKnob.prepareParams (unitTree, attacher, id ("d"), 2.0f, { 0.0, 7.0, 1.0 }, id ("c"));
     syncTimeKnob.valueSlider.textFromValueFunction = [this] (double)
@@ -192,11 +169,7 @@ void FX_PlaybackPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttac
     clockTypeButton.prepareParams (unitTree, attacher, id ("g0"), 0);
 
     for (size_t k = 1; k < knobs.size(); ++k)
-    {
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (knobRows[k].letter),
-                                knobRows[k].defaultValue, unitRange, {});
-        knobs[k].valueSlider.textFromValueFunction = knobRows[k].text;
-    }
+        bindKnob (knobs[k], knobRows[k], attacher);
     knobs[1].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
 
     attacher.attachToSlider (unitTree, id ("k0"), 1.0f, unitRange, lpSlider);
@@ -247,11 +220,7 @@ void FX_PlaybackPanelBase::resized()
     RB.removeFromLeft (share (0.05f, q));
     const auto LB = row2;
 
-    juce::Path boxes;
-    boxes.addRoundedRectangle ((float) B.getX(), (float) B.getY(), (float) B.getWidth(), (float) B.getHeight(), 4.0f, 4.0f,
-                               true, false, true, false);
-    boxes.addRoundedRectangle ((float) Qbox.getX(), (float) Qbox.getY(), (float) Qbox.getWidth(), (float) Qbox.getHeight(),
-                               4.0f, 4.0f, false, true, false, true);
+    auto boxes = triggerBoxes (B, Qbox);
     boxes.addRoundedRectangle (LB.toFloat(), 2.0f);
     boxes.addRoundedRectangle (RB.toFloat(), 2.0f);
     setBoxes (boxes, B, 0.225f * (float) h1);
@@ -279,15 +248,6 @@ void FX_PlaybackPanelBase::resized()
     placeCutoff (lpPiece, lpLabel, lpSlider);
 
     // Row 3: the four knobs under their captions; the synced time shares Duration's place.
-    const int K = share (0.99f, row3.getHeight());
-    const int cw = share (0.23f, full.getWidth()), cg = share (0.026f, full.getWidth());
-    const int x0 = full.getX() + (int) (0.5 * (double) (full.getWidth() - 3 * cg - 4 * cw));
-    const int ch = share (0.28f, K);
-    for (int k = 0; k < 4; ++k)
-    {
-        const int x = x0 + k * (cw + cg);
-        knobLabels[(size_t) k].setBounds (x, row3.getY(), cw, ch);
-        knobs[(size_t) k].setBounds (x, row3.getY() + ch, cw, K - ch);
-    }
+    layOutKnobRow (knobLabels, knobs, full, row3.getY(), row3.getHeight());
     syncTimeKnob.setBounds (knobs[0].getBounds());
 }

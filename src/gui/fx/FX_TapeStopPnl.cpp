@@ -101,11 +101,7 @@ void FX_TapeStopPnl::resized()
     const int gap = juce::jmin (h - t1 - h2, share (0.25f, h2));
     const int h3 = h - t1 - h2 - gap, y2 = y1 + h2 + gap;
 
-    juce::Path boxes;
-    boxes.addRoundedRectangle ((float) B.getX(), (float) B.getY(), (float) B.getWidth(), (float) B.getHeight(), 4.0f, 4.0f,
-                               true, false, true, false);
-    boxes.addRoundedRectangle ((float) Q.getX(), (float) Q.getY(), (float) Q.getWidth(), (float) Q.getHeight(), 4.0f, 4.0f,
-                               false, true, false, true);
+    auto boxes = triggerBoxes (B, Q);
     boxes.addRoundedRectangle (L.toFloat(), 2.0f);
     setBoxes (boxes, B, 0.225f * (float) h1);
 

@@ -1,5 +1,7 @@
 #include "gui/fx/FX_TimeFxPanelBase.h"
 
+#include "gui/laf/QoLafProperties.h"
+
 FX_TimeFxPanelBase::FX_TimeFxPanelBase (int id, FxDataHandler& fxDataToUse, const juce::String& extension,
                                         const juce::String& title, float titleSize, float width,
                                         std::vector<FxUnitDefaults::Control> defaultRows)
@@ -99,6 +101,56 @@ void FX_TimeFxPanelBase::handleCommandMessage (int commandId)
 {
     if (commandId == clockTypeCommand && syncTimeKnob != nullptr)
         syncTimeKnob->valueSlider.repaint();
+}
+
+void FX_TimeFxPanelBase::makeCaptions (Captions& captions, const KnobRows& rows)
+{
+    for (size_t k = 0; k < captions.size(); ++k)
+    {
+        make.label (captions[k], rows[k].caption, make.textColour(), 0.7f);
+        captions[k].getProperties().set (QoLafProps::fontsize, rows[k].captionSize);
+        poweredControls.push_back (&captions[k]);
+    }
+}
+
+void FX_TimeFxPanelBase::makeKnobs (Knobs& knobs, const KnobRows& rows)
+{
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        make.knob (knobs[k], rows[k].caption);
+        knobs[k].valueSlider.setTooltip (rows[k].tooltip);
+        poweredControls.push_back (&knobs[k]);
+    }
+}
+
+void FX_TimeFxPanelBase::bindKnob (QoModulatableKnob& knob, const KnobRow& row, QoParamAttacher& attacher)
+{
+    knob.prepareParams (unitTree, attacher, head + juce::String::charToString (row.letter), row.defaultValue, { 0.0, 1.0 }, {});
+    if (row.text != nullptr)
+        knob.valueSlider.textFromValueFunction = row.text;
+}
+
+juce::Path FX_TimeFxPanelBase::triggerBoxes (juce::Rectangle<int> button, juce::Rectangle<int> pair)
+{
+    const auto b = button.toFloat(), q = pair.toFloat();
+    juce::Path boxes;
+    boxes.addRoundedRectangle (b.getX(), b.getY(), b.getWidth(), b.getHeight(), 4.0f, 4.0f, true, false, true, false);
+    boxes.addRoundedRectangle (q.getX(), q.getY(), q.getWidth(), q.getHeight(), 4.0f, 4.0f, false, true, false, true);
+    return boxes;
+}
+
+void FX_TimeFxPanelBase::layOutKnobRow (Captions& captions, Knobs& knobs, juce::Rectangle<int> area, int top, int height)
+{
+    const auto share = [] (float factor, int n) { return (int) (factor * (float) n); };
+    const int K = share (0.99f, height), cw = share (0.23f, area.getWidth()), cg = share (0.026f, area.getWidth());
+    const int x0 = area.getX() + (int) (0.5 * (double) (area.getWidth() - 3 * cg - 4 * cw));
+    const int ch = share (0.28f, K);
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        const int x = x0 + (int) k * (cw + cg);
+        captions[k].setBounds (x, top, cw, ch);
+        knobs[k].setBounds (x, top + ch, cw, K - ch);
+    }
 }
 
 void FX_TimeFxPanelBase::setBoxes (const juce::Path& boxes, juce::Rectangle<int> messageBox, float messageHeight)

@@ -5,6 +5,7 @@
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/widgets/ClockTypeButton2.h"
 
+#include <array>
 #include <vector>
 
 /** What the trigger and time effect panels (trigger envelope, repeat, reverse, tape stop) share
@@ -47,6 +48,22 @@ public:
         "T" or "D" for the clock type's triplet or dotted index. */
     static juce::String syncedTimeText (const juce::StringArray& names, double value, int clockIndex);
 
+    /** One knob of a panel's main row of four, under its caption. */
+    struct KnobRow
+    {
+        const char* caption;
+        const char* tooltip;
+        char letter;
+        float defaultValue;
+        /** The caption's own font size. */
+        double captionSize;
+        /** The value text; nullptr where the panel sets it itself. */
+        juce::String (*text) (double) = nullptr;
+    };
+    using KnobRows = std::array<KnobRow, 4>;
+    using Captions = std::array<juce::Label, 4>;
+    using Knobs = std::array<QoModulatableKnob, 4>;
+
 protected:
     /** The frame of fxId with head, preset extension, title (theme colours 6 and 8 at
         titleSize) and width factor; the background boxes and the message go in first. */
@@ -61,8 +78,20 @@ protected:
         the sync state, the trigger control's visibility and, 100 ms later, the power state. */
     void finishBinding (QoParamAttacher&);
 
+    /** The captions of the knob row (theme colour 15, each at its own size), powered. */
+    void makeCaptions (Captions&, const KnobRows&);
+    /** The knobs of the knob row, named by their captions, with their tooltips, powered. */
+    void makeKnobs (Knobs&, const KnobRows&);
+    /** Binds a knob of the row to head + letter over 0 .. 1 and installs its value text. */
+    void bindKnob (QoModulatableKnob&, const KnobRow&, QoParamAttacher&);
+
+    /** The trigger's box, rounded on its left, and its modulation pair's box, rounded on its
+        right. */
+    static juce::Path triggerBoxes (juce::Rectangle<int> button, juce::Rectangle<int> pair);
     /** Sets the background boxes and lays the message out in box at height. */
     void setBoxes (const juce::Path& boxes, juce::Rectangle<int> messageBox, float messageHeight);
+    /** The knob row at top with height: four columns centred in area, captions over knobs. */
+    static void layOutKnobRow (Captions&, Knobs&, juce::Rectangle<int> area, int top, int height);
 
     FxPanelMakers make { *this };
 

@@ -16,20 +16,14 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-struct KnobRow
-{
-    const char* caption;
-    const char* tooltip;
-    char letter;
-    float defaultValue;
-    /** The caption's own font size. */
-    double captionSize;
-};
+juce::String floorPercent (double v);
+juce::String mixText (double v);
 
-const std::array<KnobRow, 4> knobRows { { { "Attack", "Sets the attack time", 'c', 0.0f, 0.7 },
-                                          { "Hold", "Sets the hold time", 'd', 0.25f, 0.65 },
-                                          { "Decay", "Sets the decay time", 'e', 0.5f, 0.68 },
-                                          { "Mix", "Adjusts the mix balance", 'f', 1.0f, 0.7 } } };
+/** The time texts depend on the track: ctrlSqTargetIsChanged installs them. */
+const FX_TimeFxPanelBase::KnobRows knobRows { { { "Attack", "Sets the attack time", 'c', 0.0f, 0.7 },
+                                               { "Hold", "Sets the hold time", 'd', 0.25f, 0.65 },
+                                               { "Decay", "Sets the decay time", 'e', 0.5f, 0.68 },
+                                               { "Mix", "Adjusts the mix balance", 'f', 1.0f, 0.7, mixText } } };
 
 /** (offset, scale) of the Attack, Hold and Decay times in ms. */
 constexpr std::array<std::pair<double, double>, 3> timeCurves { { { 0.03, 300.47 }, { 0.0, 1001.5 }, { 0.05, 1001.45 } } };
@@ -37,6 +31,7 @@ constexpr std::array<std::pair<double, double>, 3> timeCurves { { { 0.03, 300.47
 const juce::NormalisableRange<double> unitRange { 0.0, 1.0 };
 
 juce::String floorPercent (double v) { return FxValueText::number (std::floor (100.0 * v)); }
+juce::String mixText (double v) { return floorPercent (v) + "%"; }
 } // namespace
 
 FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
@@ -51,22 +46,14 @@ FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
 
     addAndMakeVisible (envDisplay);
 
-    for (size_t k = 0; k < knobLabels.size(); ++k)
-    {
-        make.label (knobLabels[k], knobRows[k].caption, make.textColour(), 0.7f);
-        knobLabels[k].getProperties().set (QoLafProps::fontsize, knobRows[k].captionSize);
-    }
+    makeCaptions (knobLabels, knobRows);
 
     make.label (shapeLabel, "Shape", make.textColour(), 0.58f);
     make.label (gainLabel, "Gain", make.textColour(), 0.62f);
     shapeLabel.setJustificationType (juce::Justification::centred);
     gainLabel.setJustificationType (juce::Justification::centred);
 
-    for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        make.knob (knobs[k], knobRows[k].caption);
-        knobs[k].valueSlider.setTooltip (knobRows[k].tooltip);
-    }
+    makeKnobs (knobs, knobRows);
 
     make.triggerButton (trigButton, "Trig", "trig", "Trigs the envelope");
     trigButton.momentary = true;
@@ -85,10 +72,6 @@ FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
         slider->getValueObject().addListener (&displayValueListener);
 
     setTriggerControl (trigButton, trigModKnobs);
-    for (auto& label : knobLabels)
-        poweredControls.push_back (&label);
-    for (auto& knob : knobs)
-        poweredControls.push_back (&knob);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &shapeLabel, &shapeSlider, &shapeModKnobs, &gainLabel,
                                                                         &gainSlider, &gainModKnobs, &trigButton, &trigModKnobs })
         poweredControls.push_back (c);
@@ -130,9 +113,7 @@ void FX_TrigEnvPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (knobRows[k].letter),
-                                knobRows[k].defaultValue, unitRange, {});
-    knobs[3].valueSlider.textFromValueFunction = [] (double v) { return floorPercent (v) + "%"; };
+        bindKnob (knobs[k], knobRows[k], attacher);
 
     attacher.attachToButton (unitTree, head + "g0", false, trigButton, true);
     trigModKnobs.prepareParams (unitTree, attacher, head + "g");
@@ -229,12 +210,8 @@ void FX_TrigEnvPnl::resized()
     const int h2 = juce::jmin (R.getHeight() - T, share (0.43f, h1));
     const juce::Rectangle<int> L2 (R.getX(), R.getY() + T, dw, h2), R2 (right - dw, R.getY() + T, dw, h2);
 
-    juce::Path boxes;
+    auto boxes = triggerBoxes (B, Q);
     boxes.addRoundedRectangle (display.toFloat(), 2.0f);
-    boxes.addRoundedRectangle ((float) B.getX(), (float) B.getY(), (float) B.getWidth(), (float) B.getHeight(), 4.0f, 4.0f,
-                               true, false, true, false);
-    boxes.addRoundedRectangle ((float) Q.getX(), (float) Q.getY(), (float) Q.getWidth(), (float) Q.getHeight(), 4.0f, 4.0f,
-                               false, true, false, true);
     boxes.addRoundedRectangle (L2.toFloat(), 2.0f);
     boxes.addRoundedRectangle (R2.toFloat(), 2.0f);
     setBoxes (boxes, B, 0.19f * (float) h1);
@@ -253,14 +230,5 @@ void FX_TrigEnvPnl::resized()
 
     // Row 3: the four knobs under their captions.
     const int gap3 = juce::jmin (R.getHeight() - T - h2, share (0.25f, h2));
-    const int y3 = R.getY() + T + h2 + gap3, h3 = R.getHeight() - T - h2 - gap3;
-    const int K = share (0.99f, h3), cw = share (0.23f, R.getWidth()), cg = share (0.026f, R.getWidth());
-    const int x0 = R.getX() + (int) (0.5 * (double) (R.getWidth() - 3 * cg - 4 * cw));
-    const int ch3 = share (0.28f, K);
-    for (int k = 0; k < 4; ++k)
-    {
-        const int x = x0 + k * (cw + cg);
-        knobLabels[(size_t) k].setBounds (x, y3, cw, ch3);
-        knobs[(size_t) k].setBounds (x, y3 + ch3, cw, K - ch3);
-    }
+    layOutKnobRow (knobLabels, knobs, R, R.getY() + T + h2 + gap3, R.getHeight() - T - h2 - gap3);
 }
