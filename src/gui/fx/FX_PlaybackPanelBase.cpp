@@ -181,15 +181,8 @@ void FX_PlaybackPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttac
     finishBinding (attacher);
 }
 
-void FX_PlaybackPanelBase::resized()
+void FX_PlaybackPanelBase::layOut (juce::Rectangle<int> R)
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-        return;
-
-    const auto share = [] (float factor, int n) { return (int) (factor * (float) n); };
-    const int m = juce::jlimit (1, 12, share (0.03f, contentBounds.getHeight()));
-    auto R = contentBounds.reduced (m);
     const auto full = R;
 
     // Row 1, right to left: the pan knob, a gap, the activate pair, the activate button.

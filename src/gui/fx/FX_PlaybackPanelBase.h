@@ -23,7 +23,6 @@ public:
 
     static constexpr int numRates = 10;
 
-    void resized() override;
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
 
     /** The value texts, v the slider value. */
@@ -52,6 +51,8 @@ public:
 
 protected:
     FX_PlaybackPanelBase (int fxId, FxDataHandler&, const Identity&);
+
+    void layOut (juce::Rectangle<int> inner) override;
 
 private:
     void makePanKnob();

@@ -72,17 +72,9 @@ void FX_TapeStopPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     finishBinding (attacher);
 }
 
-void FX_TapeStopPnl::resized()
+void FX_TapeStopPnl::layOut (juce::Rectangle<int> inner)
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-        return;
-
-    const auto share = [] (float factor, int n) { return (int) (factor * (float) n); };
-    const auto A = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, A.getHeight()));
-    const int w = juce::jmax (A.getWidth() - 2 * m, 0), h = juce::jmax (A.getHeight() - 2 * m, 0);
-    const int x0 = A.getX() + m, y0 = A.getY() + m;
+    const int w = inner.getWidth(), h = inner.getHeight(), x0 = inner.getX(), y0 = inner.getY();
 
     // Row 1: the Pause button's box and its pair's box.
     const int t1 = juce::jmin (h, share (0.41f, h));

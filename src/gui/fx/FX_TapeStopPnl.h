@@ -9,7 +9,6 @@ class FX_TapeStopPnl : public FX_TimeFxPanelBase
 public:
     FX_TapeStopPnl (int fxId, FxDataHandler&);
 
-    void resized() override;
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
 
     static juce::String freeTimeText (double v);
@@ -22,6 +21,9 @@ public:
     juce::TextButton syncButton;
     juce::TextButton pauseButton;
     PairOfModKnobs pauseModKnobs;
+
+protected:
+    void layOut (juce::Rectangle<int> inner) override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TapeStopPnl)
 };

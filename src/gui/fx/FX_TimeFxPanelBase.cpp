@@ -103,6 +103,15 @@ void FX_TimeFxPanelBase::handleCommandMessage (int commandId)
         syncTimeKnob->valueSlider.repaint();
 }
 
+void FX_TimeFxPanelBase::resized()
+{
+    resizedGlobalItems();
+    if (minimizeButton.getToggleState())
+        return;
+
+    layOut (contentBounds.reduced (juce::jlimit (1, 12, share (0.03f, contentBounds.getHeight()))));
+}
+
 void FX_TimeFxPanelBase::makeCaptions (Captions& captions, const KnobRows& rows)
 {
     for (size_t k = 0; k < captions.size(); ++k)
@@ -141,7 +150,6 @@ juce::Path FX_TimeFxPanelBase::triggerBoxes (juce::Rectangle<int> button, juce::
 
 void FX_TimeFxPanelBase::layOutKnobRow (Captions& captions, Knobs& knobs, juce::Rectangle<int> area, int top, int height)
 {
-    const auto share = [] (float factor, int n) { return (int) (factor * (float) n); };
     const int K = share (0.99f, height), cw = share (0.23f, area.getWidth()), cg = share (0.026f, area.getWidth());
     const int x0 = area.getX() + (int) (0.5 * (double) (area.getWidth() - 3 * cg - 4 * cw));
     const int ch = share (0.28f, K);

@@ -25,6 +25,8 @@ public:
 
     ~FX_TimeFxPanelBase() override;
 
+    /** Lays out the frame, and, unless minimised, the panel in the content less its margin. */
+    void resized() override;
     /** Hides the CTRL SEQ message while the panel or a parent is disabled (the rack's power). */
     void enablementChanged() override;
     /** Command 1000 repaints the synced time knob, whose text names the clock type. */
@@ -77,6 +79,12 @@ protected:
     /** The end of every prepareParams: preset exclusions of the modulated rows, track binding,
         the sync state, the trigger control's visibility and, 100 ms later, the power state. */
     void finishBinding (QoParamAttacher&);
+
+    /** Lays out the panel's own controls in inner, the content less its margin (0.03 of its
+        height, 1 to 12 pixels). */
+    virtual void layOut (juce::Rectangle<int> inner) = 0;
+    /** factor × n in single precision, truncated: the layouts' proportions. */
+    static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
     /** The captions of the knob row (theme colour 15, each at its own size), powered. */
     void makeCaptions (Captions&, const KnobRows&);

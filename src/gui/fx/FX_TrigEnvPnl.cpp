@@ -179,16 +179,8 @@ void FX_TrigEnvPnl::timerCallback (int timerId)
     envDisplay.createPath();
 }
 
-void FX_TrigEnvPnl::resized()
+void FX_TrigEnvPnl::layOut (juce::Rectangle<int> R)
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-        return;
-
-    const auto share = [] (float factor, int n) { return (int) (factor * (float) n); };
-    const auto A = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, A.getHeight()));
-    const auto R = A.reduced (m);
     const int right = R.getRight();
 
     // Row 1: the display on the left; the trigger and its pair on the right.

@@ -25,7 +25,6 @@ public:
     ~FX_TrigEnvPnl() override;
 
     void enablementChanged() override;
-    void resized() override;
     void initialize() override;
     /** Also switches the time texts: milliseconds without a track, 0 .. 100 with one. */
     void ctrlSqTargetIsChanged() override;
@@ -49,6 +48,9 @@ public:
     juce::Slider gainSlider;
     PairOfModKnobs gainModKnobs;
     EnvDispPanel envDisplay;
+
+protected:
+    void layOut (juce::Rectangle<int> inner) override;
 
 private:
     /** Every change of a value the display shows, from a drag, an undo, a preset or initialize,
