@@ -61,10 +61,7 @@ FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
     make.slider (shapeSlider, "Shape", {});
     make.slider (gainSlider, "Lev", {});
     for (auto* box : { &shapeSlider, &gainSlider })
-    {
-        box->setColour (juce::Slider::textBoxBackgroundColourId, make.boxColour());
         FxPanelMakers::frameNumberBox (*box, 0.7);
-    }
     shapeSlider.setTooltip ("Coontrols the envelope shape");
     gainSlider.setTooltip ("Controls the output gain level");
 

@@ -399,19 +399,54 @@ TEST_F (FxTimePanels, LayoutStaysInsideTheContentAndMinimisedLaysOutNothing)
     }
 }
 
-TEST_F (FxTimePanels, TapeStopLayout)
+TEST_F (FxTimePanels, LayoutAtTheEditorsRackSize)
 {
+    // Units 159 pixels high as the editor's rack shows them, 1.25 × 169 and 0.65 × 169 wide.
+    struct Row
+    {
+        int fxId;
+        const char* control;
+        juce::Rectangle<int> bounds;
+    };
+    const Row rows[] {
+        { trigEnv, "trigger", { 124, 12, 55, 41 } },     { trigEnv, "Mix caption", { 163, 95, 42, 16 } },
+        { trigEnv, "Mix", { 163, 111, 42, 43 } },        { repeat, "trigger", { 33, 12, 75, 41 } },
+        { repeat, "Pan", { 147, 4, 57, 57 } },           { repeat, "LP caption", { 154, 69, 15, 16 } },
+        { repeat, "LP", { 171, 69, 33, 16 } },           { repeat, "sync", { 27, 69, 17, 16 } },
+        { repeat, "clock type", { 50, 69, 36, 16 } },    { reverse, "trigger", { 33, 12, 75, 41 } },
+        { tapeStop, "trigger", { 29, 12, 49, 41 } },
+    };
+
+    const auto find = [] (FX_TimeFxPanelBase& panel, const juce::String& name) -> juce::Component*
+    {
+        auto* env = dynamic_cast<FX_TrigEnvPnl*> (&panel);
+        auto* play = dynamic_cast<FX_PlaybackPanelBase*> (&panel);
+        auto* tape = dynamic_cast<FX_TapeStopPnl*> (&panel);
+        if (name == "trigger")
+            return env != nullptr ? (juce::Component*) &env->trigButton : play != nullptr ? &play->activateButton : &tape->pauseButton;
+        if (name == "Mix caption") return &env->knobLabels[3];
+        if (name == "Mix") return &env->knobs[3];
+        if (name == "Pan") return &play->panKnob;
+        if (name == "LP caption") return &play->lpLabel;
+        if (name == "LP") return &play->lpSlider;
+        if (name == "sync") return &play->syncButton;
+        if (name == "clock type") return &play->clockTypeButton;
+        return nullptr;
+    };
+
+    for (const auto& row : rows)
+    {
+        auto& panel = add (row.fxId);
+        panel.setBounds (0, 0, (int) (panel.getWidthFactor() * 169.0f), 159);
+        auto* control = find (panel, row.control);
+        ASSERT_NE (control, nullptr) << row.control;
+        EXPECT_EQ (control->getBounds(), row.bounds) << row.fxId << ' ' << row.control;
+    }
+
     auto& tape = add<FX_TapeStopPnl> (tapeStop);
-    tape.setBounds (0, 0, 200, 300);
-    const auto A = tape.contentBounds;
-    // m = 9; w, h the content less 18; row 1 = 0.41 h less its gap; the left box 72 % of w.
-    const int m = 9, w = A.getWidth() - 18, h = A.getHeight() - 18, t1 = (int) (0.41f * (float) h);
-    const int h1 = t1 - juce::jlimit (1, 8, (int) (0.07f * (float) t1)), r = (int) (0.28f * (float) w);
-    const juce::Rectangle<int> B (A.getX() + m, A.getY() + m, w - r, h1);
-    EXPECT_EQ (tape.pauseButton.getBounds(), B.reduced ((int) (0.1f * (float) B.getWidth()), (int) (0.15f * (float) h1)));
-    EXPECT_TRUE (tape.ctrlSeqOverlay.getPath().getBounds().getWidth() <= (float) B.getWidth() + 0.5f);
     EXPECT_EQ (tape.syncTimeKnob.getBounds(), tape.freeTimeKnob.getBounds());
-    EXPECT_EQ (tape.timeLabel.getX(), A.getX() + m + (int) (0.03f * (float) w));
+    EXPECT_LE (tape.ctrlSeqOverlay.getPath().getBounds().getRight(), (float) tape.pauseModKnobs.getX())
+        << "the message stays in the Pause box";
 }
 
 TEST_F (FxTimePanels, MakersGiveEachKindItsLook)
