@@ -16,8 +16,8 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-juce::String floorPercent (double v);
-juce::String mixText (double v);
+juce::String floorPercent (double v) { return FxValueText::number (std::floor (100.0 * v)); }
+juce::String mixText (double v) { return floorPercent (v) + "%"; }
 
 /** The time texts depend on the track: ctrlSqTargetIsChanged installs them. */
 const FX_TimeFxPanelBase::KnobRows knobRows { { { "Attack", "Sets the attack time", 'c', 0.0f, 0.7 },
@@ -29,9 +29,6 @@ const FX_TimeFxPanelBase::KnobRows knobRows { { { "Attack", "Sets the attack tim
 constexpr std::array<std::pair<double, double>, 3> timeCurves { { { 0.03, 300.47 }, { 0.0, 1001.5 }, { 0.05, 1001.45 } } };
 
 const juce::NormalisableRange<double> unitRange { 0.0, 1.0 };
-
-juce::String floorPercent (double v) { return FxValueText::number (std::floor (100.0 * v)); }
-juce::String mixText (double v) { return floorPercent (v) + "%"; }
 } // namespace
 
 FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
@@ -89,7 +86,7 @@ std::array<juce::Slider*, 4> FX_TrigEnvPnl::displayedSliders() noexcept
 double FX_TrigEnvPnl::timeMs (int knobIndex, double v)
 {
     const auto [offset, scale] = timeCurves[(size_t) juce::jlimit (0, 2, knobIndex)];
-    return offset + scale * (FxValueText::padeExp (FxValueText::ln20 * v) - 1.0) / 19.0;
+    return offset + scale * FxValueText::expCurve20 (v);
 }
 
 juce::String FX_TrigEnvPnl::timeText (int knobIndex, double v, bool gated)
@@ -116,7 +113,7 @@ void FX_TrigEnvPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     trigModKnobs.prepareParams (unitTree, attacher, head + "g");
 
     attacher.attachToSlider (unitTree, head + "h0", 0.5f, unitRange, shapeSlider);
-    shapeSlider.textFromValueFunction = [] (double v) { return floorPercent (v); };
+    shapeSlider.textFromValueFunction = floorPercent;
     shapeModKnobs.prepareParams (unitTree, attacher, head + "h");
 
     attacher.attachToSlider (unitTree, head + "i0", 0.5f, unitRange, gainSlider);
