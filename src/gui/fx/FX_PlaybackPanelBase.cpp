@@ -101,7 +101,7 @@ FX_PlaybackPanelBase::FX_PlaybackPanelBase (int id, FxDataHandler& fxDataToUse, 
 
     make.button (syncButton, "sync", {});
     syncButton.setTooltip ("BPM sync");
-    setTimeSync (syncButton, knobs[0], syncTimeKnob, clockTypeButton);
+    setTimeSync (syncButton, knobs[0], syncTimeKnob, clockTypeButton, rateNames());
 
     make.triggerButton (activateButton, identity.activateText, identity.activateIcon, identity.activateTooltip);
 
@@ -145,9 +145,7 @@ void FX_PlaybackPanelBase::makePanKnob()
     value.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (0xffbbbbbb));
     value.getProperties().set (QoLafProps::fontface, "Medium");
     value.getProperties().set (QoLafProps::fontsize, 1.5);
-    value.setVelocityModeParameters (FxPanelMakers::velocitySensitivity, FxPanelMakers::velocityThreshold,
-                                     make.colours().number[QoVorbel4_ColorTheme::velocityOffsetNumber], true,
-                                     juce::ModifierKeys::ctrlAltCommandModifiers);
+    make.setVelocityDrag (value);
     panKnob.setCenter (0.0, 0.01);
 }
 
@@ -160,8 +158,6 @@ void FX_PlaybackPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttac
     bindKnob (knobs[0], knobRows[0], attacher);
 
     syncTimeKnob.prepareParams (unitTree, attacher, id ("d"), 2.0f, { 0.0, 7.0, 1.0 }, id ("c"));
-    syncTimeKnob.valueSlider.textFromValueFunction = [this] (double)
-    { return syncedTimeText (rateNames(), syncTimeKnob.valueSlider.getValue(), clockTypeButton.currentIndex); };
 
     attacher.attachToButton (unitTree, id ("e0"), false, activateButton, true);
     activateModKnobs.prepareParams (unitTree, attacher, id ("e"));

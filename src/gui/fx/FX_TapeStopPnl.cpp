@@ -43,7 +43,7 @@ FX_TapeStopPnl::FX_TapeStopPnl (int id, FxDataHandler& fxDataToUse)
     }
 
     make.button (syncButton, "sync", {});
-    setTimeSync (syncButton, freeTimeKnob, syncTimeKnob, clockTypeButton);
+    setTimeSync (syncButton, freeTimeKnob, syncTimeKnob, clockTypeButton, rateNames());
     syncButton.setTooltip ("BPM sync");
 
     make.triggerButton (pauseButton, "Pause", "pause", "Activates the effect");
@@ -61,8 +61,6 @@ void FX_TapeStopPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     freeTimeKnob.valueSlider.textFromValueFunction = freeTimeText;
 
     syncTimeKnob.prepareParams (unitTree, attacher, head + "d", 4.0f, { 0.0, 6.0, 1.0 }, head + "c");
-    syncTimeKnob.valueSlider.textFromValueFunction = [this] (double)
-    { return syncedTimeText (rateNames(), syncTimeKnob.valueSlider.getValue(), clockTypeButton.currentIndex); };
 
     attacher.attachToButton (unitTree, head + "e0", false, pauseButton, true);
     pauseModKnobs.prepareParams (unitTree, attacher, head + "e");

@@ -36,13 +36,17 @@ void FX_TimeFxPanelBase::setTriggerControl (juce::Component& button, juce::Compo
 }
 
 void FX_TimeFxPanelBase::setTimeSync (juce::TextButton& syncButton, juce::Component& freeTime, QoModulatableKnob& syncedTime,
-                                      juce::Component& clockType)
+                                      ClockTypeButton2& clockType, const juce::StringArray& rateNames)
 {
     sync = &syncButton;
     freeTimeKnob = &freeTime;
     syncTimeKnob = &syncedTime;
     clock = &clockType;
     sync->getToggleStateValue().addListener (&syncListener);
+
+    // The text reads the knob itself, so that a repaint after the clock type changed shows it.
+    syncedTime.valueSlider.textFromValueFunction = [&syncedTime, &clockType, &rateNames] (double)
+    { return syncedTimeText (rateNames, syncedTime.valueSlider.getValue(), clockType.currentIndex); };
 }
 
 void FX_TimeFxPanelBase::syncChanged()

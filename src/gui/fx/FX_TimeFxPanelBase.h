@@ -73,9 +73,10 @@ protected:
                         float titleSize, float widthFactor, std::vector<FxUnitDefaults::Control> defaultRows);
 
     void setTriggerControl (juce::Component& button, juce::Component& modulation);
-    /** Sync toggle, the two time knobs sharing one place, and the clock type shown with sync. */
+    /** Sync toggle, the two time knobs sharing one place, and the clock type shown with sync;
+        the synced knob's text names its rate among rateNames and the clock type. */
     void setTimeSync (juce::TextButton& syncButton, juce::Component& freeTime, QoModulatableKnob& syncedTime,
-                      juce::Component& clockType);
+                      ClockTypeButton2& clockType, const juce::StringArray& rateNames);
     /** The end of every prepareParams: preset exclusions of the modulated rows, track binding,
         the sync state, the trigger control's visibility and, 100 ms later, the power state. */
     void finishBinding (QoParamAttacher&);
@@ -128,7 +129,7 @@ private:
     juce::TextButton* sync = nullptr;
     juce::Component* freeTimeKnob = nullptr;
     QoModulatableKnob* syncTimeKnob = nullptr;
-    juce::Component* clock = nullptr;
+    ClockTypeButton2* clock = nullptr;
     SyncListener syncListener { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TimeFxPanelBase)

@@ -84,6 +84,10 @@ public:
         panels' cutoff, shape and gain boxes are drawn. */
     static void frameNumberBox (juce::Slider&, double fontSize);
 
+    /** Plain drags set the value; with Ctrl, Alt or Command held they move it by velocity (the
+        makers' knobs and number boxes, and a panel's own rotary knobs). */
+    void setVelocityDrag (juce::Slider&) const;
+
     /** The message's glyph outlines, "Medium" bold at height, fitted centred into box. */
     static juce::Path ctrlSeqMessage (juce::Rectangle<int> box, float height);
 
@@ -110,8 +114,6 @@ public:
     juce::SharedResourcePointer<QoCLAF_FlatKnob> flatKnobLook;
 
 private:
-    void setVelocityDrag (juce::Slider&) const;
-
     juce::Component& panel;
     juce::SharedResourcePointer<QoVorbel4_ColorTheme> theme;
 
