@@ -31,7 +31,7 @@ public:
     void enablementChanged() override;
     /** Command 1000 repaints the synced time knob, whose text names the clock type. */
     void handleCommandMessage (int commandId) override;
-    /** Writes the panel's defaults (defaultRows) without undo. */
+    /** Writes the panel's defaults (its rows of FxUnitDefaults) without undo. */
     void initialize() override;
     /** The trigger control shows without a track; the message with one, on a unit that is on. */
     void ctrlSqTargetIsChanged() override;
@@ -46,8 +46,8 @@ public:
     static constexpr int maxRateIndex = 8;
 
     /** The text of a synced time: names[index] (index the knob's value clamped to 0 ..
-        maxRateIndex and into names), then
-        "T" or "D" for the clock type's triplet or dotted index. */
+        maxRateIndex and into names), then "T" or "D" for the clock type's triplet or dotted
+        index. */
     static juce::String syncedTimeText (const juce::StringArray& names, double value, int clockIndex);
 
     /** One knob of a panel's main row of four, under its caption. */
