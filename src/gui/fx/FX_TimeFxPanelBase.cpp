@@ -23,11 +23,9 @@ FX_TimeFxPanelBase::FX_TimeFxPanelBase (int id, FxDataHandler& fxDataToUse, cons
     ctrlSeqOverlay.setInterceptsMouseClicks (false, false);
 }
 
-FX_TimeFxPanelBase::~FX_TimeFxPanelBase()
-{
-    if (sync != nullptr)
-        sync->getToggleStateValue().removeListener (&syncListener);
-}
+// The sync button belongs to the panel and goes before this base: its value takes its listeners
+// with it.
+FX_TimeFxPanelBase::~FX_TimeFxPanelBase() = default;
 
 void FX_TimeFxPanelBase::setTriggerControl (juce::Component& button, juce::Component& modulation)
 {
