@@ -156,6 +156,7 @@ const std::vector<GalleryFamily> families = {
     { "filtersection", fillFilterSection, 880, 350, 2 },
     { "ctrlseq", fillCtrlSeq, 600, 420, 3 },
     { "fxrack", fillFxRack, 480, 200, 3 },
+    { "timefxpanels", fillTimeFxPanels, 520, 420, 3 },
 };
 } // namespace
 

@@ -45,3 +45,4 @@ void fillModRack (GallerySheet&);
 void fillFilterSection (GallerySheet&);
 void fillCtrlSeq (GallerySheet&);
 void fillFxRack (GallerySheet&);
+void fillTimeFxPanels (GallerySheet&);

@@ -3,6 +3,7 @@
 #include "EditorFilterScenario.h"
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
+#include "EditorTimeFxScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -26,13 +27,14 @@ void printUsage()
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
-        "  qo_host fxrack <bundle>   (needs a display)\n";
+        "  qo_host fxrack <bundle>   (needs a display)\n"
+        "  qo_host timefx <bundle>   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
 }
 } // namespace
 
@@ -63,6 +65,7 @@ int main (int argc, char* argv[])
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
+    if (command == "timefx")    return EditorTimeFxScenario::run (args);
 
     printUsage();
     return 2;

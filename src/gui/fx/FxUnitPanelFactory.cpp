@@ -2,6 +2,10 @@
 
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
+#include "gui/fx/FX_RepeatPnl.h"
+#include "gui/fx/FX_ReversePnl.h"
+#include "gui/fx/FX_TapeStopPnl.h"
+#include "gui/fx/FX_TrigEnvPnl.h"
 
 namespace FxUnitPanelFactory
 {
@@ -67,10 +71,10 @@ const std::array<Row, 43>& rows()
         { "HAAS", 0.6f, placeholder },           // FX_HaasPanl
         { "BASSMONO", 0.6f, placeholder },       // FX_BassMonoPanl
         { "SCOPE", 1.0f, scopePlaceholder },     // FX_ScopePanl, from (FxId, FxDataHandler&, editor's scope queue)
-        { "TAPE STOP", 0.8f, placeholder },      // FX_TapeStopPnl
-        { "REVERSE", 0.8f, placeholder },        // FX_ReversePnl
-        { "REPEAT", 0.8f, placeholder },         // FX_RepeatPnl
-        { "ENV TRIGGER", 0.9f, placeholder },    // FX_TrigEnvPnl
+        { "TAPE STOP", 0.65f, makePanel<FX_TapeStopPnl> },
+        { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },
+        { "REPEAT", 1.25f, makePanel<FX_RepeatPnl> },
+        { "ENVTRIG", 1.25f, makePanel<FX_TrigEnvPnl> },
         { "RINGMOD", 0.8f, placeholder },        // FX_RingModPnl
     } };
     return table;
