@@ -17,13 +17,14 @@ void printUsage()
         "  qo_host roundtrip <bundle> [--rate R] [--block N]\n"
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
-        "  qo_host demo <bundle> --out-dir folder\n";
+        "  qo_host demo <bundle> --out-dir folder   (the editor picture needs a display)\n";
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc > 1 && juce::String (argv[1]) == "snapshot")
+    // The demo shows the editor too, when there is a display.
+    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "demo"))
         prepareBareXServer();
 
     juce::ScopedJuceInitialiser_GUI juce;

@@ -7,6 +7,8 @@
     back from the screen. Screen coordinates; each call opens and closes its own connection. */
 namespace XScreen
 {
+/** Whether an X display can be opened. */
+bool isAvailable();
 bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
 /** The screen's area as an image; an empty image without a display. */
