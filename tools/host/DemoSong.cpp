@@ -76,8 +76,7 @@ private:
 
 void addKick (Mixer& mix, int start)
 {
-    double phase = 0.0;
-    mix.add (start, 0.45, 0.5f, [phase, last = 0.0] (double t) mutable
+    mix.add (start, 0.45, 0.5f, [phase = 0.0, last = 0.0] (double t) mutable
     {
         // The pitch falls from 160 Hz to 48 Hz within the first few tens of milliseconds.
         const auto f = 48.0 + 112.0 * std::exp (-t / 0.025);
@@ -117,7 +116,8 @@ void addBass (Mixer& mix, int start, double seconds, int note)
     });
 }
 
-/** A bar of one chord: each note as two sawtooths seven cents apart, one left and one right. */
+/** A bar of one chord: each note as two sawtooths seven cents either side of it, one left and
+    one right. */
 void addPad (Mixer& mix, int start, double seconds, double rate, const std::array<int, 4>& notes)
 {
     for (const auto note : notes)
