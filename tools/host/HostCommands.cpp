@@ -8,7 +8,6 @@
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>
