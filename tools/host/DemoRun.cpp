@@ -3,9 +3,9 @@
 #include "AudioFiles.h"
 #include "DemoSong.h"
 #include "DemoState.h"
-#include "EditorWindow.h"
 #include "HostedState.h"
 #include "OfflineRenderer.h"
+#include "ShownEditor.h"
 #include "SignalFigures.h"
 #include "Spectrogram.h"
 #include "XScreen.h"
@@ -39,7 +39,7 @@ juce::String snapshotEditor (juce::AudioPluginInstance& plugin, const juce::File
     if (! XScreen::isAvailable())
         return "skipped: no display (run under xvfb-run for it)";
 
-    EditorWindow shown (plugin);
+    ShownEditor shown (plugin);
     auto* editor = shown.getEditor();
     if (editor == nullptr)
         return "skipped: the plug-in made no editor";
@@ -85,6 +85,7 @@ int run (juce::AudioPluginInstance& plugin, const juce::File& folder, double rat
         return 1;
     }
 
+    const auto editorPicture = snapshotEditor (plugin, folder.getChildFile ("demo-editor.png"));
     const auto halfBar = 2.0 * 60.0 / bpm;
     std::cout << plugin.getName() << " (" << plugin.getPluginDescription().pluginFormatName << ") played "
               << bars << " bars at " << bpm << " bpm through the demo state:\n";
@@ -93,7 +94,7 @@ int run (juce::AudioPluginInstance& plugin, const juce::File& folder, double rat
     std::cout << "  input:       " << inFile.getFullPathName() << "\n"
               << "  output:      " << outFile.getFullPathName() << "\n"
               << "  spectrogram: " << spectrogramFile.getFullPathName() << "\n"
-              << "  editor:      " << snapshotEditor (plugin, folder.getChildFile ("demo-editor.png")) << "\n"
+              << "  editor:      " << editorPicture << "\n"
               << SignalFigures::measure (input, rate).describe ("input", halfBar, "half bar") << "\n"
               << SignalFigures::measure (output, rate).describe ("output", halfBar, "half bar") << "\n";
     return 0;

@@ -3,10 +3,10 @@
 #include "AudioFiles.h"
 #include "DemoRun.h"
 #include "EditorCommands.h"
-#include "EditorWindow.h"
 
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "ShownEditor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -279,18 +279,14 @@ int HostCommands::snapshot (const juce::StringArray& args)
     if (plugin == nullptr)
         return 1;
 
-    EditorWindow shown (*plugin);
+    ShownEditor shown (*plugin);
     auto* editor = shown.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-
-    std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
     // The hosted editor lives in the plug-in's own native window, so grab the screen area.
-    const auto windowId = juce::String::toHexString ((juce::pointer_sized_int) shown.getNativeHandle());
+    auto* peer = shown.getWindow().getPeer();
+    const auto windowId = juce::String::toHexString ((juce::pointer_sized_int) (peer != nullptr ? peer->getNativeHandle() : nullptr));
     juce::ChildProcess grab;
     const juce::StringArray command { "import", "-window", "0x" + windowId, "png:" + o.out.getFullPathName() };
     if (! grab.start (command) || ! grab.waitForProcessToFinish (20000) || grab.getExitCode() != 0 || ! o.out.existsAsFile())
@@ -302,7 +298,6 @@ int HostCommands::snapshot (const juce::StringArray& args)
     std::cout << "saved " << o.out.getFullPathName() << "\n";
     const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
                          && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
-
     return checked ? 0 : 1;
 }
 

@@ -1,12 +1,17 @@
-#include "EditorWindow.h"
+#include "ShownEditor.h"
 
 #include "EditorCommands.h"
 
-EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin)
+#include <iostream>
+
+ShownEditor::ShownEditor (juce::AudioPluginInstance& plugin)
     : editor (plugin.createEditorIfNeeded())
 {
     if (editor == nullptr)
+    {
+        std::cerr << "error: the plug-in made no editor\n";
         return;
+    }
 
     window.setUsingNativeTitleBar (false);
     window.setContentNonOwned (editor.get(), true);
@@ -14,15 +19,11 @@ EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin)
     window.setVisible (true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
     EditorCommands::waitUntilDrawn (*editor);
+    std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 }
 
-EditorWindow::~EditorWindow()
+ShownEditor::~ShownEditor()
 {
     window.clearContentComponent();
-}
-
-void* EditorWindow::getNativeHandle() const
-{
-    auto* peer = window.getPeer();
-    return peer != nullptr ? peer->getNativeHandle() : nullptr;
+    editor.reset();
 }
