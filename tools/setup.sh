@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks, builds QO-Vorbel4 (Release) and then either
-#   demo: installs the VST3 and LV2 bundles into ~/.vst3 and ~/.lv2 and renders a demo sound, or
-#   test: runs every test.
+#   demo: builds the plug-in's formats and the host tool only, installs the VST3 and LV2 bundles
+#         into ~/.vst3 and ~/.lv2 and plays the demo through the plug-in, or
+#   test: builds everything and runs every test.
 set -euo pipefail
 
 mode="${1:-demo}"
@@ -11,13 +12,16 @@ jobs="$(nproc)"
 # The plain and the sanitizer configuration both have to stay in the compiler cache.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
+# What our build includes or links, and what the tests run. JUCE's web view, curl, FLAC and
+# Vorbis are switched off (cmake/QoPlugin.cmake) and its OpenGL module is not used; Debian's
+# juce-modules-source still depends on their development packages, so apt installs those with it.
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
-    juce-modules-source libgtest-dev
-    libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev
-    libxrandr-dev libxcursor-dev libxtst-dev libgl-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
-    libjpeg-dev libpng-dev libflac-dev libvorbis-dev
-    xvfb xauth imagemagick fonts-dejavu-core
+    build-essential cmake ninja-build pkg-config ccache      # compiler, build, JUCE's pkg-config look-ups
+    juce-modules-source libgtest-dev                          # JUCE 7 with its CMake support; GoogleTest
+    libasound2-dev libfreetype-dev libpng-dev libjpeg-dev     # ALSA (Standalone), fonts, images
+    libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev  # JUCE's X11 windowing
+    libxtst-dev                                               # the host tool's pointer (XTEST)
+    xvfb xauth imagemagick fonts-dejavu-core                  # editor tests and the demo's editor picture
 )
 
 missing=()
@@ -31,8 +35,25 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "$jobs"
+# A build folder the demo creates compiles our sources in unity batches, a sixth of the build
+# steps; the test sources need the plain build, so test switches such a folder back.
+case "$mode" in
+    demo)
+        options=()
+        [ -f "$build/CMakeCache.txt" ] || options=(-DQO_UNITY_BUILD=ON)
+        targets=(--target QOVorbel4_All qo_host)
+        ;;
+    test)
+        options=(-DQO_UNITY_BUILD=OFF)
+        targets=()
+        ;;
+    *)
+        echo "usage: tools/setup.sh [demo|test]" >&2
+        exit 2
+        ;;
+esac
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}"
+cmake --build "$build" --parallel "$jobs" "${targets[@]}"
 
 artefacts="$build/QOVorbel4_artefacts/Release"
 host="$build/tools/host/qo_host_artefacts/Release/qo_host"
@@ -44,7 +65,13 @@ case "$mode" in
         cp -r "$artefacts/VST3/QO-Vorbel4.vst3" "$HOME/.vst3/"
         cp -r "$artefacts/LV2/QO-Vorbel4.lv2" "$HOME/.lv2/"
         echo "Installed $HOME/.vst3/QO-Vorbel4.vst3 and $HOME/.lv2/QO-Vorbel4.lv2"
-        "$host" demo "$HOME/.vst3/QO-Vorbel4.vst3" --out-dir "$build/demo"
+        demo=("$host" demo "$HOME/.vst3/QO-Vorbel4.vst3" --out-dir "$build/demo")
+        # Without a display the editor is shown on a virtual one, for its picture.
+        if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+            xvfb-run -a -s "-screen 0 1600x1000x24" "${demo[@]}"
+        else
+            "${demo[@]}"
+        fi
         ;;
     test)
         ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
@@ -70,9 +97,5 @@ case "$mode" in
             cmake --build "$sanitized" --parallel "$jobs" --target "${unit_tests[@]}" qo_gallery
             ctest --test-dir "$sanitized" --parallel "$jobs" --output-on-failure --label-exclude host
         fi
-        ;;
-    *)
-        echo "usage: tools/setup.sh [demo|test]" >&2
-        exit 2
         ;;
 esac

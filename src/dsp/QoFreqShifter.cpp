@@ -8,7 +8,7 @@
 namespace
 {
 constexpr float controlRampSeconds = 0.0003f;
-constexpr float outputGain = 0.45f;
+constexpr float shifterOutputGain = 0.45f;
 constexpr float coarseSpanHz = 1000.1f;
 constexpr float fineSpanHz = 100.0f;
 } // namespace
@@ -63,5 +63,5 @@ void QoFreqShifter::process (const juce::dsp::ProcessContextReplacing<float>& co
     sidebandMixer.pushDrySamples (block);
     lowerSideband (block);
     sidebandMixer.mixWetSamples (block);
-    block.multiplyBy (outputGain);
+    block.multiplyBy (shifterOutputGain);
 }

@@ -8,7 +8,7 @@
 namespace
 {
 constexpr double depthRampSeconds = 0.05;
-constexpr float minDelayMs = 1.0f;
+constexpr float minModDelayMs = 1.0f;
 } // namespace
 
 void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
@@ -82,7 +82,7 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
         auto* d = lfoBuffer.getWritePointer (ch);
         const auto* t = timeBuffer.getReadPointer (ch);
         for (int i = 0; i < n; ++i)
-            d[i] = samplesPerMs * std::max (minDelayMs, t[i] + modAmountMs + d[i] * modAmountMs);
+            d[i] = samplesPerMs * std::max (minModDelayMs, t[i] + modAmountMs + d[i] * modAmountMs);
     }
 
     inputGain.process (context);

@@ -8,10 +8,10 @@
 namespace
 {
 constexpr float carrierRampSeconds = 0.0003f;
-constexpr float offsetRampSeconds = 0.0005f;
+constexpr float carrierOffsetRampSeconds = 0.0005f;
 constexpr float resetCarrier = 0.3f;
 constexpr float resetOffsetHz = 0.5f;
-constexpr float outputGain = 0.4f;
+constexpr float ringOutputGain = 0.4f;
 constexpr float minCarrierHz = 1.0f;
 
 /** 1 Hz at 0 up to 10001 Hz at 1, exponential (7500^x). */
@@ -40,7 +40,7 @@ void QoRingMod::reset()
     QoQuadratureModulator::reset();
     carrierFreq.reset ((int) std::floor (sampleRate * carrierRampSeconds));
     carrierFreq.setCurrentAndTargetValue (resetCarrier);
-    lrOffsetHz.reset ((int) std::floor (sampleRate * offsetRampSeconds));
+    lrOffsetHz.reset ((int) std::floor (sampleRate * carrierOffsetRampSeconds));
     lrOffsetHz.setCurrentAndTargetValue (resetOffsetHz);
 }
 
@@ -73,5 +73,5 @@ void QoRingMod::process (const juce::dsp::ProcessContextReplacing<float>& contex
     upperSideband (block);
     block.multiplyBy (2.0f);
     sidebandMixer.mixWetSamples (block);
-    block.multiplyBy (outputGain);
+    block.multiplyBy (ringOutputGain);
 }

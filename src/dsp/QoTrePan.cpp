@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr double gainRampSeconds = 0.02, rateRampSeconds = 0.001, offsetRampSeconds = 0.0001, shapeRampSeconds = 0.03;
+constexpr double gainRampSeconds = 0.02, panRateRampSeconds = 0.001, offsetRampSeconds = 0.0001, shapeRampSeconds = 0.03;
 constexpr float rampJump = 0.992126f; // 126/127
 constexpr float maxShape = 0.99f;
 
@@ -44,7 +44,7 @@ void QoTrePan::reset()
     phasor.restart();
     outputGain.reset();
     lfo.clear();
-    rate.reset ((int) std::floor (sampleRate * rateRampSeconds));
+    rate.reset ((int) std::floor (sampleRate * panRateRampSeconds));
     stereoOffset.reset ((int) std::floor (sampleRate * offsetRampSeconds));
     shape.reset ((int) std::floor (sampleRate * shapeRampSeconds));
 }

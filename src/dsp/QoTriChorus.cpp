@@ -8,7 +8,7 @@
 namespace
 {
 constexpr double rampSeconds = 0.055;
-constexpr float incrementRampSeconds = 0.005f;
+constexpr float voiceIncrementRampSeconds = 0.005f;
 constexpr float monoGain = 0.7f, voiceSumGain = 0.71f;
 constexpr float voicePhaseOffsets[] = { 0.0f, 0.333333f, 0.666666f };
 constexpr int centre = 0, left = 1, right = 2;
@@ -30,7 +30,7 @@ void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (sampleRate / 1000.0);
 
-    phasor.prepare (sampleRate, incrementRampSeconds);
+    phasor.prepare (sampleRate, voiceIncrementRampSeconds);
     band.prepare (sampleRate);
     delay.prepare ({ spec.sampleRate, spec.maximumBlockSize, (juce::uint32) numVoices });
     mixer.prepare (qoBlock::twoChannels (spec));

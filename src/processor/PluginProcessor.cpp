@@ -36,11 +36,13 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     startTimer (changeMarkerTimer, slowTimerMs);
     startTimer (undoStateTimer, slowTimerMs);
     startTimer (rackApplyTimer, rackApplyTimerMs);
+    messageThreadLock.reset();
 }
 
 QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
 {
-    // No callback may run once members start going.
+    // Released by the MessageThreadHeld base, once everything else is gone.
+    messageThreadLock.emplace();
     for (auto id : { polarityPollTimer, startUpTimer, rackOrderPollTimer, changeMarkerTimer, presetChangedTimer,
                      ctrlSeqDisplayTimer, clearUndoTimer, undoStateTimer, rackApplyTimer })
         stopTimer (id);
@@ -180,10 +182,15 @@ void QOVorbel4AudioProcessor::setCurrentProgram (int) {}
 const juce::String QOVorbel4AudioProcessor::getProgramName (int) { return {}; }
 void QOVorbel4AudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData) { stateXml.getStateInformation (destData); }
+void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    const juce::MessageManagerLock messageThreadHeld;
+    stateXml.getStateInformation (destData);
+}
 
 void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    const juce::MessageManagerLock messageThreadHeld;
     stateXml.setStateInformation (data, sizeInBytes);
     applyLoadedState();
 }

@@ -17,10 +17,21 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
+/** The message thread, held by a thread that is not it while an object is built or torn down
+    (juce::MessageManagerLock; nothing to hold on the message thread itself). As the first base
+    of a class it is built before and destroyed after every other part of it. */
+struct MessageThreadHeld
+{
+    MessageThreadHeld() { messageThreadLock.emplace(); }
+
+    std::optional<juce::MessageManagerLock> messageThreadLock;
+};
+
 /** The plug-in's processor: what the host creates, queries, feeds with audio and deletes.
-    Built and torn down on the message thread; processBlock runs on the host's audio thread.
+    Built and torn down with the message thread held; processBlock runs on the host's audio thread.
     Its parameters, undo history, state trees and numbered timers come from QoParamBase, the
     user settings from PluginSettingState.
 
@@ -28,8 +39,15 @@
     models through parameterChanged on whatever thread the host uses; the slow work that must
     stay off the audio thread (waking the editor, telling the host the project changed, undo
     housekeeping, applying rack changes, opening the audio path after prepareToPlay) runs in
-    the timers, which act on atomic flags. */
-class QOVorbel4AudioProcessor : public juce::AudioProcessor,
+    the timers, which act on atomic flags.
+
+    An LV2 host builds, prepares, restores and deletes the plug-in on a thread of its own, while
+    JUCE's LV2 wrapper runs the plug-in's message thread, and so every timer of the plug-in and
+    its parts, beside it. So the processor is built and torn down with the message thread held
+    (MessageThreadHeld), and the other calls a host makes off the audio thread hold it while
+    they touch what the timers touch. */
+class QOVorbel4AudioProcessor : private MessageThreadHeld,
+                                public juce::AudioProcessor,
                                 public QoParamBase,
                                 public PluginSettingState
 {
@@ -64,13 +82,15 @@ public:
     /** Builds the buses, the parameters, the data models and the engine root, pushes every
         parameter default into the data models, builds the state trees, reads the user settings
         file and writes it back, binds the data models to their trees and starts the timers.
-        [message thread] */
+        [any thread but the audio thread] */
     QOVorbel4AudioProcessor();
+    /** Holds the message thread until the last part is gone, so that no timer of a part fires
+        into it half way. [any thread but the audio thread] */
     ~QOVorbel4AudioProcessor() override;
 
     const juce::String getName() const override;
     /** Closes the start-up gate: the next 300 ms of audio at the prepared rate pass untouched.
-        [message thread] */
+        Holds the message thread. [any thread but the audio thread] */
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
@@ -90,6 +110,7 @@ public:
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
 
+    /** Both hold the message thread. [any thread but the audio thread] */
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 

@@ -41,6 +41,7 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
+    const juce::MessageManagerLock messageThreadHeld;
     startUpSamplesLeft = juce::jmax (1, juce::roundToInt (sampleRate * startUpGateSeconds));
     const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 

@@ -1,12 +1,13 @@
 #include "HostCommands.h"
 
+#include "AudioFiles.h"
+#include "DemoRun.h"
 #include "EditorCommands.h"
 
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 #include "ShownEditor.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>
@@ -66,36 +67,8 @@ juce::String describeBus (const juce::AudioProcessor::Bus& bus, bool isInput)
          + juce::String (bus.getDefaultLayout().size()) + "ch)" + (bus.isEnabled() ? "" : " disabled");
 }
 
-bool readWav (const juce::File& file, juce::AudioBuffer<float>& buffer, double& rate)
-{
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-    if (reader == nullptr)
-        return false;
-    buffer.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
-    reader->read (&buffer, 0, (int) reader->lengthInSamples, 0, true, true);
-    rate = reader->sampleRate;
-    return true;
-}
-
-bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& buffer, double rate)
-{
-    file.deleteFile();
-    auto stream = file.createOutputStream();
-    if (stream == nullptr)
-        return false;
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), rate, (unsigned int) buffer.getNumChannels(), 32, {}, 0));
-    if (writer == nullptr)
-        return false;
-    stream.release();
-    return writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples());
-}
-
 /** Four seconds of test material: a detuned saw chord over a noise sweep, with a gentle fade. */
-juce::AudioBuffer<float> makeDemoSound (double rate)
+juce::AudioBuffer<float> makeTestSound (double rate)
 {
     const auto numSamples = (int) (rate * 4.0);
     juce::AudioBuffer<float> buffer (2, numSamples);
@@ -174,7 +147,7 @@ int HostCommands::render (const juce::StringArray& args)
     const auto o = parse (args);
     juce::AudioBuffer<float> input;
     double fileRate = o.rate;
-    if (! readWav (o.in, input, fileRate))
+    if (! audiofiles::read (o.in, input, fileRate))
     {
         std::cerr << "error: cannot read " << o.in.getFullPathName() << "\n";
         return 1;
@@ -201,7 +174,7 @@ int HostCommands::render (const juce::StringArray& args)
     const auto output = renderer.render (input);
     plugin->releaseResources();
 
-    if (! writeWav (o.out, output, o.rate))
+    if (! audiofiles::writeWav (o.out, output, o.rate))
     {
         std::cerr << "error: cannot write " << o.out.getFullPathName() << "\n";
         return 1;
@@ -232,7 +205,7 @@ int HostCommands::roundtrip (const juce::StringArray& args)
     if (first == nullptr || second == nullptr)
         return 1;
 
-    const auto input = makeDemoSound (o.rate);
+    const auto input = makeTestSound (o.rate);
     const auto saved = getState (*first);
     second->setStateInformation (saved.getData(), (int) saved.getSize());
     const auto restored = getState (*second);
@@ -331,29 +304,9 @@ int HostCommands::snapshot (const juce::StringArray& args)
 int HostCommands::demo (const juce::StringArray& args)
 {
     const auto o = parse (args);
-    const auto dir = o.outDir == juce::File() ? juce::File::getCurrentWorkingDirectory() : o.outDir;
-    dir.createDirectory();
-    const auto inFile = dir.getChildFile ("demo-input.wav");
-    const auto outFile = dir.getChildFile ("demo-output.wav");
-
     PluginLoader loader;
     auto plugin = loadOrReport (loader, o);
     if (plugin == nullptr)
         return 1;
-
-    const auto input = makeDemoSound (o.rate);
-    OfflineRenderer renderer (*plugin, o.rate, o.block);
-    renderer.prepare (o.settleMs);
-    const auto output = renderer.render (input);
-    plugin->releaseResources();
-
-    if (! writeWav (inFile, input, o.rate) || ! writeWav (outFile, output, o.rate))
-    {
-        std::cerr << "error: cannot write into " << dir.getFullPathName() << "\n";
-        return 1;
-    }
-    std::cout << plugin->getName() << " (" << plugin->getPluginDescription().pluginFormatName << ") rendered the demo:\n"
-              << "  input:  " << inFile.getFullPathName() << "\n"
-              << "  output: " << outFile.getFullPathName() << "\n";
-    return 0;
+    return demorun::run (*plugin, o.outDir == juce::File() ? juce::File::getCurrentWorkingDirectory() : o.outDir, o.rate, o.block);
 }

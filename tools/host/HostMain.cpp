@@ -22,7 +22,7 @@ void printUsage()
         "  qo_host roundtrip <bundle> [--rate R] [--block N]\n"
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
-        "  qo_host demo <bundle> --out-dir folder\n"
+        "  qo_host demo <bundle> --out-dir folder   (the editor picture needs a display)\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
@@ -31,10 +31,11 @@ void printUsage()
         "  qo_host timefx <bundle>   (needs a display)\n";
 }
 
-// The commands that open the editor in a window, on the bare X server if there is no display.
+// The commands that open the editor in a window, on the bare X server if there is no display
+// (the demo shows the editor too, when there is one).
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
+    return juce::StringArray { "snapshot", "demo", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
 }
 } // namespace
 

@@ -5,6 +5,35 @@ OfflineRenderer::OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double
 {
 }
 
+OfflineRenderer::~OfflineRenderer()
+{
+    if (transport != nullptr)
+        plugin.setPlayHead (nullptr);
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> OfflineRenderer::Transport::getPosition() const
+{
+    const auto seconds = (double) sample / rate;
+    const auto ppq = seconds * bpm / 60.0;
+    PositionInfo info;
+    info.setIsPlaying (true);
+    info.setBpm (bpm);
+    info.setTimeSignature (juce::AudioPlayHead::TimeSignature { 4, 4 });
+    info.setTimeInSamples (sample);
+    info.setTimeInSeconds (seconds);
+    info.setPpqPosition (ppq);
+    info.setPpqPositionOfLastBarStart (4.0 * std::floor (ppq / 4.0));
+    return info;
+}
+
+void OfflineRenderer::playTransport (double bpm)
+{
+    transport = std::make_unique<Transport>();
+    transport->bpm = bpm;
+    transport->rate = rate;
+    plugin.setPlayHead (transport.get());
+}
+
 void OfflineRenderer::prepare (int settleMs)
 {
     plugin.enableAllBuses();
@@ -37,6 +66,9 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
 
         for (int ch = 0; ch < mainIn; ++ch)
             work.copyFrom (ch, 0, input, juce::jmin (ch, input.getNumChannels() - 1), start, len);
+
+        if (transport != nullptr)
+            transport->sample = start;
 
         const auto t0 = juce::Time::getMillisecondCounterHiRes();
         plugin.processBlock (work, midi);

@@ -15,6 +15,11 @@ public:
     };
 
     OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double sampleRate, int blockSize);
+    ~OfflineRenderer();
+
+    /** From now on the plug-in sees a host transport playing in 4/4 at bpm, each render's first
+        sample on beat 1 of bar 1; without this call it sees no play head at all. */
+    void playTransport (double bpm);
 
     /** Prepares the plug-in and lets its message-thread start-up (timers) run for settleMs. */
     void prepare (int settleMs);
@@ -29,7 +34,18 @@ public:
     double getTotalBlockSeconds() const noexcept { return totalBlockSeconds; }
 
 private:
+    /** A transport that is always playing; render() moves it on block by block. */
+    struct Transport : juce::AudioPlayHead
+    {
+        juce::Optional<PositionInfo> getPosition() const override;
+
+        double bpm = 120.0;
+        double rate = 48000.0;
+        juce::int64 sample = 0;
+    };
+
     juce::AudioPluginInstance& plugin;
+    std::unique_ptr<Transport> transport;
     double rate;
     int block;
     double worstBlockSeconds = 0.0;

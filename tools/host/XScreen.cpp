@@ -21,6 +21,11 @@ struct Connection
 
 namespace XScreen
 {
+bool isAvailable()
+{
+    return Connection().display != nullptr;
+}
+
 bool moveTo (juce::Point<int> position)
 {
     Connection x;

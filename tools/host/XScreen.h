@@ -7,6 +7,8 @@
     back from the screen. Screen coordinates; each call opens and closes its own connection. */
 namespace XScreen
 {
+/** Whether an X display can be opened. */
+bool isAvailable();
 bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
 /** Moves to position and presses (down) or lets go of (up) a mouse button: 1 left, 3 right. */

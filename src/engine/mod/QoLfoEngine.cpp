@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int freeRateCurve = 0;
-constexpr int syncedRateCurve = 1;
 constexpr float maxPhaseOffset = 0.9999f;
 /** A free LFO aligns as if it had run since the host position 0 plus this many beats. */
 constexpr float freeAlignLeadBeats = 0.05f;

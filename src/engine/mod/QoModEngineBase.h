@@ -93,6 +93,10 @@ protected:
         block. [audio thread] */
     juce::dsp::AudioBlock<float> getOutputBlock (int n) const noexcept;
 
+    /** The curves getModAmount reads a rate control's modulation through: the free rate's, or
+        the tempo-synced division's. */
+    static constexpr int freeRateCurve = 0, syncedRateCurve = 1;
+
     /** The modulation of a modulator control: both assignments, read at sample 35.
         [audio thread] */
     float getModAmount (const MyParam<float>& control, int blockLength, int curveIndex) const noexcept;

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int freeRateCurve = 0;
-constexpr int syncedRateCurve = 1;
 constexpr double glideRampSeconds = 0.001;
 /** The display value moves by up to this much every block, so that the panel always redraws. */
 constexpr float displayJitter = 1.0e-7f;

@@ -11,7 +11,7 @@ namespace qoShaper
 {
 constexpr float minLevel = 1.0e-7f, maxControl = 0.9999999f;
 constexpr float freeLeadBeats = 0.05f;
-constexpr int syncedRateCurve = 1, freeRateCurve = 0, controlCurve = 0;
+constexpr int controlCurve = 0;
 
 /** The segment between two points, with the bend of the point it leaves. Positions are scaled
     by 1000 and a segment is at least 1 (0.001 of a cycle) wide, so points at the same place

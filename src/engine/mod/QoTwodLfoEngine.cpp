@@ -10,7 +10,6 @@
 namespace qoTwodLfo
 {
 constexpr float freeLeadBeats = 0.05f;
-constexpr int syncedRateCurve = 1, freeRateCurve = 0;
 } // namespace qoTwodLfo
 
 QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)

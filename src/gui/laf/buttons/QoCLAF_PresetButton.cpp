@@ -7,14 +7,14 @@
 
 namespace
 {
-struct CaptionIcon
+struct PresetCaptionIcon
 {
     const char* caption;
     std::optional<QoIconId> icon; // none: the caption draws nothing
     float insetFactor;
 };
 
-const CaptionIcon captionIcons[] = {
+const PresetCaptionIcon presetCaptionIcons[] = {
     { "<", QoIconId::arrowLeftSvgData, 0.25f },   { ">", QoIconId::arrowRightSvgData, 0.25f },
     { "Menu", QoIconId::menuSvgData, 0.25f },     { "Undo", QoIconId::undoSvgData, 0.17f },
     { "Redo", QoIconId::redoSvgData, 0.17f },     { "Bottom", std::nullopt, 0.0f },
@@ -59,7 +59,7 @@ void QoCLAF_PresetButton::drawButtonText (juce::Graphics& g, juce::TextButton& b
         ink = QoLafProps::readColour (button, QoLafProps::svgoncolor, juce::Colour (0xff616263));
 
     const auto& caption = button.getButtonText();
-    for (const auto& row : captionIcons)
+    for (const auto& row : presetCaptionIcons)
     {
         if (caption != row.caption)
             continue;
