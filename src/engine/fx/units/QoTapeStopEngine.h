@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoFxEngineBase.h"
 
 #include <array>
@@ -58,7 +59,7 @@ private:
     void processChannel (float* samples, int channel, int numSamples) noexcept;
 
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> stopDelay;
-    std::array<juce::dsp::FirstOrderTPTFilter<float>, maxChannels> lowPasses;
+    std::array<QoTptOnePole<float>, maxChannels> lowPasses;
     UnitMixer mixer { juce::dsp::DryWetMixingRule::balanced };
     bool triggerLatch = false;
     bool engaged = false;
