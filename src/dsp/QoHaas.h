@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/filters/QoTptOnePole.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -33,7 +34,7 @@ public:
 
 private:
     static constexpr int maxChannels = 2;
-    using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
+    using Line = QoLinearDelayLine;
 
     void processChannel (int channel, float* samples, int numSamples) noexcept;
 

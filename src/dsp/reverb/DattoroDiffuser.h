@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/filters/QoTptOnePole.h"
 #include "dsp/reverb/ReverbDelays.h"
 
@@ -50,5 +51,5 @@ private:
 
     QoTptOnePole<float> lowPass;
     std::array<APF_For_Reverb, 4> diffusers;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> preDelay;
+    QoLinearDelayLine preDelay;
 };

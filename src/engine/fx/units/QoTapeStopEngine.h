@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoFxEngineBase.h"
 
@@ -58,7 +59,7 @@ private:
     void setLowPass (int channel, float cutoffHz) noexcept;
     void processChannel (float* samples, int channel, int numSamples) noexcept;
 
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> stopDelay;
+    QoLinearDelayLine stopDelay;
     std::array<QoTptOnePole<float>, maxChannels> lowPasses;
     UnitMixer mixer { juce::dsp::DryWetMixingRule::balanced };
     bool triggerLatch = false;
