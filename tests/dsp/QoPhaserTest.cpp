@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace
 {
 using modtest::Complex;
@@ -199,4 +203,60 @@ TEST (QoPhaser, ControlValuesFallEveryFourthSampleAcrossBlocks)
     const auto pieces = sweepOnce (0);
     for (size_t i = 0; i < whole.size(); ++i)
         ASSERT_NEAR (pieces[i], whole[i], 1.0e-3f) << "sample " << i; // rounding only; a shifted update moves ~1e-2
+}
+
+TEST (QoPhaser, OutputStaysBitForBitWhatItWasBeforeTheChannelsRanInterleaved)
+{
+    // Fingerprints (FNV-1a over the output's bits) of the phaser as it was when each channel
+    // ran its own loop, recorded from that code: the channels now run sample by sample side by
+    // side and must give the same bits. Sweeping, feedback both ways, every stage count from
+    // 0 to beyond 12, one and two channels, blocks that split the four-sample control cycle.
+    struct Case
+    {
+        int stages;
+        float feedback;
+        bool invert;
+        int channels, blockSize;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        { 6, 0.5f, false, 2, 256, 0x4104e8a00cd2b326ull }, { 12, 1.0f, true, 2, 77, 0xfdf80c59975ba19bull },
+        { 0, 0.3f, false, 2, 512, 0xa2fdc21b666c30deull }, { 3, 0.9f, false, 1, 33, 0x39b72b3768306071ull },
+        { 13, 0.0f, true, 2, 1, 0x3271f7f4161ac2eeull },   { 1, 0.7f, false, 2, 130, 0xc0d4bb5b7112c680ull },
+    };
+
+    for (const auto& c : cases)
+    {
+        QoPhaser phaser;
+        phaser.numStages = c.stages;
+        phaser.feedback = c.feedback;
+        phaser.invertFeedback = c.invert;
+        phaser.rate = 3.0f;
+        phaser.depth = 0.8f;
+        phaser.mix = 0.7f;
+        phaser.stereoOffset = 0.25f;
+        phaser.setCentre (0.4f);
+        modtest::prepare (phaser, 48000.0);
+        phaser.update();
+
+        juce::Random random (3);
+        std::vector<float> left (20000), right (20000);
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            left[i] = random.nextFloat() - 0.5f;
+            right[i] = random.nextFloat() - 0.5f;
+        }
+        modtest::run (phaser, left, right, c.blockSize, c.channels);
+
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const auto* channel : { &left, &right })
+            for (const auto x : *channel)
+            {
+                std::uint32_t bits;
+                std::memcpy (&bits, &x, sizeof bits);
+                hash = (hash ^ bits) * 1099511628211ull;
+            }
+        EXPECT_EQ (hash, c.fingerprint) << "stages " << c.stages << ", " << c.channels << " channels, blocks of "
+                                        << c.blockSize << ": 0x" << std::hex << hash;
+    }
 }
