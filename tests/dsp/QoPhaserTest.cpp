@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace
@@ -239,23 +237,11 @@ TEST (QoPhaser, OutputStaysBitForBitWhatItWasBeforeTheChannelsRanInterleaved)
         modtest::prepare (phaser, 48000.0);
         phaser.update();
 
-        juce::Random random (3);
         std::vector<float> left (20000), right (20000);
-        for (size_t i = 0; i < left.size(); ++i)
-        {
-            left[i] = random.nextFloat() - 0.5f;
-            right[i] = random.nextFloat() - 0.5f;
-        }
+        modtest::fillNoise (left, right, 3);
         modtest::run (phaser, left, right, c.blockSize, c.channels);
 
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const auto* channel : { &left, &right })
-            for (const auto x : *channel)
-            {
-                std::uint32_t bits;
-                std::memcpy (&bits, &x, sizeof bits);
-                hash = (hash ^ bits) * 1099511628211ull;
-            }
+        const auto hash = modtest::fingerprint (left, right);
         EXPECT_EQ (hash, c.fingerprint) << "stages " << c.stages << ", " << c.channels << " channels, blocks of "
                                         << c.blockSize << ": 0x" << std::hex << hash;
     }
