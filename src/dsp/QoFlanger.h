@@ -60,6 +60,9 @@ private:
 
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
+    /** Samples whose feedback is saturated together: no read reaches back fewer. */
+    static constexpr size_t stretchLength = (size_t) readOffsetSamples;
+
     std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
     QoLinearDelayLine delay;
     QoLfoDelaySweep sweep;
