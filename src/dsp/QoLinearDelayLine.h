@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoSampleRoad.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
@@ -102,26 +104,12 @@ public:
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
-        const auto& input = context.getInputBlock();
-        auto& output = context.getOutputBlock();
-        jassert (input.getNumChannels() == output.getNumChannels() && input.getNumChannels() == writePos.size());
-
-        if (context.isBypassed)
+        jassert (context.getInputBlock().getNumChannels() == writePos.size());
+        qoSampleRoad::run (context, [this] (int channel, float x) noexcept
         {
-            output.copyFrom (input);
-            return;
-        }
-
-        for (size_t channel = 0; channel < output.getNumChannels(); ++channel)
-        {
-            const auto* in = input.getChannelPointer (channel);
-            auto* out = output.getChannelPointer (channel);
-            for (size_t i = 0; i < output.getNumSamples(); ++i)
-            {
-                pushSample ((int) channel, in[i]);
-                out[i] = popSample ((int) channel);
-            }
-        }
+            pushSample (channel, x);
+            return popSample (channel);
+        });
     }
 
 private:

@@ -197,4 +197,14 @@ inline std::uint64_t fingerprint (const std::vector<float>& left, const std::vec
         }
     return hash;
 }
+/** The fingerprint of a prepared core's output for 20000 samples of noise from a seed, run on
+    one or two channels in blocks of blockSize. */
+template <typename Core>
+std::uint64_t fingerprintOfNoise (Core& core, int seed, int channels, int blockSize)
+{
+    std::vector<float> left (20000), right (20000);
+    fillNoise (left, right, seed);
+    run (core, left, right, blockSize, channels);
+    return fingerprint (left, right);
+}
 } // namespace modtest

@@ -147,11 +147,7 @@ TEST (QoBbpFlanger, OutputStaysBitForBitWhatItWasWhenEachVoiceSaturatedAlone)
         modtest::prepare (flanger, 48000.0);
         flanger.update();
 
-        std::vector<float> left (20000), right (20000);
-        modtest::fillNoise (left, right, 5);
-        modtest::run (flanger, left, right, c.blockSize, c.channels);
-
-        const auto hash = modtest::fingerprint (left, right);
+        const auto hash = modtest::fingerprintOfNoise (flanger, 5, c.channels, c.blockSize);
         EXPECT_EQ (hash, c.fingerprint) << "feedback " << c.feedback << ", " << c.channels << " channels, blocks of "
                                         << c.blockSize << ": 0x" << std::hex << hash;
     }

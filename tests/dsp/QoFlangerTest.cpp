@@ -135,11 +135,7 @@ TEST (QoFlanger, OutputStaysBitForBitWhatItWasWhenItSaturatedSampleBySample)
         modtest::prepare (flanger, c.rate);
         flanger.update();
 
-        std::vector<float> left (20000), right (20000);
-        modtest::fillNoise (left, right, 4);
-        modtest::run (flanger, left, right, c.blockSize, c.channels);
-
-        const auto hash = modtest::fingerprint (left, right);
+        const auto hash = modtest::fingerprintOfNoise (flanger, 4, c.channels, c.blockSize);
         EXPECT_EQ (hash, c.fingerprint) << "feedback " << c.feedback << ", " << c.channels << " channels, blocks of "
                                         << c.blockSize << " at " << c.rate << ": 0x" << std::hex << hash;
     }

@@ -237,11 +237,7 @@ TEST (QoPhaser, OutputStaysBitForBitWhatItWasBeforeTheChannelsRanInterleaved)
         modtest::prepare (phaser, 48000.0);
         phaser.update();
 
-        std::vector<float> left (20000), right (20000);
-        modtest::fillNoise (left, right, 3);
-        modtest::run (phaser, left, right, c.blockSize, c.channels);
-
-        const auto hash = modtest::fingerprint (left, right);
+        const auto hash = modtest::fingerprintOfNoise (phaser, 3, c.channels, c.blockSize);
         EXPECT_EQ (hash, c.fingerprint) << "stages " << c.stages << ", " << c.channels << " channels, blocks of "
                                         << c.blockSize << ": 0x" << std::hex << hash;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoSampleRoad.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <vector>
@@ -68,26 +70,12 @@ public:
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
-        const auto& input = context.getInputBlock();
-        auto& output = context.getOutputBlock();
-        jassert (input.getNumChannels() <= s1.size() && input.getNumChannels() == output.getNumChannels());
-
-        if (context.isBypassed)
-        {
-            output.copyFrom (input);
-            return;
-        }
-
-        for (size_t channel = 0; channel < output.getNumChannels(); ++channel)
-        {
-            const auto* in = input.getChannelPointer (channel);
-            auto* out = output.getChannelPointer (channel);
-            for (size_t i = 0; i < output.getNumSamples(); ++i)
-                out[i] = processSample ((int) channel, in[i]);
-        }
+        jassert (context.getInputBlock().getNumChannels() <= s1.size());
+        qoSampleRoad::run (context, [this] (int channel, SampleType x) noexcept { return processSample (channel, x); });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
-        snapToZero();
+        if (! context.isBypassed)
+            snapToZero();
        #endif
     }
 
