@@ -2,9 +2,11 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-/** The block road of a per-sample processor as JUCE's own processors run it: a bypassed
-    context copies its input to its output; otherwise out = fn (channel, in) for every sample of
-    every channel, channel by channel. [audio thread] */
+/** The block road of a per-sample processor whose channels keep separate states, with JUCE's
+    processors' results: a bypassed context copies its input to its output; otherwise
+    out = fn (channel, in) for every sample of every channel. The channels run side by side,
+    sample by sample, so that the processor overlaps their recursions (JUCE runs them one after
+    the other). [audio thread] */
 namespace qoSampleRoad
 {
 template <typename ProcessContext, typename Fn>
@@ -20,12 +22,9 @@ void run (const ProcessContext& context, Fn&& fn) noexcept
         return;
     }
 
-    for (size_t channel = 0; channel < output.getNumChannels(); ++channel)
-    {
-        const auto* in = input.getChannelPointer (channel);
-        auto* out = output.getChannelPointer (channel);
-        for (size_t i = 0; i < output.getNumSamples(); ++i)
-            out[i] = fn ((int) channel, in[i]);
-    }
+    const auto channels = output.getNumChannels();
+    for (size_t i = 0; i < output.getNumSamples(); ++i)
+        for (size_t channel = 0; channel < channels; ++channel)
+            output.getChannelPointer (channel)[i] = fn ((int) channel, input.getChannelPointer (channel)[i]);
 }
 } // namespace qoSampleRoad

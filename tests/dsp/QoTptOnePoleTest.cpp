@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 // JUCE's first-order TPT filter is the reference: the inline one-pole stands in for it in the
@@ -34,7 +35,6 @@ void expectSameAsJuce()
     juce::dsp::FirstOrderTPTFilter<SampleType> reference;
     QoTptOnePole<SampleType> filter;
     juce::Random random (11);
-    std::vector<SampleType> input (length), expected (length), output (length);
     double preparedRate = 0.0;
 
     for (const auto& s : steps)
@@ -55,37 +55,40 @@ void expectSameAsJuce()
             filter.reset (SampleType (0.5));
         }
 
-        for (size_t ch = 0; ch < channels; ++ch)
+        // Noise that fades towards the denormal range at its end, where snapping acts.
+        std::array<std::vector<SampleType>, channels> input, expected, output;
+        for (auto& x : input)
         {
-            SCOPED_TRACE (testing::Message() << "cutoff " << s.cutoff << " at " << s.rate << ", channel " << ch);
-            // Noise that fades towards the denormal range at its end, where snapping acts.
+            x.resize (length);
             for (size_t i = 0; i < length; ++i)
-                input[i] = SampleType (random.nextFloat() * 2 - 1) * (i < length / 2 ? SampleType (1) : SampleType (1.0e-30));
+                x[i] = SampleType (random.nextFloat() * 2 - 1) * (i < length / 2 ? SampleType (1) : SampleType (1.0e-30));
+        }
+        expected = input;
+        output = input;
 
-            if (s.asBlock)
-            {
-                expected = input;
-                output = input;
-                SampleType* e[] = { expected.data() };
-                SampleType* o[] = { output.data() };
-                // The block road runs each channel's samples as a one-channel block through
-                // channel 0's state.
-                juce::dsp::AudioBlock<SampleType> expectedBlock (e, 1, length), outputBlock (o, 1, length);
-                reference.process (juce::dsp::ProcessContextReplacing<SampleType> (expectedBlock));
-                filter.process (juce::dsp::ProcessContextReplacing<SampleType> (outputBlock));
-            }
-            else
-            {
+        if (s.asBlock)
+        {
+            // Both channels as one block, in place.
+            SampleType* e[] = { expected[0].data(), expected[1].data() };
+            SampleType* o[] = { output[0].data(), output[1].data() };
+            juce::dsp::AudioBlock<SampleType> expectedBlock (e, channels, length), outputBlock (o, channels, length);
+            reference.process (juce::dsp::ProcessContextReplacing<SampleType> (expectedBlock));
+            filter.process (juce::dsp::ProcessContextReplacing<SampleType> (outputBlock));
+        }
+        else
+        {
+            for (size_t ch = 0; ch < channels; ++ch)
                 for (size_t i = 0; i < length; ++i)
                 {
-                    expected[i] = reference.processSample ((int) ch, input[i]);
-                    output[i] = filter.processSample ((int) ch, input[i]);
+                    expected[ch][i] = reference.processSample ((int) ch, input[ch][i]);
+                    output[ch][i] = filter.processSample ((int) ch, input[ch][i]);
                 }
-            }
-
-            for (size_t i = 0; i < length; ++i)
-                ASSERT_EQ (output[i], expected[i]) << "sample " << i;
         }
+
+        for (size_t ch = 0; ch < channels; ++ch)
+            for (size_t i = 0; i < length; ++i)
+                ASSERT_EQ (output[ch][i], expected[ch][i])
+                    << "cutoff " << s.cutoff << " at " << s.rate << ", channel " << ch << ", sample " << i;
     }
 }
 } // namespace
