@@ -1,16 +1,8 @@
 #include "dsp/QoBandLimiter.h"
 
-#include "dsp/filters/QoFilterLimits.h"
+#include "dsp/QoTptCutoff.h"
 
 #include <algorithm>
-
-namespace
-{
-void setGuardedCutoff (juce::dsp::FirstOrderTPTFilter<float>& filter, float hz, double rate) noexcept
-{
-    filter.setCutoffFrequency (std::min (hz, QoFilterLimits::nyquistGuard ((float) rate)));
-}
-} // namespace
 
 QoBandLimiter::QoBandLimiter (float lowCutHz, float highCutHz) noexcept : initialLowCut (lowCutHz), initialHighCut (highCutHz)
 {

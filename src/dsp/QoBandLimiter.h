@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 /** A first-order TPT high-pass (the low cut) followed by a first-order TPT low-pass (the high
@@ -30,7 +32,7 @@ public:
     float processSample (int channel, float x) noexcept { return highCut.processSample (channel, lowCut.processSample (channel, x)); }
 
 private:
-    juce::dsp::FirstOrderTPTFilter<float> lowCut, highCut;
+    QoTptOnePole<float> lowCut, highCut;
     float initialLowCut, initialHighCut;
     double rate = 44100.0;
 };

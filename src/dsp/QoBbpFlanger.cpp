@@ -1,9 +1,11 @@
 #include "dsp/QoBbpFlanger.h"
 
 #include "dsp/QoBlockPieces.h"
+#include "dsp/QoPhaseRamp.h"
 #include "dsp/QoTanh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -102,7 +104,7 @@ void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) no
         {
             auto* p = voices[k].delayTime.getWritePointer ((int) c);
             for (int i = 0; i < n; ++i)
-                p[i] = std::fmod (p0[i] + voicePhaseOffsets[k], 1.0f);
+                p[i] = qoPhaseRamp::frac (p0[i] + voicePhaseOffsets[k]);
         }
     }
 
@@ -147,20 +149,24 @@ void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
         for (size_t i = 0; i < n; ++i)
         {
             const auto x = samples[i];
-            std::array<float, numVoices> y {};
+            // One lane per voice, the fourth idle: the voices saturate side by side.
+            std::array<float, 4> fed {};
             float sum = 0.0f;
             for (size_t k = 0; k < voices.size(); ++k)
             {
                 auto& voice = voices[k];
                 voice.delay.pushSample (ch, x + voice.feedbackState[c]);
-                y[k] = qoBlock::popClamped (voice.delay, ch, voice.delayTime.getReadPointer (ch)[i]);
-                sum += voice.window.getReadPointer (ch)[i] * y[k];
+                fed[k] = qoBlock::popClamped (voice.delay, ch, voice.delayTime.getReadPointer (ch)[i]);
+                sum += voice.window.getReadPointer (ch)[i] * fed[k];
             }
             samples[i] = sum;
 
             const auto g = gain.getNextValue();
             for (size_t k = 0; k < voices.size(); ++k)
-                voices[k].feedbackState[c] = qo::qodsp::tanhFloat (g * y[k]);
+                fed[k] *= g;
+            qo::qodsp::tanhFloats (fed.data(), fed.data(), (int) fed.size());
+            for (size_t k = 0; k < voices.size(); ++k)
+                voices[k].feedbackState[c] = fed[k];
         }
     }
 

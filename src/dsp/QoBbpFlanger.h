@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoBandLimiter.h"
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/QoStereoPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -63,7 +64,7 @@ private:
 
     struct Voice
     {
-        juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay;
+        QoLinearDelayLine delay;
         std::array<float, 2> feedbackState {};
         juce::AudioBuffer<float> window, delayTime; // two channels × maximum block
         Ramp depth;

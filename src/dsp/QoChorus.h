@@ -2,6 +2,7 @@
 
 #include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
+#include "dsp/QoLinearDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -59,7 +60,7 @@ private:
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
     std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay { maxDelaySamples };
+    QoLinearDelayLine delay { maxDelaySamples };
     QoLfoDelaySweep sweep;
     std::array<Ramp, 2> feedbackGain;
     std::array<float, 2> feedbackState {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -30,5 +32,5 @@ public:
     void process (int channel, float* times, int numSamples) noexcept;
 
 private:
-    std::array<juce::dsp::FirstOrderTPTFilter<double>, numChannels> filters;
+    std::array<QoTptOnePole<double>, numChannels> filters;
 };

@@ -173,7 +173,13 @@ void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const Sample
 template <typename SampleType>
 void QoDryWetMixer<SampleType>::mixWetSamples (juce::dsp::AudioBlock<SampleType> wetSamples) noexcept
 {
-    wetSamples.multiplyBy (wetVolume);
+    // Fully wet and not gliding (every unit at its default mix): the wet samples would be scaled
+    // by 1 and the dry ones added scaled by 0, which leaves every finite wet sample's value as
+    // it is; the FIFO still moves on.
+    const auto fullyWet = ! isRamping() && wetVolume.getTargetValue() == SampleType (1)
+                          && dryVolume.getTargetValue() == SampleType (0);
+    if (! fullyWet)
+        wetSamples.multiplyBy (wetVolume);
 
     const auto capacity = (std::uint64_t) dryBlock.getNumSamples();
     if (capacity == 0)
@@ -183,7 +189,7 @@ void QoDryWetMixer<SampleType>::mixWetSamples (juce::dsp::AudioBlock<SampleType>
     const auto channels = std::min (storedChannels, wetSamples.getNumChannels());
     const auto first = std::min (n, capacity - readPos);
 
-    if (channels > 0)
+    if (channels > 0 && ! fullyWet)
     {
         auto storage = dryBlock.getSubsetChannelBlock (0, channels);
         auto output = wetSamples.getSubsetChannelBlock (0, channels);

@@ -53,7 +53,9 @@ public:
     void pushDrySamples (juce::dsp::AudioBlock<const SampleType> drySamples) noexcept;
 
     /** Scales the wet block by the wet gain and adds the stored dry samples, scaled by the dry
-        gain, to its first samples, on the channels they were stored on. [audio thread] */
+        gain, to its first samples, on the channels they were stored on. Fully wet and not
+        gliding, it leaves the wet block as it is (a zero of either sign stays what it is, where
+        adding 0 × dry would make it +0) and only reads the dry samples out. [audio thread] */
     void mixWetSamples (juce::dsp::AudioBlock<SampleType> wetSamples) noexcept;
 
     /** Recomputes the dry and wet gain targets from the proportion and the rule. [audio thread] */

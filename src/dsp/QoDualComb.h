@@ -2,6 +2,7 @@
 
 #include "dsp/FcractionalDelay.h"
 #include "dsp/QoDynamicSmoother.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -74,7 +75,7 @@ public:
 
 private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    using Tpt = juce::dsp::FirstOrderTPTFilter<float>;
+    using Tpt = QoTptOnePole<float>;
 
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 

@@ -4,6 +4,7 @@
 #include "dsp/QoTanh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -81,6 +82,8 @@ void QoFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
 
     mixer.pushDrySamples (block);
     const auto times = sweep.delayTimes (shapes[(size_t) juce::jlimit (0, 1, waveform)], swingMs, channels, n);
+    // Reads at or beyond this delay meet the slot that the same step's push fills.
+    const auto wrappingDelay = (float) delay.getMaximumDelayInSamples();
 
     for (size_t c = 0; c < channels; ++c)
     {
@@ -90,13 +93,44 @@ void QoFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
         auto& gain = feedbackGain[c];
         const auto ch = (int) c;
 
-        for (size_t i = 0; i < n; ++i)
+        auto runSample = [&] (size_t i) noexcept
         {
             delay.pushSample (ch, samples[i] + state);
-            auto y = qoBlock::popClamped (delay, ch, d[i] + (float) readOffsetSamples);
-            y = loopFilters.processSample (ch, y);
+            const auto y = loopFilters.processSample (ch, qoBlock::popClamped (delay, ch, d[i] + (float) readOffsetSamples));
             samples[i] = y;
             state = qo::qodsp::tanhFloat (gain.getNextValue() * y);
+        };
+
+        // Every read lies more than readOffsetSamples behind the newest sample, so no read of a
+        // stretch that long meets a sample the stretch pushes: its reads and loop filters run
+        // first, its feedback is saturated over the stretch at once, and its pushes come last.
+        for (size_t start = 0; start < n; start += stretchLength)
+        {
+            const auto length = std::min (stretchLength, n - start);
+            const auto readsBehind = std::all_of (d + start, d + start + length, [wrappingDelay] (float t)
+                                                  { return t >= 0.0f && t + (float) readOffsetSamples < wrappingDelay; });
+            if (! readsBehind)
+            {
+                for (auto i = start; i < start + length; ++i)
+                    runSample (i);
+                continue;
+            }
+
+            std::array<float, stretchLength> input, fed;
+            for (size_t k = 0; k < length; ++k)
+            {
+                const auto i = start + k;
+                input[k] = samples[i];
+                const auto y = loopFilters.processSample (ch, qoBlock::popClamped (delay, ch, d[i] + (float) readOffsetSamples));
+                samples[i] = y;
+                fed[k] = gain.getNextValue() * y;
+            }
+            qo::qodsp::tanhFloats (fed.data(), fed.data(), (int) length);
+            for (size_t k = 0; k < length; ++k)
+            {
+                delay.pushSample (ch, input[k] + state);
+                state = fed[k];
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
+#include "dsp/QoLinearDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -59,8 +60,11 @@ private:
 
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
+    /** Samples whose feedback is saturated together: no read reaches back fewer. */
+    static constexpr size_t stretchLength = (size_t) readOffsetSamples;
+
     std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay;
+    QoLinearDelayLine delay;
     QoLfoDelaySweep sweep;
     std::array<Ramp, 2> feedbackGain;
     std::array<float, 2> feedbackState {};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
+#include "dsp/filters/QoTptOnePole.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -31,14 +34,14 @@ public:
 
 private:
     static constexpr int maxChannels = 2;
-    using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
+    using Line = QoLinearDelayLine;
 
     void processChannel (int channel, float* samples, int numSamples) noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     // Double precision: with floats the 0.13 Hz glide's step falls below the rounding of the
     // delay itself and stalls several samples short of a 40 ms target.
-    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
+    QoTptOnePole<double> delaySmoother;
     std::array<float, maxChannels> delaySamples {};
     std::array<Line, maxChannels> lines;
 };

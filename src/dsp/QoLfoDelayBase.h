@@ -3,6 +3,7 @@
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoStereoPhasor.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -37,7 +38,7 @@ public:
 
     Ramp stereoOffsetSmoother;  ///< the owner writes its target: right LFO phase offset in cycles
     juce::dsp::Gain<float> inputGain;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
     QoDucker_Engine ducker;     ///< the owner feeds it (amount, release, source)
 
     /** Moves the written fields into the running stages. Each call steps the stereo-offset

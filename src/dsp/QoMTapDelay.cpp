@@ -17,8 +17,8 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
 {
     prepareShared (spec);
     const auto longest = (int) std::lround (tapLineSeconds * spec.sampleRate);
-    for (auto& line : tapLines)
-        line.prepare (std::max (longest, 3) + 1);
+    for (auto* line : { &inputLine, &feedbackLine })
+        line->prepare (std::max (longest, 3) + 1);
     for (auto& glide : timeSmoothers)
         glide.reset (spec.sampleRate, timeGlideSeconds);
     update();
@@ -28,8 +28,8 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
 void QoMTapDelay::reset()
 {
     resetShared();
-    for (auto& line : tapLines)
-        line.clear();
+    for (auto* line : { &inputLine, &feedbackLine })
+        line->clear();
     for (auto& glide : timeSmoothers)
         glide.setCurrentAndTargetValue (glide.getTargetValue());
     for (auto& ramp : spreadSmoothers)
@@ -74,13 +74,13 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
         for (int i = 0; i < n; ++i)
         {
             const auto s = spread.getNextValue();
-            for (int k = 0; k < numTaps - 1; ++k)
-                tapLines[(size_t) k].push (ch, x[i]);
-            tapLines[numTaps - 1].push (ch, x[i] - state);
+            inputLine.push (ch, x[i]);
+            feedbackLine.push (ch, x[i] - state);
 
             auto y = 0.0f;
-            for (int k = 0; k < numTaps; ++k)
-                y += tapLines[(size_t) k].pop (ch, (1.0f + (float) k * s) * base[i]);
+            for (int k = 0; k < numTaps - 1; ++k)
+                y += inputLine.pop (ch, (1.0f + (float) k * s) * base[i]);
+            y += feedbackLine.pop (ch, (1.0f + (float) (numTaps - 1) * s) * base[i]);
 
             y = loopFilters (y, ch);
             x[i] = y;

@@ -9,13 +9,15 @@
     and (1 + 3s)·D for a base delay D (the base time plus 6.5 ms, wobbled by ±0.65 ms by the
     LFO) and a spread s, summed and filtered; the saturated feedback recirculates through the
     longest tap only, so taps 1 to 3 echo each pass once. No ping-pong. The base times glide
-    linearly over 0.9 s to a new value, the spread over 0.2 s. Each tap line holds 5.6 s. */
+    linearly over 0.9 s to a new value, the spread over 0.2 s. The three shorter taps read one
+    line that holds the input, the longest a line that holds the input less the feedback; each
+    holds 5.6 s. */
 class QoMTapDelay : public QoLfoDelayBase
 {
 public:
     static constexpr int numTaps = 4;
 
-    /** Sizes the four tap lines (5.6 s each) and the shared stages; update() and reset().
+    /** Sizes the two tap lines (5.6 s each) and the shared stages; update() and reset().
         Allocates. [message thread] */
     void prepare (const juce::dsp::ProcessSpec& spec) override;
 
@@ -36,6 +38,6 @@ public:
 private:
     static constexpr float lfoAmplitude = 0.1f;
 
-    std::array<QoSizedDelayLine, numTaps> tapLines;
+    QoSizedDelayLine inputLine, feedbackLine;
     std::array<Ramp, maxChannels> timeSmoothers;
 };

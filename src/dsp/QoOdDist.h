@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoOversampledStage.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <array>
 
@@ -39,5 +40,5 @@ private:
     void distort (float* samples, size_t n, size_t channel) noexcept;
 
     std::array<juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>, maxChannels> drives;
-    juce::dsp::FirstOrderTPTFilter<float> preFilter, postFilter;
+    QoTptOnePole<float> preFilter, postFilter;
 };

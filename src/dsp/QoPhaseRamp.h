@@ -15,7 +15,14 @@ namespace qoPhaseRamp
 {
 using SmoothedFloat = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
-inline float frac (float x) noexcept { return std::fmod (x, 1.0f); }
+/** std::fmod (x, 1), bit for bit: within 0..2, where the phase loops keep their phases, by one
+    subtraction, which is exact there (so is the library's remainder), without its call. */
+inline float frac (float x) noexcept
+{
+    if (x >= 0.0f && x < 2.0f)
+        return x >= 1.0f ? x - 1.0f : x;
+    return std::fmod (x, 1.0f);
+}
 
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,

@@ -122,37 +122,45 @@ void QoPhaser::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     computeControlFrequencies (channels, n);
     mixer.pushDrySamples (block);
 
-    for (size_t c = 0; c < channels; ++c)
+    // One sample of one channel through its stages and the feedback.
+    auto runSample = [this, stages] (size_t c, float x) noexcept
     {
-        auto* samples = block.getChannelPointer (c);
-        const auto* frequencies = lfo.getReadPointer ((int) c);
         auto& z = stageStates[c];
         auto& state = feedbackState[c];
-        auto& gain = feedbackGain[c];
-        auto counter = controlCounter;
-        int j = 0;
-
-        for (int i = 0; i < n; ++i)
+        const auto G = stageCoefficient[c];
+        auto v = x - state;
+        for (size_t s = 0; s < stages; ++s)
         {
-            // Every stage shares the channel's coefficient, so stages just switched in join the
-            // sweep at once.
-            if (counter == 0)
-                setBreakFrequency (c, frequencies[j++]);
-
-            const auto G = stageCoefficient[c];
-            auto v = samples[i] - state;
-            for (size_t s = 0; s < stages; ++s)
-            {
-                const auto a = G * (v - z[s]);
-                const auto lp = a + z[s];
-                z[s] = lp + a;
-                v = 2.0f * lp - v;
-            }
-
-            samples[i] = v;
-            state = qo::qodsp::tanhFloat (v * gain.getNextValue());
-            counter = (counter + 1) % controlInterval;
+            const auto a = G * (v - z[s]);
+            const auto lp = a + z[s];
+            z[s] = lp + a;
+            v = 2.0f * lp - v;
         }
+        state = qo::qodsp::tanhFloat (v * feedbackGain[c].getNextValue());
+        return v;
+    };
+
+    // The channels' stage chains depend on nothing of each other, so they run sample by sample
+    // side by side, where the processor overlaps them; each stage waits on the one before.
+    auto counter = controlCounter;
+    int j = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        // Every stage shares the channel's coefficient, so stages just switched in join the
+        // sweep at once.
+        if (counter == 0)
+        {
+            for (size_t c = 0; c < channels; ++c)
+                setBreakFrequency (c, lfo.getReadPointer ((int) c)[j]);
+            ++j;
+        }
+
+        for (size_t c = 0; c < channels; ++c)
+        {
+            auto* samples = block.getChannelPointer (c);
+            samples[i] = runSample (c, samples[i]);
+        }
+        counter = (counter + 1) % controlInterval;
     }
 
     controlCounter = (controlCounter + n) % controlInterval;

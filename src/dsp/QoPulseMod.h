@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoOversampledStage.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <array>
 
@@ -42,6 +43,6 @@ private:
 
     float samplePeriod = 1.0f / 44100.0f;
     float phase = 0.0f;
-    juce::dsp::FirstOrderTPTFilter<float> dcBlocker;
+    QoTptOnePole<float> dcBlocker;
     juce::dsp::LookupTableTransform<float> periodTable;
 };

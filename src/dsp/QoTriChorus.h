@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoBandLimiter.h"
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/QoSimdPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -61,7 +62,7 @@ private:
     void writeDelayTimes (size_t numSamples) noexcept;
 
     std::array<juce::dsp::LookupTableTransform<float>, numVoices> shapes;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay { maxDelaySamples };
+    QoLinearDelayLine delay { maxDelaySamples };
     std::array<Ramp, numVoices> baseDelay, depth;
     juce::dsp::DryWetMixer<float> mixer { 0 };
     juce::AudioBuffer<float> lfo;

@@ -2,6 +2,7 @@
 
 #include "dsp/QoBandLimiter.h"
 #include "dsp/QoLfoDelaySweep.h"
+#include "dsp/QoLinearDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -50,7 +51,7 @@ private:
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
     juce::dsp::LookupTableTransform<float> shape;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delay { maxDelaySamples };
+    QoLinearDelayLine delay { maxDelaySamples };
     QoLfoDelaySweep sweep;
     QoBandLimiter band { 20.0f, 20000.0f };
     size_t maxBlock = 0;

@@ -23,6 +23,13 @@ void setGainTarget (juce::dsp::Gain<float>& gain, float target) noexcept
         gain.setGainLinear (target);
 }
 
+/** Runs a gain unless it stands at exactly 1, where it would leave every sample as it is. */
+void applyGain (juce::dsp::Gain<float>& gain, const juce::dsp::ProcessContextReplacing<float>& context) noexcept
+{
+    if (gain.isSmoothing() || gain.getGainLinear() != 1.0f)
+        gain.process (context);
+}
+
 /** Channel views over one heap allocation, channel data 16-byte aligned, zeroed. */
 juce::dsp::AudioBlock<float> makeZeroedBlock (juce::HeapBlock<char>& memory, size_t channels, size_t samples)
 {
@@ -212,14 +219,13 @@ void QOVorbel4AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, in
 
     ctrlSeqClock->advance (numSamples);
 
-    engine.inputGain.process (context);
+    applyGain (engine.inputGain, context);
     engine.masterMixer.pushDrySamples (block);
     engine.modEngineHandler.process (context);
     fxRack.process (context);
-    engine.outputGain.process (context);
+    applyGain (engine.outputGain, context);
     engine.masterMixer.mixWetSamples (block);
-    if (engine.fadeGain.isSmoothing() || engine.fadeGain.getGainLinear() < 1.0f)
-        engine.fadeGain.process (context);
+    applyGain (engine.fadeGain, context);
 
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         qoVec::vclip (buffer.getReadPointer (ch, start), -clipLimit, clipLimit, buffer.getWritePointer (ch, start), numSamples);

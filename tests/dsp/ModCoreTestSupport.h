@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 /** Running the modulation cores on long signals, and the analytic responses their filters and
@@ -169,4 +171,40 @@ inline Complex phaserResponse (double f, double breakHz, int stages, double loop
 /** The phaser's break frequency at sweep position u: evenly on a log scale from 100 Hz to the
     top of the sweep. */
 inline double phaserBreakAt (double u, double top) { return 100.0 * std::pow (top / 100.0, u); }
+
+/** Noise in both channels, the same for every call with the same seed. */
+inline void fillNoise (std::vector<float>& left, std::vector<float>& right, int seed)
+{
+    juce::Random random (seed);
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        left[i] = random.nextFloat() - 0.5f;
+        right[i] = random.nextFloat() - 0.5f;
+    }
+}
+
+/** FNV-1a over the bits of both channels: equal exactly when every sample is, so a rewritten
+    inner loop can be held to the output the earlier code gave. */
+inline std::uint64_t fingerprint (const std::vector<float>& left, const std::vector<float>& right)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto* channel : { &left, &right })
+        for (const auto x : *channel)
+        {
+            std::uint32_t bits;
+            std::memcpy (&bits, &x, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211ull;
+        }
+    return hash;
+}
+/** The fingerprint of a prepared core's output for 20000 samples of noise from a seed, run on
+    one or two channels in blocks of blockSize. */
+template <typename Core>
+std::uint64_t fingerprintOfNoise (Core& core, int seed, int channels, int blockSize)
+{
+    std::vector<float> left (20000), right (20000);
+    fillNoise (left, right, seed);
+    run (core, left, right, blockSize, channels);
+    return fingerprint (left, right);
+}
 } // namespace modtest

@@ -115,3 +115,40 @@ TEST (QoBbpFlanger, StereoOffsetOfHalfACycleSetsTheChannelsHalfACycleApart)
                      0.05);
     }
 }
+
+TEST (QoBbpFlanger, OutputStaysBitForBitWhatItWasWhenEachVoiceSaturatedAlone)
+{
+    // Fingerprints of the flanger as it was when each voice's feedback went through the scalar
+    // tanh and each voice phase through the library's remainder, recorded from that code: the
+    // voices now saturate side by side in SSE lanes and must give the same bits.
+    struct Case
+    {
+        float feedback;
+        bool invert;
+        int direction, channels, blockSize;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        { 0.5f, false, 0, 2, 256, 0x30106529993df8b2ull },
+        { 0.95f, true, 1, 2, 77, 0x340027369ffa037bull },
+        { 0.3f, false, 1, 1, 33, 0x87594fc2b3e5172full },
+    };
+
+    for (const auto& c : cases)
+    {
+        QoBbpFlanger flanger;
+        flanger.rate = 1.5f;
+        flanger.depth = 0.8f;
+        flanger.feedback = c.feedback;
+        flanger.invertFeedback = c.invert;
+        flanger.direction = c.direction;
+        flanger.mix = 0.6f;
+        flanger.stereoOffset = 0.25f;
+        modtest::prepare (flanger, 48000.0);
+        flanger.update();
+
+        const auto hash = modtest::fingerprintOfNoise (flanger, 5, c.channels, c.blockSize);
+        EXPECT_EQ (hash, c.fingerprint) << "feedback " << c.feedback << ", " << c.channels << " channels, blocks of "
+                                        << c.blockSize << ": 0x" << std::hex << hash;
+    }
+}

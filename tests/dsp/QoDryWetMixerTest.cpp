@@ -352,3 +352,52 @@ TEST (QoDryWetMixer, WetLatencyDelaysTheDrySamples)
             ASSERT_NEAR (out.buffer.getSample (1, i), i == expected ? 1.0f : 0.0f, 1.0e-6f) << "latency " << latency << " at " << i;
     }
 }
+
+TEST (QoDryWetMixer, FullyWetGivesJuceMixersValuesAndKeepsTheDryPathRunning)
+{
+    // JUCE's mixer scales and adds even when fully wet; the mixer leaves that block as it is.
+    // Their outputs must stay equal in value (a zero may keep its sign) while fully wet, and
+    // when the mix leaves full wet the dry samples stored meanwhile, copied or delayed by the
+    // latency, must be the ones that come back.
+    constexpr int block = 256;
+    for (const auto latency : { 0, 3 })
+    {
+        juce::dsp::DryWetMixer<float> reference (latency);
+        QoDryWetMixer<float> mixer (latency);
+        TestBlock store (2, 4 * block);
+        const auto spec = makeSpec (48000.0);
+        reference.prepare (spec);
+        mixer.prepare (spec);
+        mixer.setDryBlock (store.block());
+        reference.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+        mixer.setMixingRule ((int) juce::dsp::DryWetMixingRule::squareRoot3dB);
+        reference.setWetLatency ((float) latency);
+        mixer.setWetLatency ((float) latency);
+
+        // The 50 ms glide to full wet takes ten blocks; fourteen more run fully wet.
+        std::vector<float> mixes (25, 1.0f);
+        mixes[0] = 0.3f;
+        mixes.insert (mixes.end(), { 0.5f, 0.5f, 0.5f, 1.0f });
+        juce::Random random (9);
+        for (const auto mix : mixes)
+        {
+            reference.setWetMixProportion (mix);
+            mixer.setWetMixProportion (mix);
+            TestBlock dry (2, block), expected (2, block), output (2, block);
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < block; ++i)
+                {
+                    dry.channel (c)[i] = random.nextFloat() - 0.5f;
+                    expected.channel (c)[i] = output.channel (c)[i] = i % 7 == 0 ? -0.0f : random.nextFloat() - 0.5f;
+                }
+            reference.pushDrySamples (ConstBlock (dry.buffer));
+            reference.mixWetSamples (expected.block());
+            mixer.pushDrySamples (ConstBlock (dry.buffer));
+            mixer.mixWetSamples (output.block());
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < block; ++i)
+                    ASSERT_EQ (output.channel (c)[i], expected.channel (c)[i])
+                        << "latency " << latency << ", mix " << mix << ", channel " << c << ", sample " << i;
+        }
+    }
+}

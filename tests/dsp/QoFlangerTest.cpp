@@ -95,3 +95,48 @@ TEST (QoFlanger, WaveformsOutsideItsTwoTablesAreHeldToThem)
     EXPECT_EQ (render (7), render (1));
     EXPECT_NE (render (0), render (1));
 }
+
+TEST (QoFlanger, OutputStaysBitForBitWhatItWasWhenItSaturatedSampleBySample)
+{
+    // Fingerprints of the flanger as it was when each sample's feedback was saturated before
+    // the next sample was pushed, recorded from that code: the feedback of a stretch shorter
+    // than the shortest read delay is now saturated over the stretch at once and must give the
+    // same bits. Swept, with feedback both ways, both shapes, one and two channels, odd
+    // blocks, and the shortest delay at a low rate.
+    struct Case
+    {
+        float feedback;
+        bool invert;
+        int waveform, channels, blockSize;
+        double rate;
+        float baseDelayMs;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        { 0.5f, false, 0, 2, 256, 48000.0, 7.0f, 0x07e7e7ba8babd3fdull },
+        { 0.95f, true, 1, 2, 77, 48000.0, 3.0f, 0xae2fb069ff02b943ull },
+        { 0.0f, false, 0, 1, 33, 44100.0, 7.0f, 0x7a6bffe43974eac3ull },
+        { 0.8f, false, 1, 2, 1, 96000.0, 1.0f, 0xc7fe23c5866a841cull },
+        { 0.99f, false, 0, 2, 512, 8000.0, 0.0f, 0xe998e9276d3480a7ull },
+        { 0.7f, false, 0, 2, 256, 48000.0, 296.0f, 0xb3e7a201ccda704eull }, // reads at the line's end, sample by sample
+    };
+
+    for (const auto& c : cases)
+    {
+        QoFlanger flanger;
+        flanger.rate = 2.5f;
+        flanger.depth = 0.7f;
+        flanger.feedback = c.feedback;
+        flanger.invertFeedback = c.invert;
+        flanger.waveform = c.waveform;
+        flanger.mix = 0.6f;
+        flanger.baseDelayMs = c.baseDelayMs;
+        flanger.stereoOffset = 0.25f;
+        modtest::prepare (flanger, c.rate);
+        flanger.update();
+
+        const auto hash = modtest::fingerprintOfNoise (flanger, 4, c.channels, c.blockSize);
+        EXPECT_EQ (hash, c.fingerprint) << "feedback " << c.feedback << ", " << c.channels << " channels, blocks of "
+                                        << c.blockSize << " at " << c.rate << ": 0x" << std::hex << hash;
+    }
+}

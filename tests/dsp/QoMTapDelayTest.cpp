@@ -1,3 +1,4 @@
+#include "dsp/ModCoreTestSupport.h"
 #include "dsp/QoMTapDelay.h"
 
 #include <gtest/gtest.h>
@@ -77,5 +78,44 @@ TEST (QoMTapDelay, OnlyTheLongestTapRecirculatesWithTheFeedbackSign)
         const auto first = x[5112], again = x[5113 + 20448];
         EXPECT_GT (std::abs (again), 0.1f);
         EXPECT_EQ ((first > 0.0f) == (again > 0.0f), invert) << first << " then " << again;
+    }
+}
+
+TEST (QoMTapDelay, OutputStaysBitForBitWhatItWasWithALinePerTap)
+{
+    // Fingerprints of the delay as it was when each of the three shorter taps had its own line
+    // holding the same input, recorded from that code: they now read one line and must give the
+    // same bits. Swept, spread, with feedback both ways, one and two channels, odd blocks.
+    struct Case
+    {
+        float feedback;
+        bool invert;
+        int channels, blockSize;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        { 0.9f, false, 2, 256, 0x0b41ccfb548ef815ull },
+        { 1.1f, true, 2, 77, 0xb30c1c683f0cbcccull },
+        { 0.5f, false, 1, 33, 0xf2884f62832bd11bull },
+    };
+
+    for (const auto& c : cases)
+    {
+        QoMTapDelay core;
+        modtest::prepare (core, rate);
+        core.rateHz = 2.0f;
+        core.mix = 0.7f;
+        core.feedback = c.feedback;
+        core.invertFeedback = c.invert;
+        core.timeMsL = 20.0f;
+        core.timeMsR = 35.0f;
+        for (auto& s : core.spreadSmoothers)
+            s.setTargetValue (0.5f);
+        core.inputGain.setGainLinear (1.0f);
+        core.update();
+
+        const auto hash = modtest::fingerprintOfNoise (core, 6, c.channels, c.blockSize);
+        EXPECT_EQ (hash, c.fingerprint) << "feedback " << c.feedback << ", " << c.channels << " channels, blocks of "
+                                        << c.blockSize << ": 0x" << std::hex << hash;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 using modtest::Complex;
@@ -199,4 +201,44 @@ TEST (QoPhaser, ControlValuesFallEveryFourthSampleAcrossBlocks)
     const auto pieces = sweepOnce (0);
     for (size_t i = 0; i < whole.size(); ++i)
         ASSERT_NEAR (pieces[i], whole[i], 1.0e-3f) << "sample " << i; // rounding only; a shifted update moves ~1e-2
+}
+
+TEST (QoPhaser, OutputStaysBitForBitWhatItWasBeforeTheChannelsRanInterleaved)
+{
+    // Fingerprints (FNV-1a over the output's bits) of the phaser as it was when each channel
+    // ran its own loop, recorded from that code: the channels now run sample by sample side by
+    // side and must give the same bits. Sweeping, feedback both ways, every stage count from
+    // 0 to beyond 12, one and two channels, blocks that split the four-sample control cycle.
+    struct Case
+    {
+        int stages;
+        float feedback;
+        bool invert;
+        int channels, blockSize;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        { 6, 0.5f, false, 2, 256, 0x4104e8a00cd2b326ull }, { 12, 1.0f, true, 2, 77, 0xfdf80c59975ba19bull },
+        { 0, 0.3f, false, 2, 512, 0xa2fdc21b666c30deull }, { 3, 0.9f, false, 1, 33, 0x39b72b3768306071ull },
+        { 13, 0.0f, true, 2, 1, 0x3271f7f4161ac2eeull },   { 1, 0.7f, false, 2, 130, 0xc0d4bb5b7112c680ull },
+    };
+
+    for (const auto& c : cases)
+    {
+        QoPhaser phaser;
+        phaser.numStages = c.stages;
+        phaser.feedback = c.feedback;
+        phaser.invertFeedback = c.invert;
+        phaser.rate = 3.0f;
+        phaser.depth = 0.8f;
+        phaser.mix = 0.7f;
+        phaser.stereoOffset = 0.25f;
+        phaser.setCentre (0.4f);
+        modtest::prepare (phaser, 48000.0);
+        phaser.update();
+
+        const auto hash = modtest::fingerprintOfNoise (phaser, 3, c.channels, c.blockSize);
+        EXPECT_EQ (hash, c.fingerprint) << "stages " << c.stages << ", " << c.channels << " channels, blocks of "
+                                        << c.blockSize << ": 0x" << std::hex << hash;
+    }
 }

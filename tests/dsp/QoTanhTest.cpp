@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -47,4 +48,28 @@ TEST (QoTanh, KeepsTheLimitsAndTheSpecialValues)
     // Odd symmetry holds exactly: both formulas are odd in x.
     for (auto x = 0.01f; x < 10.0f; x *= 1.37f)
         EXPECT_EQ (qo::qodsp::tanhFloat (-x), -qo::qodsp::tanhFloat (x)) << x;
+}
+
+TEST (QoTanh, BlockFormGivesTheScalarFormsBits)
+{
+    // Every stretch of the input (lanes and tail) against the scalar form: the saturations
+    // that run it over blocks must not change a bit of what they gave sample by sample.
+    std::vector<float> x { 0.0f, -0.0f, 0.625f, std::nextafter (0.625f, 0.0f), -0.625f, 9.01f, -9.01f, 20.0f, 40.0f,
+                           1.0e-40f, -1.0e-40f, 1.0e30f, std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN() };
+    juce::Random random (31);
+    for (int i = 0; i < 200000; ++i)
+        x.push_back ((random.nextFloat() * 2.0f - 1.0f) * (i % 3 == 0 ? 30.0f : 2.0f));
+    x.push_back (0.3f); // a tail that does not fill a lane step
+
+    std::vector<float> y (x.size());
+    qo::qodsp::tanhFloats (x.data(), y.data(), (int) x.size());
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        const auto expected = qo::qodsp::tanhFloat (x[i]);
+        std::uint32_t expectedBits, actualBits;
+        std::memcpy (&expectedBits, &expected, sizeof expectedBits);
+        std::memcpy (&actualBits, &y[i], sizeof actualBits);
+        ASSERT_EQ (actualBits, expectedBits) << "x = " << x[i];
+    }
 }

@@ -318,7 +318,8 @@ bool PluginBench::measureOther (const juce::File& bundle, const juce::String& ch
     return true;
 }
 
-bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject)
+bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject,
+                               const juce::StringArray& settings)
 {
     auto plugin = load (bundle, choice, benchRate);
     const auto label = bundle.getFileName() + (choice.isEmpty() ? juce::String() : " [" + choice + "]");
@@ -328,10 +329,30 @@ bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& cho
         return false;
     }
 
+    juce::StringArray shownSettings;
+    for (const auto& setting : settings)
+    {
+        const auto name = setting.upToLastOccurrenceOf (":", false, false);
+        const auto value = setting.fromLastOccurrenceOf (":", false, false);
+        auto* parameter = PluginLoader::findParameterNamed (*plugin, name);
+        if (parameter == nullptr)
+        {
+            addNote (peerSection, label, "not measured: no parameter \"" + name + "\"");
+            return false;
+        }
+        parameter->setValueNotifyingHost (parameter->getValueForText (value));
+        shownSettings.add (name + " " + value);
+    }
+
+    // A peer with one input channel runs one channel of the stereo input; two of it would run
+    // both, so its cost per stereo sample is twice what one instance takes.
+    const auto mono = plugin->getMainBusNumInputChannels() == 1;
     readmetable::Pairing pairing;
     pairing.ours = ourSubject;
-    pairing.peer = plugin->getName() + " (" + plugin->getPluginDescription().pluginFormatName + ")";
-    pairing.peerNs = measureCost (*plugin, tableBlock).nsPerSample;
+    pairing.peer = plugin->getName() + " (" + plugin->getPluginDescription().pluginFormatName
+                   + (mono ? ", mono, two instances" : "") + ")"
+                   + (shownSettings.isEmpty() ? juce::String() : ", " + shownSettings.joinIntoString (", "));
+    pairing.peerNs = (mono ? 2.0 : 1.0) * measureCost (*plugin, tableBlock).nsPerSample;
 
     BenchReport::Row row;
     row.section = peerSection;

@@ -25,9 +25,13 @@ public:
     bool measureOther (const juce::File& bundle, const juce::String& choice);
 
     /** Another plug-in as the peer of one of our units (a subject of the in-process benchmark):
-        its default cost at 256-sample blocks, kept for the README table. Returns false if it
-        cannot be loaded. */
-    bool measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject);
+        its default cost at 256-sample blocks, kept for the README table; a peer with one input
+        channel counts twice, as two instances would run the stereo input. Each setting,
+        "<parameter name>:<value>" in the parameter's own units, is made before it runs and shown
+        with its name in the table. Returns false if it cannot be loaded or lacks a parameter a
+        setting names. */
+    bool measurePeer (const juce::File& bundle, const juce::String& choice, const juce::String& ourSubject,
+                      const juce::StringArray& settings = {});
 
     /** The peers measured so far, our side's cost not yet filled in. */
     const std::vector<readmetable::Pairing>& getPairings() const noexcept { return pairings; }

@@ -12,11 +12,13 @@ void printUsage()
     std::cout <<
         "qo_bench: QO-Vorbel4 and other plug-ins, loaded and run by the test host's road\n"
         "  qo_bench <our .vst3 bundle> [--compare <bundle>[#choice]]... [--csv file] [--seconds s]\n"
-        "           [--peer <bundle>[#choice]=<our subject>]... [--cores-csv file --readme file]\n"
+        "           [--peer <bundle>[#choice]=<our subject>[|<parameter>:<value>]...]...\n"
+        "           [--cores-csv file --readme file]\n"
         "  #choice picks the plug-in of a bundle whose LV2 URI or VST3 name contains it,\n"
         "  e.g. /usr/lib/lv2/fil4.lv2#stereo. A --peer is set against one of our units, a subject\n"
-        "  of the in-process benchmark whose CSV --cores-csv names; --readme writes that table\n"
-        "  into the README between its bench-table markers.\n";
+        "  of the in-process benchmark whose CSV --cores-csv names, its parameters set by name in\n"
+        "  their own units; --readme writes that table into the README between its bench-table\n"
+        "  markers.\n";
 }
 } // namespace
 
@@ -55,8 +57,12 @@ int main (int argc, char* argv[])
         bench.measureOther (bundleOf (other), choiceOf (other));
     for (const auto& peer : peers)
     {
-        const auto plugin = peer.upToLastOccurrenceOf ("=", false, false);
-        bench.measurePeer (bundleOf (plugin), choiceOf (plugin), peer.fromLastOccurrenceOf ("=", false, false));
+        // <bundle>[#choice]=<our subject>[|<parameter name>:<value>]...
+        auto settings = juce::StringArray::fromTokens (peer, "|", "");
+        const auto pairing = settings[0];
+        settings.remove (0);
+        const auto plugin = pairing.upToLastOccurrenceOf ("=", false, false);
+        bench.measurePeer (bundleOf (plugin), choiceOf (plugin), pairing.fromLastOccurrenceOf ("=", false, false), settings);
     }
     report.print();
 

@@ -20,8 +20,11 @@ juce::String ratioText (double ours, double theirs)
     return ours > 0.0 && theirs > 0.0 ? juce::String (ours / theirs, 2) + "x" : juce::String ("-");
 }
 
-/** Why a unit may cost more than twice its peer: what ours does per sample, at the setting the
-    benchmark drives it with. Printed under the table for every unit above that ratio. */
+/** Above this ratio to its peer a unit's row gets a line under the table saying why. */
+constexpr double explainedRatio = 1.5;
+
+/** Why a unit may cost more than its peer: what ours does per sample, at the setting the
+    benchmark drives it with. Printed under the table for every unit above explainedRatio. */
 const std::map<juce::String, const char*> whyDearer {
     { "Filter_SvfEngine", "runs at twice the host rate through a polyphase half-band oversampler and saturates its "
                           "band-pass state every sample, each sample's recursion waiting on that tanh; the peer does "
@@ -34,6 +37,11 @@ const std::map<juce::String, const char*> whyDearer {
                         "its taps modulated" },
     { "QoSmpDlEngine", "a delay line with tempo glide, a loop filter and tanh feedback per sample and channel, "
                        "and its ducker" },
+    { "QoMTapDlEngine", "four taps per channel, each read with interpolation from its own delay line at a gliding, "
+                        "LFO-wobbled time, summed through two loop filters into a tanh-saturated feedback" },
+    { "QoRingModEngine", "it keeps the sideband above the input louder than the one below, so each channel runs a "
+                         "Hilbert transformer of four second-order all-pass sections against a sine and a cosine "
+                         "carrier every sample; the peer multiplies by one sine" },
 };
 
 /** Percent of one core that processing at the bench rate takes. */
@@ -77,12 +85,12 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
              << fixed (pairing.peerNs, 1) << " | " << ratioText (pairing.oursNs, pairing.peerNs) << " |\n";
 
     text << "\n";
-    if (whole.defaultNs > 2.0 * whole.filterPeerNs && whole.filterPeerNs > 0.0)
+    if (whole.defaultNs > explainedRatio * whole.filterPeerNs && whole.filterPeerNs > 0.0)
         text << "- The default state costs " << ratioText (whole.defaultNs, whole.filterPeerNs) << " "
              << whole.filterPeer << ": it runs Filter_SvfEngine, which "
              << whyDearer.at ("Filter_SvfEngine") << ".\n";
     for (const auto& pairing : pairings)
-        if (pairing.oursNs > 2.0 * pairing.peerNs && pairing.peerNs > 0.0)
+        if (pairing.oursNs > explainedRatio * pairing.peerNs && pairing.peerNs > 0.0)
         {
             const auto why = whyDearer.find (pairing.ours);
             text << "- " << pairing.ours << " costs " << ratioText (pairing.oursNs, pairing.peerNs) << " "

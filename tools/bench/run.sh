@@ -10,8 +10,11 @@
 # --install-peers installs them first) and writes the table into README.md's benchmark section.
 set -euo pipefail
 
-# Debian's packages of the peers, and each peer (bundle#choice) with the unit it is set against.
-peerPackages=(calf-plugins lsp-plugins-lv2 x42-plugins dragonfly-reverb-lv2)
+# Debian's packages of the peers, and each peer (bundle#choice) with the unit it is set against,
+# then the parameters (by name, in their own units) set away from the peer's defaults.
+# fomp's Moog low-pass filters, the nearest peers of the ladder unit, are left out: JUCE's LV2 host
+# leaves their CV ports unconnected and they crash on the first block.
+peerPackages=(calf-plugins lsp-plugins-lv2 x42-plugins dragonfly-reverb-lv2 rubberband-lv2 swh-lv2 fomp)
 peers=(
     "/usr/lib/lv2/calf.lv2#plugins/Filter=Filter_SvfEngine"
     "/usr/lib/lv2/calf.lv2#plugins/Flanger=QoFlangerEngine"
@@ -29,6 +32,13 @@ peers=(
     "/usr/lib/lv2/calf.lv2#plugins/HaasEnhancer=QoHaasEngine"
     "/usr/lib/lv2/calf.lv2#plugins/Pulsator=QoTrePanEngine"
     "/usr/lib/lv2/fil4.lv2#stereo=Qo3BandEqEngine"
+    "/usr/lib/lv2/calf.lv2#plugins/XOver3Band=Filter_XoverEngine"
+    "/usr/lib/lv2/fomp.lv2#triple_chorus=QoTriChorusEngine"
+    "/usr/lib/lv2/plate-swh.lv2=QoReverbEngine"
+    "/usr/lib/lv2/tape_delay-swh.lv2=QoMTapDlEngine|Tap 2 level (dB):0|Tap 3 level (dB):0|Tap 4 level (dB):0"
+    "/usr/lib/lv2/bode_shifter-swh.lv2=QoFreqShifterEngine|Frequency shift:500"
+    "/usr/lib/lv2/ringmod-swh.lv2#ringmod_1i1o1l=QoRingModEngine|Modulation depth (0=none, 1=AM, 2=RM):2"
+    "/usr/lib/lv2/rubberband.lv2#rubberband#stereo=QoPchShifterEngine|Semitones:5"
 )
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"

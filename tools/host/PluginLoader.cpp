@@ -22,25 +22,35 @@ juce::StringArray PluginLoader::lv2UrisFromManifest (const juce::File& bundle)
         prefixes.set (name, iri);
     }
 
+    // The plug-in class under every prefix that names the LV2 core ("lv2:", or ":" as in
+    // swh-lv2's manifests); "lv2:" when none does.
+    juce::StringArray pluginClasses;
+    for (const auto& name : prefixes.getAllKeys())
+        if (prefixes[name] == "http://lv2plug.in/ns/lv2core#")
+            pluginClasses.add ("a " + name + ":Plugin");
+    if (pluginClasses.isEmpty())
+        pluginClasses.add ("a lv2:Plugin");
+
     // Each plug-in is named as "<uri> a lv2:Plugin" or "prefix:name a lv2:Plugin".
     juce::StringArray uris;
-    for (int pos = manifest.indexOf ("a lv2:Plugin"); pos > 0; pos = manifest.indexOf (pos + 1, "a lv2:Plugin"))
-    {
-        const auto head = manifest.substring (0, pos).trimEnd();
-        if (head.endsWithChar ('>'))
+    for (const auto& pluginClass : pluginClasses)
+        for (int pos = manifest.indexOf (pluginClass); pos > 0; pos = manifest.indexOf (pos + 1, pluginClass))
         {
-            const auto open = head.lastIndexOfChar ('<');
-            if (open >= 0)
-                uris.addIfNotAlreadyThere (head.substring (open + 1, head.length() - 1));
-            continue;
-        }
+            const auto head = manifest.substring (0, pos).trimEnd();
+            if (head.endsWithChar ('>'))
+            {
+                const auto open = head.lastIndexOfChar ('<');
+                if (open >= 0)
+                    uris.addIfNotAlreadyThere (head.substring (open + 1, head.length() - 1));
+                continue;
+            }
 
-        const auto start = juce::jmax (head.lastIndexOfChar (' '), head.lastIndexOfChar ('\n'), head.lastIndexOfChar ('\t')) + 1;
-        const auto token = head.substring (start);
-        const auto colon = token.indexOfChar (':');
-        if (colon > 0 && prefixes.containsKey (token.substring (0, colon)))
-            uris.addIfNotAlreadyThere (prefixes[token.substring (0, colon)] + token.substring (colon + 1));
-    }
+            const auto start = juce::jmax (head.lastIndexOfChar (' '), head.lastIndexOfChar ('\n'), head.lastIndexOfChar ('\t')) + 1;
+            const auto token = head.substring (start);
+            const auto colon = token.indexOfChar (':');
+            if (colon > 0 && prefixes.containsKey (token.substring (0, colon)))
+                uris.addIfNotAlreadyThere (prefixes[token.substring (0, colon)] + token.substring (colon + 1));
+        }
     return uris;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "dsp/reverb/ReverbDelays.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -47,7 +49,7 @@ private:
 
     void runPreDelay (float* x, size_t n) noexcept;
 
-    juce::dsp::FirstOrderTPTFilter<float> lowPass;
+    QoTptOnePole<float> lowPass;
     std::array<APF_For_Reverb, 4> diffusers;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> preDelay;
+    QoLinearDelayLine preDelay;
 };

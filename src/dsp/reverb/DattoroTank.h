@@ -2,6 +2,7 @@
 
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/reverb/ReverbDelays.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -53,7 +54,7 @@ private:
     ModulatedAPF_For_Reverb modApf1, modApf2;
     QoNoFbMtapDelay delayA, delayC;
     QoModMtapDelay delayB, delayD;
-    juce::dsp::FirstOrderTPTFilter<float> damping;
+    QoTptOnePole<float> damping;
     float feedbackL = 0.0f, feedbackR = 0.0f;
     juce::dsp::LookupTableTransform<float> lfoTable;
     QoSimdPhasor lfo1, lfo2;

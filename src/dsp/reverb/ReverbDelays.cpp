@@ -92,33 +92,6 @@ void ModulatedAPF_For_Reverb::reset()
     phase = 0.0f;
 }
 
-float ModulatedAPF_For_Reverb::processSample (float x) noexcept
-{
-    phase = std::fmod (phase + phaseInc, 1.0f);
-    if (countdown-- < 2)
-    {
-        lfoValue = lfoTable.processSample (phase);
-        countdown = updateInterval;
-        const auto delay = std::max (sampleRate, 1000.0f) * (baseSeconds + excursionSeconds * lfoValue);
-        intDelay = juce::jlimit (0, size, (int) delay);
-        frac = juce::jlimit (0.0f, 1.0f, delay - (float) intDelay);
-    }
-
-    auto r = pos - intDelay;
-    if (r < 0)
-        r += size;
-    auto r1 = r - 1;
-    if (r1 < 0)
-        r1 += size;
-    const auto d = ring[(size_t) r] + frac * (ring[(size_t) r1] - ring[(size_t) r]);
-
-    const auto v = x + gain * d;
-    ring[(size_t) pos] = v;
-    if (++pos >= size)
-        pos = 0;
-    return d - gain * v;
-}
-
 void QoMtapRing::setLength (int length)
 {
     wrapLength = std::max (1, length);

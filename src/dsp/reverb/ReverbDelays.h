@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoPhaseRamp.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -71,7 +73,32 @@ public:
     void reset() override;
 
     /** [audio thread] */
-    float processSample (float x) noexcept;
+    float processSample (float x) noexcept
+    {
+        phase = qoPhaseRamp::frac (phase + phaseInc);
+        if (countdown-- < 2)
+        {
+            lfoValue = lfoTable.processSample (phase);
+            countdown = updateInterval;
+            const auto delay = std::max (sampleRate, 1000.0f) * (baseSeconds + excursionSeconds * lfoValue);
+            intDelay = juce::jlimit (0, size, (int) delay);
+            frac = juce::jlimit (0.0f, 1.0f, delay - (float) intDelay);
+        }
+
+        auto r = pos - intDelay;
+        if (r < 0)
+            r += size;
+        auto r1 = r - 1;
+        if (r1 < 0)
+            r1 += size;
+        const auto d = ring[(size_t) r] + frac * (ring[(size_t) r1] - ring[(size_t) r]);
+
+        const auto v = x + gain * d;
+        ring[(size_t) pos] = v;
+        if (++pos >= size)
+            pos = 0;
+        return d - gain * v;
+    }
 
     int getSize() const noexcept { return size; }
 

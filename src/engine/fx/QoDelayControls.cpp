@@ -64,7 +64,7 @@ void LoopCutoff::prepare (int steps) noexcept
     snap();
 }
 
-void LoopCutoff::update (float target, bool refresh, double sampleRate, juce::dsp::FirstOrderTPTFilter<float>& filter) noexcept
+void LoopCutoff::update (float target, bool refresh, double sampleRate, QoTptOnePole<float>& filter) noexcept
 {
     position.setTargetValue (juce::jlimit (minPosition, maxPosition, target));
     const auto moved = position.isSmoothing();

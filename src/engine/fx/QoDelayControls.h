@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
 #include "model/fx/records/DelayRecords.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -64,7 +65,7 @@ public:
     void snap() noexcept { position.setCurrentAndTargetValue (position.getTargetValue()); }
 
     /** One block's step towards the position; redesigns the filter when needed. [audio thread] */
-    void update (float target, bool refresh, double sampleRate, juce::dsp::FirstOrderTPTFilter<float>& filter) noexcept;
+    void update (float target, bool refresh, double sampleRate, QoTptOnePole<float>& filter) noexcept;
 
 private:
     const float lowHz, highHz;

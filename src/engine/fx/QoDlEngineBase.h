@@ -5,6 +5,7 @@
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoTanh.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoDelayControls.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/records/DelayRecords.h"
@@ -124,7 +125,7 @@ private:
     float timeLeft = 0.0f, timeRight = 0.0f;
     QoDelayTimeGlide timeGlide;
     QoSizedDelayLine line;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
     Ramp feedbackRamp, crossFeedbackRamp;
     qoDelayControls::LoopCutoff highPassCutoff { qoDelayControls::highPassLowHz, qoDelayControls::highPassHighHz };
     qoDelayControls::LoopCutoff lowPassCutoff { qoDelayControls::lowPassLowHz, qoDelayControls::lowPassHighHz };

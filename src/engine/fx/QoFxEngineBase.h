@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoDryWetMixer.h"
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/Scurve.h"
 #include "model/MyParam.h"
 #include "model/shared/SharedTable.h"
@@ -90,7 +91,7 @@ public:
         void stop() noexcept;
 
         const int maxDelay;
-        juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> line;
+        QoLinearDelayLine line;
         bool running = false;
         int samplesOwed = 0; // copy samples still in the line
     };

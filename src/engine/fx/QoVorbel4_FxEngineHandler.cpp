@@ -21,7 +21,7 @@ QoVorbel4_FxEngineHandler::QoVorbel4_FxEngineHandler (FilterEngineData& filterDa
       seqData (seqDataToUse),
       scopeQueue (scopeQueueToUse)
 {
-    rackMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    rackMixer.setMixingRule ((int) juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
 QoVorbel4_FxEngineHandler::~QoVorbel4_FxEngineHandler() = default;
@@ -56,10 +56,11 @@ void QoVorbel4_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     // while its blocks point into the freed scratch.
     rack.beginBlock();
 
-    for (auto* scratch : { &dryScratch, &workScratch, &gateScratch })
+    for (auto* scratch : { &dryScratch, &workScratch, &gateScratch, &rackDryScratch })
         scratch->allocate (spec.numChannels, spec.maximumBlockSize);
 
     rackMixer.prepare (spec);
+    rackMixer.setDryBlock (rackDryScratch.block);
     rack.forEachUnit ([this] (QoFxEngineBase& unit) {
         lendBlocks (unit);
         unit.prepare (spec);

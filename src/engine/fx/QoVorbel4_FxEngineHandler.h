@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoDryWetMixer.h"
 #include "engine/QoUnitRack.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "engine/fx/QoFxUnitFactory.h"
@@ -114,14 +115,16 @@ private:
     bool rackPrepared = false;
     std::atomic<int> latency { 0 };
     std::atomic<bool> latencyChanged { false };
-    juce::dsp::DryWetMixer<float> rackMixer { 0 };
+    /** Blends the rack's output with its input by the rack's on switch; its dry samples wait in
+        rackDryScratch, which no unit shares. */
+    QoDryWetMixer<float> rackMixer { 0 };
     QoFxUnitFactory factory;
     QoUnitRack<QoFxEngineBase, numFxTypes> rack;
     juce::dsp::AudioBlock<float> modBlock;
     FilterEngineData& filterData;
     ModDataHandler& modData;
     FxDataHandler& fxData;
-    ScratchBlock dryScratch, workScratch, gateScratch;
+    ScratchBlock dryScratch, workScratch, gateScratch, rackDryScratch;
     GateCtrlSeqData& seqData;
     AudioFifo& scopeQueue;
 

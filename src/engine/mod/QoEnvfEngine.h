@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/EnvFollower.h"
+#include "dsp/QoLinearDelayLine.h"
 #include "engine/mod/QoModEngineBase.h"
 
 struct EnvfData;
@@ -34,7 +35,7 @@ private:
     void updateControls (const EnvfData& settings, int blockLength) noexcept;
     void averagePower (float* samples, int n) noexcept;
 
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> detectorDelay;
+    QoLinearDelayLine detectorDelay;
     float delayLength = 0.0f;
     int maxDelay = 2;
     float powerCoef = 0.0f;

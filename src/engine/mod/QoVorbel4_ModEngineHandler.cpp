@@ -5,6 +5,16 @@
 
 #include <algorithm>
 
+namespace
+{
+/** Whether the mask names the channel; channels beyond the ModIds are never tracked, so they
+    always count. */
+bool holdsChannel (std::uint64_t mask, size_t channel) noexcept
+{
+    return channel >= (size_t) modids::count || ((mask >> channel) & 1u) != 0;
+}
+} // namespace
+
 QoVorbel4_ModEngineHandler::QoVorbel4_ModEngineHandler (ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse,
                                                         QoModEngineFactory factoryToUse)
     : factory (std::move (factoryToUse)),
@@ -38,12 +48,14 @@ void QoVorbel4_ModEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     // The audio thread is not running, so every engine the rack owns is reset, including those
     // it has not taken into its chain yet.
     modData.lastBlockSize = 0;
+    forgetChannelContents();
     rack.forEachUnit ([] (QoModEngineBase& engine) { engine.reset(); });
 }
 
 void QoVorbel4_ModEngineHandler::setModSigBlk (const juce::dsp::AudioBlock<float>& block)
 {
     modBlock = block;
+    forgetChannelContents();
     rack.forEachUnit ([this] (QoModEngineBase& engine) { engine.setModSigBlk (modBlock); });
 }
 
@@ -61,8 +73,7 @@ void QoVorbel4_ModEngineHandler::process (const juce::dsp::ProcessContextReplaci
 
     if (! modData.rackPower)
     {
-        for (size_t ch = 0; ch < modBlock.getNumChannels(); ++ch)
-            qoVec::vclr (modBlock.getChannelPointer (ch), (int) modBlock.getNumSamples());
+        clearChannels();
         return;
     }
 
@@ -71,8 +82,17 @@ void QoVorbel4_ModEngineHandler::process (const juce::dsp::ProcessContextReplaci
     if (previousLength >= 1)
         holdChannels (previousLength);
 
+    ChannelMask written = 0;
     for (auto* engine : rack.chain())
+    {
         engine->process (context);
+        const auto outputs = engine->getOutputChannels().getIntersectionWith ({ 0, modids::count });
+        for (auto ch = outputs.getStart(); ch < outputs.getEnd(); ++ch)
+            written |= ChannelMask (1) << ch;
+    }
+    unevenChannels |= written;
+    nonZeroChannels |= written;
+
     for (auto* engine : rack.chain())
         engine->updateDispSig();
 }
@@ -87,14 +107,33 @@ void QoVorbel4_ModEngineHandler::holdChannels (int previousLength) noexcept
 
     for (size_t ch = 0; ch < modBlock.getNumChannels(); ++ch)
     {
+        if (! holdsChannel (unevenChannels, ch))
+            continue;
         auto* samples = modBlock.getChannelPointer (ch);
         qoVec::vfill (samples[held], samples, length);
     }
+    unevenChannels = 0;
+}
+
+void QoVorbel4_ModEngineHandler::clearChannels() noexcept
+{
+    for (size_t ch = 0; ch < modBlock.getNumChannels(); ++ch)
+        if (holdsChannel (nonZeroChannels, ch))
+            qoVec::vclr (modBlock.getChannelPointer (ch), (int) modBlock.getNumSamples());
+    nonZeroChannels = 0;
+    unevenChannels = 0;
+}
+
+void QoVorbel4_ModEngineHandler::forgetChannelContents() noexcept
+{
+    unevenChannels = everyChannel;
+    nonZeroChannels = everyChannel;
 }
 
 void QoVorbel4_ModEngineHandler::reset()
 {
     modData.lastBlockSize = 0;
+    forgetChannelContents();
     for (auto* engine : rack.chain())
         engine->reset();
 }

@@ -6,6 +6,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <cstdint>
+
 /** The modulation rack: the modulator engines in rack order, which fill the 56-channel
     modulation signal block once per audio block before the FX rack runs.
 
@@ -17,7 +19,13 @@
 
     Per block, process() refreshes the channels' bipolar flags when a switch changed, then, while
     the rack is on, holds every channel at the last sample the previous block wrote and runs the
-    engines in rack order; while the rack is off it zeroes every channel. */
+    engines in rack order; while the rack is off it zeroes every channel.
+
+    Only the engines write the block between the rack's own passes (the FX rack's reset clears
+    it), so a channel no engine wrote since the rack last held or cleared it already holds one
+    value along its whole length: holding or clearing it again would write what is there, and
+    the rack skips it. After prepare, reset or a new block view every channel counts as
+    written. */
 class QoVorbel4_ModEngineHandler : public juce::dsp::ProcessorBase
 {
 public:
@@ -61,8 +69,20 @@ public:
     int getNumRetiredEngines() const noexcept { return rack.getNumRetired(); }
 
 private:
+    using ChannelMask = std::uint64_t;
+    static_assert (modids::count <= 64, "one bit per channel");
+    static constexpr ChannelMask everyChannel = (ChannelMask (1) << modids::count) - 1;
+
     std::unique_ptr<QoModEngineBase> buildEngine (int id);
     void holdChannels (int previousLength) noexcept;
+    void clearChannels() noexcept;
+    void forgetChannelContents() noexcept;
+
+    /** Channels that may differ along their length: written by an engine since the rack last
+        held them. Bit k is channel k. */
+    ChannelMask unevenChannels = everyChannel;
+    /** Channels that may hold anything but zeros. */
+    ChannelMask nonZeroChannels = everyChannel;
 
     juce::dsp::ProcessSpec spec {};
     bool prepared = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace modbasetest
@@ -76,6 +77,49 @@ TEST (ModEngineFactory, OutputChannelsBySlot)
         if (c.count > 0)
         {
             EXPECT_EQ (channels.getStart(), c.first) << "ModId " << c.id;
+        }
+    }
+}
+
+TEST (ModEngineFactory, EveryEngineWritesOnlyItsOwnChannels)
+{
+    // The rack skips holding channels no engine in its chain writes, so an engine must never
+    // write outside its output channels.
+    constexpr int length = 256;
+    const QoModEngineFactory product;
+    for (ModId id = 0; id < modids::count; ++id)
+    {
+        ModDataHandler mod;
+        GateCtrlSeqData seq;
+        auto engine = product.create (id, mod, seq);
+        if (engine == nullptr)
+            continue;
+
+        juce::AudioBuffer<float> modBuffer (modids::count, length), audio (2, length);
+        engine->setModSigBlk (juce::dsp::AudioBlock<float> (modBuffer));
+        engine->prepare ({ 48000.0, (juce::uint32) length, 2 });
+        seq.power = true;
+        const auto outputs = engine->getOutputChannels();
+        for (int b = 0; b < 8; ++b)
+        {
+            for (int ch = 0; ch < modids::count; ++ch)
+                for (int i = 0; i < length; ++i)
+                    modBuffer.setSample (ch, i, 0.001f * (float) (ch + i));
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < length; ++i)
+                    audio.setSample (ch, i, std::sin (0.01f * (float) (b * length + i)));
+
+            seq.trackGates[0].store ({ b % 2 == 0, 17 * b });
+            const auto n = b % 3 == 2 ? 100 : length;
+            auto block = juce::dsp::AudioBlock<float> (audio).getSubBlock (0, (size_t) n);
+            engine->process (juce::dsp::ProcessContextReplacing<float> (block));
+            engine->updateDispSig();
+
+            for (int ch = 0; ch < modids::count; ++ch)
+                if (! outputs.contains (ch))
+                    for (int i = 0; i < length; ++i)
+                        ASSERT_EQ (modBuffer.getSample (ch, i), 0.001f * (float) (ch + i))
+                            << "ModId " << id << " wrote channel " << ch;
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -344,4 +346,64 @@ TEST_F (ModRackFixture, RebuildsWhileAudioRunsNeverTouchTheHeapOnTheAudioThread)
     EXPECT_EQ (audioAllocations.load(), 0u);
     EXPECT_EQ (log.diedOnAudioThread.load(), 0);
     EXPECT_GT (log.built.load(), 5);
+}
+
+TEST_F (ModRackFixture, SkippingUnwrittenChannelsLeavesTheBlockAsHoldingEveryChannel)
+{
+    struct Step
+    {
+        const char* order;
+        bool power;
+        int length;
+        bool resetFirst;
+    };
+
+    // Engines come, go and come back; blocks of full and shorter lengths; the rack goes off and
+    // on; a reset forgets the previous block.
+    const Step steps[] = {
+        { "MOD:11 171 531", true, 512, false }, { "MOD:11 171 531", true, 300, false },
+        { "MOD:171", true, 512, false },        { "MOD:171", true, 64, false },
+        { "MOD:", true, 100, false },           { "MOD:", true, 512, false },
+        { "MOD:91 411", true, 7, false },       { "MOD:91 411", false, 128, false },
+        { "MOD:91 411", false, 128, false },    { "MOD:411", true, 256, false },
+        { "MOD:411", true, 512, true },         { "MOD:11", true, 1, false },
+        { "MOD:", true, 33, false },            { "MOD:", true, 512, false },
+    };
+
+    // The rack's description: while on, every channel is filled over its whole length with its
+    // own sample at min (L - 2, p - 1), then the engines write their channels; while off,
+    // everything is zero.
+    juce::AudioBuffer<float> expected;
+    expected.makeCopyOf (modBuffer);
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (testing::Message() << s.order << ", " << s.length << " samples");
+        modTree.setProperty ("M_Z0_b0", s.order, nullptr);
+        rack.syncToRackOrder();
+        modTree.setProperty ("M_Z0_a0", s.power ? 1 : 0, nullptr);
+        if (s.resetFirst)
+            rack.reset();
+
+        const auto previous = mod.lastBlockSize;
+        const auto ran = run (s.length);
+
+        if (! s.power)
+            expected.clear();
+        else
+        {
+            const auto held = std::min (previous - 1, maxBlock - 2);
+            for (int ch = 0; previous >= 1 && held >= 0 && ch < numChannels; ++ch)
+                juce::FloatVectorOperations::fill (expected.getWritePointer (ch), expected.getSample (ch, held), maxBlock);
+            for (const auto id : ran)
+            {
+                const auto outputs = QoModEngineFactory::outputChannelsOf (id);
+                for (int ch = outputs.getStart(); ch < outputs.getEnd(); ++ch)
+                    expected.copyFrom (ch, 0, modBuffer, ch, 0, s.length);
+            }
+        }
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            ASSERT_EQ (std::memcmp (expected.getReadPointer (ch), modBuffer.getReadPointer (ch), sizeof (float) * (size_t) maxBlock), 0)
+                << "channel " << ch;
+    }
 }

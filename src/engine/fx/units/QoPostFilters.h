@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 /** The first-order high-pass and low-pass that close the lo-fi, clipper, wavefolder and
@@ -7,7 +9,7 @@
     per block over trunc(0.0004 × rate) blocks, mapped exponentially onto 20..1500 Hz (high-pass)
     and 100..min(0.495 × rate, 21000) Hz (low-pass), never below 20 Hz. The low-pass at exactly 1
     is switched off with its state cleared; so is the high-pass at exactly 0 where the unit asks
-    for it (elsewhere it sits at 20 Hz). Filters are juce::dsp::FirstOrderTPTFilter at the host
+    for it (elsewhere it sits at 20 Hz). Filters are first-order TPT filters (QoTptOnePole) at the host
     rate.
 
     prepare is [message thread]; the rest [audio thread], never allocating. */
@@ -48,5 +50,5 @@ private:
     double sampleRate = 44100.0;
     size_t channels = 0;
     bool highPassOff = false, lowPassOff = false;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
 };

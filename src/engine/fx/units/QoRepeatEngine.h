@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoSmoothPhasor.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/ctrlseq/CtrlSeqTypes.h"
 #include "model/fx/records/TimeFxRecords.h"
@@ -106,6 +107,6 @@ private:
     juce::dsp::LookupTableTransform<float> lengthCurve;
     juce::dsp::LookupTableTransform<float> window;
     std::array<Player, 2> players;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
     juce::AudioBuffer<float> gainBuffer;
 };

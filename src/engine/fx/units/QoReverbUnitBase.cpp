@@ -140,7 +140,7 @@ void QoReverbUnitBase::updateControls (const ReverbData& record, int n) noexcept
     mixer.setWetMixProportion (wetProportion);
 }
 
-void QoReverbUnitBase::glideCutoff (Ramp& ramp, juce::dsp::FirstOrderTPTFilter<float>& filter, float x,
+void QoReverbUnitBase::glideCutoff (Ramp& ramp, QoTptOnePole<float>& filter, float x,
                                     float lowHz, float highHz) noexcept
 {
     const auto moved = ! juce::approximatelyEqual (x, ramp.getTargetValue());

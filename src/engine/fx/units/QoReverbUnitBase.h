@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoDucker_Engine.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "dsp/reverb/DattoroDiffuser.h"
 #include "dsp/reverb/DattoroTank.h"
 #include "engine/fx/QoFxEngineBase.h"
@@ -100,11 +101,11 @@ private:
 
     /** Moves a cutoff ramp (normalised 0..1) one step towards x and sets the filter's cutoff on
         an exponential scale from lowHz to highHz, only when something moved. */
-    void glideCutoff (Ramp& ramp, juce::dsp::FirstOrderTPTFilter<float>& filter, float x, float lowHz, float highHz) noexcept;
+    void glideCutoff (Ramp& ramp, QoTptOnePole<float>& filter, float x, float lowHz, float highHz) noexcept;
 
     bool duckingActive = false;
     QoDucker_Engine ducker;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
     DattoroDiffuser diffuser;
     juce::dsp::Gain<float> outputGain;
     UnitMixer mixer;

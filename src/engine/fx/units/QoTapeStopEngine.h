@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoFxEngineBase.h"
 
 #include <array>
@@ -57,8 +59,8 @@ private:
     void setLowPass (int channel, float cutoffHz) noexcept;
     void processChannel (float* samples, int channel, int numSamples) noexcept;
 
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> stopDelay;
-    std::array<juce::dsp::FirstOrderTPTFilter<float>, maxChannels> lowPasses;
+    QoLinearDelayLine stopDelay;
+    std::array<QoTptOnePole<float>, maxChannels> lowPasses;
     UnitMixer mixer { juce::dsp::DryWetMixingRule::balanced };
     bool triggerLatch = false;
     bool engaged = false;

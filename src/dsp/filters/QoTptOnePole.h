@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dsp/QoSampleRoad.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <vector>
+
+/** A first-order TPT filter that computes exactly what juce::dsp::FirstOrderTPTFilter computes
+    (the same coefficient, state update and output per type, sample for sample), with its
+    per-sample work inline: the framework's processSample is an out-of-line call with a switch,
+    which the delays, reverbs and modulation cores paid once per sample and filter.
+
+    The interface is the framework filter's, so it replaces it where it is declared. prepare()
+    sizes the state (allocates); the rest never allocates. */
+template <typename SampleType>
+class QoTptOnePole
+{
+public:
+    using Type = juce::dsp::FirstOrderTPTFilterType;
+
+    QoTptOnePole() { update(); }
+
+    /** [audio thread] */
+    void setType (Type newType) noexcept { filterType = newType; }
+
+    /** The cutoff in Hz, below half the rate. [audio thread] */
+    void setCutoffFrequency (SampleType hz) noexcept
+    {
+        jassert (juce::isPositiveAndBelow (hz, static_cast<SampleType> (sampleRate * 0.5)));
+        cutoffFrequency = hz;
+        update();
+    }
+
+    Type getType() const noexcept { return filterType; }
+    SampleType getCutoffFrequency() const noexcept { return cutoffFrequency; }
+
+    /** Takes the rate, sizes one state per channel and clears it. [message thread] */
+    void prepare (const juce::dsp::ProcessSpec& spec)
+    {
+        jassert (spec.sampleRate > 0 && spec.numChannels > 0);
+        sampleRate = spec.sampleRate;
+        s1.resize (spec.numChannels);
+        update();
+        reset();
+    }
+
+    /** [audio thread] */
+    void reset (SampleType value = SampleType (0)) noexcept { std::fill (s1.begin(), s1.end(), value); }
+
+    /** [audio thread] */
+    SampleType processSample (int channel, SampleType x) noexcept
+    {
+        auto& s = s1[(size_t) channel];
+        const auto v = G * (x - s);
+        const auto y = v + s;
+        s = y + v;
+
+        switch (filterType)
+        {
+            case Type::highpass: return x - y;
+            case Type::allpass:  return 2 * y - x;
+            case Type::lowpass:
+            default:             return y;
+        }
+    }
+
+    /** Filters every channel of the context, then snaps tiny states to zero, as the framework
+        filter does. [audio thread] */
+    template <typename ProcessContext>
+    void process (const ProcessContext& context) noexcept
+    {
+        jassert (context.getInputBlock().getNumChannels() <= s1.size());
+        qoSampleRoad::run (context, [this] (int channel, SampleType x) noexcept { return processSample (channel, x); });
+
+       #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
+        if (! context.isBypassed)
+            snapToZero();
+       #endif
+    }
+
+    /** [audio thread] */
+    void snapToZero() noexcept
+    {
+        for (auto& s : s1)
+            juce::dsp::util::snapToZero (s);
+    }
+
+private:
+    void update() noexcept
+    {
+        const auto g = SampleType (std::tan (juce::MathConstants<double>::pi * cutoffFrequency / sampleRate));
+        G = g / (1 + g);
+    }
+
+    SampleType G = 0;
+    std::vector<SampleType> s1 = std::vector<SampleType> (2);
+    double sampleRate = 44100.0;
+    Type filterType = Type::lowpass;
+    SampleType cutoffFrequency = 1000;
+};
