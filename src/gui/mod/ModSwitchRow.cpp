@@ -48,7 +48,7 @@ void ModSwitchRow::prepareParams (juce::ValueTree unitTree, QoParamAttacher& att
 void ModSwitchRow::valueChanged (juce::Value& v)
 {
     for (int i = 0; i < buttons.size(); ++i)
-        if (&buttons[i]->getToggleStateValue() == &v && onToggle)
+        if (buttons[i]->getToggleStateValue().refersToSameSourceAs (v) && onToggle)
             onToggle (i);
 }
 

@@ -44,7 +44,7 @@ Mod_LfoPanel::~Mod_LfoPanel()
 
 float Mod_LfoPanel::getWidthFactor() const
 {
-    return showButton.getToggleState() ? wideWidth : narrowWidth;
+    return showButton.getToggleState() ? wideWidth : widthFactor;
 }
 
 LfoWaveDispPanel::Settings Mod_LfoPanel::getDrawnSettings() const

@@ -19,6 +19,7 @@ class Mod_LfoPanel : public Mod_UnitPanelBase,
 public:
     static constexpr float narrowWidth = 0.75377f, wideWidth = 1.135f;
 
+
     Mod_LfoPanel (int modId, ModDataHandler&);
     ~Mod_LfoPanel() override;
 
