@@ -153,6 +153,7 @@ const std::vector<GalleryFamily> families = {
     { "stepseqwindow", fillStepSeqWindow, 520, 330, 3 },
     { "filterdisplays", fillFilterDisplays, 220, 120, 4 },
     { "modrack", fillModRack, 580, 330, 2 },
+    { "modunits", fillModUnits, 1100, 300, 1 },
 };
 } // namespace
 

@@ -42,3 +42,4 @@ void fillSelectors (GallerySheet&);
 void fillStepSeqWindow (GallerySheet&);
 void fillFilterDisplays (GallerySheet&);
 void fillModRack (GallerySheet&);
+void fillModUnits (GallerySheet&);

@@ -46,6 +46,7 @@ public:
 
     /** The 128 values (0..1) of the last drawn cycle. */
     const std::array<float, LfoSharedTable::numPoints>& getDrawnValues() const noexcept { return drawn; }
+    const juce::DrawablePath& getWave() const noexcept { return waveDrawable; }
     const juce::DrawablePath& getMarker() const noexcept { return marker; }
     const juce::DrawablePath& getCentreLine() const noexcept { return centreDrawable; }
 

@@ -42,6 +42,7 @@ ModKnobBlock::ModKnobBlock (std::vector<Row> r, const Look& look)
         knob->isNumberBox = true;
         knob->numSlots = look.numSlots;
         knob->slotSizeFactor = look.numSlots == 1 ? 0.25f : 1.0f;
+        slider.setLookAndFeel (numboxLaf);
         slider.setMouseCursor (look.cursor);
         slider.getProperties().set ("fontface", "Medium");
         slider.getProperties().set ("fontsize", look.valueFontSize);
@@ -54,7 +55,10 @@ ModKnobBlock::ModKnobBlock (std::vector<Row> r, const Look& look)
 ModKnobBlock::~ModKnobBlock()
 {
     for (auto* knob : knobs)
+    {
         knob->valueSlider.getValueObject().removeListener (this);
+        knob->valueSlider.setLookAndFeel (nullptr);
+    }
     for (auto* label : captions)
         label->setLookAndFeel (nullptr);
 }

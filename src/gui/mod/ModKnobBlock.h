@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/base/QoParamAttacher.h"
+#include "gui/laf/QoCLAF_Numboxes.h"
 #include "gui/laf/QoCLAF_TextLabels.h"
 #include "gui/widgets/QoModulatableKnob.h"
 
@@ -69,6 +70,7 @@ private:
     const std::vector<Row> rows;
     juce::SharedResourcePointer<QoCLAF_Label> captionLaf;
     juce::SharedResourcePointer<QoCLAF_LabelNoBg> captionNoBgLaf;
+    juce::SharedResourcePointer<QoCLAF_Numbox> numboxLaf;
     juce::OwnedArray<juce::Label> captions;
     juce::OwnedArray<QoModulatableKnob> knobs;
 

@@ -248,7 +248,8 @@ TEST (ModLiveUnitPanels, LfoDisplayDrawsTheCycleItsControlsShape)
         disp.stopTimer (LfoWaveDispPanel::redrawTimer);
         const auto before = (double) lfo.unitTree[juce::Identifier (lfo.prmHead + suffix)];
         lfo.unitTree.setProperty (lfo.prmHead + suffix, before > 0.5 ? 0.0 : 1.0, nullptr);
-        rack.waitMs (5);
+        for (int ms = 0; ms < 8 && ! disp.isTimerRunning (LfoWaveDispPanel::redrawTimer); ++ms)
+            rack.waitMs (1);
         EXPECT_EQ (disp.isTimerRunning (LfoWaveDispPanel::redrawTimer), juce::String (suffix) != "n0") << suffix;
     }
 
