@@ -10,12 +10,12 @@
 namespace
 {
 // Places at the design size 1160 x 760 (editor coordinates). The rack stands at (8, 369, 1145,
-// 175); its content starts at (37, 370); units are 166 wide (a minimised one 21), insert slots
-// 9, with 4 between neighbours.
-const juce::Rectangle<int> lfo1Area (54, 374, 166, 158);
-const juce::Rectangle<int> xy2Area (237, 374, 21, 158);
-const juce::Rectangle<int> thirdUnitArea (275, 374, 166, 158);
-const juce::Point<int> thirdSlotCentre (266, 453);
+// 175); its content starts at (37, 370); a unit is its width factor times 166 wide (an LFO
+// 125, a minimised unit 21), insert slots 9, with 4 between neighbours.
+const juce::Rectangle<int> lfo1Area (54, 374, 125, 158);
+const juce::Rectangle<int> xy2Area (196, 374, 21, 158);
+const juce::Rectangle<int> thirdUnitArea (234, 374, 125, 158);
+const juce::Point<int> thirdSlotCentre (225, 453);
 const juce::Point<int> undoButtonCentre (320, 18);
 
 void settle (int milliseconds)
