@@ -991,16 +991,16 @@ std::vector<double> highBandLevels (const juce::AudioBuffer<float>& input, const
 }
 
 /** An SVF low-pass at 300 Hz whose cutoff assignment A takes the modulation source of modId
-    (its channel + 1) at full depth, with that unit (parameter head `head`) alone in the
+    (its channel + 1) at the depth, with that unit (parameter head `head`) alone in the
     modulation rack. */
 Edit cutoffModulatedBy (int modId, const char* head, std::vector<std::pair<const char*, double>> unitProperties,
-                        int source = -1)
+                        double depth = 1.0)
 {
     return [=] (juce::XmlElement& root)
     {
         root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (300.0, rate));
-        setTreeProperty (root, "filtermain", "A1_a1", source < 0 ? modId + 1 : source);
-        setTreeProperty (root, "filtermain", "A1_a2", 1.0);
+        setTreeProperty (root, "filtermain", "A1_a1", modId + 1);
+        setTreeProperty (root, "filtermain", "A1_a2", depth);
         setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ modId }));
         for (const auto& [letter, value] : unitProperties)
             setUnitProperty (root, head, letter, value, "modmain");
@@ -1030,12 +1030,12 @@ TEST (HostedOfflineRender, TwodLfoXOnTheSvfCutoffOpensItOncePerCycle)
 
 TEST (HostedOfflineRender, RandomOnTheSvfCutoffHoldsItsLevelBetweenSteps)
 {
-    // Random 1 (channel 8) at the free rate 0.6 (about 2 steps a second), no smoothing: the
-    // band holds a level for a step and jumps between steps (two neighbouring steps may both
-    // open it fully, so not every step shows a jump).
+    // Random 1 (channel 8) at the free rate 0.6 (about 2 steps a second), no smoothing, at depth
+    // 0.4 (so that its values spread the band's level rather than open it fully): the band holds
+    // a level for a step and jumps between steps. The engine seeds itself anew in each instance.
     const auto stepHz = 0.01 + 19.99 * (std::pow (300.0, 0.6) - 1.0) / 299.0;
     HostedPlugin host;
-    host.loadEdited (cutoffModulatedBy (8, "M_B0_", { { "k0", 0.6 } }));
+    host.loadEdited (cutoffModulatedBy (8, "M_B0_", { { "k0", 0.6 } }, 0.4));
     const auto input = monoNoise (6.0, 0.25f);
     const auto levels = highBandLevels (input, host.render (input));
 
@@ -1044,11 +1044,11 @@ TEST (HostedOfflineRender, RandomOnTheSvfCutoffHoldsItsLevelBetweenSteps)
     {
         const auto change = std::abs (levels[i] - levels[i - 1]);
         held += change < 1.5 ? 1 : 0;
-        jumps += change > 4.0 && std::abs (levels[i - 1] - levels[i >= 2 ? i - 2 : 0]) < 1.5 ? 1 : 0;
+        jumps += change > 2.0 && std::abs (levels[i - 1] - levels[i >= 2 ? i - 2 : 0]) < 1.5 ? 1 : 0;
     }
     const auto steps = stepHz * 5.5;
     EXPECT_GT (held, (int) (0.7 * (double) levels.size())) << "held between steps";
-    EXPECT_GE (jumps, 2) << "new levels";
+    EXPECT_GE (jumps, (int) (0.4 * steps)) << "a new level on most steps";
     EXPECT_LE (jumps, (int) (steps + 2.0)) << "never more than one a step";
 }
 
