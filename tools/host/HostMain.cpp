@@ -1,5 +1,6 @@
 #include "BareXServer.h"
 #include "EditorModRackScenario.h"
+#include "EditorModUnitsScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -19,13 +20,15 @@ void printUsage()
         "  qo_host fuzzstate <bundle> [--iterations N] [--seed S]\n"
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
-        "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n";
+        "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
+        "  qo_host modunits <bundle>  (needs a display; drives the real pointer)\n";
 }
 } // namespace
 
 int main (int argc, char* argv[])
 {
-    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "modrack"))
+    if (argc > 1 && (juce::String (argv[1]) == "snapshot" || juce::String (argv[1]) == "modrack"
+                     || juce::String (argv[1]) == "modunits"))
         prepareBareXServer();
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -47,6 +50,7 @@ int main (int argc, char* argv[])
     if (command == "snapshot")  return HostCommands::snapshot (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
+    if (command == "modunits")  return EditorModUnitsScenario::run (args);
 
     printUsage();
     return 2;

@@ -43,6 +43,23 @@ bool click (juce::Point<int> position)
     return true;
 }
 
+bool drag (juce::Point<int> from, juce::Point<int> to, int steps)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeMotionEvent (x.display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent (x.display, 1, True, CurrentTime);
+    for (int i = 1; i <= steps; ++i)
+    {
+        const auto p = from + (to - from) * i / juce::jmax (steps, 1);
+        XTestFakeMotionEvent (x.display, -1, p.x, p.y, 20);
+    }
+    XTestFakeButtonEvent (x.display, 1, False, 50);
+    XSync (x.display, False);
+    return true;
+}
+
 juce::Image grab (juce::Rectangle<int> area)
 {
     Connection x;

@@ -9,6 +9,8 @@ namespace XScreen
 {
 bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
+/** Presses the left button at from, moves to to in steps, and releases it there. */
+bool drag (juce::Point<int> from, juce::Point<int> to, int steps);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen
