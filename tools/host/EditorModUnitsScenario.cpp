@@ -192,6 +192,15 @@ int run (const juce::StringArray& args)
         ok &= check ("display moves", changed > 20, juce::String (names[i]) + ": " + juce::String (changed) + " pixels changed");
     }
 
+    const auto outIndex = args.indexOf ("--out");
+    if (outIndex > 0 && outIndex + 1 < args.size())
+    {
+        const juce::File out (juce::File::getCurrentWorkingDirectory().getChildFile (args[outIndex + 1]));
+        out.deleteFile();
+        juce::FileOutputStream stream (out);
+        juce::PNGImageFormat().writeImageToStream (XScreen::grab (editor->getScreenBounds()), stream);
+    }
+
     const auto pad = findPad (*editor);
     if (! check ("pad found", pad.getWidth() > 40 && pad.getHeight() > 40, pad.toString()))
         return 1;

@@ -21,7 +21,7 @@ void printUsage()
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
-        "  qo_host modunits <bundle>  (needs a display; drives the real pointer)\n";
+        "  qo_host modunits <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n";
 }
 } // namespace
 
