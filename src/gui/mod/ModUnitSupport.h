@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "gui/rack/QoRackUnitPanelBase.h"
 
 #include <initializer_list>
 #include <utility>
@@ -37,6 +37,20 @@ inline void append (std::vector<juce::String>& list, std::initializer_list<const
 inline void append (std::vector<juce::String>& list, const std::vector<juce::String>& suffixes)
 {
     list.insert (list.end(), suffixes.begin(), suffixes.end());
+}
+
+/** The first step of a unit's layout: lays out the frame; while the unit is minimised its display
+    is disabled and nothing else is placed (false), otherwise the display follows the power. */
+inline bool layOutFrame (QoRackUnitPanelBase& unit, juce::Component& display)
+{
+    unit.resizedGlobalItems();
+    if (unit.minimizeButton.getToggleState())
+    {
+        display.setEnabled (false);
+        return false;
+    }
+    display.setEnabled (unit.powerButton.getToggleState());
+    return true;
 }
 
 /** The content area the unit frame leaves, less the margin of 3 % of its height (1 to 12 px):

@@ -57,13 +57,8 @@ void Mod_EnvfPanel::onoffButtonStateChange()
 
 void Mod_EnvfPanel::resized()
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-    {
-        display.setEnabled (false);
+    if (! ModUnitSupport::layOutFrame (*this, display))
         return;
-    }
-    display.setEnabled (powerButton.getToggleState());
 
     const auto c = ModUnitSupport::contentOf (contentBounds);
     const int sh = juce::jmin (c.avail, (int) (0.2f * (float) c.avail));

@@ -101,13 +101,8 @@ void Mod_LfoPanel::valueChanged (juce::Value&)
 
 void Mod_LfoPanel::resized()
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-    {
-        display.setEnabled (false);
+    if (! ModUnitSupport::layOutFrame (*this, display))
         return;
-    }
-    display.setEnabled (powerButton.getToggleState());
 
     const auto c = ModUnitSupport::contentOf (contentBounds);
     const int contentH = c.avail;

@@ -52,13 +52,8 @@ void Mod_RndPanel::onoffButtonStateChange()
 
 void Mod_RndPanel::resized()
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-    {
-        display.setEnabled (false);
+    if (! ModUnitSupport::layOutFrame (*this, display))
         return;
-    }
-    display.setEnabled (powerButton.getToggleState());
 
     const auto c = ModUnitSupport::contentOf (contentBounds);
     const int dh = juce::jmin (c.avail, (int) (0.34f * (float) c.avail));

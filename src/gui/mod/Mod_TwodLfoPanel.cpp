@@ -111,13 +111,8 @@ void Mod_TwodLfoPanel::openShapeSelPanel()
 
 void Mod_TwodLfoPanel::resized()
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-    {
-        display.setEnabled (false);
+    if (! ModUnitSupport::layOutFrame (*this, display))
         return;
-    }
-    display.setEnabled (powerButton.getToggleState());
 
     const auto c = ModUnitSupport::contentOf (contentBounds);
     const int right = c.left + c.innerW;

@@ -52,13 +52,8 @@ void Mod_XyPanel::onoffButtonStateChange()
 
 void Mod_XyPanel::resized()
 {
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-    {
-        xyDispPanel.setEnabled (false);
+    if (! ModUnitSupport::layOutFrame (*this, xyDispPanel))
         return;
-    }
-    xyDispPanel.setEnabled (powerButton.getToggleState());
 
     const auto c = ModUnitSupport::contentOf (contentBounds);
     const int padH = juce::jmin (c.avail, (int) (0.955f * (float) c.innerW));
