@@ -1,6 +1,6 @@
 #include "EditorModRackScenario.h"
 
-#include "EditorCommands.h"
+#include "HostedEditorWindow.h"
 #include "HostedState.h"
 #include "PluginLoader.h"
 #include "XScreen.h"
@@ -125,9 +125,7 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds LFO 1 and XY pad 2 minimised.
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-    const auto edited = hostedstate::edit (state, [] (juce::XmlElement& document)
+    const auto loaded = HostedEditorWindow::loadEditedState (*plugin, [] (juce::XmlElement& document)
     {
         auto* mod = hostedstate::findTag (document, "modmain");
         if (mod == nullptr)
@@ -135,26 +133,13 @@ int run (const juce::StringArray& args)
         mod->setAttribute ("M_Z0_b0", "MOD:10 181");
         return true;
     });
-    if (edited.isEmpty())
-    {
-        std::cerr << "error: the state holds no modulation tree\n";
+    if (! loaded)
         return 1;
-    }
-    plugin->setStateInformation (edited.getData(), (int) edited.getSize());
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    HostedEditorWindow window (*plugin);
+    auto* editor = window.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
 
     auto ok = check ("size", editor->getWidth() == 1160 && editor->getHeight() == 760,
                      juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
@@ -189,8 +174,6 @@ int run (const juce::StringArray& args)
         ok = false;
     }
 
-    window.clearContentComponent();
-    editor.reset();
     return ok ? 0 : 1;
 }
 } // namespace EditorModRackScenario

@@ -1,6 +1,6 @@
 #include "EditorModUnitsScenario.h"
 
-#include "EditorCommands.h"
+#include "HostedEditorWindow.h"
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
@@ -134,9 +134,7 @@ int run (const juce::StringArray& args)
 
     // A saved rack of LFO 1, random 1, envelope follower 1, XY pad 1 and 2D LFO 1; the SVF
     // low-pass low, its cutoff assignment A on the pad's X output at full depth.
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-    const auto edited = hostedstate::edit (state, [] (juce::XmlElement& document)
+    const auto loaded = HostedEditorWindow::loadEditedState (*plugin, [] (juce::XmlElement& document)
     {
         auto* mod = hostedstate::findTag (document, "modmain");
         auto* filter = hostedstate::findTag (document, "filtermain");
@@ -148,28 +146,15 @@ int run (const juce::StringArray& args)
         filter->setAttribute ("A1_a2", 1.0);
         return true;
     });
-    if (edited.isEmpty())
-    {
-        std::cerr << "error: the state holds no modulation or filter tree\n";
+    if (! loaded)
         return 1;
-    }
-    plugin->setStateInformation (edited.getData(), (int) edited.getSize());
     OfflineRenderer renderer (*plugin, rate, blockSize);
     renderer.prepare (400);
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    HostedEditorWindow window (*plugin);
+    auto* editor = window.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
     settle (1000);
 
     // The displays follow the engines while audio runs (the message loop turning meanwhile).
@@ -220,8 +205,6 @@ int run (const juce::StringArray& args)
     ok &= check ("8 kHz band follows X", open > shut + 15.0,
                  "X 0: " + juce::String (shut, 1) + " dB, X 1: " + juce::String (open, 1) + " dB");
 
-    window.clearContentComponent();
-    editor.reset();
     return ok ? 0 : 1;
 }
 } // namespace EditorModUnitsScenario
