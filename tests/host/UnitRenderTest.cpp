@@ -512,6 +512,32 @@ TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
     }
 }
 
+/** A band (two passes of a band-pass of Q 2 at hz) of the output against the input's, in dB,
+    in 25 ms windows from 0.5 s on. */
+std::vector<double> bandLevels (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output, double hz)
+{
+    const auto in = band (input, 0, hz), out = band (output, 0, hz);
+    const auto window = (int) (0.025 * rate);
+    std::vector<double> levels;
+    for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
+        levels.push_back (toDb (rms (out, 0, start, window) / rms (in, 0, start, window)));
+    return levels;
+}
+
+/** One sweep per cycle: the levels (25 ms apart) cross their middle upwards a period apart. */
+void expectOneSweepPerPeriod (const std::vector<double>& levels, double periodSeconds)
+{
+    const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
+    const auto middle = 0.5 * (*low + *high);
+    std::vector<double> crossings;
+    for (size_t i = 1; i < levels.size(); ++i)
+        if (levels[i - 1] < middle && levels[i] >= middle)
+            crossings.push_back ((double) i * 0.025);
+    ASSERT_GE (crossings.size(), 4u);
+    for (size_t i = 1; i < crossings.size(); ++i)
+        EXPECT_NEAR (crossings[i] - crossings[i - 1], periodSeconds, 0.06);
+}
+
 TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
 {
     // SVF low-pass at 300 Hz; LFO 1 alone in the modulation rack, a free sine at the rate
@@ -536,12 +562,7 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
 
         const auto input = monoNoise (6.0, 0.25f);
         const auto output = host.render (input);
-        const auto highIn = band (input, 0, 4000.0), highOut = band (output, 0, 4000.0);
-
-        const auto window = (int) (0.025 * rate);
-        std::vector<double> levels;
-        for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
-            levels.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)));
+        const auto levels = bandLevels (input, output, 4000.0);
         const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
 
         if (depth == 0.0)
@@ -554,15 +575,7 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
         EXPECT_GT (*high, -3.0) << "open at the top of the sweep";
         EXPECT_LT (*low, -25.0) << "closed at its bottom";
 
-        // One sweep per LFO cycle: upward crossings of the middle level, a period apart.
-        const auto middle = 0.5 * (*low + *high);
-        std::vector<double> crossings;
-        for (size_t i = 1; i < levels.size(); ++i)
-            if (levels[i - 1] < middle && levels[i] >= middle)
-                crossings.push_back ((double) i * 0.025);
-        ASSERT_GE (crossings.size(), 4u);
-        for (size_t i = 1; i < crossings.size(); ++i)
-            EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / lfoHz, 0.06);
+        expectOneSweepPerPeriod (levels, 1.0 / lfoHz);
     }
 }
 
@@ -979,17 +992,6 @@ TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
     // around 960 Hz: the strongest lies within one step.
     EXPECT_NEAR (filtertest::strongestTone (pitched.getReadPointer (0), start, length / 2, 912.0, 1008.0, 0.5, rate), 960.0, 12.9);
 }
-/** The 8 kHz band of the output against the input's, in dB, in 25 ms windows from 0.5 s on. */
-std::vector<double> highBandLevels (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output)
-{
-    const auto highIn = band (input, 0, 8000.0), highOut = band (output, 0, 8000.0);
-    const auto window = (int) (0.025 * rate);
-    std::vector<double> levels;
-    for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
-        levels.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)));
-    return levels;
-}
-
 /** An SVF low-pass at 300 Hz whose cutoff assignment A takes the modulation source of modId
     (its channel + 1) at the depth, with that unit (parameter head `head`) alone in the
     modulation rack. */
@@ -1014,18 +1016,10 @@ TEST (HostedOfflineRender, TwodLfoXOnTheSvfCutoffOpensItOncePerCycle)
     HostedPlugin host;
     host.loadEdited (cutoffModulatedBy (32, "M_G0_", { { "s0", 4.0 }, { "k0", 0.484 } }));
     const auto input = monoNoise (6.0, 0.25f);
-    const auto levels = highBandLevels (input, host.render (input));
+    const auto levels = bandLevels (input, host.render (input), 8000.0);
     const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
     EXPECT_GT (*high - *low, 20.0) << "the band opens and shuts";
-
-    const auto middle = 0.5 * (*low + *high);
-    std::vector<double> crossings;
-    for (size_t i = 1; i < levels.size(); ++i)
-        if (levels[i - 1] < middle && levels[i] >= middle)
-            crossings.push_back ((double) i * 0.025);
-    ASSERT_GE (crossings.size(), 4u);
-    for (size_t i = 1; i < crossings.size(); ++i)
-        EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / lfoHz, 0.06);
+    expectOneSweepPerPeriod (levels, 1.0 / lfoHz);
 }
 
 TEST (HostedOfflineRender, RandomOnTheSvfCutoffHoldsItsLevelBetweenSteps)
@@ -1037,7 +1031,7 @@ TEST (HostedOfflineRender, RandomOnTheSvfCutoffHoldsItsLevelBetweenSteps)
     HostedPlugin host;
     host.loadEdited (cutoffModulatedBy (8, "M_B0_", { { "k0", 0.6 } }, 0.4));
     const auto input = monoNoise (6.0, 0.25f);
-    const auto levels = highBandLevels (input, host.render (input));
+    const auto levels = bandLevels (input, host.render (input), 8000.0);
 
     int held = 0, jumps = 0;
     for (size_t i = 1; i < levels.size(); ++i)
@@ -1088,7 +1082,7 @@ TEST (HostedOfflineRender, XyPadXOnTheSvfCutoffMovesItWithThePoint)
         HostedPlugin host;
         host.loadEdited (cutoffModulatedBy (16, "M_D0_", { { "c0", (double) side } }));
         const auto input = monoNoise (2.0, 0.25f);
-        const auto levels = highBandLevels (input, host.render (input));
+        const auto levels = bandLevels (input, host.render (input), 8000.0);
         level[side] = levels.back();
     }
     EXPECT_LT (level[0], -25.0);
