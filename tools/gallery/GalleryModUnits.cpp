@@ -58,6 +58,9 @@ void fillModUnits (GallerySheet& sheet)
     auto& content = panel.getModRack().getContent();
     auto& data = processor.modDataHandler;
 
+    // The rack recalls its units once, half a second after the editor opens: after that, the
+    // units built here stay.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
     processor.modmain.setProperty (Mod_CenterContent::rackOrderId, "MOD:10 90 130 170 330 20 100", nullptr);
     content.recallModuleState();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
