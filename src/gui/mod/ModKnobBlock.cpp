@@ -38,7 +38,10 @@ ModKnobBlock::ModKnobBlock (std::vector<Row> r, const Look& look)
         slider.setColour (juce::Slider::thumbColourId, look.accent.brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
         slider.setColour (juce::Slider::textBoxBackgroundColourId, c[T::valueBoxBg]);
         for (auto& slot : knob->slots)
+        {
+            slot.thumbColour = c[T::modSlotOutline];
             slot.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
+        }
         knob->isNumberBox = true;
         knob->numSlots = look.numSlots;
         knob->slotSizeFactor = look.numSlots == 1 ? 0.25f : 1.0f;
