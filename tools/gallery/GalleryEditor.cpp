@@ -2,10 +2,8 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
-#include "GalleryEditorSupport.h"
+#include "GalleryEditorSession.h"
 
-#include "gui/editor/PluginEditor.h"
-#include "processor/PluginProcessor.h"
 
 namespace
 {
@@ -18,13 +16,10 @@ juce::Image snapshot (juce::Component& component)
 void fillEditorWindow (GallerySheet& sheet)
 {
     sheet = GallerySheet ("editor", 600, 420, 3);
-    const ScopedScratchHome home;
-
-    QOVorbel4AudioProcessor processor;
-    processor.windowScaleFactor = 1.0f;
-    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
-        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
-    auto& panel = *editor->getMainPanel();
+    GalleryEditorSession session;
+    auto& processor = session.processor;
+    auto& editor = session.editor;
+    auto& panel = session.panel();
     processor.setPresetName ("Glass Keys");
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
@@ -65,5 +60,4 @@ void fillEditorWindow (GallerySheet& sheet)
         g.drawImageAt (image, area.getX() + (area.getWidth() - image.getWidth()) / 2, area.getY());
     });
 
-    processor.editorBeingDeleted (editor.get());
 }

@@ -5,15 +5,13 @@
 // the snapshot where they stand.
 
 #include "GalleryFamilies.h"
-#include "GalleryEditorSupport.h"
+#include "GalleryEditorSession.h"
 
-#include "gui/editor/PluginEditor.h"
 #include "gui/mod/Mod_EnvfPanel.h"
 #include "gui/mod/Mod_LfoPanel.h"
 #include "gui/mod/Mod_RndPanel.h"
 #include "gui/mod/Mod_TwodLfoPanel.h"
 #include "gui/mod/Mod_XyPanel.h"
-#include "processor/PluginProcessor.h"
 
 #include <cmath>
 
@@ -49,12 +47,10 @@ Panel& unitOf (Mod_CenterContent& content, int modId)
 
 void fillModUnits (GallerySheet& sheet)
 {
-    const ScopedScratchHome home;
-    QOVorbel4AudioProcessor processor;
-    processor.windowScaleFactor = 1.0f;
-    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
-        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
-    auto& panel = *editor->getMainPanel();
+    GalleryEditorSession session;
+    auto& processor = session.processor;
+    auto& editor = session.editor;
+    auto& panel = session.panel();
     auto& content = panel.getModRack().getContent();
     auto& data = processor.modDataHandler;
 
@@ -119,5 +115,4 @@ void fillModUnits (GallerySheet& sheet)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     sheet.addDrawing ("RND1 and 2DLFO1 off, ENV1 minimised", picture (live()));
 
-    processor.editorBeingDeleted (editor.get());
 }

@@ -1,7 +1,7 @@
 #include "HostCommands.h"
 
 #include "EditorCommands.h"
-
+#include "HostedEditorWindow.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 
@@ -305,20 +305,10 @@ int HostCommands::snapshot (const juce::StringArray& args)
     if (plugin == nullptr)
         return 1;
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    HostedEditorWindow window (*plugin);
+    auto* editor = window.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
-    EditorCommands::waitUntilDrawn (*editor);
 
     std::cout << "editor size: " << editor->getWidth() << " x " << editor->getHeight() << "\n";
 
@@ -330,16 +320,12 @@ int HostCommands::snapshot (const juce::StringArray& args)
     if (! grab.start (command) || ! grab.waitForProcessToFinish (20000) || grab.getExitCode() != 0 || ! o.out.existsAsFile())
     {
         std::cerr << "error: screen grab failed (" << command.joinIntoString (" ") << "): " << grab.readAllProcessOutput() << "\n";
-        window.clearContentComponent();
         return 1;
     }
 
     std::cout << "saved " << o.out.getFullPathName() << "\n";
     const auto checked = EditorCommands::checkLayout (*editor) && EditorCommands::checkTooltipLine (*editor)
                          && (! o.zoom || EditorCommands::zoomThroughMainMenu (*editor));
-
-    window.clearContentComponent();
-    editor.reset();
     return checked ? 0 : 1;
 }
 

@@ -15,6 +15,8 @@ public:
 
     /** The editor, or nullptr when the plug-in made none (reported on stderr). */
     juce::AudioProcessorEditor* getEditor() const noexcept { return editor.get(); }
+    /** The native window the editor shows in (for whole-window screen grabs). */
+    juce::ComponentPeer* getPeer() const { return window.getPeer(); }
 
     /** Restores the plug-in's own state with our document edited, as a host loads a project;
         false (reported on stderr) when the state holds no document of ours or edit refuses. */
