@@ -512,6 +512,32 @@ TEST (HostedOfflineRender, ThreeBandEqLiftsItsMidBandOnNoise)
     }
 }
 
+/** A band (two passes of a band-pass of Q 2 at hz) of the output against the input's, in dB,
+    in 25 ms windows from 0.5 s on. */
+std::vector<double> bandLevels (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output, double hz)
+{
+    const auto in = band (input, 0, hz), out = band (output, 0, hz);
+    const auto window = (int) (0.025 * rate);
+    std::vector<double> levels;
+    for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
+        levels.push_back (toDb (rms (out, 0, start, window) / rms (in, 0, start, window)));
+    return levels;
+}
+
+/** One sweep per cycle: the levels (25 ms apart) cross their middle upwards a period apart. */
+void expectOneSweepPerPeriod (const std::vector<double>& levels, double periodSeconds)
+{
+    const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
+    const auto middle = 0.5 * (*low + *high);
+    std::vector<double> crossings;
+    for (size_t i = 1; i < levels.size(); ++i)
+        if (levels[i - 1] < middle && levels[i] >= middle)
+            crossings.push_back ((double) i * 0.025);
+    ASSERT_GE (crossings.size(), 4u);
+    for (size_t i = 1; i < crossings.size(); ++i)
+        EXPECT_NEAR (crossings[i] - crossings[i - 1], periodSeconds, 0.06);
+}
+
 TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
 {
     // SVF low-pass at 300 Hz; LFO 1 alone in the modulation rack, a free sine at the rate
@@ -536,12 +562,7 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
 
         const auto input = monoNoise (6.0, 0.25f);
         const auto output = host.render (input);
-        const auto highIn = band (input, 0, 4000.0), highOut = band (output, 0, 4000.0);
-
-        const auto window = (int) (0.025 * rate);
-        std::vector<double> levels;
-        for (auto start = (int) (0.5 * rate); start + window <= input.getNumSamples(); start += window)
-            levels.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)));
+        const auto levels = bandLevels (input, output, 4000.0);
         const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
 
         if (depth == 0.0)
@@ -554,15 +575,7 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
         EXPECT_GT (*high, -3.0) << "open at the top of the sweep";
         EXPECT_LT (*low, -25.0) << "closed at its bottom";
 
-        // One sweep per LFO cycle: upward crossings of the middle level, a period apart.
-        const auto middle = 0.5 * (*low + *high);
-        std::vector<double> crossings;
-        for (size_t i = 1; i < levels.size(); ++i)
-            if (levels[i - 1] < middle && levels[i] >= middle)
-                crossings.push_back ((double) i * 0.025);
-        ASSERT_GE (crossings.size(), 4u);
-        for (size_t i = 1; i < crossings.size(); ++i)
-            EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / lfoHz, 0.06);
+        expectOneSweepPerPeriod (levels, 1.0 / lfoHz);
     }
 }
 
@@ -978,6 +991,102 @@ TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)
     // The grains restart 12.9 times a second, so the output's lines stand 12.9 Hz apart
     // around 960 Hz: the strongest lies within one step.
     EXPECT_NEAR (filtertest::strongestTone (pitched.getReadPointer (0), start, length / 2, 912.0, 1008.0, 0.5, rate), 960.0, 12.9);
+}
+/** An SVF low-pass at 300 Hz whose cutoff assignment A takes the modulation source of modId
+    (its channel + 1) at the depth, with that unit (parameter head `head`) alone in the
+    modulation rack. */
+Edit cutoffModulatedBy (int modId, const char* head, std::vector<std::pair<const char*, double>> unitProperties,
+                        double depth = 1.0)
+{
+    return [=] (juce::XmlElement& root)
+    {
+        root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (300.0, rate));
+        setTreeProperty (root, "filtermain", "A1_a1", modId + 1);
+        setTreeProperty (root, "filtermain", "A1_a2", depth);
+        setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ modId }));
+        for (const auto& [letter, value] : unitProperties)
+            setUnitProperty (root, head, letter, value, "modmain");
+    };
+}
+
+TEST (HostedOfflineRender, TwodLfoXOnTheSvfCutoffOpensItOncePerCycle)
+{
+    // 2D LFO 1's X output (channel 32), the circle figure at the free rate 0.484 (0.99 Hz).
+    const auto lfoHz = 0.01 + 19.99 * (std::pow (300.0, 0.484) - 1.0) / 299.0;
+    HostedPlugin host;
+    host.loadEdited (cutoffModulatedBy (32, "M_G0_", { { "s0", 4.0 }, { "k0", 0.484 } }));
+    const auto input = monoNoise (6.0, 0.25f);
+    const auto levels = bandLevels (input, host.render (input), 8000.0);
+    const auto [low, high] = std::minmax_element (levels.begin(), levels.end());
+    EXPECT_GT (*high - *low, 20.0) << "the band opens and shuts";
+    expectOneSweepPerPeriod (levels, 1.0 / lfoHz);
+}
+
+TEST (HostedOfflineRender, RandomOnTheSvfCutoffHoldsItsLevelBetweenSteps)
+{
+    // Random 1 (channel 8) at the free rate 0.6 (about 2 steps a second), no smoothing, at depth
+    // 0.4 (so that its values spread the band's level rather than open it fully): the band holds
+    // a level for a step and jumps between steps. The engine seeds itself anew in each instance.
+    const auto stepHz = 0.01 + 19.99 * (std::pow (300.0, 0.6) - 1.0) / 299.0;
+    HostedPlugin host;
+    host.loadEdited (cutoffModulatedBy (8, "M_B0_", { { "k0", 0.6 } }, 0.4));
+    const auto input = monoNoise (6.0, 0.25f);
+    const auto levels = bandLevels (input, host.render (input), 8000.0);
+
+    int held = 0, jumps = 0;
+    for (size_t i = 1; i < levels.size(); ++i)
+    {
+        const auto change = std::abs (levels[i] - levels[i - 1]);
+        held += change < 1.5 ? 1 : 0;
+        jumps += change > 2.0 && std::abs (levels[i - 1] - levels[i >= 2 ? i - 2 : 0]) < 1.5 ? 1 : 0;
+    }
+    const auto steps = stepHz * 5.5;
+    EXPECT_GT (held, (int) (0.7 * (double) levels.size())) << "held between steps";
+    EXPECT_GE (jumps, (int) (0.4 * steps)) << "a new level on most steps";
+    EXPECT_LE (jumps, (int) (steps + 2.0)) << "never more than one a step";
+}
+
+TEST (HostedOfflineRender, EnvelopeFollowerOnTheSvfCutoffOpensItForInputBursts)
+{
+    // Envelope follower 1 (channel 12), input gain +24 dB: noise bursts of 0.5 s at 0.25 after
+    // 1 s at 0.002 open the band during the bursts only.
+    HostedPlugin host;
+    host.loadEdited (cutoffModulatedBy (12, "M_C0_", { { "d0", 1.0 } }));
+    auto input = monoNoise (6.0, 0.25f);
+    const auto period = (int) (1.5 * rate), burst = (int) (0.5 * rate);
+    for (int i = 0; i < input.getNumSamples(); ++i)
+        if (i % period < period - burst)
+            for (int ch = 0; ch < 2; ++ch)
+                input.setSample (ch, i, input.getSample (ch, i) * 0.008f);
+    const auto output = host.render (input);
+    const auto highIn = band (input, 0, 8000.0), highOut = band (output, 0, 8000.0);
+
+    for (int k = 0; k < 4; ++k)
+    {
+        const auto quietStart = k * period + (int) (0.6 * rate), burstStart = k * period + period - burst + (int) (0.15 * rate);
+        const auto window = (int) (0.3 * rate);
+        const auto quiet = toDb (rms (highOut, 0, quietStart, window) / rms (highIn, 0, quietStart, window));
+        const auto loud = toDb (rms (highOut, 0, burstStart, window) / rms (highIn, 0, burstStart, window));
+        EXPECT_LT (quiet, -20.0) << "between bursts " << k;
+        EXPECT_GT (loud, quiet + 15.0) << "burst " << k;
+    }
+}
+
+TEST (HostedOfflineRender, XyPadXOnTheSvfCutoffMovesItWithThePoint)
+{
+    // XY pad 1's X output (channel 16): the point at the left edge shuts the band, at the right
+    // edge opens it.
+    double level[2] {};
+    for (int side = 0; side < 2; ++side)
+    {
+        HostedPlugin host;
+        host.loadEdited (cutoffModulatedBy (16, "M_D0_", { { "c0", (double) side } }));
+        const auto input = monoNoise (2.0, 0.25f);
+        const auto levels = bandLevels (input, host.render (input), 8000.0);
+        level[side] = levels.back();
+    }
+    EXPECT_LT (level[0], -25.0);
+    EXPECT_GT (level[1], level[0] + 20.0);
 }
 } // namespace
 

@@ -2,9 +2,7 @@
 // top bar, the master section unlocked and locked, the tooltip line and the message windows.
 
 #include "GalleryFamilies.h"
-
-#include "gui/editor/PluginEditor.h"
-#include "processor/PluginProcessor.h"
+#include "GalleryEditorSession.h"
 
 namespace
 {
@@ -17,13 +15,10 @@ juce::Image snapshot (juce::Component& component)
 void fillEditorWindow (GallerySheet& sheet)
 {
     sheet = GallerySheet ("editor", 600, 420, 3);
-    const ScopedScratchHome home;
-
-    QOVorbel4AudioProcessor processor;
-    processor.windowScaleFactor = 1.0f;
-    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
-        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
-    auto& panel = *editor->getMainPanel();
+    GalleryEditorSession session;
+    auto& processor = session.processor;
+    auto& editor = session.editor;
+    auto& panel = session.panel();
     processor.setPresetName ("Glass Keys");
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
@@ -64,5 +59,4 @@ void fillEditorWindow (GallerySheet& sheet)
         g.drawImageAt (image, area.getX() + (area.getWidth() - image.getWidth()) / 2, area.getY());
     });
 
-    processor.editorBeingDeleted (editor.get());
 }

@@ -2,10 +2,9 @@
 // switched off, and the shaper's shape editor window with its initial and a random shape.
 
 #include "GalleryFamilies.h"
+#include "GalleryEditorSession.h"
 
-#include "gui/editor/PluginEditor.h"
 #include "gui/mod/Shaper_AdvancedPanel.h"
-#include "processor/PluginProcessor.h"
 
 namespace
 {
@@ -17,12 +16,10 @@ juce::Image rackPicture (Plugin_MainPanel& panel)
 
 void fillModRack (GallerySheet& sheet)
 {
-    const ScopedScratchHome home;
-    QOVorbel4AudioProcessor processor;
-    processor.windowScaleFactor = 1.0f;
-    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
-        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
-    auto& panel = *editor->getMainPanel();
+    GalleryEditorSession session;
+    auto& processor = session.processor;
+    auto& editor = session.editor;
+    auto& panel = session.panel();
     auto& content = panel.getModRack().getContent();
 
     sheet.addDrawing ("empty rack", fittedPicture (rackPicture (panel)));
@@ -52,5 +49,4 @@ void fillModRack (GallerySheet& sheet)
     sheet.addDrawing ("random shape, right-click mode", fittedPicture (panel.createComponentSnapshot (panel.getAdvPanelArea())));
 
     panel.closeEditorWindow (Plugin_MainPanel::shaperWindow);
-    processor.editorBeingDeleted (editor.get());
 }

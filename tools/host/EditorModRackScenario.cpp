@@ -1,7 +1,7 @@
 #include "EditorModRackScenario.h"
 
-#include "EditorCommands.h"
 #include "HostedState.h"
+#include "ShownEditor.h"
 #include "PluginLoader.h"
 #include "XScreen.h"
 
@@ -10,12 +10,12 @@
 namespace
 {
 // Places at the design size 1160 x 760 (editor coordinates). The rack stands at (8, 369, 1145,
-// 175); its content starts at (37, 370); units are 166 wide (a minimised one 21), insert slots
-// 9, with 4 between neighbours.
-const juce::Rectangle<int> lfo1Area (54, 374, 166, 158);
-const juce::Rectangle<int> xy2Area (237, 374, 21, 158);
-const juce::Rectangle<int> thirdUnitArea (275, 374, 166, 158);
-const juce::Point<int> thirdSlotCentre (266, 453);
+// 175); its content starts at (37, 370); a unit is its width factor times 166 wide (an LFO
+// 125, a minimised unit 21), insert slots 9, with 4 between neighbours.
+const juce::Rectangle<int> lfo1Area (54, 374, 125, 158);
+const juce::Rectangle<int> xy2Area (196, 374, 21, 158);
+const juce::Rectangle<int> thirdUnitArea (234, 374, 125, 158);
+const juce::Point<int> thirdSlotCentre (225, 453);
 const juce::Point<int> undoButtonCentre (320, 18);
 
 void settle (int milliseconds)
@@ -125,9 +125,7 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds LFO 1 and XY pad 2 minimised.
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-    const auto edited = hostedstate::edit (state, [] (juce::XmlElement& document)
+    const auto loaded = hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
     {
         auto* mod = hostedstate::findTag (document, "modmain");
         if (mod == nullptr)
@@ -135,26 +133,13 @@ int run (const juce::StringArray& args)
         mod->setAttribute ("M_Z0_b0", "MOD:10 181");
         return true;
     });
-    if (edited.isEmpty())
-    {
-        std::cerr << "error: the state holds no modulation tree\n";
+    if (! loaded)
         return 1;
-    }
-    plugin->setStateInformation (edited.getData(), (int) edited.getSize());
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    const ShownEditor window (*plugin);
+    auto* editor = window.getEditor();
     if (editor == nullptr)
-    {
-        std::cerr << "error: the plug-in made no editor\n";
         return 1;
-    }
-    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
 
     auto ok = check ("size", editor->getWidth() == 1160 && editor->getHeight() == 760,
                      juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
@@ -189,8 +174,6 @@ int run (const juce::StringArray& args)
         ok = false;
     }
 
-    window.clearContentComponent();
-    editor.reset();
     return ok ? 0 : 1;
 }
 } // namespace EditorModRackScenario

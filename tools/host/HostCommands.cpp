@@ -3,7 +3,6 @@
 #include "AudioFiles.h"
 #include "DemoRun.h"
 #include "EditorCommands.h"
-
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
 #include "ShownEditor.h"

@@ -3,6 +3,7 @@
 #include "EditorFilterScenario.h"
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
+#include "EditorModUnitsScenario.h"
 #include "EditorTimeFxScenario.h"
 #include "HostCommands.h"
 
@@ -24,6 +25,7 @@ void printUsage()
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder   (the editor picture needs a display)\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
+        "  qo_host modunits <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
@@ -35,7 +37,8 @@ void printUsage()
 // (the demo shows the editor too, when there is one).
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "demo", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
+    return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "filtereditor", "ctrlseq", "fxrack", "timefx" }
+        .contains (command);
 }
 } // namespace
 
@@ -64,6 +67,7 @@ int main (int argc, char* argv[])
     if (command == "ctrlseq")   return EditorCtrlSeqScenario::run (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
+    if (command == "modunits")  return EditorModUnitsScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);

@@ -1,5 +1,7 @@
 #include "HostedState.h"
 
+#include <iostream>
+
 namespace hostedstate
 {
 namespace
@@ -90,5 +92,19 @@ juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool 
 juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag)
 {
     return findElement (root, [&tag] (const juce::XmlElement& e) { return e.hasTagName (tag); });
+}
+
+bool loadEdited (juce::AudioPluginInstance& plugin, const std::function<bool (juce::XmlElement&)>& editDocument)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    const auto edited = edit (state, editDocument);
+    if (edited.isEmpty())
+    {
+        std::cerr << "error: the state holds no document of ours to edit\n";
+        return false;
+    }
+    plugin.setStateInformation (edited.getData(), (int) edited.getSize());
+    return true;
 }
 } // namespace hostedstate

@@ -15,6 +15,10 @@ namespace hostedstate
     holds no document of ours or edit returns false. */
 juce::MemoryBlock edit (const juce::MemoryBlock& state, const std::function<bool (juce::XmlElement&)>& edit);
 
+/** Restores the plug-in's own state with our document edited, as a host loads a project; false
+    (reported on stderr) when the state holds no document of ours or edit refuses. */
+bool loadEdited (juce::AudioPluginInstance&, const std::function<bool (juce::XmlElement&)>& edit);
+
 /** A copy of our document inside the state, or null when it holds none. */
 std::unique_ptr<juce::XmlElement> document (const juce::MemoryBlock& state);
 

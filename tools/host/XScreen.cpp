@@ -59,18 +59,17 @@ bool button (juce::Point<int> position, int buttonNumber, bool down)
     return true;
 }
 
-bool drag (juce::Point<int> from, juce::Point<int> to)
+bool drag (juce::Point<int> from, juce::Point<int> to, int steps)
 {
     Connection x;
     if (x.display == nullptr)
         return false;
     XTestFakeMotionEvent (x.display, -1, from.x, from.y, CurrentTime);
     XTestFakeButtonEvent (x.display, 1, True, CurrentTime);
-    constexpr int steps = 8;
     for (int i = 1; i <= steps; ++i)
     {
-        const auto p = from + (to - from) * i / steps;
-        XTestFakeMotionEvent (x.display, -1, p.x, p.y, 30);
+        const auto p = from + (to - from) * i / juce::jmax (steps, 1);
+        XTestFakeMotionEvent (x.display, -1, p.x, p.y, 20);
     }
     XTestFakeButtonEvent (x.display, 1, False, 50);
     XSync (x.display, False);

@@ -13,8 +13,8 @@ bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
 /** Moves to position and presses (down) or lets go of (up) a mouse button: 1 left, 3 right. */
 bool button (juce::Point<int> position, int buttonNumber, bool down);
-/** Presses the left button at from, moves to to in small steps and releases it there. */
-bool drag (juce::Point<int> from, juce::Point<int> to);
+/** Presses the left button at from, moves to to in steps small moves, and releases it there. */
+bool drag (juce::Point<int> from, juce::Point<int> to, int steps = 8);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen

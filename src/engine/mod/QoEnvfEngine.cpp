@@ -55,7 +55,7 @@ void QoEnvfEngine::reset()
 
 void QoEnvfEngine::updateDispSig()
 {
-    modData.envf[(size_t) index].dispLevel = juce::jlimit (0.0f, 1.0f, follower.envelope);
+    modData.envf[(size_t) index].dispLevel.store (juce::jlimit (0.0f, 1.0f, follower.envelope), std::memory_order_relaxed);
 }
 
 void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)

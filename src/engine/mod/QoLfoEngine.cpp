@@ -48,8 +48,8 @@ void QoLfoEngine::reset()
 void QoLfoEngine::updateDispSig()
 {
     auto& display = modData.lfo[(size_t) index];
-    display.dispPos = clock.phasor.phase;
-    display.dispValue = dispValue;
+    display.dispPos.store (clock.phasor.phase, std::memory_order_relaxed);
+    display.dispValue.store (dispValue, std::memory_order_relaxed);
 }
 
 void QoLfoEngine::syncToHost (float ppqPosition, bool force)

@@ -46,7 +46,9 @@ void QoRndEngine::reset()
 
 void QoRndEngine::updateDispSig()
 {
-    modData.rnd[(size_t) index].disp = { dispPhase, dispValue };
+    auto& display = modData.rnd[(size_t) index];
+    display.dispPhase.store (dispPhase, std::memory_order_relaxed);
+    display.dispValue.store (dispValue, std::memory_order_relaxed);
 }
 
 void QoRndEngine::syncToHost (float ppqPosition, bool force)

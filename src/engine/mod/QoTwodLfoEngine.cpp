@@ -42,8 +42,8 @@ void QoTwodLfoEngine::reset()
 void QoTwodLfoEngine::updateDispSig()
 {
     auto& data = record();
-    data.dispX = displayX;
-    data.dispY = displayY;
+    data.dispX.store (displayX, std::memory_order_relaxed);
+    data.dispY.store (displayY, std::memory_order_relaxed);
 }
 
 void QoTwodLfoEngine::syncToHost (float ppqPosition, bool force)

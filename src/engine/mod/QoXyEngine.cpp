@@ -36,8 +36,8 @@ void QoXyEngine::reset()
 void QoXyEngine::updateDispSig()
 {
     auto& display = modData.xy[(size_t) index];
-    display.dispX = 0.5f * xRamp.getCurrentValue() + 0.5f;
-    display.dispY = 0.5f * yRamp.getCurrentValue() + 0.5f;
+    display.dispX.store (0.5f * xRamp.getCurrentValue() + 0.5f, std::memory_order_relaxed);
+    display.dispY.store (0.5f * yRamp.getCurrentValue() + 0.5f, std::memory_order_relaxed);
 }
 
 void QoXyEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)

@@ -1,6 +1,11 @@
 #include "gui/mod/ModUnitFactory.h"
 
+#include "gui/mod/Mod_EnvfPanel.h"
+#include "gui/mod/Mod_LfoPanel.h"
 #include "gui/mod/Mod_PlaceholderPanel.h"
+#include "gui/mod/Mod_RndPanel.h"
+#include "gui/mod/Mod_TwodLfoPanel.h"
+#include "gui/mod/Mod_XyPanel.h"
 
 namespace ModUnitFactory
 {
@@ -35,13 +40,13 @@ struct UnitType
 };
 
 const UnitType unitTypes[] {
-    { 0, 7, "LFO", T::lfoColour, 1.0f, ".mlfo", true, placeholder },
-    { 8, 11, "RND", T::rndColour, 0.8f, ".mrnd", true, placeholder },
-    { 12, 15, "ENVF", T::envfColour, 0.75f, ".menvf", true, placeholder },
-    { 16, 19, "XY", T::xyColour, 0.7f, ".mxy", true, placeholder },
+    { 0, 7, "LFO", T::lfoColour, 1.0f, ".mlfo", true, own<Mod_LfoPanel> },
+    { 8, 11, "RND", T::rndColour, 0.8f, ".mrnd", true, own<Mod_RndPanel> },
+    { 12, 15, "ENVF", T::envfColour, 0.75f, ".menvf", true, own<Mod_EnvfPanel> },
+    { 16, 19, "XY", T::xyColour, 0.7f, ".mxy", true, own<Mod_XyPanel> },
     { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, placeholder },
     { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, placeholder },
-    { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, placeholder },
+    { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, own<Mod_TwodLfoPanel> },
     { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, placeholder },
     { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },
     { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, placeholder },

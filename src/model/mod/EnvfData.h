@@ -3,6 +3,8 @@
 #include "model/MyParam.h"
 #include "model/mod/ModFieldDecoding.h"
 
+#include <atomic>
+
 /** Settings of one envelope-follower unit (type letter C). */
 struct EnvfData
 {
@@ -13,7 +15,7 @@ struct EnvfData
     MyParam<float> rise {};
     MyParam<float> fall { 0.3f };
     MyParam<float> delay {};
-    float dispLevel = 0.0f;               ///< follower level for the display, 0..1
+    std::atomic<float> dispLevel { 0.0f }; ///< follower level 0..1, written by the engine for the display
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);

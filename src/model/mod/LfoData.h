@@ -3,6 +3,8 @@
 #include "model/MyParam.h"
 #include "model/mod/ModFieldDecoding.h"
 
+#include <atomic>
+
 /** Settings of one LFO unit (type letter A), decoded from its unit tree; read by the LFO engine
     once per block. The display fields are written by the engine for the LFO panel. */
 struct LfoData
@@ -22,8 +24,9 @@ struct LfoData
     MyParam<float> offset { 0.5f };
     MyParam<float> smooth {};
     MyParam<float> level { 1.0f };
-    float dispPos = 0.0f;              ///< no position is drawn while negative
-    float dispValue = 0.0f;
+    /** Written by the engine after every block, read by the display without a lock. */
+    std::atomic<float> dispPos { 0.0f };   ///< the running phase 0..1; no position is drawn while negative
+    std::atomic<float> dispValue { 0.0f }; ///< the block's last output
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);

@@ -3,7 +3,7 @@
 #include "model/MyParam.h"
 #include "model/mod/ModFieldDecoding.h"
 
-#include <array>
+#include <atomic>
 
 /** Settings of one random-modulator unit (type letter B). */
 struct RndData
@@ -18,7 +18,9 @@ struct RndData
     MyParam<float> freeRate { 0.3f };
     MyParam<float> smooth {};
     MyParam<float> output { 1.0f };
-    std::array<float, 2> disp {};         ///< written together by the engine for the display
+    /** Written by the engine after every block, read by the display without a lock. */
+    std::atomic<float> dispPhase { 0.0f };  ///< the rate phase 0..1
+    std::atomic<float> dispValue { 0.0f };  ///< the block's last output, + 0.5 while bipolar
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);

@@ -3,6 +3,8 @@
 #include "model/MyParam.h"
 #include "model/mod/ModFieldDecoding.h"
 
+#include <atomic>
+
 /** Settings of one 2D-LFO unit (type letter G): a figure traced in X and Y. The panel also
     writes letters c to f, which no field takes. */
 struct TwodLfoData
@@ -16,8 +18,9 @@ struct TwodLfoData
     MyParam<float> freeRate { 0.3f };
     MyParam<float> shapeAmount {};        ///< the "Shape" control
     MyParam<float> size { 1.0f };
-    float dispX = 0.0f;
-    float dispY = 0.0f;
+    /** The outputs -1..1, written by the engine after every block for the figure display. */
+    std::atomic<float> dispX { 0.0f };
+    std::atomic<float> dispY { 0.0f };
 
     /** Stores one property value by field letter; unknown letters change nothing. [message thread] */
     qo::modfield::Effect decode (juce::juce_wchar letter, const juce::String& name, float value);

@@ -107,7 +107,7 @@ TEST (EnvfEngine, FollowsTheRmsOfItsInputTimesItsGain)
         EXPECT_NEAR (out.back(), c.level, 0.01f * c.level + 1.0e-3f);
         if (c.power)
         {
-            EXPECT_NEAR (rig.settings().dispLevel, std::min (c.level, 1.0f), 0.01f);
+            EXPECT_NEAR (rig.settings().dispLevel.load(), std::min (c.level, 1.0f), 0.01f);
         }
     }
 }
@@ -120,7 +120,7 @@ TEST (EnvfEngine, ExtWithoutSideChainAudioDecaysToSilence)
         SCOPED_TRACE (sidechainLength);
         EnvfRig rig;
         rig.play (sine1k (1.0f, 1.0f, 0.0f), 24000);
-        ASSERT_GT (rig.settings().dispLevel, 0.5f);
+        ASSERT_GT (rig.settings().dispLevel.load(), 0.5f);
 
         rig.seq.sidechainBlock = juce::dsp::AudioBlock<float> (rig.sidechain).getSubBlock (0, (size_t) sidechainLength);
         rig.settings().extInput = true;

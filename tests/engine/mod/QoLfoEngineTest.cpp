@@ -50,13 +50,13 @@ struct LfoRig : ModEngineRig
     {
         run (4 * blockSize, blockSize); // level ramp and 5 ms rate ramp
         double cycles = 0.0;
-        auto last = settings().dispPos;
+        auto last = settings().dispPos.load();
         for (int b = 0; b < (int) (seconds * sampleRate) / blockSize; ++b)
         {
             runBlock (blockSize);
-            auto step = (double) settings().dispPos - last;
+            auto step = (double) settings().dispPos.load() - last;
             cycles += step < 0.0 ? step + 1.0 : step;
-            last = settings().dispPos;
+            last = settings().dispPos.load();
         }
         return cycles * sampleRate / (double) ((int) (seconds * sampleRate) / blockSize * blockSize);
     }
@@ -111,12 +111,12 @@ TEST (LfoEngine, SyncedPhaseFollowsOnlyAnUnmodulatedRateWhileTheHostPlays)
             assign (rig.settings().freeRate, 41, 0.5f);
         }
         rig.firstSampleAt (0.0);
-        const auto before = rig.settings().dispPos;
+        const auto before = rig.settings().dispPos.load();
         rig.seq.isPlaying = playing;
         rig.seq.ppqPosition = 10.4;
         rig.runBlock (blockSize);
         const auto expected = std::fmod (before + blockSize * 2.0f / 48000.0f, 1.0f);
-        return std::abs (rig.settings().dispPos - expected) < 1.0e-4f;
+        return std::abs (rig.settings().dispPos.load() - expected) < 1.0e-4f;
     };
 
     EXPECT_FALSE (continuesThroughAJump (true, false)) << "playing and unmodulated: it follows the host";
@@ -137,13 +137,13 @@ TEST (LfoEngine, FreeLfoAlignsOnceAsIfItHadRunSincePositionZero)
     // first 240 samples (5 ms) ramping the rate up from 0, which costs 119.5 samples' worth.
     const auto rateHz = 0.01f + 19.99f * (std::pow (300.0f, 64.0f / 127.0f) - 1.0f) / 299.0f;
     const auto startPhase = std::fmod (2.025f * rateHz, 1.0f);
-    EXPECT_NEAR (rig.settings().dispPos, startPhase + (blockSize - 119.5f) * rateHz / 48000.0f, 2.0e-5f);
+    EXPECT_NEAR (rig.settings().dispPos.load(), startPhase + (blockSize - 119.5f) * rateHz / 48000.0f, 2.0e-5f);
 
     // Later positions no longer move it.
-    const auto before = rig.settings().dispPos;
+    const auto before = rig.settings().dispPos.load();
     rig.seq.ppqPosition = 31.3;
     rig.runBlock (blockSize);
-    EXPECT_NEAR (rig.settings().dispPos, before + blockSize * rateHz / 48000.0f, 2.0e-4f);
+    EXPECT_NEAR (rig.settings().dispPos.load(), before + blockSize * rateHz / 48000.0f, 2.0e-4f);
 }
 
 TEST (LfoEngine, RateFromTheFreeCurveOrTheDivisionAndItsModulation)
@@ -270,14 +270,14 @@ TEST (LfoEngine, PowerOffZeroesTheChannelAndKeepsTheDisplay)
     LfoRig rig;
     rig.settings().freeRate.value = 0.7f;
     rig.run (4 * blockSize, blockSize);
-    const auto shown = rig.settings().dispValue;
+    const auto shown = rig.settings().dispValue.load();
     ASSERT_GT (shown, 0.0f);
 
     rig.settings().power = false;
     rig.runBlock (blockSize);
     for (int i = 0; i < blockSize; ++i)
         ASSERT_EQ (rig.sample (0, i), 0.0f);
-    EXPECT_EQ (rig.settings().dispValue, shown);
+    EXPECT_EQ (rig.settings().dispValue.load(), shown);
     for (int ch = 1; ch < modids::count; ++ch)
         EXPECT_EQ (rig.sample (ch, 0), 0.0f) << "only its own channel is written";
 }

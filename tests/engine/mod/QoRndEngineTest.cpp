@@ -27,7 +27,7 @@ struct RndRig : ModEngineRig
     RndData& settings() { return mod.rnd[1]; }
 
     /** The running phase after each block, as the panel sees it. */
-    float phase() { return settings().disp[0]; }
+    float phase() { return settings().dispPhase.load(); }
 
     /** Runs total samples in blocks of blockSize; keeps the channel and, for every block in
         which the clock wrapped, the sample at which the new value must start: the samples since

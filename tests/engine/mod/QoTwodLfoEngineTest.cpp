@@ -82,8 +82,8 @@ TEST (QoTwodLfoEngine, SizeScalesTheFigureAndTheDisplayShowsItUnhalved)
         for (size_t i = 0; i < 24000; ++i)
             ASSERT_NEAR (std::hypot (rig.output (0)[i], rig.output (1)[i]), radius, 1.0e-5) << "size " << size;
 
-        EXPECT_FLOAT_EQ (rig.record().dispX, 2.0f * rig.output (0).back());
-        EXPECT_FLOAT_EQ (rig.record().dispY, 2.0f * rig.output (1).back());
+        EXPECT_FLOAT_EQ (rig.record().dispX.load(), 2.0f * rig.output (0).back());
+        EXPECT_FLOAT_EQ (rig.record().dispY.load(), 2.0f * rig.output (1).back());
     }
 }
 

@@ -39,8 +39,8 @@ TEST (XyEngine, WritesItsPairOfChannelsCentredOnThePad)
         rig.runBlock (512);
         EXPECT_NEAR (rig.sample (18, 511), c.xOut, 1.0e-6f);
         EXPECT_NEAR (rig.sample (19, 511), c.yOut, 1.0e-6f);
-        EXPECT_NEAR (pad.dispX, c.xOut + 0.5f, 1.0e-6f) << "the panel shows 0..1";
-        EXPECT_NEAR (pad.dispY, c.yOut + 0.5f, 1.0e-6f);
+        EXPECT_NEAR (pad.dispX.load(), c.xOut + 0.5f, 1.0e-6f) << "the panel shows 0..1";
+        EXPECT_NEAR (pad.dispY.load(), c.yOut + 0.5f, 1.0e-6f);
         for (const auto ch : { 16, 17, 20 })
             EXPECT_EQ (rig.sample (ch, 0), 0.3f) << "channel " << ch << " belongs to another unit";
 

@@ -59,7 +59,7 @@ TEST (ModUnitFactory, InsertsAtThePositionAndBindsToModmain)
     rack.content.deleteModule (0, false);
     rack.modTree.appendChild (juce::ValueTree ("M_A0_").setProperty ("M_A0_a0", 0, nullptr), nullptr);
     rack.content.createModUnitPanel (0, -1, true);
-    EXPECT_EQ (rack.content.findUnit (0)->unitTree["M_A0_a0"].toString(), "1") << "reset with initialise";
+    EXPECT_EQ ((int) rack.content.findUnit (0)->unitTree["M_A0_a0"], 1) << "reset with initialise";
 }
 
 TEST (ModUnitPanelBase, AcceptsDropsOfOtherUnitsOfTheSameRackOnly)

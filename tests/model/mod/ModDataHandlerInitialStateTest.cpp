@@ -56,8 +56,8 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.offset, 0.5f, "lfo m");
         expectParam (r.smooth, 0.0f, "lfo n");
         expectParam (r.level, 1.0f, "lfo o");
-        EXPECT_EQ (r.dispPos, 0.0f);
-        EXPECT_EQ (r.dispValue, 0.0f);
+        EXPECT_EQ (r.dispPos.load(), 0.0f);
+        EXPECT_EQ (r.dispValue.load(), 0.0f);
     }
 
     expectFront (m.rnd);
@@ -69,7 +69,8 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.freeRate, 0.3f, "rnd k");
         expectParam (r.smooth, 0.0f, "rnd l");
         expectParam (r.output, 1.0f, "rnd m");
-        EXPECT_EQ (r.disp, (std::array<float, 2> {}));
+        EXPECT_EQ (r.dispPhase.load(), 0.0f);
+        EXPECT_EQ (r.dispValue.load(), 0.0f);
     }
 
     expectFront (m.envf);
@@ -80,7 +81,7 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.rise, 0.0f, "envf e");
         expectParam (r.fall, 0.3f, "envf f");
         expectParam (r.delay, 0.0f, "envf g");
-        EXPECT_EQ (r.dispLevel, 0.0f);
+        EXPECT_EQ (r.dispLevel.load(), 0.0f);
     }
 
     expectFront (m.xy);
@@ -88,8 +89,8 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
     {
         expectParam (r.x, 0.5f, "xy c");
         expectParam (r.y, 0.5f, "xy d");
-        EXPECT_EQ (r.dispX, 0.5f);
-        EXPECT_EQ (r.dispY, 0.5f);
+        EXPECT_EQ (r.dispX.load(), 0.5f);
+        EXPECT_EQ (r.dispY.load(), 0.5f);
     }
 
     expectFront (m.stepSeq);
@@ -122,7 +123,7 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.freeRate, 0.5f, "shaper k");
         expectParam (r.smooth, 0.0f, "shaper f");
         expectParam (r.output, 1.0f, "shaper g");
-        EXPECT_EQ (r.dispValue, 0.0f);
+        EXPECT_EQ (r.dispValue.load(), 0.0f);
     }
 
     expectFront (m.twodLfo);
@@ -135,8 +136,8 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.freeRate, 0.3f, "2d lfo k");
         expectParam (r.shapeAmount, 0.0f, "2d lfo l");
         expectParam (r.size, 1.0f, "2d lfo m");
-        EXPECT_EQ (r.dispX, 0.0f);
-        EXPECT_EQ (r.dispY, 0.0f);
+        EXPECT_EQ (r.dispX.load(), 0.0f);
+        EXPECT_EQ (r.dispY.load(), 0.0f);
     }
 
     for (const auto& r : m.macros)
