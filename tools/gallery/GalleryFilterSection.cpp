@@ -1,6 +1,7 @@
 // Gallery page of the filter section: the section at its editor size on each built type page,
 // with the filter on and off, the live displays fed by their engines' display objects, the
-// stand-in of a type still to come, and a knob carrying a modulation assignment.
+// crossover with a band soloed and one bypassed, the stand-in of a type still to come, and a
+// knob carrying a modulation assignment.
 
 #include "GalleryFamilies.h"
 
@@ -77,13 +78,20 @@ void fillFilterSection (GallerySheet& sheet)
         sheet.addDrawing (caption, fittedPicture (section->createComponentSnapshot (section->getLocalBounds())));
     };
 
-    const char* names[] = { "SVF", "3BP", "Dual", "Xover (stand-in)" };
-    for (int type = 0; type < 4; ++type)
+    // The crossover's MID band soloed and its HIGH band bypassed, the points moved apart.
+    processor.filtermain.setProperty ("A4_s1", 1, nullptr);
+    processor.filtermain.setProperty ("A4_t2", 1, nullptr);
+    processor.filtermain.setProperty ("A4_p0", 0.25, nullptr);
+    processor.filtermain.setProperty ("A4_q0", 0.8, nullptr);
+
+    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant (stand-in)" };
+    for (int type = 0; type < 5; ++type)
     {
         section->getTypeButton().getButton (type).setToggleState (true, juce::sendNotification);
         section->getPowerButton().setToggleState (true, juce::sendNotification);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
         shot (juce::String (names[type]) + ", filter on");
-        if (type == 3)
+        if (type == 4)
             break;
         section->getPowerButton().setToggleState (false, juce::sendNotification);
         shot (juce::String (names[type]) + ", filter off");

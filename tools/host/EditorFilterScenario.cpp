@@ -1,6 +1,7 @@
 #include "EditorFilterScenario.h"
 
 #include "EditorCommands.h"
+#include "OfflineRenderer.h"
 #include "PluginLoader.h"
 #include "XScreen.h"
 
@@ -14,6 +15,9 @@ const juce::Point<int> dualTypeButton (225, 61);
 const juce::Rectangle<int> dualDisplay (34, 92, 632, 172);
 const juce::Point<int> handleOneAtDefault (655, 253);
 const juce::Colour filterOneBlue (0xff48bbef);
+// The "Xover" type button and the LOW band's "M" switch on the crossover page.
+const juce::Point<int> xoverTypeButton (262, 55);
+const juce::Point<int> lowMuteSwitch (113, 320);
 
 void settle (int milliseconds)
 {
@@ -101,6 +105,66 @@ void setValueOf (juce::AudioProcessor& plugin, const char* name, float normalise
         p->setValueNotifyingHost (normalised);
     runBlock (plugin);
 }
+
+float brightnessAt (juce::Point<int> point)
+{
+    const auto image = XScreen::grab ({ point, point + juce::Point<int> (1, 1) });
+    return image.isValid() ? image.getPixelAt (0, 0).getBrightness() : 0.0f;
+}
+
+/** The output level in dB of a sine at hz through the plug-in, over the second half of a
+    quarter second, so the crossover's filters have settled. */
+float sineLevelDb (juce::AudioPluginInstance& plugin, float hz)
+{
+    constexpr double rate = 48000.0;
+    constexpr int length = 12000;
+    juce::AudioBuffer<float> input (juce::jmax (plugin.getTotalNumInputChannels(), 1), length);
+    for (int ch = 0; ch < input.getNumChannels(); ++ch)
+        for (int i = 0; i < length; ++i)
+            input.setSample (ch, i, 0.25f * std::sin (juce::MathConstants<float>::twoPi * hz * (float) i / (float) rate));
+    OfflineRenderer renderer (plugin, rate, 256);
+    const auto output = renderer.render (input);
+    return juce::Decibels::gainToDecibels (output.getRMSLevel (0, length / 2, length / 2), -200.0f)
+           - juce::Decibels::gainToDecibels (input.getRMSLevel (0, length / 2, length / 2));
+}
+
+/** A state stored with the crossover type opens on the crossover page; the LOW band's "M"
+    clicked with the real pointer mutes the low band of what the plug-in renders next. */
+bool muteLowBandOnTheCrossoverPage (juce::AudioPluginInstance& plugin)
+{
+    setValueOf (plugin, "Filter Type", 0.6f);
+    settle (100);
+    const auto lowBefore = sineLevelDb (plugin, 150.0f);
+    const auto highBefore = sineLevelDb (plugin, 8000.0f);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+    if (editor == nullptr)
+        return report ("crossover page", false, "no editor");
+    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
+    EditorCommands::showInWindow (window, *editor);
+    settle (500);
+    const auto origin = editor->getScreenPosition();
+    const auto lit = brightnessAt (origin + xoverTypeButton);
+    auto ok = report ("opens on the crossover page", lit > 0.7f, "\"Xover\" button brightness " + juce::String (lit, 2));
+
+    XScreen::button (origin + lowMuteSwitch, 1, true);
+    settle (60);
+    XScreen::button (origin + lowMuteSwitch, 1, false);
+    settle (300);
+    const auto muteLit = brightnessAt (origin + lowMuteSwitch + juce::Point<int> (-6, 0));
+    XScreen::moveTo (origin + juce::Point<int> (1100, 700));
+    settle (100);
+    window.clearContentComponent();
+    editor.reset();
+
+    const auto low = sineLevelDb (plugin, 150.0f);
+    const auto high = sineLevelDb (plugin, 8000.0f);
+    ok &= report ("LOW's M mutes the low band", low < lowBefore - 15.0f && std::abs (high - highBefore) < 1.0f,
+                  "150 Hz " + juce::String (lowBefore, 1) + " -> " + juce::String (low, 1) + " dB, 8 kHz "
+                      + juce::String (highBefore, 1) + " -> " + juce::String (high, 1) + " dB, switch brightness "
+                      + juce::String (muteLit, 2));
+    return ok;
+}
 } // namespace
 
 namespace EditorFilterScenario
@@ -172,6 +236,8 @@ int run (const juce::StringArray& args)
     settle (100);
     window.clearContentComponent();
     editor.reset();
+
+    ok &= muteLowBandOnTheCrossoverPage (*plugin);
     plugin->releaseResources();
     return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 /** The filter section in the editor of a hosted bundle, driven with the real pointer: a state
     stored with the dual filter type opens on the dual page, and filter 1's handle dragged to the
     display's top-left corner makes the host see "Dual F1 Cutoff" 0 and "Dual F1 Reso" 1, while
-    the same drag with the right button changes nothing. With "--out file" it saves the editor
+    the same drag with the right button changes nothing. Then a state with the crossover type
+    opens on the crossover page, and the LOW band's "M" clicked mutes the low band of the next
+    render (150 Hz falls by more than 15 dB, 8 kHz stays). With "--out file" it saves the editor
     as opened to a PNG. Prints what it found; returns the exit code. Needs an X display.
     [message thread] */
 namespace EditorFilterScenario

@@ -3,11 +3,21 @@
 #include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterStateRecall.h"
 #include "gui/filter/Filter_StandInPage.h"
+#include "gui/filter/Filter_XoverPanel.h"
 
 const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::tabNames { "SVF", "Reso", "Dual", "Xover",
                                                                                       "Formant", "Resonator" };
 const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::stateChildNames { "svf", "bp3", "dual",
                                                                                              "xover", "formant", "reso" };
+
+std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeTypePage (int type, juce::AudioProcessorValueTreeState& apvts,
+                                                                 juce::ValueTree tree, QoParamAttacher& attacher,
+                                                                 FilterEngineData& data)
+{
+    if (type == 3)
+        return std::make_unique<Filter_XoverPanel> (apvts, tree, attacher);
+    return makeStandInPage (type, apvts, tree, attacher, data);
+}
 
 std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
                                                                     juce::ValueTree, QoParamAttacher&, FilterEngineData&)
