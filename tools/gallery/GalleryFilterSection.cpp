@@ -1,7 +1,8 @@
 // Gallery page of the filter section: the section at its editor size on each built type page,
 // with the filter on and off, the live displays fed by their engines' display objects, the
-// crossover with a band soloed and one bypassed, the stand-in of a type still to come, and a
-// knob carrying a modulation assignment.
+// crossover with a band soloed and one bypassed, the resonator bank with a unit off and its
+// sequencer running, the stand-in of a type still to come, and a knob carrying a modulation
+// assignment.
 
 #include "GalleryFamilies.h"
 
@@ -33,6 +34,8 @@ void postEngineValues (Filter_EngineHandler& unit)
     reso.lowHz = 100.0f;
     reso.highHz = 9880.0f;
     unit.getResoDisplay().post (reso);
+
+    unit.getResonatorDisplay().post ({ 2 });
 }
 
 void pollDisplays (Filter_MainPanel& section)
@@ -83,17 +86,23 @@ void fillFilterSection (GallerySheet& sheet)
     processor.filtermain.setProperty ("A4_t2", 1, nullptr);
     processor.filtermain.setProperty ("A4_p0", 0.25, nullptr);
     processor.filtermain.setProperty ("A4_q0", 0.8, nullptr);
+    // The resonator's input filter and note sequencer on, its third unit off.
+    processor.filtermain.setProperty ("A6_v0", 1, nullptr);
+    processor.apvts.getParameter ("A6_a2")->setValueNotifyingHost (0.0f);
+    processor.apvts.getParameter ("A7_a0")->setValueNotifyingHost (1.0f);
 
-    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant (stand-in)" };
-    for (int type = 0; type < 5; ++type)
+    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant (stand-in)", "Resonator" };
+    for (int type = 0; type < 6; ++type)
     {
         section->getTypeButton().getButton (type).setToggleState (true, juce::sendNotification);
         section->getPowerButton().setToggleState (true, juce::sendNotification);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        postEngineValues (*unit);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
         shot (juce::String (names[type]) + ", filter on");
         if (type == 4)
-            break;
+            continue;
         section->getPowerButton().setToggleState (false, juce::sendNotification);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
         shot (juce::String (names[type]) + ", filter off");
     }
 

@@ -18,6 +18,9 @@ const juce::Colour filterOneBlue (0xff48bbef);
 // The "Xover" type button and the LOW band's "M" switch on the crossover page.
 const juce::Point<int> xoverTypeButton (262, 55);
 const juce::Point<int> lowMuteSwitch (113, 320);
+// The "Resonator" type button and unit 1's "Note" box on the resonator page.
+const juce::Point<int> resonatorTypeButton (395, 55);
+const juce::Point<int> rootNoteBox (164, 151);
 
 void settle (int milliseconds)
 {
@@ -128,6 +131,46 @@ float sineLevelDb (juce::AudioPluginInstance& plugin, float hz)
            - juce::Decibels::gainToDecibels (input.getRMSLevel (0, length / 2, length / 2));
 }
 
+/** Shows the editor in window and reports whether it opened on the page whose type button lies at
+    typeButton; gives the editor's screen position when it did. */
+std::optional<juce::Point<int>> showOnPage (juce::DocumentWindow& window, juce::Component& editor, const juce::String& page,
+                                            juce::Point<int> typeButton)
+{
+    EditorCommands::showInWindow (window, editor);
+    settle (500); // the section shows its type's page 200 ms after it is built
+    const auto origin = editor.getScreenPosition();
+    const auto lit = brightnessAt (origin + typeButton);
+    if (! report ("opens on the " + page + " page", lit > 0.7f, "type button brightness " + juce::String (lit, 2)))
+        return {};
+    return origin;
+}
+
+/** A state with the resonator type opens on the resonator page; unit 1's "Note" box dragged up
+    with the real pointer raises the root pitch the host reports. */
+bool raiseRootNoteOnTheResonatorPage (juce::AudioPluginInstance& plugin)
+{
+    setValueOf (plugin, "Filter Type", 1.0f);
+    settle (100);
+    const auto before = valueOf (plugin, "Resonator Ptch1");
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+    if (editor == nullptr)
+        return report ("resonator page", false, "no editor");
+    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
+    const auto origin = showOnPage (window, *editor, "resonator", resonatorTypeButton);
+    if (! origin)
+        return false;
+
+    drag (*origin + rootNoteBox, *origin + rootNoteBox - juce::Point<int> (0, 60), 1);
+    const auto after = valueOf (plugin, "Resonator Ptch1");
+    XScreen::moveTo (*origin + juce::Point<int> (1100, 700));
+    settle (100);
+    window.clearContentComponent();
+    editor.reset();
+    return report ("unit 1's Note dragged up", after > before + 0.05f,
+                   "Resonator Ptch1 " + juce::String (before, 3) + " -> " + juce::String (after, 3));
+}
+
 /** A state stored with the crossover type opens on the crossover page; the LOW band's "M"
     clicked with the real pointer mutes the low band of what the plug-in renders next. */
 bool muteLowBandOnTheCrossoverPage (juce::AudioPluginInstance& plugin)
@@ -141,18 +184,17 @@ bool muteLowBandOnTheCrossoverPage (juce::AudioPluginInstance& plugin)
     if (editor == nullptr)
         return report ("crossover page", false, "no editor");
     juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    EditorCommands::showInWindow (window, *editor);
-    settle (500);
-    const auto origin = editor->getScreenPosition();
-    const auto lit = brightnessAt (origin + xoverTypeButton);
-    auto ok = report ("opens on the crossover page", lit > 0.7f, "\"Xover\" button brightness " + juce::String (lit, 2));
+    const auto origin = showOnPage (window, *editor, "crossover", xoverTypeButton);
+    auto ok = origin.has_value();
+    if (! ok)
+        return false;
 
-    XScreen::button (origin + lowMuteSwitch, 1, true);
+    XScreen::button (*origin + lowMuteSwitch, 1, true);
     settle (60);
-    XScreen::button (origin + lowMuteSwitch, 1, false);
+    XScreen::button (*origin + lowMuteSwitch, 1, false);
     settle (300);
-    const auto muteLit = brightnessAt (origin + lowMuteSwitch + juce::Point<int> (-6, 0));
-    XScreen::moveTo (origin + juce::Point<int> (1100, 700));
+    const auto muteLit = brightnessAt (*origin + lowMuteSwitch + juce::Point<int> (-6, 0));
+    XScreen::moveTo (*origin + juce::Point<int> (1100, 700));
     settle (100);
     window.clearContentComponent();
     editor.reset();
@@ -238,6 +280,7 @@ int run (const juce::StringArray& args)
     editor.reset();
 
     ok &= muteLowBandOnTheCrossoverPage (*plugin);
+    ok &= raiseRootNoteOnTheResonatorPage (*plugin);
     plugin->releaseResources();
     return ok ? 0 : 1;
 }
