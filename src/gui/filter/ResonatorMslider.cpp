@@ -65,70 +65,15 @@ juce::Slider* ResonatorMslider::sliderAt (juce::Point<int> point)
     return nullptr;
 }
 
-void ResonatorMslider::release (const juce::MouseEvent& e)
-{
-    if (activeSlider != nullptr)
-        activeSlider->mouseUp (e);
-    activeSlider = nullptr;
-}
-
-void ResonatorMslider::mouseDown (const juce::MouseEvent& e)
-{
-    release (e);
-    activeSlider = sliderAt (e.getPosition());
-    if (activeSlider != nullptr)
-        activeSlider->mouseDown (e);
-}
-
-void ResonatorMslider::mouseDrag (const juce::MouseEvent& e)
-{
-    // Ctrl and the right button open menus elsewhere; a drag holding them paints nothing.
-    if (e.mods.isCtrlDown() || e.mods.isRightButtonDown())
-        return;
-    auto* s = sliderAt ({ juce::jlimit (dragMinX, juce::jmax (dragMinX, dragMaxX), e.x), dragCentreY });
-    if (s == nullptr)
-        return;
-    if (s != activeSlider)
-    {
-        release (e);
-        activeSlider = s;
-        s->mouseDown (e);
-        return;
-    }
-    s->mouseDrag (e);
-}
-
-void ResonatorMslider::mouseUp (const juce::MouseEvent& e)
-{
-    release (e);
-}
-
-void ResonatorMslider::mouseExit (const juce::MouseEvent& e)
-{
-    release (e);
-    for (auto& s : sliders)
-    {
-        s.mouseUp (e);
-        s.mouseExit (e);
-    }
-}
-
-void ResonatorMslider::mouseDoubleClick (const juce::MouseEvent& e)
-{
-    if (e.mods.isRightButtonDown())
-        return;
-    activeSlider = sliderAt (e.getPosition());
-    if (activeSlider != nullptr)
-        activeSlider->mouseDoubleClick (e);
-}
+void ResonatorMslider::mouseDown (const juce::MouseEvent& e) { router.mouseDown (e); }
+void ResonatorMslider::mouseDrag (const juce::MouseEvent& e) { router.mouseDrag (e); }
+void ResonatorMslider::mouseUp (const juce::MouseEvent& e) { router.mouseUp (e); }
+void ResonatorMslider::mouseExit (const juce::MouseEvent& e) { router.mouseExit (e, sliders.data(), numSteps); }
+void ResonatorMslider::mouseDoubleClick (const juce::MouseEvent& e) { router.mouseDoubleClick (e); }
 
 void ResonatorMslider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (auto* s = sliderAt (e.getPosition()))
-    {
-        activeSlider = s;
-        s->mouseWheelMove (e, wheel);
-    }
+    router.mouseWheelMove (e, wheel);
 }
 
 void ResonatorMslider::resized()
@@ -147,8 +92,7 @@ void ResonatorMslider::resized()
         columnToSlider.push_back (k);
         x += cw;
     }
-    dragCentreY = (int) (0.5f * (float) H + 1.0f);
     const auto n = columnRects.getNumRectangles();
-    dragMinX = n > 0 ? columnRects.getRectangle (0).getX() + 1 : 1;
-    dragMaxX = n > 0 ? columnRects.getRectangle (n - 1).getRight() - 1 : -1;
+    router.setDragRow ((int) (0.5f * (float) H + 1.0f), n > 0 ? columnRects.getRectangle (0).getX() + 1 : 1,
+                       n > 0 ? columnRects.getRectangle (n - 1).getRight() - 1 : -1);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/base/QoVorbel4_ColorTheme.h"
 #include "gui/laf/QoCLAF_StepSliders.h"
+#include "gui/widgets/StepBarRouter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -44,15 +45,13 @@ public:
 private:
     /** The visible step whose column holds the point, or nullptr. */
     juce::Slider* sliderAt (juce::Point<int> point);
-    void release (const juce::MouseEvent&);
 
     juce::SharedResourcePointer<QoCLAF_MSliderTp> sliderLaf;
     juce::SharedResourcePointer<QoVorbel4_ColorTheme> theme;
     juce::RectangleList<int> columnRects;
     std::array<juce::Slider, numSteps> sliders;
-    juce::Slider* activeSlider = nullptr;
-    int dragCentreY = 0, dragMinX = 0, dragMaxX = 0;
     std::vector<int> columnToSlider;
+    StepBarRouter router { [this] (juce::Point<int> p) { return sliderAt (p); } };
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, numSteps> attachments;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ResonatorMslider)
