@@ -1,8 +1,8 @@
 // Gallery page of the filter section: the section at its editor size on each built type page,
 // with the filter on and off, the live displays fed by their engines' display objects, the
 // crossover with a band soloed and one bypassed, the resonator bank with a unit off and its
-// sequencer running, the stand-in of a type still to come, and a knob carrying a modulation
-// assignment.
+// sequencer running, the formant with its rotary motion on and a unit morphing, and a knob
+// carrying a modulation assignment.
 
 #include "GalleryFamilies.h"
 
@@ -36,6 +36,7 @@ void postEngineValues (Filter_EngineHandler& unit)
     unit.getResoDisplay().post (reso);
 
     unit.getResonatorDisplay().post ({ 2 });
+    unit.getFormantDisplay().post ({ 0.7f, 0.3f });
 }
 
 void pollDisplays (Filter_MainPanel& section)
@@ -90,8 +91,12 @@ void fillFilterSection (GallerySheet& sheet)
     processor.filtermain.setProperty ("A6_v0", 1, nullptr);
     processor.apvts.getParameter ("A6_a2")->setValueNotifyingHost (0.0f);
     processor.apvts.getParameter ("A7_a0")->setValueNotifyingHost (1.0f);
+    // The formant's rotary motion on and synced, its second unit morphing.
+    processor.filtermain.setProperty ("A5_v0", 1, nullptr);
+    processor.filtermain.setProperty ("A5_w0", 1, nullptr);
+    processor.filtermain.setProperty ("A5_p1", 1, nullptr);
 
-    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant (stand-in)", "Resonator" };
+    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant", "Resonator" };
     for (int type = 0; type < 6; ++type)
     {
         section->getTypeButton().getButton (type).setToggleState (true, juce::sendNotification);
@@ -99,8 +104,6 @@ void fillFilterSection (GallerySheet& sheet)
         postEngineValues (*unit);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
         shot (juce::String (names[type]) + ", filter on");
-        if (type == 4)
-            continue;
         section->getPowerButton().setToggleState (false, juce::sendNotification);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
         shot (juce::String (names[type]) + ", filter off");

@@ -2,6 +2,7 @@
 
 #include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterStateRecall.h"
+#include "gui/filter/Filter_FormantPanel.h"
 #include "gui/filter/Filter_ResonatorPanel.h"
 #include "gui/filter/Filter_StandInPage.h"
 #include "gui/filter/Filter_XoverPanel.h"
@@ -17,6 +18,8 @@ std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeTypePage (int type, juce:
 {
     if (type == 3)
         return std::make_unique<Filter_XoverPanel> (apvts, tree, attacher);
+    if (type == 4)
+        return std::make_unique<Filter_FormantPanel> (apvts, tree, attacher);
     if (type == 5)
         return std::make_unique<Filter_ResonatorPanel> (apvts, tree, attacher);
     return makeStandInPage (type, apvts, tree, attacher, data);

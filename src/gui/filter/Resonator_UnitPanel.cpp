@@ -2,6 +2,7 @@
 
 #include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterStateRecall.h"
+#include "gui/filter/FilterValueTexts.h"
 
 #include <cmath>
 
@@ -55,11 +56,6 @@ juce::String panText (double v)
     if (v == 0.5)
         return "C";
     return juce::String (v > 0.5 ? "R: " : "L: ") + juce::String (std::floor (std::abs (200.0 * v - 100.0)));
-}
-
-juce::String gainText (double v)
-{
-    return juce::String (v > 0.5 ? "+" : "") + juce::String (std::floor (240.0 * v - 120.0) * (double) 0.1f) + " dB";
 }
 
 const juce::NormalisableRange<double> unitRange (0.0, 1.0);
@@ -145,7 +141,7 @@ void Resonator_UnitPanel::setAttachment (juce::AudioProcessorValueTreeState& apv
     panKnob.snapHigh = 0.53;
     panKnob.textFromValueFunction = panText;
     boxes[gain].prepareParams (tree, attacher, head (unitIndex, gain), 0.5f, unitRange);
-    boxes[gain].valueKnob.textFromValueFunction = gainText;
+    boxes[gain].valueKnob.textFromValueFunction = FilterValueTexts::signedTwelveDecibels;
     for (auto b : { fine, pan, gain })
         boxes[(size_t) b].valueKnob.getProperties().set ("biflag", 1.0);
     for (auto& box : boxes)
