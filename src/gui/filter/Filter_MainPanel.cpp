@@ -4,7 +4,6 @@
 #include "gui/filter/FilterStateRecall.h"
 #include "gui/filter/Filter_FormantPanel.h"
 #include "gui/filter/Filter_ResonatorPanel.h"
-#include "gui/filter/Filter_StandInPage.h"
 #include "gui/filter/Filter_XoverPanel.h"
 
 const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::tabNames { "SVF", "Reso", "Dual", "Xover",
@@ -14,21 +13,13 @@ const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::stat
 
 std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeTypePage (int type, juce::AudioProcessorValueTreeState& apvts,
                                                                  juce::ValueTree tree, QoParamAttacher& attacher,
-                                                                 FilterEngineData& data)
+                                                                 FilterEngineData&)
 {
     if (type == 3)
         return std::make_unique<Filter_XoverPanel> (apvts, tree, attacher);
     if (type == 4)
         return std::make_unique<Filter_FormantPanel> (apvts, tree, attacher);
-    if (type == 5)
-        return std::make_unique<Filter_ResonatorPanel> (apvts, tree, attacher);
-    return makeStandInPage (type, apvts, tree, attacher, data);
-}
-
-std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
-                                                                    juce::ValueTree, QoParamAttacher&, FilterEngineData&)
-{
-    return std::make_unique<Filter_StandInPage> (tabNames[(size_t) type]);
+    return std::make_unique<Filter_ResonatorPanel> (apvts, tree, attacher);
 }
 
 Filter_MainPanel::Filter_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree tree,

@@ -42,13 +42,10 @@ public:
     using PageFactory = std::function<std::unique_ptr<Filter_TypePage> (int type, juce::AudioProcessorValueTreeState&,
                                                                         juce::ValueTree, QoParamAttacher&,
                                                                         FilterEngineData&)>;
-    /** The factory the editor uses: the built editor of the type, or a stand-in showing the
-        type's name for one not built yet. */
+    /** The factory the editor uses: the crossover page for type 3, the formant page for 4 and
+        the resonator bank's page for the remaining one, 5. */
     static std::unique_ptr<Filter_TypePage> makeTypePage (int type, juce::AudioProcessorValueTreeState&,
                                                           juce::ValueTree, QoParamAttacher&, FilterEngineData&);
-    /** A stand-in page showing the type's name. */
-    static std::unique_ptr<Filter_TypePage> makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
-                                                             juce::ValueTree, QoParamAttacher&, FilterEngineData&);
 
     /** Builds and binds the section on tree (the "filtermain" state); 200 ms later it shows the
         current type's page and applies the power state. */
