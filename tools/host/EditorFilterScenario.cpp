@@ -18,6 +18,11 @@ const juce::Colour filterOneBlue (0xff48bbef);
 // The "Xover" type button and the LOW band's "M" switch on the crossover page.
 const juce::Point<int> xoverTypeButton (262, 55);
 const juce::Point<int> lowMuteSwitch (113, 320);
+// The "Formant" type button, and the area of the formant page in which its pad's point is
+// looked for.
+const juce::Point<int> formantTypeButton (332, 55);
+const juce::Rectangle<int> formantCentre (200, 80, 460, 270);
+const juce::Colour padPointYellow (0xffface64);
 // The "Resonator" type button and unit 1's "Note" box on the resonator page.
 const juce::Point<int> resonatorTypeButton (395, 55);
 const juce::Point<int> rootNoteBox (164, 151);
@@ -38,8 +43,8 @@ bool nearColour (juce::Colour a, juce::Colour b)
     return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) + std::abs (a.getBlue() - b.getBlue()) < 60;
 }
 
-/** The centre of the filter-1-blue pixels within area (screen coordinates), if any. */
-std::optional<juce::Point<int>> blueCentre (juce::Rectangle<int> area, int& count)
+/** The centre of the pixels of colour within area (screen coordinates), if any. */
+std::optional<juce::Point<int>> colourCentre (juce::Rectangle<int> area, juce::Colour colour, int& count)
 {
     const auto image = XScreen::grab (area);
     count = 0;
@@ -48,7 +53,7 @@ std::optional<juce::Point<int>> blueCentre (juce::Rectangle<int> area, int& coun
     juce::int64 sx = 0, sy = 0;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (nearColour (image.getPixelAt (x, y), filterOneBlue))
+            if (nearColour (image.getPixelAt (x, y), colour))
             {
                 ++count;
                 sx += x;
@@ -143,6 +148,49 @@ std::optional<juce::Point<int>> showOnPage (juce::DocumentWindow& window, juce::
     if (! report ("opens on the " + page + " page", lit > 0.7f, "type button brightness " + juce::String (lit, 2)))
         return {};
     return origin;
+}
+
+/** A state with the formant type opens on the formant page; its pad's point dragged with the
+    right button or with Ctrl held changes nothing, dragged with the left button alone it moves
+    "Formant X" and "Formant Y" the host reports. */
+bool dragThePadPointOnTheFormantPage (juce::AudioPluginInstance& plugin)
+{
+    setValueOf (plugin, "Filter Type", 0.8f);
+    settle (100);
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+    if (editor == nullptr)
+        return report ("formant page", false, "no editor");
+    juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
+    const auto origin = showOnPage (window, *editor, "formant", formantTypeButton);
+    if (! origin)
+        return false;
+
+    int ink = 0;
+    const auto point = colourCentre (formantCentre + *origin, padPointYellow, ink);
+    auto ok = report ("pad point shown", point.has_value(), "yellow ink " + juce::String (ink));
+    if (point)
+    {
+        const auto x0 = valueOf (plugin, "Formant X"), y0 = valueOf (plugin, "Formant Y");
+        const auto target = *point + juce::Point<int> (-300, -300);
+        drag (*point, target, 3);
+        XScreen::controlKey (true);
+        settle (50);
+        drag (*point, target, 1);
+        XScreen::controlKey (false);
+        settle (50);
+        const auto x1 = valueOf (plugin, "Formant X"), y1 = valueOf (plugin, "Formant Y");
+        ok &= report ("pad point ignores the right button and Ctrl", x1 == x0 && y1 == y0,
+                      "Formant X " + juce::String (x0, 3) + " -> " + juce::String (x1, 3));
+        drag (*point, target, 1);
+        const auto x2 = valueOf (plugin, "Formant X"), y2 = valueOf (plugin, "Formant Y");
+        ok &= report ("pad point to the top-left", x2 < 1.0e-6f && y2 > 0.999f,
+                      "Formant X " + juce::String (x2, 3) + ", Formant Y " + juce::String (y2, 3));
+    }
+    XScreen::moveTo (*origin + juce::Point<int> (1100, 700));
+    settle (100);
+    window.clearContentComponent();
+    editor.reset();
+    return ok;
 }
 
 /** A state with the resonator type opens on the resonator page; unit 1's "Note" box dragged up
@@ -254,7 +302,7 @@ int run (const juce::StringArray& args)
     const auto typeImage = XScreen::grab ({ origin + dualTypeButton, origin + dualTypeButton + juce::Point<int> (1, 1) });
     const auto lit = typeImage.isValid() ? typeImage.getPixelAt (0, 0).getBrightness() : 0.0f;
     int blue = 0;
-    const auto handle = blueCentre ((dualDisplay + origin).getIntersection ((juce::Rectangle<int> (44, 44) + origin).withCentre (origin + handleOneAtDefault)), blue);
+    const auto handle = colourCentre ((dualDisplay + origin).getIntersection ((juce::Rectangle<int> (44, 44) + origin).withCentre (origin + handleOneAtDefault)), filterOneBlue, blue);
     ok &= report ("opens on the dual page", lit > 0.7f && handle.has_value(),
                   "\"Dual\" button brightness " + juce::String (lit, 2) + ", filter 1 handle ink " + juce::String (blue));
     if (! handle)
@@ -280,6 +328,7 @@ int run (const juce::StringArray& args)
     editor.reset();
 
     ok &= muteLowBandOnTheCrossoverPage (*plugin);
+    ok &= dragThePadPointOnTheFormantPage (*plugin);
     ok &= raiseRootNoteOnTheResonatorPage (*plugin);
     plugin->releaseResources();
     return ok ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace
 {
@@ -50,6 +51,16 @@ bool button (juce::Point<int> position, int buttonNumber, bool down)
         return false;
     XTestFakeMotionEvent (x.display, -1, position.x, position.y, CurrentTime);
     XTestFakeButtonEvent (x.display, (unsigned int) buttonNumber, down ? True : False, CurrentTime);
+    XSync (x.display, False);
+    return true;
+}
+
+bool controlKey (bool down)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeKeyEvent (x.display, XKeysymToKeycode (x.display, XK_Control_L), down ? True : False, CurrentTime);
     XSync (x.display, False);
     return true;
 }

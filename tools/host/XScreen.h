@@ -11,6 +11,8 @@ bool moveTo (juce::Point<int> position);
 bool click (juce::Point<int> position);
 /** Moves to position and presses (down) or lets go of (up) a mouse button: 1 left, 3 right. */
 bool button (juce::Point<int> position, int buttonNumber, bool down);
+/** Presses (down) or lets go of (up) the left Ctrl key. */
+bool controlKey (bool down);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen
