@@ -220,3 +220,25 @@ TEST_F (ResonatorPanelTest, PowerChangesHeardWhileTheSectionIsOffAreAppliedWhenI
     EXPECT_TRUE (seq().getLight().isVisible());
     EXPECT_TRUE (page().getUnit (1).getBox (Resonator_UnitPanel::gain).isEnabled());
 }
+
+TEST_F (ResonatorPanelTest, PageRecallSetsTheInputFilterAndKnobsToTheirDefaultsAndClearsSlots)
+{
+    page().getInputPowerButton().setToggleState (true, juce::sendNotificationSync);
+    setParam ("A6_w0", 0.2f);
+    setParam ("A6_y0", 0.1f);
+    tree().setProperty ("A6_x1", 3, nullptr);
+    tree().setProperty ("A6_x2", 0.5, nullptr);
+    deliverPendingMessages();
+
+    page().loadStateFromVt (juce::ValueTree ("reso"));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    EXPECT_EQ ((int) tree()["A6_v0"], 0);
+    EXPECT_EQ (page().getTypeButton().getLitButton(), 0);
+    EXPECT_FLOAT_EQ (param ("A6_w0"), 1.0f);
+    EXPECT_FLOAT_EQ (param ("A6_x0"), 0.5f);
+    EXPECT_FLOAT_EQ (param ("A6_y0"), 0.8f);
+    EXPECT_FLOAT_EQ (param ("A6_z0"), 0.5f);
+    EXPECT_EQ ((int) tree()["A6_x1"], 0);
+    EXPECT_EQ ((double) tree()["A6_x2"], 0.0);
+    EXPECT_FALSE (page().getKnob (Filter_ResonatorPanel::freq).isEnabled()) << "the input filter went off";
+}
