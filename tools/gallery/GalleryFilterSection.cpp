@@ -1,6 +1,8 @@
 // Gallery page of the filter section: the section at its editor size on each built type page,
 // with the filter on and off, the live displays fed by their engines' display objects, the
-// stand-in of a type still to come, and a knob carrying a modulation assignment.
+// crossover with a band soloed and one bypassed, the resonator bank with a unit off and its
+// sequencer running, the formant with its rotary motion on and a unit morphing, and a knob
+// carrying a modulation assignment.
 
 #include "GalleryFamilies.h"
 
@@ -32,6 +34,9 @@ void postEngineValues (Filter_EngineHandler& unit)
     reso.lowHz = 100.0f;
     reso.highHz = 9880.0f;
     unit.getResoDisplay().post (reso);
+
+    unit.getResonatorDisplay().post ({ 2 });
+    unit.getFormantDisplay().post ({ 0.7f, 0.3f });
 }
 
 void pollDisplays (Filter_MainPanel& section)
@@ -77,15 +82,30 @@ void fillFilterSection (GallerySheet& sheet)
         sheet.addDrawing (caption, fittedPicture (section->createComponentSnapshot (section->getLocalBounds())));
     };
 
-    const char* names[] = { "SVF", "3BP", "Dual", "Xover (stand-in)" };
-    for (int type = 0; type < 4; ++type)
+    // The crossover's MID band soloed and its HIGH band bypassed, the points moved apart.
+    processor.filtermain.setProperty ("A4_s1", 1, nullptr);
+    processor.filtermain.setProperty ("A4_t2", 1, nullptr);
+    processor.filtermain.setProperty ("A4_p0", 0.25, nullptr);
+    processor.filtermain.setProperty ("A4_q0", 0.8, nullptr);
+    // The resonator's input filter and note sequencer on, its third unit off.
+    processor.filtermain.setProperty ("A6_v0", 1, nullptr);
+    processor.apvts.getParameter ("A6_a2")->setValueNotifyingHost (0.0f);
+    processor.apvts.getParameter ("A7_a0")->setValueNotifyingHost (1.0f);
+    // The formant's rotary motion on and synced, its second unit morphing.
+    processor.filtermain.setProperty ("A5_v0", 1, nullptr);
+    processor.filtermain.setProperty ("A5_w0", 1, nullptr);
+    processor.filtermain.setProperty ("A5_p1", 1, nullptr);
+
+    const char* names[] = { "SVF", "3BP", "Dual", "Xover", "Formant", "Resonator" };
+    for (int type = 0; type < 6; ++type)
     {
         section->getTypeButton().getButton (type).setToggleState (true, juce::sendNotification);
         section->getPowerButton().setToggleState (true, juce::sendNotification);
+        postEngineValues (*unit);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
         shot (juce::String (names[type]) + ", filter on");
-        if (type == 3)
-            break;
         section->getPowerButton().setToggleState (false, juce::sendNotification);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
         shot (juce::String (names[type]) + ", filter off");
     }
 

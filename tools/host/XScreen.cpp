@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace
 {
@@ -72,6 +73,16 @@ bool drag (juce::Point<int> from, juce::Point<int> to, int steps)
         XTestFakeMotionEvent (x.display, -1, p.x, p.y, 20);
     }
     XTestFakeButtonEvent (x.display, 1, False, 50);
+    XSync (x.display, False);
+    return true;
+}
+
+bool controlKey (bool down)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+    XTestFakeKeyEvent (x.display, XKeysymToKeycode (x.display, XK_Control_L), down ? True : False, CurrentTime);
     XSync (x.display, False);
     return true;
 }

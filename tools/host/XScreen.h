@@ -15,6 +15,8 @@ bool click (juce::Point<int> position);
 bool button (juce::Point<int> position, int buttonNumber, bool down);
 /** Presses the left button at from, moves to to in steps small moves, and releases it there. */
 bool drag (juce::Point<int> from, juce::Point<int> to, int steps = 8);
+/** Presses (down) or lets go of (up) the left Ctrl key. */
+bool controlKey (bool down);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen

@@ -19,6 +19,11 @@ juce::String signedDecibels (double v)
     return juce::String (v > 0.5 ? "+" : "") + juce::String (std::floor (480.0 * v - 240.0) * (double) 0.1f) + " dB";
 }
 
+juce::String signedTwelveDecibels (double v)
+{
+    return juce::String (v > 0.5 ? "+" : "") + juce::String (std::floor (240.0 * v - 120.0) * (double) 0.1f) + " dB";
+}
+
 juce::String frequency (double hz)
 {
     if (hz < 100.0)

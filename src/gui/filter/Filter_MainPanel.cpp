@@ -2,17 +2,24 @@
 
 #include "gui/filter/FilterPanelStyle.h"
 #include "gui/filter/FilterStateRecall.h"
-#include "gui/filter/Filter_StandInPage.h"
+#include "gui/filter/Filter_FormantPanel.h"
+#include "gui/filter/Filter_ResonatorPanel.h"
+#include "gui/filter/Filter_XoverPanel.h"
 
 const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::tabNames { "SVF", "Reso", "Dual", "Xover",
                                                                                       "Formant", "Resonator" };
 const std::array<const char*, Filter_MainPanel::numTypes> Filter_MainPanel::stateChildNames { "svf", "bp3", "dual",
                                                                                              "xover", "formant", "reso" };
 
-std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
-                                                                    juce::ValueTree, QoParamAttacher&, FilterEngineData&)
+std::unique_ptr<Filter_TypePage> Filter_MainPanel::makeTypePage (int type, juce::AudioProcessorValueTreeState& apvts,
+                                                                 juce::ValueTree tree, QoParamAttacher& attacher,
+                                                                 FilterEngineData&)
 {
-    return std::make_unique<Filter_StandInPage> (tabNames[(size_t) type]);
+    if (type == 3)
+        return std::make_unique<Filter_XoverPanel> (apvts, tree, attacher);
+    if (type == 4)
+        return std::make_unique<Filter_FormantPanel> (apvts, tree, attacher);
+    return std::make_unique<Filter_ResonatorPanel> (apvts, tree, attacher);
 }
 
 Filter_MainPanel::Filter_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree tree,

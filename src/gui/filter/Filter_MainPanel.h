@@ -42,14 +42,15 @@ public:
     using PageFactory = std::function<std::unique_ptr<Filter_TypePage> (int type, juce::AudioProcessorValueTreeState&,
                                                                         juce::ValueTree, QoParamAttacher&,
                                                                         FilterEngineData&)>;
-    /** The factory the editor uses: stand-ins showing the type's name, until those editors exist. */
-    static std::unique_ptr<Filter_TypePage> makeStandInPage (int type, juce::AudioProcessorValueTreeState&,
-                                                             juce::ValueTree, QoParamAttacher&, FilterEngineData&);
+    /** The factory the editor uses: the crossover page for type 3, the formant page for 4 and
+        the resonator bank's page for the remaining one, 5. */
+    static std::unique_ptr<Filter_TypePage> makeTypePage (int type, juce::AudioProcessorValueTreeState&,
+                                                          juce::ValueTree, QoParamAttacher&, FilterEngineData&);
 
     /** Builds and binds the section on tree (the "filtermain" state); 200 ms later it shows the
         current type's page and applies the power state. */
     Filter_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree tree, QoParamAttacher& attacher,
-                      FilterEngineData& data, const PageFactory& makeOtherPage = makeStandInPage);
+                      FilterEngineData& data, const PageFactory& makeOtherPage = makeTypePage);
     ~Filter_MainPanel() override;
 
     void resized() override;

@@ -111,9 +111,8 @@ void Mslider::resized()
         rectStepIndex.push_back (k);
     }
 
-    dragRowY = ih / 2 + 1;
-    dragMinX = hitRects.getRectangle (0).getX() + 1;
-    dragMaxX = hitRects.getRectangle (hitRects.getNumRectangles() - 1).getRight() - 1;
+    router.setDragRow (ih / 2 + 1, hitRects.getRectangle (0).getX() + 1,
+                       hitRects.getRectangle (hitRects.getNumRectangles() - 1).getRight() - 1);
 }
 
 int Mslider::hitTest (juce::Point<int> p) const
@@ -127,83 +126,15 @@ int Mslider::hitTest (juce::Point<int> p) const
     return -1;
 }
 
-void Mslider::release (const juce::MouseEvent& e)
-{
-    if (pressedSlider != nullptr)
-        pressedSlider->mouseUp (e);
-    pressedSlider = nullptr;
-}
-
-void Mslider::mouseDown (const juce::MouseEvent& e)
-{
-    release (e);
-    const int step = hitTest (e.getPosition());
-    if (step >= 0)
-    {
-        pressedSlider = &stepSliders[(size_t) step];
-        pressedSlider->mouseDown (e);
-    }
-}
-
-void Mslider::mouseDrag (const juce::MouseEvent& e)
-{
-    const auto live = juce::ModifierKeys::getCurrentModifiersRealtime();
-    if (live.isCtrlDown() || live.isRightButtonDown() || e.mods.isCtrlDown() || e.mods.isRightButtonDown())
-        return;
-
-    const int step = hitTest ({ juce::jlimit (dragMinX, dragMaxX, e.x), dragRowY });
-    if (step < 0)
-        return;
-
-    auto* hit = &stepSliders[(size_t) step];
-    if (hit == pressedSlider)
-    {
-        hit->mouseDrag (e);
-        return;
-    }
-
-    if (pressedSlider != nullptr)
-        pressedSlider->mouseUp (e);
-    hit->mouseDown (e);
-    pressedSlider = hit;
-}
-
-void Mslider::mouseUp (const juce::MouseEvent& e)
-{
-    release (e);
-}
-
-void Mslider::mouseExit (const juce::MouseEvent& e)
-{
-    release (e);
-    for (auto& s : stepSliders)
-    {
-        s.mouseUp (e);
-        s.mouseExit (e);
-    }
-}
-
-void Mslider::mouseDoubleClick (const juce::MouseEvent& e)
-{
-    if (e.mods.isRightButtonDown())
-        return;
-
-    const int step = hitTest (e.getPosition());
-    pressedSlider = step >= 0 ? &stepSliders[(size_t) step] : nullptr;
-    if (pressedSlider != nullptr)
-        pressedSlider->mouseDoubleClick (e);
-}
+void Mslider::mouseDown (const juce::MouseEvent& e) { router.mouseDown (e); }
+void Mslider::mouseDrag (const juce::MouseEvent& e) { router.mouseDrag (e); }
+void Mslider::mouseUp (const juce::MouseEvent& e) { router.mouseUp (e); }
+void Mslider::mouseExit (const juce::MouseEvent& e) { router.mouseExit (e, stepSliders.data(), numSteps); }
+void Mslider::mouseDoubleClick (const juce::MouseEvent& e) { router.mouseDoubleClick (e); }
 
 void Mslider::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (e.mouseWasDraggedSinceMouseDown())
-        return;
-
-    const int step = hitTest (e.getPosition());
-    if (step < 0)
-        return;
-    pressedSlider = &stepSliders[(size_t) step];
-    pressedSlider->mouseWheelMove (e, wheel);
+    router.mouseWheelMove (e, wheel);
 }
 
 juce::Colour Mslider::normalColour (int step) const

@@ -3,6 +3,7 @@
 #include "gui/base/QoGuiBase.h"
 #include "gui/base/QoParamAttacher.h"
 #include "gui/laf/QoCLAF_StepSliders.h"
+#include "gui/widgets/StepBarRouter.h"
 #include "model/mod/ModDataHandler.h"
 
 #include <array>
@@ -62,7 +63,6 @@ public:
 private:
     /** The step under the point, or −1. */
     int hitTest (juce::Point<int>) const;
-    void release (const juce::MouseEvent&);
     void setOnAll (const juce::Identifier&, const juce::var&);
     /** Polls while showing and enabled, and not otherwise. */
     void applyRunRule();
@@ -73,8 +73,10 @@ private:
     juce::SharedResourcePointer<QoCLAF_MSlider> mSliderLaf;
     juce::RectangleList<int> hitRects;
     std::array<juce::Slider, numSteps> stepSliders;
-    juce::Slider* pressedSlider = nullptr;
-    int dragRowY = 0, dragMinX = 0, dragMaxX = 0;
+    StepBarRouter router { [this] (juce::Point<int> p) {
+        const int step = hitTest (p);
+        return step >= 0 ? &stepSliders[(size_t) step] : nullptr;
+    } };
     const juce::Colour stepColour, beatColour;
     std::array<bool, numSteps - 1> connectStates {};
     std::vector<int> rectStepIndex;

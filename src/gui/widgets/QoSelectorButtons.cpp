@@ -143,9 +143,10 @@ void QoSelectorButtons::setAttachment (juce::AudioProcessorValueTreeState& state
 }
 
 void QoSelectorButtons::bindToTree (juce::ValueTree tree, QoParamAttacher& attacher, const juce::String& id,
-                                    float defaultIndex, double maximum)
+                                    float defaultIndex, double maximum, double interval)
 {
-    attacher.attachToSlider (tree, juce::Identifier (id), defaultIndex, juce::NormalisableRange<double> (0.0, maximum, 1.0, 1.0), indexSlider);
+    attacher.attachToSlider (tree, juce::Identifier (id), defaultIndex,
+                             juce::NormalisableRange<double> (0.0, maximum, interval, 1.0), indexSlider);
     startListening();
     lightBound();
 }

@@ -28,8 +28,11 @@ public:
 
     /** Binds the index to host parameter id. */
     void setAttachment (juce::AudioProcessorValueTreeState&, juce::String id);
-    /** Binds the index to tree property id, created with defaultIndex when missing. */
-    void bindToTree (juce::ValueTree, QoParamAttacher&, const juce::String& id, float defaultIndex, double maximum);
+    /** Binds the index to tree property id, created with defaultIndex when missing. With an
+        interval of 0 the slider keeps a fractional stored index, which the buttons show
+        truncated; with 1 it rounds it to the nearest and writes that back. */
+    void bindToTree (juce::ValueTree, QoParamAttacher&, const juce::String& id, float defaultIndex, double maximum,
+                     double interval = 1.0);
 
     int getNumButtons() const noexcept { return (int) buttons.size(); }
     juce::TextButton& getButton (int i) noexcept { return *buttons[(size_t) i]; }

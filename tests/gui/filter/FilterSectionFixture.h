@@ -26,7 +26,7 @@ struct ParamWrites : juce::AudioProcessorParameter::Listener
     displays reach the FX rack's filter unit as in the plug-in. */
 struct FilterSectionFixture : ::testing::Test
 {
-    explicit FilterSectionFixture (const Filter_MainPanel::PageFactory& pages = Filter_MainPanel::makeStandInPage)
+    explicit FilterSectionFixture (const Filter_MainPanel::PageFactory& pages = Filter_MainPanel::makeTypePage)
         : section (std::make_unique<Filter_MainPanel> (processor().apvts, processor().filtermain, attacher,
                                                        processor().filterEngineData, pages))
     {
