@@ -491,23 +491,24 @@ void ShapeEditPanel::randomize()
     resized();
 }
 
+juce::String ShapeEditPanel::presetKey (const juce::String& name)
+{
+    for (int len = 2; len <= name.length(); ++len)
+    {
+        const auto tail = name.getLastCharacters (len);
+        if (! tail.containsOnly ("0123456789"))
+            return tail;
+    }
+    return name;
+}
+
 std::unique_ptr<juce::XmlElement> ShapeEditPanel::getXmlStateForSaveingPreset (const juce::String& presetName) const
 {
     juce::ValueTree preset ("editorvt");
     for (int i = 0; i < editorTree.getNumProperties(); ++i)
     {
         const auto name = editorTree.getPropertyName (i).toString();
-        auto key = name;
-        for (int len = 2; len <= name.length(); ++len)
-        {
-            const auto tail = name.getLastCharacters (len);
-            if (! tail.containsOnly ("0123456789"))
-            {
-                key = tail;
-                break;
-            }
-        }
-        preset.setProperty (key, editorTree.getProperty (name), nullptr);
+        preset.setProperty (presetKey (name), editorTree.getProperty (name), nullptr);
     }
 
     auto xml = preset.createXml();

@@ -54,6 +54,10 @@ public:
         "c12"), then "presetname". */
     std::unique_ptr<juce::XmlElement> getXmlStateForSaveingPreset (const juce::String& presetName) const;
 
+    /** The name a shape property has in a preset file: its last two characters, grown to the
+        left while they are all digits ("M_F0_s_x12" gives "x12"). */
+    static juce::String presetKey (const juce::String& propertyName);
+
     /** A random shape as (x, y, curvature) rows in point order. */
     static std::vector<ShaperPoint> randomShape (juce::Random&);
 
