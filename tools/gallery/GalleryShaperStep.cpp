@@ -5,6 +5,7 @@
 
 #include "gui/editor/PluginEditor.h"
 #include "gui/mod/Mod_ShaperPanel.h"
+#include "gui/mod/Mod_StepSeqPanel.h"
 #include "processor/PluginProcessor.h"
 
 namespace
@@ -36,7 +37,7 @@ void fillShaperStepUnits (GallerySheet& sheet)
     auto& panel = *editor->getMainPanel();
     auto& content = panel.getModRack().getContent();
 
-    processor.modmain.setProperty (Mod_CenterContent::rackOrderId, "MOD:290 300 311", nullptr);
+    processor.modmain.setProperty (Mod_CenterContent::rackOrderId, "MOD:290 300 311 250 260 271", nullptr);
     content.recallModuleState();
     settle (Mod_ShaperPanel::startUpDelayMs + 100);
 
@@ -58,6 +59,32 @@ void fillShaperStepUnits (GallerySheet& sheet)
     settle (100);
     sheet.addDrawing ("SHAPER1's shape editor window open", fittedPicture (rackAndWindowPicture (panel)));
     shaper1.openButton.setToggleState (false, juce::sendNotificationSync);
+    settle (100);
+
+    auto& steps1 = *dynamic_cast<Mod_StepSeqPanel*> (content.findUnit (24));
+    auto& steps2 = *dynamic_cast<Mod_StepSeqPanel*> (content.findUnit (25));
+    panel.trigRndRstStepSeq (0, 24);
+    steps1.updateMsliderSteps();
+    steps1.unitTree.setProperty ("M_E0_f0", 0.6, nullptr);
+    steps1.unitTree.setProperty ("M_E0_g1", 29, nullptr);
+    steps1.unitTree.setProperty ("M_E0_g2", 0.5, nullptr);
+    steps1.unitTree.setProperty ("M_E0_d0", 2, nullptr);
+    steps1.unitTree.setProperty ("M_E0_e0", 13, nullptr);
+    steps1.unitTree.setProperty ("M_E0_z1", 1, nullptr);
+    steps2.unitTree.setProperty ("M_E1_c0", 1, nullptr);
+    panel.trigRndRstStepSeq (0, 25);
+    steps2.updateMsliderSteps();
+    steps2.powerButton.setToggleState (false, juce::sendNotificationSync);
+    settle (200);
+
+    sheet.addDrawing ("STPSQ1 random, range 3-14, Show on, Output modulated by SHAPER1", fittedPicture (unitPicture (steps1)));
+    sheet.addDrawing ("STPSQ2 bipolar, off", fittedPicture (unitPicture (steps2)));
+    sheet.addDrawing ("rack: SHAPER1-3, STPSQ1, STPSQ2 off, STPSQ3 minimised", fittedPicture (rackAndWindowPicture (panel)));
+
+    steps1.openButton.setToggleState (true, juce::sendNotificationSync);
+    settle (100);
+    sheet.addDrawing ("STPSQ1's step editor window open", fittedPicture (rackAndWindowPicture (panel)));
+    steps1.openButton.setToggleState (false, juce::sendNotificationSync);
     settle (100);
 
     processor.editorBeingDeleted (editor.get());

@@ -2,6 +2,7 @@
 
 #include "gui/mod/Mod_PlaceholderPanel.h"
 #include "gui/mod/Mod_ShaperPanel.h"
+#include "gui/mod/Mod_StepSeqPanel.h"
 
 namespace ModUnitFactory
 {
@@ -40,7 +41,7 @@ const UnitType unitTypes[] {
     { 8, 11, "RND", T::rndColour, 0.8f, ".mrnd", true, placeholder },
     { 12, 15, "ENVF", T::envfColour, 0.75f, ".menvf", true, placeholder },
     { 16, 19, "XY", T::xyColour, 0.7f, ".mxy", true, placeholder },
-    { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, placeholder },
+    { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, own<Mod_StepSeqPanel> },
     { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, own<Mod_ShaperPanel> },
     { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, placeholder },
     { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, placeholder },
