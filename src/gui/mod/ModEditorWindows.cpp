@@ -24,4 +24,16 @@ void closeThroughToggle (Plugin_MainPanel& main, Plugin_MainPanel::EditorWindowS
     if (stillOpen != nullptr)
         main.closeEditorWindow (slot);
 }
+
+bool makeRoom (Plugin_MainPanel& main, Plugin_MainPanel::EditorWindowSlot slot, bool ownIsOpen)
+{
+    for (int other = 0; other < Plugin_MainPanel::numEditorWindowSlots; ++other)
+        if (other != slot)
+            closeThroughToggle (main, (Plugin_MainPanel::EditorWindowSlot) other);
+
+    if (ownIsOpen)
+        return false;
+    closeThroughToggle (main, slot);
+    return main.getEditorWindow (slot) == nullptr;
+}
 } // namespace ModEditorWindows

@@ -165,7 +165,8 @@ void Mod_ShaperPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
         modDataHandler.shapers[(size_t) shaperIndex].handOverPoints (points);
     }
 
-    if (auto* window = dynamic_cast<Shaper_AdvancedPanel*> (ownWindow()); window != nullptr && openButton.getToggleState())
+    auto* window = ModEditorWindows::unitWindow<Shaper_AdvancedPanel> (*this, Plugin_MainPanel::shaperWindow, modId);
+    if (window != nullptr && openButton.getToggleState())
         window->getShapeEditor().loadStateFromVt();
     else
         display.loadStateFromTree();
@@ -209,17 +210,13 @@ void Mod_ShaperPanel::diceClicked()
 
 juce::Component* Mod_ShaperPanel::ownWindow() const
 {
-    auto* main = findParentComponentOfClass<Plugin_MainPanel>();
-    auto* window = main != nullptr ? dynamic_cast<Shaper_AdvancedPanel*> (main->getEditorWindow (Plugin_MainPanel::shaperWindow)) : nullptr;
-    return window != nullptr && window->modId == modId ? window : nullptr;
+    return ModEditorWindows::unitWindow<Shaper_AdvancedPanel> (*this, Plugin_MainPanel::shaperWindow, modId);
 }
 
 void Mod_ShaperPanel::closeAdvPanel()
 {
-    if (! openButton.getToggleState() || ownWindow() == nullptr)
-        return;
-    if (auto* main = findParentComponentOfClass<Plugin_MainPanel>())
-        main->closeEditorWindow (Plugin_MainPanel::shaperWindow);
+    if (openButton.getToggleState())
+        ModEditorWindows::closeUnitWindow<Shaper_AdvancedPanel> (*this, Plugin_MainPanel::shaperWindow, modId);
 }
 
 void Mod_ShaperPanel::advButtonClicked()
@@ -236,23 +233,11 @@ void Mod_ShaperPanel::advButtonClicked()
 
     if (! open)
     {
-        if (ownWindow() != nullptr)
-            main->closeEditorWindow (Plugin_MainPanel::shaperWindow);
+        ModEditorWindows::closeUnitWindow<Shaper_AdvancedPanel> (*this, Plugin_MainPanel::shaperWindow, modId);
         return;
     }
 
-    ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::stepSeqWindow);
-    ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::trigSeqWindow);
-
-    if (main->getEditorWindow (Plugin_MainPanel::shaperWindow) != nullptr)
-    {
-        if (ownWindow() != nullptr)
-            return;
-        ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::shaperWindow);
-        if (main->getEditorWindow (Plugin_MainPanel::shaperWindow) != nullptr)
-            return;
-    }
-    if (attacher == nullptr)
+    if (! ModEditorWindows::makeRoom (*main, Plugin_MainPanel::shaperWindow, ownWindow() != nullptr) || attacher == nullptr)
         return;
 
     auto window = std::make_unique<Shaper_AdvancedPanel> (modId, modDataHandler);

@@ -212,17 +212,13 @@ void Mod_StepSeqPanel::diceClicked()
 
 juce::Component* Mod_StepSeqPanel::ownWindow() const
 {
-    auto* main = findParentComponentOfClass<Plugin_MainPanel>();
-    auto* window = main != nullptr ? dynamic_cast<StepSeq_AdvancedPanel*> (main->getEditorWindow (Plugin_MainPanel::stepSeqWindow)) : nullptr;
-    return window != nullptr && window->modId == modId ? window : nullptr;
+    return ModEditorWindows::unitWindow<StepSeq_AdvancedPanel> (*this, Plugin_MainPanel::stepSeqWindow, modId);
 }
 
 void Mod_StepSeqPanel::closeAdvPanel()
 {
-    if (! openButton.getToggleState() || ownWindow() == nullptr)
-        return;
-    if (auto* main = findParentComponentOfClass<Plugin_MainPanel>())
-        main->closeEditorWindow (Plugin_MainPanel::stepSeqWindow);
+    if (openButton.getToggleState())
+        ModEditorWindows::closeUnitWindow<StepSeq_AdvancedPanel> (*this, Plugin_MainPanel::stepSeqWindow, modId);
 }
 
 void Mod_StepSeqPanel::advButtonClicked()
@@ -243,24 +239,11 @@ void Mod_StepSeqPanel::advButtonClicked()
     // Open off closes this unit's window only: another unit's stays with its toggle on.
     if (! open)
     {
-        if (ownWindow() != nullptr)
-            main->closeEditorWindow (Plugin_MainPanel::stepSeqWindow);
+        ModEditorWindows::closeUnitWindow<StepSeq_AdvancedPanel> (*this, Plugin_MainPanel::stepSeqWindow, modId);
         return;
     }
 
-    ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::shaperWindow);
-    ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::trigSeqWindow);
-
-    // Another unit's window gives way, its toggle switched off, as between the shapers.
-    if (main->getEditorWindow (Plugin_MainPanel::stepSeqWindow) != nullptr)
-    {
-        if (ownWindow() != nullptr)
-            return;
-        ModEditorWindows::closeThroughToggle (*main, Plugin_MainPanel::stepSeqWindow);
-        if (main->getEditorWindow (Plugin_MainPanel::stepSeqWindow) != nullptr)
-            return;
-    }
-    if (attacher == nullptr)
+    if (! ModEditorWindows::makeRoom (*main, Plugin_MainPanel::stepSeqWindow, ownWindow() != nullptr) || attacher == nullptr)
         return;
 
     auto window = std::make_unique<StepSeq_AdvancedPanel> (modId, modDataHandler);

@@ -143,31 +143,12 @@ void ShapeDispPanel::loadStateFromTree()
 
 void ShapeDispPanel::initEditorVt()
 {
-    if (! editorVt.isValid())
-        return;
-
-    editorVt.removeAllProperties (nullptr);
-    for (const auto& [n, x, y] : { std::tuple { "1", 0.0, 0.0 }, std::tuple { "2", 0.5, 1.0 } })
-    {
-        editorVt.setProperty (xKey + n, x, nullptr);
-        editorVt.setProperty (yKey + n, y, nullptr);
-        editorVt.setProperty (curveKey + n, 0.0, nullptr);
-    }
+    ShapeEditPanel::writeShape (editorVt, xKey, yKey, curveKey, { { 0.0f, 0.0f, 0.0f }, { 0.5f, 1.0f, 0.0f } });
 }
 
 void ShapeDispPanel::randomize()
 {
-    if (editorVt.isValid())
-        editorVt.removeAllProperties (nullptr);
     random.setSeedRandomly();
-
-    const auto shape = ShapeEditPanel::randomShape (random);
-    for (size_t i = 0; i < shape.size() && editorVt.isValid(); ++i)
-    {
-        const auto n = juce::String ((int) i + 1);
-        editorVt.setProperty (xKey + n, (double) shape[i].x, nullptr);
-        editorVt.setProperty (yKey + n, (double) shape[i].y, nullptr);
-        editorVt.setProperty (curveKey + n, (double) shape[i].curve, nullptr);
-    }
+    ShapeEditPanel::writeShape (editorVt, xKey, yKey, curveKey, ShapeEditPanel::randomShape (random));
     loadStateFromTree();
 }
