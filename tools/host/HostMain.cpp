@@ -1,6 +1,7 @@
 #include "BareXServer.h"
 #include "EditorModRackScenario.h"
 #include "EditorFilterScenario.h"
+#include "EditorModUnitsScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -21,13 +22,14 @@ void printUsage()
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
-        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n";
+        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
+        "  qo_host modunits <bundle>   (needs a display; drives the real pointer)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "modunits" }.contains (command);
 }
 } // namespace
 
@@ -56,6 +58,7 @@ int main (int argc, char* argv[])
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
+    if (command == "modunits")  return EditorModUnitsScenario::run (args);
 
     printUsage();
     return 2;
