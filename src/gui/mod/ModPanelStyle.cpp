@@ -6,7 +6,7 @@ namespace
 {
 using T = QoVorbel4_ColorTheme;
 
-juce::Colour colour (T::ColourIndex index)
+juce::Colour themeColour (T::ColourIndex index)
 {
     return juce::SharedResourcePointer<QoVorbel4_ColorTheme>()->colour[(size_t) index];
 }
@@ -21,7 +21,7 @@ void setUpCaptionToggle (juce::Component& owner, juce::TextButton& button, juce:
     button.setClickingTogglesState (true);
     button.setTooltip (tooltip);
     button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
-    button.setColour (juce::TextButton::buttonColourId, colour (T::selectorOffBg));
+    button.setColour (juce::TextButton::buttonColourId, themeColour (T::selectorOffBg));
     button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
     button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
 }
@@ -35,11 +35,11 @@ void setUpCaption (juce::Component& owner, juce::Label& label, juce::LookAndFeel
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centredLeft);
     label.setEditable (false, false);
-    label.getProperties().set ("bgcolor", colour (T::knobBg).toString());
+    label.getProperties().set ("bgcolor", themeColour (T::knobBg).toString());
     label.getProperties().set ("fontsize", fontSize);
     label.getProperties().set ("fontface", fontFace);
-    label.setColour (juce::Label::backgroundColourId, colour (T::knobBg));
-    label.setColour (juce::Label::textColourId, colour (T::valueBoxText));
+    label.setColour (juce::Label::backgroundColourId, themeColour (T::knobBg));
+    label.setColour (juce::Label::textColourId, themeColour (T::valueBoxText));
 }
 
 void setUpValueBox (juce::Component& owner, QoModulatableKnob& knob, juce::LookAndFeel& numboxLaf, const juce::String& tooltip,
@@ -48,18 +48,18 @@ void setUpValueBox (juce::Component& owner, QoModulatableKnob& knob, juce::LookA
     owner.addAndMakeVisible (knob);
     auto& slider = knob.valueSlider;
     slider.setName ({});
-    knob.setBgColor (colour (T::knobBg));
-    slider.setColour (juce::Slider::textBoxTextColourId, colour (T::valueBoxText));
+    knob.setBgColor (themeColour (T::knobBg));
+    slider.setColour (juce::Slider::textBoxTextColourId, themeColour (T::valueBoxText));
     slider.setColour (juce::Slider::thumbColourId, unitColour.brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     for (auto& slot : knob.slots)
-        slot.setColour (juce::Slider::rotarySliderOutlineColourId, colour (T::modSlotOutline));
+        slot.setColour (juce::Slider::rotarySliderOutlineColourId, themeColour (T::modSlotOutline));
     knob.isNumberBox = true;
     knob.numSlots = slots;
     knob.slotsBeside = slots == 1 ? 1 : 0;
     knob.resized();
     slider.setLookAndFeel (&numboxLaf);
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, colour (T::valueBoxBg));
+    slider.setColour (juce::Slider::textBoxBackgroundColourId, themeColour (T::valueBoxBg));
     slider.getProperties().set ("fontface", "Medium");
     slider.getProperties().set ("fontsize", fontSize);
     slider.setVelocityModeParameters (1.0, 1, juce::SharedResourcePointer<QoVorbel4_ColorTheme>()->number[T::velocityOffsetNumber], true,
@@ -82,11 +82,11 @@ void setUpOpenButton (juce::Component& owner, juce::TextButton& button, juce::Lo
 void setUpBiButton (juce::Component& owner, juce::TextButton& button, juce::LookAndFeel& lfoButtonLaf)
 {
     setUpCaptionToggle (owner, button, lfoButtonLaf, "Bi", "Bipolar switch");
-    button.getProperties().set ("outlinecolor", colour (T::selectorOnBg).darker (0.6f).toString());
-    button.setColour (juce::TextButton::buttonOnColourId, colour (T::selectorOnBg));
-    button.setColour (juce::TextButton::buttonColourId, colour (T::selectorOffBg));
-    button.setColour (juce::TextButton::textColourOffId, colour (T::selectorOffText));
-    button.setColour (juce::TextButton::textColourOnId, colour (T::selectorOnText));
+    button.getProperties().set ("outlinecolor", themeColour (T::selectorOnBg).darker (0.6f).toString());
+    button.setColour (juce::TextButton::buttonOnColourId, themeColour (T::selectorOnBg));
+    button.setColour (juce::TextButton::buttonColourId, themeColour (T::selectorOffBg));
+    button.setColour (juce::TextButton::textColourOffId, themeColour (T::selectorOffText));
+    button.setColour (juce::TextButton::textColourOnId, themeColour (T::selectorOnText));
 }
 
 void setUpDiceButton (juce::Component& owner, RndButton& button, juce::LookAndFeel& diceLaf, juce::Colour off, juce::Colour on)

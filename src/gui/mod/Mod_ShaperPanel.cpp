@@ -11,7 +11,7 @@ namespace
 using T = QoVorbel4_ColorTheme;
 
 /** The values initialize writes, in order. */
-const std::pair<const char*, double> initialValues[] {
+const std::pair<const char*, double> shaperDefaults[] {
     { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 }, { "c0", 0.0 }, { "w0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 },
     { "j0", 7.0 }, { "j1", 0.0 }, { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 },
     { "k0", 0.5 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 },
@@ -99,7 +99,7 @@ void Mod_ShaperPanel::initialize()
 {
     closeAdvPanel();
 
-    for (const auto& [suffix, value] : initialValues)
+    for (const auto& [suffix, value] : shaperDefaults)
         unitTree.setProperty (prmHead + suffix, value, undoManager);
 
     display.initEditorVt();

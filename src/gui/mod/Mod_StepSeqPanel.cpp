@@ -13,7 +13,7 @@ namespace
 using T = QoVorbel4_ColorTheme;
 
 /** The values initialize writes before the steps, in order. */
-const std::pair<const char*, double> initialValues[] {
+const std::pair<const char*, double> stepSeqDefaults[] {
     { "a0", 1.0 }, { "z0", 0.0 }, { "z1", 0.0 }, { "0", 0.0 }, { "c0", 0.0 }, { "w0", 0.0 }, { "d0", 0.0 }, { "e0", 15.0 },
     { "h0", 1.0 }, { "i0", 0.0 }, { "j0", 11.0 }, { "j1", 0.0 }, { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 },
     { "k0", 0.5 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 },
@@ -122,7 +122,7 @@ void Mod_StepSeqPanel::initialize()
 {
     closeAdvPanel();
 
-    for (const auto& [suffix, value] : initialValues)
+    for (const auto& [suffix, value] : stepSeqDefaults)
         unitTree.setProperty (prmHead + suffix, value, undoManager);
     for (int i = 0; i < Mslider::numSteps; ++i)
     {

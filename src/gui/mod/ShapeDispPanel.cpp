@@ -5,11 +5,11 @@
 
 namespace
 {
-constexpr float marginFactor = 0.07f;
-constexpr float strokeFactor = 0.02f;
-constexpr float samplesAcross = 256.0f;
+constexpr float displayMarginFactor = 0.07f;
+constexpr float displayStrokeFactor = 0.02f;
+constexpr float displaySamplesAcross = 256.0f;
 
-juce::Path strokeOutline (const juce::Path& path, float thickness)
+juce::Path shapeOutline (const juce::Path& path, float thickness)
 {
     juce::Path outline;
     juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, path);
@@ -17,7 +17,7 @@ juce::Path strokeOutline (const juce::Path& path, float thickness)
 }
 
 /** A stored number, whether the tree holds it as a number or (read from a file) as text. */
-float readNumber (const juce::ValueTree& tree, const juce::String& name, double fallback)
+float storedNumber (const juce::ValueTree& tree, const juce::String& name, double fallback)
 {
     const auto* v = tree.getPropertyPointer (name);
     return (float) (v != nullptr ? v->toString().getDoubleValue() : fallback);
@@ -41,11 +41,11 @@ ShapeDispPanel::~ShapeDispPanel() = default;
 void ShapeDispPanel::resized()
 {
     const auto W = (float) getWidth(), H = (float) getHeight();
-    const auto m = marginFactor * H;
+    const auto m = displayMarginFactor * H;
     const auto w = juce::jmax (W - 2.0f * m, 0.0f), h = juce::jmax (H - 2.0f * m, 0.0f);
     innerArea = { m, m, w, h };
-    samplesPerPixel = 1.0f / juce::jmax (w / samplesAcross, 0.00001f);
-    strokeThickness = juce::jlimit (1.0f, 10.0f, strokeFactor * h);
+    samplesPerPixel = 1.0f / juce::jmax (w / displaySamplesAcross, 0.00001f);
+    strokeThickness = juce::jlimit (1.0f, 10.0f, displayStrokeFactor * h);
     updateBgPath();
     updateShapePath();
 }
@@ -66,7 +66,7 @@ void ShapeDispPanel::updateBgPath()
         path.addPath (centre);
     }
     path.addRectangle (x, y, w, h);
-    frameDrawable.setPath (strokeOutline (path, 0.5f));
+    frameDrawable.setPath (shapeOutline (path, 0.5f));
 }
 
 void ShapeDispPanel::addSegment (juce::Path& path, juce::Point<float> a, juce::Point<float> b, float k, float width,
@@ -117,7 +117,7 @@ void ShapeDispPanel::updateShapePath()
         addSegment (path, last, end, c, end.x - last.x, 1024);
 
     path.applyTransform (juce::AffineTransform::translation (innerArea.getX(), innerArea.getY()));
-    curveDrawable.setPath (strokeOutline (path, strokeThickness).createPathWithRoundedCorners (2.0f));
+    curveDrawable.setPath (shapeOutline (path, strokeThickness).createPathWithRoundedCorners (2.0f));
 }
 
 void ShapeDispPanel::loadStateFromTree()
@@ -131,9 +131,9 @@ void ShapeDispPanel::loadStateFromTree()
     for (int n = 1; n <= count; ++n)
     {
         const auto first = n == 1;
-        const ShaperPoint p { juce::jlimit (0.0f, 1.0f, readNumber (editorVt, xKey + juce::String (n), first ? 0.0 : 0.5)),
-                              juce::jlimit (0.0f, 1.0f, readNumber (editorVt, yKey + juce::String (n), first ? 0.0 : 1.0)),
-                              juce::jlimit (-1.0f, 1.0f, readNumber (editorVt, curveKey + juce::String (n), 0.0)) };
+        const ShaperPoint p { juce::jlimit (0.0f, 1.0f, storedNumber (editorVt, xKey + juce::String (n), first ? 0.0 : 0.5)),
+                              juce::jlimit (0.0f, 1.0f, storedNumber (editorVt, yKey + juce::String (n), first ? 0.0 : 1.0)),
+                              juce::jlimit (-1.0f, 1.0f, storedNumber (editorVt, curveKey + juce::String (n), 0.0)) };
         points.push_back ({ p.x, 1.0f - p.y, p.curve });
         played.push_back (p);
     }
