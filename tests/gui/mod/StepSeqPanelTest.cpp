@@ -10,6 +10,10 @@ using qoguitest::ModRack;
 
 namespace
 {
+/** The rack rebuilds its units once, half a second after the editor opens: units are added
+    after that, so that the panels a test holds stay. */
+constexpr int firstRecallMs = Mod_CenterContent::firstRecallDelayMs + 20;
+
 Mod_StepSeqPanel& stepsIn (ModRack& rack, int modId)
 {
     auto* panel = dynamic_cast<Mod_StepSeqPanel*> (rack.content.findUnit (modId));
@@ -46,6 +50,7 @@ std::vector<juce::String> stepNames (const juce::String& head)
 TEST (StepSeqPanel, BindingCreatesTheSettingsButNoShapesOrTies)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.content.createModUnitPanel (25, -1, false);
     auto& panel = stepsIn (rack, 25);
     auto tree = panel.unitTree;
@@ -80,6 +85,7 @@ TEST (StepSeqPanel, BindingCreatesTheSettingsButNoShapesOrTies)
 TEST (StepSeqPanel, ValueTexts)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     auto& gate = panel.valueBoxes.gateKnob.valueSlider;
@@ -152,6 +158,7 @@ TEST (StepSeqPanel, LayoutOfTheBoxesTheStripAndTheUnit)
 TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     panel.openButton.triggerClick();
@@ -178,6 +185,7 @@ TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
 TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.add ({ 24, 25, 28 });
     auto& one = stepsIn (rack, 24);
     auto& two = stepsIn (rack, 25);
@@ -239,9 +247,9 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 TEST (StepSeqPanel, DiceRandomisesOrClearsAsOneUndoStep)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.add ({ 26 });
     auto& panel = stepsIn (rack, 26);
-    rack.waitMs (Mod_StepSeqPanel::startUpDelayMs + 50);
     const auto names = stepNames ("M_E2_");
 
     clickDice (panel.diceButton, {});
@@ -269,9 +277,10 @@ TEST (StepSeqPanel, DiceRandomisesOrClearsAsOneUndoStep)
 TEST (StepSeqPanel, PowerGateAndBi)
 {
     ModRack rack;
+    rack.waitMs (firstRecallMs);
     rack.add ({ 27 });
     auto& panel = stepsIn (rack, 27);
-    rack.waitMs (Mod_StepSeqPanel::startUpDelayMs + 50);
+    rack.waitMs (Mod_StepSeqPanel::bindFollowMs + 20); // the bars take Gate and Output once bound
 
     panel.powerButton.triggerClick();
     rack.waitMs (20);
@@ -301,4 +310,33 @@ TEST (StepSeqPanel, PowerGateAndBi)
     panel.rangeSlider.setMinValue (3.0);
     EXPECT_EQ ((double) panel.unitTree["M_E3_d0"], 3.0);
     EXPECT_EQ (rack.undo.getNumActionsInCurrentTransaction(), before);
+}
+
+TEST (StepSeqPanel, ShowWidensTheUnitInTheRackAndPresetsReachTheBars)
+{
+    ModRack rack;
+    rack.waitMs (firstRecallMs);
+    rack.add ({ 24 });
+    auto& panel = stepsIn (rack, 24);
+    EXPECT_EQ (panel.background.getFill().colour, juce::Colour (0xff1f1f1f));
+
+    const auto narrow = panel.getWidth();
+    panel.showButton.triggerClick();
+    rack.waitMs (30);
+    EXPECT_EQ ((int) panel.unitTree["M_E0_z1"], 1);
+    EXPECT_NEAR ((double) panel.getWidth() / narrow, 1.82412 / 1.38, 0.02);
+    EXPECT_TRUE (panel.expansion.getWidth() > 0 && panel.expansion.getRight() <= panel.getWidth());
+    EXPECT_EQ (panel.background.getFill().colour, juce::Colour (0xff121212));
+
+    // A unit preset loaded from the menu shows its shapes and ties in the bars 200 ms later; a
+    // shape above 6 is drawn as 6.
+    panel.initialize();
+    panel.loadUnitStateFromVt (juce::ValueTree::fromXml ("<Preset s2=\"5\" q0=\"1\" t3=\"9\" presetname=\"p\"/>"));
+    panel.localPresetIsChanged();
+    rack.waitMs (100);
+    EXPECT_EQ ((int) panel.multiSlider.getStep (2).getProperties()["shape"], 0);
+    rack.waitMs (200);
+    EXPECT_EQ ((int) panel.multiSlider.getStep (2).getProperties()["shape"], 5);
+    EXPECT_EQ ((int) panel.multiSlider.getStep (0).getProperties()["numconnect"], 1);
+    EXPECT_EQ ((int) panel.multiSlider.getStep (13).getProperties()["shape"], 6);
 }
