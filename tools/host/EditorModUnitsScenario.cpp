@@ -23,6 +23,11 @@ const juce::Rectangle<int> stepWindowBars (29, 75, 946, 157);
 const juce::Point<int> stepWindowDice (1067, 77);
 const juce::Point<int> shaperWindowClose (1131, 332);
 const juce::Rectangle<int> upperRow (34, 92, 632, 172);
+// The units' drag handles and the SVF cutoff knob's two modulation slots.
+const juce::Point<int> stepHandle (64, 498);
+const juce::Point<int> shaperHandle (310, 498);
+const juce::Point<int> cutoffSlotA (254, 301);
+const juce::Point<int> cutoffSlotB (254, 328);
 
 // The shaper's free rate and its text's law: 1.0 Hz.
 constexpr double shaperRate = 0.6;
@@ -37,6 +42,16 @@ bool check (const juce::String& what, bool ok, const juce::String& detail)
 {
     std::cout << "modunits " << what << ": " << (ok ? "ok" : "WRONG") << " (" << detail << ")\n";
     return ok;
+}
+
+/** A property of the saved filter section's tree, as text ("" when missing). */
+juce::String savedFilterProperty (juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    auto document = hostedstate::document (state);
+    auto* filter = document != nullptr ? hostedstate::findTag (*document, "filtermain") : nullptr;
+    return filter != nullptr ? filter->getStringAttribute (name) : juce::String();
 }
 
 /** A property of a unit's node in the saved modulation tree, as text ("" when missing). */
@@ -175,10 +190,6 @@ bool loadStartState (juce::AudioPluginInstance& plugin, float cutoffPosition)
         if (filter == nullptr || mod == nullptr)
             return false;
         root.setAttribute ("A1_a0", cutoffPosition);
-        filter->setAttribute ("A1_a1", 29);
-        filter->setAttribute ("A1_a2", 1.0);
-        filter->setAttribute ("A1_a3", 25);
-        filter->setAttribute ("A1_a4", 1.0);
         mod->setAttribute ("M_Z0_b0", "MOD:250 290");
         auto* steps = mod->createNewChildElement ("M_E0_");
         for (int i = 0; i < 16; ++i)
@@ -236,6 +247,19 @@ int run (const juce::StringArray& args)
     const auto origin = editor->getScreenPosition();
     auto ok = check ("size", editor->getWidth() == 1160 && editor->getHeight() == 760,
                      juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
+
+    // Each unit's handle dragged onto a modulation slot of the cutoff knob: A the shaper, B the
+    // step sequencer (sources are ModId + 1).
+    // A slot takes its source at depth 0; dragging the slot's knob up turns it to full depth.
+    drag (origin + shaperHandle, origin + cutoffSlotA);
+    drag (origin + stepHandle, origin + cutoffSlotB);
+    for (const auto slot : { cutoffSlotA, cutoffSlotB })
+        drag (origin + slot, origin + slot - juce::Point<int> (0, 240));
+    ok &= check ("handles dropped on the cutoff's slots, depths dragged up",
+                 savedFilterProperty (*plugin, "A1_a1").getIntValue() == 29 && savedFilterProperty (*plugin, "A1_a3").getIntValue() == 25
+                     && savedFilterProperty (*plugin, "A1_a2").getDoubleValue() > 0.99 && savedFilterProperty (*plugin, "A1_a4").getDoubleValue() > 0.99,
+                 "A " + savedFilterProperty (*plugin, "A1_a1") + " depth " + savedFilterProperty (*plugin, "A1_a2") + ", B "
+                     + savedFilterProperty (*plugin, "A1_a3") + " depth " + savedFilterProperty (*plugin, "A1_a4"));
 
     // Step sequencer 1's Open: its window lies over the upper row.
     const auto rowBefore = XScreen::grab (upperRow + origin);
