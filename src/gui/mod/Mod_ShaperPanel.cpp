@@ -75,7 +75,6 @@ void Mod_ShaperPanel::prepareParams (juce::ValueTree modTree, QoParamAttacher& a
         editorTree = juce::ValueTree (editorTreeType);
         unitTree.appendChild (editorTree, nullptr);
     }
-    display.unitHead = prmHead;
     display.xKey = prmHead + "s_x";
     display.yKey = prmHead + "s_y";
     display.curveKey = prmHead + "s_c";

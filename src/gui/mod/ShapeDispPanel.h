@@ -45,7 +45,6 @@ public:
     float getStrokeThickness() const noexcept { return strokeThickness; }
 
     const int shaperIndex;
-    juce::String unitHead;
     juce::String xKey { "s_x" }, yKey { "s_y" }, curveKey { "s_c" };
     juce::ValueTree editorVt;
 

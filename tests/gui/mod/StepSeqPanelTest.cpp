@@ -340,3 +340,20 @@ TEST (StepSeqPanel, ShowWidensTheUnitInTheRackAndPresetsReachTheBars)
     EXPECT_EQ ((int) panel.multiSlider.getStep (0).getProperties()["numconnect"], 1);
     EXPECT_EQ ((int) panel.multiSlider.getStep (13).getProperties()["shape"], 6);
 }
+
+TEST (StepSeqPanel, ASavedOpenWindowReopensAfterTheStartUpDelay)
+{
+    ModRack rack;
+    juce::ValueTree unit ("M_E3_");
+    unit.setProperty ("M_E3_w0", 1, nullptr);
+    rack.modTree.appendChild (unit, nullptr);
+    rack.setText ("MOD:280");
+
+    rack.waitMs (Mod_CenterContent::firstRecallDelayMs + 100);
+    ASSERT_NE (rack.content.findUnit (27), nullptr);
+    EXPECT_EQ (stepWindow (rack), nullptr);
+    rack.waitMs (Mod_StepSeqPanel::startUpDelayMs);
+    ASSERT_NE (stepWindow (rack), nullptr);
+    EXPECT_EQ (stepWindow (rack)->modId, 27);
+    EXPECT_FALSE (stepsIn (rack, 27).multiSlider.isVisible());
+}
