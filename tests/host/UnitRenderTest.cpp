@@ -579,6 +579,54 @@ TEST (HostedOfflineRender, LfoOnTheSvfCutoffSweepsItsSpectrumAtItsRate)
     }
 }
 
+TEST (HostedOfflineRender, ShaperOnTheSvfCutoffPlaysItsDrawnShapeEachCycle)
+{
+    // SVF low-pass at 300 Hz; shaper 1 alone in the rack, free at rate 0.6 (1.0 Hz by its
+    // panel's text), drawing high for the first quarter of each cycle and low for the rest,
+    // assigned to the cutoff through slot B at full depth. Measured: the 8 kHz band of the output
+    // in 20 ms windows against the input's: open a quarter of each cycle, one cycle a period.
+    const auto rateValue = 0.6;
+    const auto shaperHz = (0.01 + (std::pow (300.0, rateValue) - 1.0) / 299.0 * (10.005 - 0.01));
+    HostedPlugin host;
+    host.loadEdited ([rateValue] (juce::XmlElement& root)
+    {
+        root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (300.0, rate));
+        setTreeProperty (root, "filtermain", "A1_a3", 29);
+        setTreeProperty (root, "filtermain", "A1_a4", 1.0);
+        setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText ({ 28 }));
+        setUnitProperty (root, "M_F0_", "k0", rateValue, "modmain");
+        auto* shape = hostedstate::findTag (root, "modmain")->getChildByName ("M_F0_")->createNewChildElement ("editorvt");
+        const float points[][3] = { { 0.0f, 1.0f, 0.0f }, { 0.25f, 1.0f, 0.0f }, { 0.251f, 0.0f, 0.0f }, { 0.999f, 0.0f, 0.0f } };
+        for (int n = 1; n <= 4; ++n)
+            for (int k = 0; k < 3; ++k)
+                shape->setAttribute (juce::String ("M_F0_s_") + "xyc"[k] + juce::String (n), points[n - 1][k]);
+    });
+
+    const auto input = monoNoise (6.5, 0.25f);
+    const auto output = host.render (input);
+    const auto highIn = band (input, 0, 8000.0), highOut = band (output, 0, 8000.0);
+
+    const auto window = (int) (0.02 * rate);
+    std::vector<bool> open;
+    for (auto start = firstProcessedSample; start + window <= input.getNumSamples(); start += window)
+        open.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)) > -12.0);
+
+    // Each cycle opens once, from one opening to the next a period apart, open a quarter of it.
+    std::vector<size_t> openings;
+    for (size_t i = 1; i < open.size(); ++i)
+        if (open[i] && ! open[i - 1])
+            openings.push_back (i);
+    ASSERT_GE (openings.size(), 4u);
+    for (size_t c = 1; c < openings.size(); ++c)
+    {
+        const auto period = (double) (openings[c] - openings[c - 1]) * 0.02;
+        EXPECT_NEAR (period, 1.0 / shaperHz, 0.05) << "cycle " << c;
+        const auto openShare = (double) std::count (open.begin() + (long) openings[c - 1], open.begin() + (long) openings[c], true)
+                               / (double) (openings[c] - openings[c - 1]);
+        EXPECT_NEAR (openShare, 0.25, 0.06) << "cycle " << c;
+    }
+}
+
 /** A 1 kHz sine on both channels, at `quiet` for the first `quietSeconds`, then at `loud`. */
 juce::AudioBuffer<float> steppedSine (double seconds, double quietSeconds, float quiet, float loud)
 {

@@ -158,6 +158,7 @@ const std::vector<GalleryFamily> families = {
     { "fxrack", fillFxRack, 480, 200, 3 },
     { "timefxpanels", fillTimeFxPanels, 520, 420, 3 },
     { "modunits", fillModUnits, 1100, 300, 1 },
+    { "shaperstep", fillShaperStepUnits, 580, 330, 2 },
 };
 } // namespace
 

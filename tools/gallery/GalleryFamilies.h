@@ -47,3 +47,4 @@ void fillCtrlSeq (GallerySheet&);
 void fillFxRack (GallerySheet&);
 void fillTimeFxPanels (GallerySheet&);
 void fillModUnits (GallerySheet&);
+void fillShaperStepUnits (GallerySheet&);

@@ -4,6 +4,7 @@
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
 #include "EditorModUnitsScenario.h"
+#include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
 #include "HostCommands.h"
 
@@ -26,6 +27,7 @@ void printUsage()
         "  qo_host demo <bundle> --out-dir folder   (the editor picture needs a display)\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host modunits <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n"
+        "  qo_host shaperstep <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
@@ -37,7 +39,8 @@ void printUsage()
 // (the demo shows the editor too, when there is one).
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "filtereditor", "ctrlseq", "fxrack", "timefx" }
+    return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "filtereditor", "ctrlseq", "fxrack",
+                               "timefx" }
         .contains (command);
 }
 } // namespace
@@ -69,6 +72,7 @@ int main (int argc, char* argv[])
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "modunits")  return EditorModUnitsScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
+    if (command == "shaperstep") return EditorShaperStepScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
 

@@ -4,6 +4,8 @@
 #include "gui/mod/Mod_LfoPanel.h"
 #include "gui/mod/Mod_PlaceholderPanel.h"
 #include "gui/mod/Mod_RndPanel.h"
+#include "gui/mod/Mod_ShaperPanel.h"
+#include "gui/mod/Mod_StepSeqPanel.h"
 #include "gui/mod/Mod_TwodLfoPanel.h"
 #include "gui/mod/Mod_XyPanel.h"
 
@@ -44,8 +46,8 @@ const UnitType unitTypes[] {
     { 8, 11, "RND", T::rndColour, 0.8f, ".mrnd", true, own<Mod_RndPanel> },
     { 12, 15, "ENVF", T::envfColour, 0.75f, ".menvf", true, own<Mod_EnvfPanel> },
     { 16, 19, "XY", T::xyColour, 0.7f, ".mxy", true, own<Mod_XyPanel> },
-    { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, placeholder },
-    { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, placeholder },
+    { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, own<Mod_StepSeqPanel> },
+    { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, own<Mod_ShaperPanel> },
     { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, own<Mod_TwodLfoPanel> },
     { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, placeholder },
     { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },

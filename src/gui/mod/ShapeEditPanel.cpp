@@ -378,15 +378,22 @@ void ShapeEditPanel::loadStateFromVt()
 
 void ShapeEditPanel::initEditorVt()
 {
-    if (! editorTree.isValid())
+    writeShape (editorTree, keyX, keyY, keyC, { { 0.0f, 0.0f, 0.0f }, { 0.5f, 1.0f, 0.0f } });
+}
+
+void ShapeEditPanel::writeShape (juce::ValueTree& tree, const juce::String& keyX, const juce::String& keyY, const juce::String& keyC,
+                                 const std::vector<ShaperPoint>& points)
+{
+    if (! tree.isValid())
         return;
 
-    editorTree.removeAllProperties (nullptr);
-    for (const auto& [n, x, y] : { std::tuple { "1", 0.0, 0.0 }, std::tuple { "2", 0.5, 1.0 } })
+    tree.removeAllProperties (nullptr);
+    for (size_t i = 0; i < points.size(); ++i)
     {
-        editorTree.setProperty (keyX + n, x, nullptr);
-        editorTree.setProperty (keyY + n, y, nullptr);
-        editorTree.setProperty (keyC + n, 0.0, nullptr);
+        const auto n = juce::String ((int) i + 1);
+        tree.setProperty (keyX + n, (double) points[i].x, nullptr);
+        tree.setProperty (keyY + n, (double) points[i].y, nullptr);
+        tree.setProperty (keyC + n, (double) points[i].curve, nullptr);
     }
 }
 
@@ -475,20 +482,21 @@ std::vector<ShaperPoint> ShapeEditPanel::randomShape (juce::Random& rnd)
 void ShapeEditPanel::randomize()
 {
     clearPoints();
-    if (editorTree.isValid())
-        editorTree.removeAllProperties (nullptr);
     random.setSeedRandomly();
-
-    const auto points = randomShape (random);
-    for (size_t i = 0; i < points.size() && editorTree.isValid(); ++i)
-    {
-        const auto n = juce::String ((int) i + 1);
-        editorTree.setProperty (keyX + n, (double) points[i].x, nullptr);
-        editorTree.setProperty (keyY + n, (double) points[i].y, nullptr);
-        editorTree.setProperty (keyC + n, (double) points[i].curve, nullptr);
-    }
+    writeShape (editorTree, keyX, keyY, keyC, randomShape (random));
     loadStateFromVt();
     resized();
+}
+
+juce::String ShapeEditPanel::presetKey (const juce::String& name)
+{
+    for (int len = 2; len <= name.length(); ++len)
+    {
+        const auto tail = name.getLastCharacters (len);
+        if (! tail.containsOnly ("0123456789"))
+            return tail;
+    }
+    return name;
 }
 
 std::unique_ptr<juce::XmlElement> ShapeEditPanel::getXmlStateForSaveingPreset (const juce::String& presetName) const
@@ -497,17 +505,7 @@ std::unique_ptr<juce::XmlElement> ShapeEditPanel::getXmlStateForSaveingPreset (c
     for (int i = 0; i < editorTree.getNumProperties(); ++i)
     {
         const auto name = editorTree.getPropertyName (i).toString();
-        auto key = name;
-        for (int len = 2; len <= name.length(); ++len)
-        {
-            const auto tail = name.getLastCharacters (len);
-            if (! tail.containsOnly ("0123456789"))
-            {
-                key = tail;
-                break;
-            }
-        }
-        preset.setProperty (key, editorTree.getProperty (name), nullptr);
+        preset.setProperty (presetKey (name), editorTree.getProperty (name), nullptr);
     }
 
     auto xml = preset.createXml();

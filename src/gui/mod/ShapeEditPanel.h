@@ -54,6 +54,15 @@ public:
         "c12"), then "presetname". */
     std::unique_ptr<juce::XmlElement> getXmlStateForSaveingPreset (const juce::String& presetName) const;
 
+    /** The name a shape property has in a preset file: its last two characters, grown to the
+        left while they are all digits ("M_F0_s_x12" gives "x12"). */
+    static juce::String presetKey (const juce::String& propertyName);
+
+    /** Replaces every property of tree (when valid) by the points, point n (from 1) at
+        keyX + n, keyY + n and keyC + n, without undo. */
+    static void writeShape (juce::ValueTree& tree, const juce::String& keyX, const juce::String& keyY, const juce::String& keyC,
+                            const std::vector<ShaperPoint>& points);
+
     /** A random shape as (x, y, curvature) rows in point order. */
     static std::vector<ShaperPoint> randomShape (juce::Random&);
 
