@@ -154,6 +154,7 @@ const std::vector<GalleryFamily> families = {
     { "filterdisplays", fillFilterDisplays, 220, 120, 4 },
     { "modrack", fillModRack, 580, 330, 2 },
     { "filtersection", fillFilterSection, 880, 350, 2 },
+    { "modpanels", fillModPanels, 580, 330, 2 },
 };
 } // namespace
 

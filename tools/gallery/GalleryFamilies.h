@@ -43,3 +43,4 @@ void fillStepSeqWindow (GallerySheet&);
 void fillFilterDisplays (GallerySheet&);
 void fillModRack (GallerySheet&);
 void fillFilterSection (GallerySheet&);
+void fillModPanels (GallerySheet&);

@@ -1,0 +1,60 @@
+// Gallery page of the macro panels in the real rack: macros on and off, knob and button mode,
+// bipolar, a macro knob modulated by another macro, the unit minimised.
+
+#include "GalleryFamilies.h"
+
+#include "gui/editor/PluginEditor.h"
+#include "gui/mod/Mod_MacroPanel.h"
+#include "processor/PluginProcessor.h"
+
+namespace
+{
+juce::Image rackPicture (Plugin_MainPanel& panel)
+{
+    return panel.createComponentSnapshot (panel.getModRack().getBounds().expanded (4));
+}
+
+void settle()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+}
+} // namespace
+
+void fillModPanels (GallerySheet& sheet)
+{
+    const ScopedScratchHome home;
+    QOVorbel4AudioProcessor processor;
+    processor.windowScaleFactor = 1.0f;
+    std::unique_ptr<QOVorbel4AudioProcessorEditor> editor (
+        dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
+    auto& panel = *editor->getMainPanel();
+    auto& content = panel.getModRack().getContent();
+
+    content.addModule (40, 0);
+    content.addModule (41, 1);
+    settle();
+    auto& macros = *dynamic_cast<Mod_MacroPanel*> (content.findUnit (40));
+    auto& tree = macros.unitTree;
+    tree.setProperty ("M_H0_y0", 3, nullptr);
+    tree.setProperty ("M_H1_h0", 1, nullptr);
+    tree.setProperty ("M_H2_c0", 0, nullptr);
+    tree.setProperty ("M_H3_d0", 1, nullptr);
+    tree.setProperty ("M_H3_g0", "Bipolar", nullptr);
+    tree.setProperty ("M_H0_e1", 42, nullptr); // macro 2 (ModId 41) moves macro 1's knob
+    tree.setProperty ("M_H0_e2", 0.6, nullptr);
+    processor.apvts.getParameter ("M_H0_e0")->setValueNotifyingHost (0.3f);
+    processor.apvts.getParameter ("M_H1_f0")->setValueNotifyingHost (1.0f);
+    processor.apvts.getParameter ("M_H3_e0")->setValueNotifyingHost (0.8f);
+    content.findUnit (41)->minimizeButton.setToggleState (true, juce::sendNotificationSync);
+    settle();
+    sheet.addDrawing ("MCR1-4: knob modulated by macro 2, button on, macro 3 off, bipolar",
+                      fittedPicture (macros.createComponentSnapshot (macros.getLocalBounds())));
+    sheet.addDrawing ("in the rack, MCR5-8 minimised", fittedPicture (rackPicture (panel)));
+
+    tree.setProperty ("M_H0_y0", 0, nullptr);
+    content.findUnit (41)->minimizeButton.setToggleState (false, juce::sendNotificationSync);
+    settle();
+    sheet.addDrawing ("MCR1-4 with one macro, MCR5-8 new", fittedPicture (rackPicture (panel)));
+
+    processor.editorBeingDeleted (editor.get());
+}
