@@ -1,4 +1,5 @@
 #include "BareXServer.h"
+#include "EditorMacroScenario.h"
 #include "EditorModRackScenario.h"
 #include "EditorFilterScenario.h"
 #include "HostCommands.h"
@@ -21,13 +22,14 @@ void printUsage()
         "  qo_host snapshot <bundle> --out editor.png [--zoom menu]   (needs a display)\n"
         "  qo_host demo <bundle> --out-dir folder\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
-        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n";
+        "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
+        "  qo_host macro <bundle>   (needs a display; drives the real pointer)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "macro" }.contains (command);
 }
 } // namespace
 
@@ -55,6 +57,7 @@ int main (int argc, char* argv[])
     if (command == "snapshot")  return HostCommands::snapshot (args);
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
+    if (command == "macro")     return EditorMacroScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
 
     printUsage();
