@@ -3,96 +3,44 @@
 #include "gui/mod/MacroUnitPanel.h"
 
 KnobBtnSelButton::KnobBtnSelButton()
+    : QoSelectorButtons ({ "Knob", "Button" }, {})
 {
     using T = QoVorbel4_ColorTheme;
     const auto& c = theme->colour;
 
-    for (int i = 0; i < 2; ++i)
+    setButtonLook (dirButtonLaf.get());
+    setButtonColours (c[T::selectorOnBg], c[T::selectorOffBg], c[T::selectorOffText], c[T::selectorOnText].darker (0.4f));
+    for (auto& b : buttons)
     {
-        auto& b = buttons[(size_t) i];
-        addAndMakeVisible (b);
-        b.setRadioGroupId (1000);
-        b.setLookAndFeel (&dirButtonLaf.get());
-        b.setClickingTogglesState (true);
-        b.getProperties().set ("fontsize", (double) 0.74f);
-        b.getProperties().set ("outlinecolor", c[T::selectorOnBg].darker (0.5f).toString());
-        b.setColour (juce::TextButton::buttonOnColourId, c[T::selectorOnBg]);
-        b.setColour (juce::TextButton::buttonColourId, c[T::selectorOffBg]);
-        b.setColour (juce::TextButton::textColourOffId, c[T::selectorOffText]);
-        b.setColour (juce::TextButton::textColourOnId, c[T::selectorOnText].darker (0.4f));
-        b.setButtonText (buttonTexts[i]);
-        b.getProperties().set ("index", i);
-        b.onClick = [this, &b] { buttonClicked (&b); };
+        b->getProperties().set ("fontsize", (double) 0.74f);
+        b->getProperties().set ("outlinecolor", c[T::selectorOnBg].darker (0.5f).toString());
     }
-    buttons[0].setConnectedEdges (juce::Button::ConnectedOnRight);
-    buttons[1].setConnectedEdges (juce::Button::ConnectedOnLeft);
-
-    indexSlider.setSliderStyle (juce::Slider::LinearHorizontal);
-    indexSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    connectEdges (false);
 }
 
 KnobBtnSelButton::~KnobBtnSelButton()
 {
-    stopTimer (syncTimer);
-    for (auto& b : buttons)
-        b.setLookAndFeel (nullptr);
+    stopTimer (visibilityTimer);
 }
 
 void KnobBtnSelButton::resized()
 {
-    const auto w2 = juce::jmax (getWidth(), 2) - 2;
-    const auto h2 = juce::jmax (getHeight(), 2) - 2;
-    const auto bw = (int) (0.49f * (float) w2);
-    const auto x = (int) (0.5 * (w2 - 2 * bw)) + 1;
-    buttons[0].setBounds (x, 1, bw, h2);
-    buttons[1].setBounds (x + bw, 1, bw, h2);
+    layoutRow (0.49f, 2, 1);
 }
 
-void KnobBtnSelButton::valueChanged (juce::Value&)
+void KnobBtnSelButton::followBoundValue()
 {
-    startTimer (syncTimer, syncDelayMs);
-}
-
-void KnobBtnSelButton::sliderValueChanged (juce::Slider*)
-{
-    startTimer (syncTimer, syncDelayMs);
-}
-
-void KnobBtnSelButton::buttonClicked (juce::Button* b)
-{
-    if (b == nullptr || ! b->getToggleState())
-        return;
-
-    const auto index = b->getProperties()["index"].toString().getIntValue();
-    if (index < 0 || index == currentIndex)
-        return;
-
-    currentIndex = index;
-    indexSlider.setValue ((double) index, juce::sendNotificationAsync);
-    applyModeToMacro();
+    relight();
+    startTimer (visibilityTimer, visibilityDelayMs);
 }
 
 void KnobBtnSelButton::timerCallback (int timerId)
 {
-    if (timerId == syncTimer)
-    {
-        const auto stored = (int) indexSlider.getValue();
-        if (stored != currentIndex && (stored == 0 || stored == 1))
-            showIndex (stored);
-        stopTimer (syncTimer);
-        startTimer (visibilityTimer, visibilityDelayMs);
-    }
-    else if (timerId == visibilityTimer)
-    {
-        stopTimer (visibilityTimer);
-        applyModeToMacro();
-    }
-}
+    if (timerId != visibilityTimer)
+        return QoSelectorButtons::timerCallback (timerId);
 
-void KnobBtnSelButton::showIndex (int index)
-{
-    currentIndex = index;
-    buttons[(size_t) juce::jlimit (0, 1, index)].setToggleState (true, juce::dontSendNotification);
+    stopTimer (visibilityTimer);
+    applyModeToMacro();
 }
 
 void KnobBtnSelButton::applyModeToMacro()

@@ -101,7 +101,6 @@ MacroUnitPanel::~MacroUnitPanel()
     powerButton.getToggleStateValue().removeListener (this);
     bipolarButton.getToggleStateValue().removeListener (this);
     buttonModeHolder.getToggleStateValue().removeListener (this);
-    modeSelector.indexSlider.getValueObject().removeListener (&modeSelector);
     for (juce::Component* child : { (juce::Component*) &powerButton, (juce::Component*) &bipolarButton,
                                     (juce::Component*) &macroButton, (juce::Component*) &nameLabel })
         child->setLookAndFeel (nullptr);
@@ -140,10 +139,7 @@ void MacroUnitPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& a
     macroButton.modeValue.referTo (buttonModeHolder.getToggleStateValue());
     buttonModeHolder.getToggleStateValue().addListener (this);
 
-    auto& indexSlider = modeSelector.indexSlider;
-    attacher.attachToSlider (unitTree, head + "h0", 0.0f, { 0.0, 1.0, 1.0 }, indexSlider);
-    indexSlider.getValueObject().addListener (&modeSelector);
-    modeSelector.showIndex ((int) indexSlider.getValue() > 0 ? 1 : 0);
+    modeSelector.bindToTree (unitTree, attacher, head + "h0", 0.0f, 1.0);
 
     valueChanged (bipolarButton.getToggleStateValue());
     applyMode (modeSelector.currentIndex);

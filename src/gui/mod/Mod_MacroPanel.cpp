@@ -22,16 +22,26 @@ int part (float fraction, int length)
     return (int) (fraction * (float) length);
 }
 
-juce::Path plusShape (bool withVertical)
+/** A closed outline through the points, in the 24 x 24 box of the plus and minus icons. */
+juce::Path outline (std::initializer_list<juce::Point<float>> points)
 {
     juce::Path p;
-    p.addRectangle (5.0f, 11.0f, 14.0f, 2.0f);
-    if (withVertical)
-        p.addRectangle (11.0f, 5.0f, 2.0f, 14.0f);
-    // The 24 x 24 box the bars stand in.
-    p.startNewSubPath (0.0f, 0.0f);
-    p.startNewSubPath (24.0f, 24.0f);
+    p.startNewSubPath (*points.begin());
+    for (auto it = points.begin() + 1; it != points.end(); ++it)
+        p.lineTo (*it);
+    p.closeSubPath();
     return p;
+}
+
+juce::Path plusShape()
+{
+    return outline ({ { 19, 13 }, { 13, 13 }, { 13, 19 }, { 11, 19 }, { 11, 13 }, { 5, 13 },
+                      { 5, 11 }, { 11, 11 }, { 11, 5 }, { 13, 5 }, { 13, 11 }, { 19, 11 } });
+}
+
+juce::Path minusShape()
+{
+    return outline ({ { 19, 13 }, { 5, 13 }, { 5, 11 }, { 19, 11 } });
 }
 } // namespace
 
@@ -58,8 +68,8 @@ Mod_MacroPanel::Mod_MacroPanel (int id, ModDataHandler& data)
     initLabel (titleLabel, panelIndex == 0 ? "MCR1-4" : "MCR5-8", sideWidgetBgColor,
                theme->colour[T::unitTitleText], 0.85f);
 
-    addButton = makeCountButton (plusShape (true), "Add a macro unit", false);
-    deleteButton = makeCountButton (plusShape (false), "Delete a macro unit", true);
+    addButton = makeCountButton (plusShape(), "Add a macro unit", false);
+    deleteButton = makeCountButton (minusShape(), "Delete a macro unit", true);
 
     updateSideWidgetBgColor();
 }

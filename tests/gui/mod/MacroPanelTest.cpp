@@ -38,8 +38,8 @@ TEST (MacroUnitPanel, LaysItsChildrenOutInA140By260Macro)
         { &unit.dragItem, { 95, 9, 35, 36 } },        { &unit.macroKnob, { 10, 71, 120, 89 } },
         { &unit.macroButton, { 6, 67, 84, 97 } },     { &unit.buttonModSlot1, { 95, 71, 31, 44 } },
         { &unit.buttonModSlot2, { 95, 115, 31, 45 } }, { &unit.nameLabel, { 12, 178, 116, 28 } },
-        { &unit.modeSelector, { 6, 222, 128, 29 } },  { &unit.modeSelector.buttons[0], { 3, 1, 61, 27 } },
-        { &unit.modeSelector.buttons[1], { 64, 1, 61, 27 } },
+        { &unit.modeSelector, { 6, 222, 128, 29 } },  { &unit.modeSelector.getButton (0), { 3, 1, 61, 27 } },
+        { &unit.modeSelector.getButton (1), { 64, 1, 61, 27 } },
     };
     for (const auto& [component, bounds] : cases)
         EXPECT_EQ (component->getBounds(), bounds) << component->getName() << " " << bounds.toString();
@@ -152,7 +152,7 @@ TEST (MacroPanel, MacroButtonDrivesItsHostParameterMomentaryOrToggle)
     rack.waitMs (150);
     ASSERT_TRUE (unit.macroButton.isVisible());
     EXPECT_FALSE (unit.macroKnob.isVisible());
-    EXPECT_TRUE (unit.modeSelector.buttons[1].getToggleState());
+    EXPECT_TRUE (unit.modeSelector.getButton (1).getToggleState());
 
     // Toggle mode after initialize: each press flips.
     press (unit.macroButton);
@@ -177,12 +177,12 @@ TEST (MacroPanel, TheSelectorWritesTheModeAndFollowsAnUndoAbout110msLater)
     auto& selector = unit.modeSelector;
 
     rack.undo.clearUndoHistory();
-    selector.buttons[0].triggerClick(); // already on: nothing
+    selector.getButton (0).triggerClick(); // already on: nothing
     rack.waitMs (20);
     EXPECT_FALSE (rack.undo.canUndo());
 
     rack.undo.beginNewTransaction();
-    selector.buttons[1].triggerClick();
+    selector.getButton (1).triggerClick();
     rack.waitMs (20);
     EXPECT_TRUE (unit.macroButton.isVisible());
     EXPECT_EQ ((int) rack.panel->unitTree["M_H0_h0"], 1);
@@ -192,10 +192,10 @@ TEST (MacroPanel, TheSelectorWritesTheModeAndFollowsAnUndoAbout110msLater)
     rack.undo.undo();
     EXPECT_EQ ((int) rack.panel->unitTree["M_H0_h0"], 0);
     rack.waitMs (60);
-    EXPECT_TRUE (selector.buttons[1].getToggleState());
+    EXPECT_TRUE (selector.getButton (1).getToggleState());
     EXPECT_TRUE (unit.macroButton.isVisible());
     rack.waitMs (120);
-    EXPECT_TRUE (selector.buttons[0].getToggleState());
+    EXPECT_TRUE (selector.getButton (0).getToggleState());
     EXPECT_TRUE (unit.macroKnob.isVisible());
     EXPECT_FALSE (unit.macroButton.isVisible());
 }
