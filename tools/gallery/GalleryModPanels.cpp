@@ -1,10 +1,12 @@
-// Gallery page of the macro panels in the real rack: macros on and off, knob and button mode,
-// bipolar, a macro knob modulated by another macro, the unit minimised.
+// Gallery page of the macro and math panels in the real rack: macros on and off, knob and button
+// mode, bipolar, a macro knob modulated by another macro, math units with sources, on and off,
+// units minimised.
 
 #include "GalleryFamilies.h"
 
 #include "gui/editor/PluginEditor.h"
 #include "gui/mod/Mod_MacroPanel.h"
+#include "gui/mod/Mod_MathPanel.h"
 #include "processor/PluginProcessor.h"
 
 namespace
@@ -55,6 +57,26 @@ void fillModPanels (GallerySheet& sheet)
     content.findUnit (41)->minimizeButton.setToggleState (false, juce::sendNotificationSync);
     settle();
     sheet.addDrawing ("MCR1-4 with one macro, MCR5-8 new", fittedPicture (rackPicture (panel)));
+
+    content.addModule (52, 2);
+    content.addModule (53, 3);
+    content.addModule (54, 4);
+    settle();
+    auto& math1 = *content.findUnit (52);
+    math1.unitTree.setProperty ("M_J0_c0", 3, nullptr);  // LFO3
+    math1.unitTree.setProperty ("M_J0_d0", 41, nullptr); // MACRO1
+    math1.unitTree.setProperty ("M_J0_e0", 18, nullptr); // XY pad 1, Y
+    math1.unitTree.setProperty ("M_J0_f0", 2, nullptr);
+    math1.unitTree.setProperty ("M_J0_g0", 1, nullptr);
+    math1.unitTree.setProperty ("M_J0_j0", 0.4, nullptr);
+    math1.unitTree.setProperty ("M_J0_h0", 0.25, nullptr);
+    auto& math2 = *content.findUnit (53);
+    math2.unitTree.setProperty ("M_J1_c0", 50, nullptr); // GATESEQ2
+    math2.powerButton.setToggleState (false, juce::sendNotificationSync);
+    content.findUnit (54)->minimizeButton.setToggleState (true, juce::sendNotificationSync);
+    settle();
+    sheet.addDrawing ("MATH1: LFO3 * MACRO1 (level 0.4) - Y1, smooth 25%", fittedPicture (math1.createComponentSnapshot (math1.getLocalBounds())));
+    sheet.addDrawing ("MATH2 off with GATESEQ2, MATH3 minimised", fittedPicture (rackPicture (panel)));
 
     processor.editorBeingDeleted (editor.get());
 }

@@ -1,6 +1,7 @@
 #include "gui/mod/ModUnitFactory.h"
 
 #include "gui/mod/Mod_MacroPanel.h"
+#include "gui/mod/Mod_MathPanel.h"
 #include "gui/mod/Mod_PlaceholderPanel.h"
 
 namespace ModUnitFactory
@@ -45,7 +46,7 @@ const UnitType unitTypes[] {
     { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, placeholder },
     { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, own<Mod_MacroPanel> },
     { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },
-    { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, placeholder },
+    { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, own<Mod_MathPanel> },
 };
 
 juce::String titleOf (const UnitType& type, int modId)

@@ -4,22 +4,14 @@
 
 #include <gtest/gtest.h>
 
-using qoguitest::ModRack;
 
 namespace
 {
-struct MacroRack : ModRack
+struct MacroRack : qoguitest::OneUnitRack<Mod_MacroPanel>
 {
-    explicit MacroRack (int modId = 40)
-    {
-        add ({ modId });
-        panel = dynamic_cast<Mod_MacroPanel*> (content.findUnit (modId));
-        waitMs (20);
-    }
+    explicit MacroRack (int modId = 40) : OneUnitRack (modId) {}
 
     float hostValue (const juce::String& id) const { return open.processor.apvts.getRawParameterValue (id)->load(); }
-
-    Mod_MacroPanel* panel = nullptr;
 };
 
 const juce::ModifierKeys left (juce::ModifierKeys::leftButtonModifier);
