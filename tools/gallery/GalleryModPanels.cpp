@@ -1,10 +1,13 @@
-// Gallery page of the macro and math panels in the real rack: macros on and off, knob and button
-// mode, bipolar, a macro knob modulated by another macro, math units with sources, on and off,
-// units minimised.
+// Gallery page of the macro, math and gate-sequencer panels in the real rack: macros on and off,
+// knob and button mode, bipolar, a macro knob modulated by another macro, math units with
+// sources, gate sequencers with steps, the playing marker and a modulated Shuffle knob, units on,
+// off and minimised.
 
 #include "GalleryFamilies.h"
 
 #include "gui/editor/PluginEditor.h"
+#include "gui/mod/GateSeqDirSelPanel2.h"
+#include "gui/mod/Mod_GateSeqPanel.h"
 #include "gui/mod/Mod_MacroPanel.h"
 #include "gui/mod/Mod_MathPanel.h"
 #include "processor/PluginProcessor.h"
@@ -77,6 +80,34 @@ void fillModPanels (GallerySheet& sheet)
     settle();
     sheet.addDrawing ("MATH1: LFO3 * MACRO1 (level 0.4) - Y1, smooth 25%", fittedPicture (math1.createComponentSnapshot (math1.getLocalBounds())));
     sheet.addDrawing ("MATH2 off with GATESEQ2, MATH3 minimised", fittedPicture (rackPicture (panel)));
+
+    content.deleteAll();
+    content.addModule (48, 0);
+    content.addModule (49, 1);
+    content.addModule (50, 2);
+    settle();
+    auto& gate1 = *dynamic_cast<Mod_GateSeqPanel*> (content.findUnit (48));
+    for (int k : { 0, 3, 5, 6, 9, 10, 12, 15 })
+        gate1.unitTree.setProperty ("M_I0_" + Mod_GateSeqPanel::stepSuffix (k), 1, nullptr);
+    gate1.unitTree.setProperty ("M_I0_n0", -0.3, nullptr);
+    gate1.unitTree.setProperty ("M_I0_n1", 1, nullptr); // LFO1 moves Shuffle
+    gate1.unitTree.setProperty ("M_I0_n2", 0.5, nullptr);
+    gate1.unitTree.setProperty ("M_I0_o0", 0.75, nullptr);
+    gate1.unitTree.setProperty ("M_I0_e0", 1, nullptr);
+    processor.modDataHandler.gateSeq[0].dispStep.store (6);
+    auto& gate2 = *content.findUnit (49);
+    gate2.unitTree.setProperty ("M_I1_l1", 1, nullptr);
+    gate2.powerButton.setToggleState (false, juce::sendNotificationSync);
+    content.findUnit (50)->minimizeButton.setToggleState (true, juce::sendNotificationSync);
+    settle();
+    gate1.stepGrid.timerCallback (GateSeqGridPanel::markerTimer);
+    sheet.addDrawing ("GATESQ1: 8 steps, playing cell 6, reverse, Shuffle -30% modulated by LFO1, Prob 75%",
+                      fittedPicture (gate1.createComponentSnapshot (gate1.getLocalBounds())));
+    sheet.addDrawing ("GATESQ2 off, GATESQ3 minimised", fittedPicture (rackPicture (panel)));
+
+    auto selector = std::make_unique<GateSeqDirSelPanel2> (70, 395, gate1);
+    selector->setSize (70, 395);
+    sheet.addDrawing ("direction menu", fittedPicture (selector->createComponentSnapshot (selector->getLocalBounds())));
 
     processor.editorBeingDeleted (editor.get());
 }

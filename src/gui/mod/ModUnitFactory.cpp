@@ -1,5 +1,6 @@
 #include "gui/mod/ModUnitFactory.h"
 
+#include "gui/mod/Mod_GateSeqPanel.h"
 #include "gui/mod/Mod_MacroPanel.h"
 #include "gui/mod/Mod_MathPanel.h"
 #include "gui/mod/Mod_PlaceholderPanel.h"
@@ -45,7 +46,7 @@ const UnitType unitTypes[] {
     { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, placeholder },
     { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, placeholder },
     { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, own<Mod_MacroPanel> },
-    { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },
+    { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, own<Mod_GateSeqPanel> },
     { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, own<Mod_MathPanel> },
 };
 

@@ -39,7 +39,7 @@ void Mod_UnitPanelBase::initUnitFrame (const UnitLook& look)
     widthFactor = look.widthFactor;
 
     sideWidgetBgColor = look.colour;
-    initLabel (titleLabel, look.title, look.colour, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
+    initLabel (titleLabel, look.title, look.colour, theme->colour[QoVorbel4_ColorTheme::unitTitleText], look.titleSize);
     updateSideWidgetBgColor();
 
     const juce::SharedResourcePointer<ModSrcHandler> sources;

@@ -31,6 +31,7 @@ public:
         float widthFactor = 0.1f;
         juce::String presetExtension;
         bool hasPresets = true;
+        float titleSize = 0.85f;
     };
 
     Mod_UnitPanelBase (int modId, ModDataHandler&);
