@@ -53,22 +53,15 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds the first macro unit.
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-    const auto edited = hostedstate::edit (state, [] (juce::XmlElement& document)
-    {
-        auto* mod = hostedstate::findTag (document, "modmain");
-        if (mod == nullptr)
-            return false;
-        mod->setAttribute ("M_Z0_b0", "MOD:410");
-        return true;
-    });
-    if (edited.isEmpty())
+    if (! hostedstate::loadWithEditedModTree (*plugin, [] (juce::XmlElement& mod)
+        {
+            mod.setAttribute ("M_Z0_b0", "MOD:410");
+            return true;
+        }))
     {
         std::cerr << "error: the state holds no modulation tree\n";
         return 1;
     }
-    plugin->setStateInformation (edited.getData(), (int) edited.getSize());
 
     std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
     if (editor == nullptr)
@@ -77,12 +70,7 @@ int run (const juce::StringArray& args)
         return 1;
     }
     juce::DocumentWindow window ("qo_host", juce::Colours::black, 0, true);
-    window.setUsingNativeTitleBar (false);
-    window.setContentNonOwned (editor.get(), true);
-    window.setTopLeftPosition (0, 0);
-    window.setVisible (true);
-    settle (1500);
-    EditorCommands::waitUntilDrawn (*editor);
+    EditorCommands::showInWindow (window, *editor);
     settle (1000); // the rack recalls its units half a second after the editor opens
 
     const auto origin = editor->getScreenPosition();

@@ -125,22 +125,15 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds LFO 1 and XY pad 2 minimised.
-    juce::MemoryBlock state;
-    plugin->getStateInformation (state);
-    const auto edited = hostedstate::edit (state, [] (juce::XmlElement& document)
-    {
-        auto* mod = hostedstate::findTag (document, "modmain");
-        if (mod == nullptr)
-            return false;
-        mod->setAttribute ("M_Z0_b0", "MOD:10 181");
-        return true;
-    });
-    if (edited.isEmpty())
+    if (! hostedstate::loadWithEditedModTree (*plugin, [] (juce::XmlElement& mod)
+        {
+            mod.setAttribute ("M_Z0_b0", "MOD:10 181");
+            return true;
+        }))
     {
         std::cerr << "error: the state holds no modulation tree\n";
         return 1;
     }
-    plugin->setStateInformation (edited.getData(), (int) edited.getSize());
 
     std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
     if (editor == nullptr)

@@ -91,4 +91,19 @@ juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag)
 {
     return findElement (root, [&tag] (const juce::XmlElement& e) { return e.hasTagName (tag); });
 }
+bool loadWithEditedModTree (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editModTree)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    const auto edited = edit (state, [&editModTree] (juce::XmlElement& document)
+    {
+        auto* mod = findTag (document, "modmain");
+        return mod != nullptr && editModTree (*mod);
+    });
+    if (edited.isEmpty())
+        return false;
+
+    plugin.setStateInformation (edited.getData(), (int) edited.getSize());
+    return true;
+}
 } // namespace hostedstate

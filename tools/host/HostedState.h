@@ -23,4 +23,8 @@ juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool 
 
 /** The first element at or below root with the tag. */
 juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag);
+
+/** Gives the plug-in its own state with the modulation tree ("modmain") edited; false, with the
+    plug-in untouched, when the state holds no modulation tree or editModTree returns false. */
+bool loadWithEditedModTree (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editModTree);
 } // namespace hostedstate
