@@ -105,6 +105,21 @@ void showInWindow (juce::DocumentWindow& window, juce::Component& editor)
     waitUntilDrawn (editor);
 }
 
+void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
+{
+    XScreen::button (from, buttonNumber, true);
+    settle (60);
+    constexpr int steps = 24;
+    for (int i = 1; i <= steps; ++i)
+    {
+        XScreen::moveTo (from + (to - from) * i / steps);
+        settle (15);
+    }
+    settle (60);
+    XScreen::button (to, buttonNumber, false);
+    settle (300);
+}
+
 void waitUntilDrawn (juce::Component& editor)
 {
     for (int i = 0; i < 100; ++i)

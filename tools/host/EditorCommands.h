@@ -10,6 +10,10 @@ namespace EditorCommands
     drawn (waitUntilDrawn). The window does not own the editor. */
 void showInWindow (juce::DocumentWindow& window, juce::Component& editor);
 
+/** Presses a mouse button (1 left, 3 right) on from (screen coordinates), moves the pointer in
+    steps to to and lets go, letting the editor follow each step. */
+void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber);
+
 /** Lets the message loop run until the editor's window shows the header's background and the
     master plate drawn (an LV2 editor draws later than a VST3 one), for at most ten seconds. */
 void waitUntilDrawn (juce::Component& editor);

@@ -52,22 +52,6 @@ std::optional<juce::Point<int>> blueCentre (juce::Rectangle<int> area, int& coun
     return area.getPosition() + juce::Point<int> ((int) (sx / count), (int) (sy / count));
 }
 
-/** Presses a button on from, moves in steps to to and lets go. */
-void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
-{
-    XScreen::button (from, buttonNumber, true);
-    settle (60);
-    constexpr int steps = 24;
-    for (int i = 1; i <= steps; ++i)
-    {
-        XScreen::moveTo (from + (to - from) * i / steps);
-        settle (15);
-    }
-    settle (60);
-    XScreen::button (to, buttonNumber, false);
-    settle (300);
-}
-
 /** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
     editor wrote, in the audio callback only. */
 void runBlock (juce::AudioProcessor& plugin)
@@ -158,11 +142,11 @@ int run (const juce::StringArray& args)
     }
 
     const auto corner = origin + dualDisplay.getPosition() - juce::Point<int> (40, 40);
-    drag (*handle, corner, 3);
+    EditorCommands::drag (*handle, corner, 3);
     ok &= report ("right-button drag ignored", valueOf (*plugin, "Dual F1 Cutoff") > 0.99f,
                   "Dual F1 Cutoff " + juce::String (valueOf (*plugin, "Dual F1 Cutoff"), 3));
 
-    drag (*handle, corner, 1);
+    EditorCommands::drag (*handle, corner, 1);
     const auto cutoff = valueOf (*plugin, "Dual F1 Cutoff");
     const auto reso = valueOf (*plugin, "Dual F1 Reso");
     ok &= report ("handle 1 to the top-left", std::abs (cutoff) < 1.0e-6f && std::abs (reso - 1.0f) < 1.0e-6f,

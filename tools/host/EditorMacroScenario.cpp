@@ -10,25 +10,65 @@
 namespace
 {
 // Places at the design size 1160 x 760 (editor coordinates) of the first macro of the unit
-// "MCR1-4", alone in the rack: its selector's "Button" and its macro button.
+// "MCR1-4", alone in the rack: its knob, its selector's "Button" and its macro button.
+const juce::Point<int> knobCentre (115, 445);
 const juce::Point<int> buttonModeCentre (130, 515);
 const juce::Point<int> macroButtonCentre (104, 445);
+/** Far enough up or down to take the knob to its end. */
+const juce::Point<int> knobTravel (0, 320);
+
+constexpr double rate = 48000.0;
+constexpr int blockSize = 256;
 
 void settle (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-/** The host's value of the macro button after a block has passed it to the processor. */
-float macroButtonValue (juce::AudioProcessor& plugin)
+float parameterValue (juce::AudioProcessor& plugin, const char* name)
 {
-    juce::AudioBuffer<float> buffer (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), 256);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-    settle (50);
-    auto* p = PluginLoader::findParameterNamed (plugin, "Macro Button1");
+    auto* p = PluginLoader::findParameterNamed (plugin, name);
     return p != nullptr ? p->getValue() : -1.0f;
+}
+
+/** Half a second of white noise through the plug-in, after 0.6 s that take it past its start-up
+    gate and let the cutoff settle: the gain in dB of the output's 8 kHz band against the
+    input's. The blocks also pass what the editor wrote to the processor (an LV2 host takes it in
+    the audio callback only). */
+double highBandGainDb (juce::AudioProcessor& plugin)
+{
+    juce::Random random (7);
+    juce::IIRFilter bandIn[2], bandOut[2];
+    for (auto* filters : { bandIn, bandOut })
+        for (int i = 0; i < 2; ++i)
+            filters[i].setCoefficients (juce::IIRCoefficients::makeBandPass (rate, 8000.0, 2.0));
+
+    const auto channels = juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+    juce::AudioBuffer<float> buffer (channels, blockSize), input (1, blockSize);
+    juce::MidiBuffer midi;
+    double inEnergy = 0.0, outEnergy = 0.0;
+    const auto settleBlocks = (int) (0.6 * rate) / blockSize, measureBlocks = (int) (0.5 * rate) / blockSize;
+    for (int b = 0; b < settleBlocks + measureBlocks; ++b)
+    {
+        for (int i = 0; i < blockSize; ++i)
+            input.setSample (0, i, 0.25f * (2.0f * random.nextFloat() - 1.0f));
+        for (int ch = 0; ch < channels; ++ch)
+            buffer.copyFrom (ch, 0, input, 0, 0, blockSize);
+        plugin.processBlock (buffer, midi);
+
+        for (int i = 0; i < 2; ++i)
+        {
+            bandIn[i].processSamples (input.getWritePointer (0), blockSize);
+            bandOut[i].processSamples (buffer.getWritePointer (0), blockSize);
+        }
+        if (b >= settleBlocks)
+            for (int i = 0; i < blockSize; ++i)
+            {
+                inEnergy += juce::square ((double) input.getSample (0, i));
+                outEnergy += juce::square ((double) buffer.getSample (0, i));
+            }
+    }
+    return 10.0 * std::log10 (juce::jmax (outEnergy, 1.0e-20) / juce::jmax (inEnergy, 1.0e-20));
 }
 
 bool check (const char* what, bool ok, const juce::String& detail)
@@ -45,21 +85,28 @@ int run (const juce::StringArray& args)
     const auto bundle = juce::File::getCurrentWorkingDirectory().getChildFile (args[1]);
     PluginLoader loader;
     juce::String error;
-    auto plugin = loader.load (bundle, 48000.0, 256, error);
+    auto plugin = loader.load (bundle, rate, blockSize, error);
     if (plugin == nullptr)
     {
         std::cerr << "error: " << error << "\n";
         return 1;
     }
+    plugin->prepareToPlay (rate, blockSize);
 
-    // A saved state whose rack holds the first macro unit.
-    if (! hostedstate::loadWithEditedModTree (*plugin, [] (juce::XmlElement& mod)
+    // A saved state whose rack holds the first macro unit, with macro 1 (source 41) assigned to
+    // the cutoff of an SVF low-pass set low, at full depth.
+    if (! hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
         {
-            mod.setAttribute ("M_Z0_b0", "MOD:410");
-            return true;
+            auto* filter = hostedstate::findTag (document, "filtermain");
+            if (filter == nullptr)
+                return false;
+            document.setAttribute ("A1_a0", 0.25);
+            filter->setAttribute ("A1_a1", 41);
+            filter->setAttribute ("A1_a2", 1.0);
+            return hostedstate::setRackText (document, "MOD:410");
         }))
     {
-        std::cerr << "error: the state holds no modulation tree\n";
+        std::cerr << "error: the state holds no filter or modulation tree\n";
         return 1;
     }
 
@@ -74,20 +121,33 @@ int run (const juce::StringArray& args)
     settle (1000); // the rack recalls its units half a second after the editor opens
 
     const auto origin = editor->getScreenPosition();
+    EditorCommands::drag (origin + knobCentre, origin + knobCentre + knobTravel, 1);
+    const auto shut = highBandGainDb (*plugin);
+    const auto knobDown = parameterValue (*plugin, "Macro Knob1");
+    EditorCommands::drag (origin + knobCentre, origin + knobCentre - knobTravel, 1);
+    const auto open = highBandGainDb (*plugin);
+    const auto knobUp = parameterValue (*plugin, "Macro Knob1");
+    auto ok = check ("knob turned", knobDown < 0.05f && knobUp > 0.95f && shut < -20.0 && open > -6.0,
+                     "Macro Knob1 down " + juce::String (knobDown, 2) + ": 8 kHz band " + juce::String (shut, 1)
+                         + " dB; up " + juce::String (knobUp, 2) + ": " + juce::String (open, 1) + " dB");
+
     XScreen::click (origin + buttonModeCentre);
     settle (400);
 
-    const auto before = macroButtonValue (*plugin);
+    highBandGainDb (*plugin);
+    const auto before = parameterValue (*plugin, "Macro Button1");
     XScreen::button (origin + macroButtonCentre, 1, true);
     settle (200);
-    const auto held = macroButtonValue (*plugin);
+    highBandGainDb (*plugin);
+    const auto held = parameterValue (*plugin, "Macro Button1");
     XScreen::button (origin + macroButtonCentre, 1, false);
     settle (200);
-    const auto released = macroButtonValue (*plugin);
+    highBandGainDb (*plugin);
+    const auto released = parameterValue (*plugin, "Macro Button1");
 
-    const auto ok = check ("momentary button", before < 0.5f && held > 0.5f && released < 0.5f,
-                           "Macro Button1 before " + juce::String (before, 2) + ", held " + juce::String (held, 2)
-                               + ", released " + juce::String (released, 2));
+    ok &= check ("momentary button", before < 0.5f && held > 0.5f && released < 0.5f,
+                 "Macro Button1 before " + juce::String (before, 2) + ", held " + juce::String (held, 2) + ", released "
+                     + juce::String (released, 2));
 
     window.clearContentComponent();
     editor.reset();

@@ -125,10 +125,9 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds LFO 1 and XY pad 2 minimised.
-    if (! hostedstate::loadWithEditedModTree (*plugin, [] (juce::XmlElement& mod)
+    if (! hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
         {
-            mod.setAttribute ("M_Z0_b0", "MOD:10 181");
-            return true;
+            return hostedstate::setRackText (document, "MOD:10 181");
         }))
     {
         std::cerr << "error: the state holds no modulation tree\n";

@@ -91,15 +91,19 @@ juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag)
 {
     return findElement (root, [&tag] (const juce::XmlElement& e) { return e.hasTagName (tag); });
 }
-bool loadWithEditedModTree (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editModTree)
+bool setRackText (juce::XmlElement& document, const juce::String& rackText)
+{
+    auto* mod = findTag (document, "modmain");
+    if (mod != nullptr)
+        mod->setAttribute ("M_Z0_b0", rackText);
+    return mod != nullptr;
+}
+
+bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument)
 {
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
-    const auto edited = edit (state, [&editModTree] (juce::XmlElement& document)
-    {
-        auto* mod = findTag (document, "modmain");
-        return mod != nullptr && editModTree (*mod);
-    });
+    const auto edited = edit (state, editDocument);
     if (edited.isEmpty())
         return false;
 

@@ -24,7 +24,10 @@ juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool 
 /** The first element at or below root with the tag. */
 juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag);
 
-/** Gives the plug-in its own state with the modulation tree ("modmain") edited; false, with the
-    plug-in untouched, when the state holds no modulation tree or editModTree returns false. */
-bool loadWithEditedModTree (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editModTree);
+/** Gives the plug-in its own state with its document edited; false, with the plug-in untouched,
+    when the state holds no document of ours or editDocument returns false. */
+bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument);
+
+/** Sets the saved modulation rack ("modmain"'s order text); false when there is no "modmain". */
+bool setRackText (juce::XmlElement& document, const juce::String& rackText);
 } // namespace hostedstate
