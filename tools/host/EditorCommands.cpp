@@ -120,6 +120,15 @@ void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
     settle (300);
 }
 
+void saveScreen (juce::Rectangle<int> area, const juce::File& file)
+{
+    const auto image = XScreen::grab (area);
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    if (image.isValid() && stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream))
+        std::cout << "saved " << file.getFullPathName() << "\n";
+}
+
 void waitUntilDrawn (juce::Component& editor)
 {
     for (int i = 0; i < 100; ++i)

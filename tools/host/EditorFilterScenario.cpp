@@ -70,15 +70,6 @@ float valueOf (juce::AudioProcessor& plugin, const char* name)
     return p != nullptr ? p->getValue() : -1.0f;
 }
 
-void saveScreen (juce::Rectangle<int> area, const juce::File& file)
-{
-    const auto image = XScreen::grab (area);
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    if (image.isValid() && stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream))
-        std::cout << "saved " << file.getFullPathName() << "\n";
-}
-
 void setValueOf (juce::AudioProcessor& plugin, const char* name, float normalised)
 {
     if (auto* p = PluginLoader::findParameterNamed (plugin, name))
@@ -127,7 +118,7 @@ int run (const juce::StringArray& args)
                       juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
     const auto origin = editor->getScreenPosition();
     if (const auto out = args.indexOf ("--out"); out > 0 && out + 1 < args.size())
-        saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
+        EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
 
     const auto typeImage = XScreen::grab ({ origin + dualTypeButton, origin + dualTypeButton + juce::Point<int> (1, 1) });
     const auto lit = typeImage.isValid() ? typeImage.getPixelAt (0, 0).getBrightness() : 0.0f;

@@ -93,7 +93,7 @@ int run (const juce::StringArray& args)
     }
     plugin->prepareToPlay (rate, blockSize);
 
-    // A saved state whose rack holds the first macro unit, with macro 1 (source 41) assigned to
+    // A saved state whose rack holds the first macro unit (then gate sequencer 1 and math 1), with macro 1 (source 41) assigned to
     // the cutoff of an SVF low-pass set low, at full depth.
     if (! hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
         {
@@ -103,7 +103,7 @@ int run (const juce::StringArray& args)
             document.setAttribute ("A1_a0", 0.25);
             filter->setAttribute ("A1_a1", 41);
             filter->setAttribute ("A1_a2", 1.0);
-            return hostedstate::setRackText (document, "MOD:410");
+            return hostedstate::setRackText (document, "MOD:410 490 530");
         }))
     {
         std::cerr << "error: the state holds no filter or modulation tree\n";
@@ -148,6 +148,9 @@ int run (const juce::StringArray& args)
     ok &= check ("momentary button", before < 0.5f && held > 0.5f && released < 0.5f,
                  "Macro Button1 before " + juce::String (before, 2) + ", held " + juce::String (held, 2) + ", released "
                      + juce::String (released, 2));
+
+    if (const auto out = args.indexOf ("--out"); out > 0 && out + 1 < args.size())
+        EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
 
     window.clearContentComponent();
     editor.reset();

@@ -23,7 +23,7 @@ void printUsage()
         "  qo_host demo <bundle> --out-dir folder\n"
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
-        "  qo_host macro <bundle>   (needs a display; drives the real pointer)\n";
+        "  qo_host macro <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
