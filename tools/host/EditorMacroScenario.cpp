@@ -9,11 +9,17 @@
 
 namespace
 {
-// Places at the design size 1160 x 760 (editor coordinates) of the first macro of the unit
-// "MCR1-4", alone in the rack: its knob, its selector's "Button" and its macro button.
+// Places at the design size 1160 x 760 (editor coordinates): of the first macro of the unit
+// "MCR1-4", first in the rack, its knob, its selector's "Knob" and "Button" and its macro
+// button; the drag items of gate sequencer 1 and math 1 after it; the SVF cutoff's first
+// modulation slot.
 const juce::Point<int> knobCentre (115, 445);
+const juce::Point<int> knobModeCentre (99, 515);
 const juce::Point<int> buttonModeCentre (130, 515);
 const juce::Point<int> macroButtonCentre (104, 445);
+const juce::Point<int> gateDragItem (199, 498);
+const juce::Point<int> mathDragItem (362, 498);
+const juce::Point<int> cutoffSlotA (254, 301);
 /** Far enough up or down to take the knob to its end. */
 const juce::Point<int> knobTravel (0, 320);
 
@@ -71,6 +77,16 @@ double highBandGainDb (juce::AudioProcessor& plugin)
     return 10.0 * std::log10 (juce::jmax (outEnergy, 1.0e-20) / juce::jmax (inEnergy, 1.0e-20));
 }
 
+/** The source the SVF cutoff's first modulation slot holds in the plug-in's saved state. */
+int cutoffSource (juce::AudioProcessor& plugin)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    auto document = hostedstate::document (state);
+    auto* filter = document != nullptr ? hostedstate::findTag (*document, "filtermain") : nullptr;
+    return filter != nullptr ? filter->getIntAttribute ("A1_a1", -1) : -1;
+}
+
 bool check (const char* what, bool ok, const juce::String& detail)
 {
     std::cout << "macro " << what << ": " << (ok ? "ok" : "WRONG") << " (" << detail << ")\n";
@@ -93,8 +109,9 @@ int run (const juce::StringArray& args)
     }
     plugin->prepareToPlay (rate, blockSize);
 
-    // A saved state whose rack holds the first macro unit (then gate sequencer 1 and math 1), with macro 1 (source 41) assigned to
-    // the cutoff of an SVF low-pass set low, at full depth.
+    // A saved state whose rack holds the first macro unit, gate sequencer 1 (all 16 steps on) and
+    // math 1 (passing macro 1), with macro 1 (source 41) assigned to the cutoff of an SVF
+    // low-pass set low, at full depth.
     if (! hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
         {
             auto* filter = hostedstate::findTag (document, "filtermain");
@@ -103,7 +120,14 @@ int run (const juce::StringArray& args)
             document.setAttribute ("A1_a0", 0.25);
             filter->setAttribute ("A1_a1", 41);
             filter->setAttribute ("A1_a2", 1.0);
-            return hostedstate::setRackText (document, "MOD:410 490 530");
+            if (! hostedstate::setRackText (document, "MOD:410 490 530"))
+                return false;
+            auto* mod = hostedstate::findTag (document, "modmain");
+            auto* gate = mod->createNewChildElement ("M_I0_");
+            for (int k = 0; k < 16; ++k)
+                gate->setAttribute ("M_I0_" + juce::String (k < 10 ? "l" : "m") + juce::String (k % 10), 1);
+            mod->createNewChildElement ("M_J0_")->setAttribute ("M_J0_c0", 41);
+            return true;
         }))
     {
         std::cerr << "error: the state holds no filter or modulation tree\n";
@@ -148,6 +172,25 @@ int run (const juce::StringArray& args)
     ok &= check ("momentary button", before < 0.5f && held > 0.5f && released < 0.5f,
                  "Macro Button1 before " + juce::String (before, 2) + ", held " + juce::String (held, 2) + ", released "
                      + juce::String (released, 2));
+
+    // Math 1 dragged onto the cutoff's slot: the cutoff follows macro 1 through it.
+    XScreen::click (origin + knobModeCentre);
+    settle (400);
+    EditorCommands::drag (origin + mathDragItem, origin + cutoffSlotA, 1);
+    const auto mathOpen = highBandGainDb (*plugin);
+    const auto mathSource = cutoffSource (*plugin);
+    EditorCommands::drag (origin + knobCentre, origin + knobCentre + knobTravel, 1);
+    const auto mathShut = highBandGainDb (*plugin);
+    ok &= check ("math assigned", mathSource == 53 && mathOpen > -6.0 && mathShut < -20.0,
+                 "cutoff source " + juce::String (mathSource) + ", 8 kHz band with the knob up " + juce::String (mathOpen, 1)
+                     + " dB, down " + juce::String (mathShut, 1) + " dB");
+
+    // Gate sequencer 1 dragged onto the same slot: its steps, all on, open the band.
+    EditorCommands::drag (origin + gateDragItem, origin + cutoffSlotA, 1);
+    const auto gateOpen = highBandGainDb (*plugin);
+    const auto gateSource = cutoffSource (*plugin);
+    ok &= check ("gate sequencer assigned", gateSource == 49 && gateOpen > -6.0,
+                 "cutoff source " + juce::String (gateSource) + ", 8 kHz band " + juce::String (gateOpen, 1) + " dB");
 
     if (const auto out = args.indexOf ("--out"); out > 0 && out + 1 < args.size())
         EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
