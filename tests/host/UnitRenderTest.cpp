@@ -1150,3 +1150,116 @@ int main (int argc, char** argv)
     bundle = juce::File (juce::String::fromUTF8 (argv[1]));
     return RUN_ALL_TESTS();
 }
+
+namespace
+{
+/** The 8 kHz band's gain (dB) of the output against the input in count windows of `length`
+    seconds, `stride` seconds apart from `from` seconds after the first processed block. */
+std::vector<double> highBandGains (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output,
+                                   double from, double stride, double length, int count)
+{
+    const auto highIn = band (input, 0, 8000.0), highOut = band (output, 0, 8000.0);
+    const auto window = (int) (length * rate);
+    std::vector<double> gains;
+    for (int i = 0; i < count; ++i)
+    {
+        const auto start = firstProcessedSample + (int) ((from + i * stride) * rate);
+        gains.push_back (toDb (rms (highOut, 0, start, window) / rms (highIn, 0, start, window)));
+    }
+    return gains;
+}
+
+/** SVF low-pass realised at 1 kHz with its cutoff's assignment A on source (ModId + 1) at full
+    depth, and the modulation rack holding modIds. */
+void lowPassModulatedBy (juce::XmlElement& root, int source, std::initializer_list<int> modIds)
+{
+    root.setAttribute ("A1_a0", (double) filtersectiontest::cutoffPositionFor (500.0, rate));
+    setTreeProperty (root, "filtermain", "A1_a1", source);
+    setTreeProperty (root, "filtermain", "A1_a2", 1.0);
+    setTreeProperty (root, "modmain", "M_Z0_b0", rackorder::modOrderText (modIds));
+}
+} // namespace
+
+TEST (HostedOfflineRender, GateSequencerOpensTheFilterOnItsOnSteps)
+{
+    // Gate sequencer 1 alone in the rack, half-bar steps (1 s at the 120 bpm of a host without
+    // transport), steps 1, 3 and 5 on: the 8 kHz band is shut on the off steps and open on the
+    // on steps.
+    HostedPlugin host;
+    host.loadEdited ([] (juce::XmlElement& root)
+    {
+        lowPassModulatedBy (root, 49, { 48 });
+        const std::pair<const char*, double> gateProperties[] = { { "j0", 8.0 }, { "l1", 1.0 }, { "l3", 1.0 }, { "l5", 1.0 } };
+        for (const auto& [letter, value] : gateProperties)
+            setUnitProperty (root, "M_I0_", letter, value, "modmain");
+    });
+
+    const auto input = monoNoise (6.5, 0.25f);
+    const auto output = host.render (input);
+    const auto gains = highBandGains (input, output, 0.2, 1.0, 0.6, 6);
+    for (int step = 0; step < 6; ++step)
+        if (step % 2 == 0)
+            EXPECT_LT (gains[(size_t) step], -25.0) << "step " << step;
+        else
+            EXPECT_NEAR (gains[(size_t) step], 0.0, 3.0) << "step " << step;
+}
+
+TEST (HostedOfflineRender, MathUnitPassesItsLfoSourceToTheFilter)
+{
+    // LFO 1 and math 1 in the rack; the cutoff follows math 1, whose source 1 is LFO 1 (a free
+    // sine of 0.99 Hz) or nothing. With the LFO the 8 kHz band opens and shuts once a cycle.
+    for (const auto source : { 1, 0 })
+    {
+        SCOPED_TRACE (source);
+        HostedPlugin host;
+        host.loadEdited ([source] (juce::XmlElement& root)
+        {
+            lowPassModulatedBy (root, 53, { 0, 52 });
+            setUnitProperty (root, "M_A0_", "k0", 0.484, "modmain");
+            setUnitProperty (root, "M_J0_", "c0", source, "modmain");
+        });
+
+        const auto input = monoNoise (6.0, 0.25f);
+        const auto gains = highBandGains (input, host.render (input), 0.0, 0.025, 0.025, 200);
+        const auto [low, high] = std::minmax_element (gains.begin(), gains.end());
+        if (source == 0)
+        {
+            EXPECT_LT (*high, -25.0) << "no source: the low-pass stays shut";
+            continue;
+        }
+        EXPECT_GT (*high, -3.0) << "open at the top of the cycle";
+        EXPECT_LT (*low, -25.0) << "shut at its bottom";
+
+        const auto middle = 0.5 * (*low + *high);
+        std::vector<double> crossings;
+        for (size_t i = 1; i < gains.size(); ++i)
+            if (gains[i - 1] < middle && gains[i] >= middle)
+                crossings.push_back ((double) i * 0.025);
+        ASSERT_GE (crossings.size(), 4u);
+        for (size_t i = 1; i < crossings.size(); ++i)
+            EXPECT_NEAR (crossings[i] - crossings[i - 1], 1.0 / 0.99, 0.06);
+    }
+}
+
+TEST (HostedOfflineRender, MacroKnobOpensTheFilterByItsValue)
+{
+    // Macro 1 (the first macro unit) alone in the rack; its knob, a host parameter saved with
+    // the state, at 0 leaves the low-pass shut and at 1 opens it.
+    for (const auto knob : { 0.0, 1.0 })
+    {
+        SCOPED_TRACE (knob);
+        HostedPlugin host;
+        host.loadEdited ([knob] (juce::XmlElement& root)
+        {
+            lowPassModulatedBy (root, 41, { 40 });
+            root.setAttribute ("M_H0_e0", knob);
+        });
+
+        const auto input = monoNoise (2.0, 0.25f);
+        const auto gains = highBandGains (input, host.render (input), 0.5, 1.0, 1.0, 1);
+        if (knob == 0.0)
+            EXPECT_LT (gains[0], -25.0);
+        else
+            EXPECT_NEAR (gains[0], 0.0, 3.0);
+    }
+}

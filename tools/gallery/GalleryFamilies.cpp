@@ -159,6 +159,7 @@ const std::vector<GalleryFamily> families = {
     { "timefxpanels", fillTimeFxPanels, 520, 420, 3 },
     { "modunits", fillModUnits, 1100, 300, 1 },
     { "shaperstep", fillShaperStepUnits, 580, 330, 2 },
+    { "modpanels", fillModPanels, 580, 330, 2 },
 };
 } // namespace
 

@@ -48,3 +48,4 @@ void fillFxRack (GallerySheet&);
 void fillTimeFxPanels (GallerySheet&);
 void fillModUnits (GallerySheet&);
 void fillShaperStepUnits (GallerySheet&);
+void fillModPanels (GallerySheet&);

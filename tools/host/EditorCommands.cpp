@@ -95,6 +95,30 @@ bool waitForSize (juce::Component& editor, int width, int height)
 
 namespace EditorCommands
 {
+void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
+{
+    XScreen::button (from, buttonNumber, true);
+    settle (60);
+    constexpr int steps = 24;
+    for (int i = 1; i <= steps; ++i)
+    {
+        XScreen::moveTo (from + (to - from) * i / steps);
+        settle (15);
+    }
+    settle (60);
+    XScreen::button (to, buttonNumber, false);
+    settle (300);
+}
+
+void saveScreen (juce::Rectangle<int> area, const juce::File& file)
+{
+    const auto image = XScreen::grab (area);
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    if (image.isValid() && stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream))
+        std::cout << "saved " << file.getFullPathName() << "\n";
+}
+
 void waitUntilDrawn (juce::Component& editor)
 {
     for (int i = 0; i < 100; ++i)

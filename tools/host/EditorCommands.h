@@ -6,6 +6,13 @@
     Each prints what it found and returns whether it held. [message thread] */
 namespace EditorCommands
 {
+/** Presses a mouse button (1 left, 3 right) on from (screen coordinates), moves the pointer in
+    steps to to and lets go, letting the editor follow each step. */
+void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber);
+
+/** Writes what the screen shows in area (screen coordinates) to file as PNG and says so. */
+void saveScreen (juce::Rectangle<int> area, const juce::File& file);
+
 /** Lets the message loop run until the editor's window shows the header's background and the
     master plate drawn (an LV2 editor draws later than a VST3 one), for at most ten seconds. */
 void waitUntilDrawn (juce::Component& editor);

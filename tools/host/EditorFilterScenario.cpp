@@ -65,22 +65,6 @@ std::optional<juce::Point<int>> colourCentre (juce::Rectangle<int> area, juce::C
     return area.getPosition() + juce::Point<int> ((int) (sx / count), (int) (sy / count));
 }
 
-/** Presses a button on from, moves in steps to to and lets go. */
-void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
-{
-    XScreen::button (from, buttonNumber, true);
-    settle (60);
-    constexpr int steps = 24;
-    for (int i = 1; i <= steps; ++i)
-    {
-        XScreen::moveTo (from + (to - from) * i / steps);
-        settle (15);
-    }
-    settle (60);
-    XScreen::button (to, buttonNumber, false);
-    settle (300);
-}
-
 /** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
     editor wrote, in the audio callback only. */
 void runBlock (juce::AudioProcessor& plugin)
@@ -97,15 +81,6 @@ float valueOf (juce::AudioProcessor& plugin, const char* name)
     settle (50);
     auto* p = PluginLoader::findParameterNamed (plugin, name);
     return p != nullptr ? p->getValue() : -1.0f;
-}
-
-void saveScreen (juce::Rectangle<int> area, const juce::File& file)
-{
-    const auto image = XScreen::grab (area);
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    if (image.isValid() && stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream))
-        std::cout << "saved " << file.getFullPathName() << "\n";
 }
 
 void setValueOf (juce::AudioProcessor& plugin, const char* name, float normalised)
@@ -171,16 +146,16 @@ bool dragThePadPointOnTheFormantPage (juce::AudioPluginInstance& plugin)
     {
         const auto x0 = valueOf (plugin, "Formant X"), y0 = valueOf (plugin, "Formant Y");
         const auto target = *point + juce::Point<int> (-300, -300);
-        drag (*point, target, 3);
+        EditorCommands::drag (*point, target, 3);
         XScreen::controlKey (true);
         settle (50);
-        drag (*point, target, 1);
+        EditorCommands::drag (*point, target, 1);
         XScreen::controlKey (false);
         settle (50);
         const auto x1 = valueOf (plugin, "Formant X"), y1 = valueOf (plugin, "Formant Y");
         ok &= report ("pad point ignores the right button and Ctrl", x1 == x0 && y1 == y0,
                       "Formant X " + juce::String (x0, 3) + " -> " + juce::String (x1, 3));
-        drag (*point, target, 1);
+        EditorCommands::drag (*point, target, 1);
         const auto x2 = valueOf (plugin, "Formant X"), y2 = valueOf (plugin, "Formant Y");
         ok &= report ("pad point to the top-left", x2 < 1.0e-6f && y2 > 0.999f,
                       "Formant X " + juce::String (x2, 3) + ", Formant Y " + juce::String (y2, 3));
@@ -206,7 +181,7 @@ bool raiseRootNoteOnTheResonatorPage (juce::AudioPluginInstance& plugin)
     if (! origin)
         return false;
 
-    drag (*origin + rootNoteBox, *origin + rootNoteBox - juce::Point<int> (0, 60), 1);
+    EditorCommands::drag (*origin + rootNoteBox, *origin + rootNoteBox - juce::Point<int> (0, 60), 1);
     const auto after = valueOf (plugin, "Resonator Ptch1");
     XScreen::moveTo (*origin + juce::Point<int> (1100, 700));
     settle (100);
@@ -287,7 +262,7 @@ int run (const juce::StringArray& args)
                       juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
         const auto origin = editor->getScreenPosition();
         if (const auto out = args.indexOf ("--out"); out > 0 && out + 1 < args.size())
-            saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
+            EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));
 
         const auto typeImage = XScreen::grab ({ origin + dualTypeButton, origin + dualTypeButton + juce::Point<int> (1, 1) });
         const auto lit = typeImage.isValid() ? typeImage.getPixelAt (0, 0).getBrightness() : 0.0f;
@@ -299,11 +274,11 @@ int run (const juce::StringArray& args)
             return 1;
 
         const auto corner = origin + dualDisplay.getPosition() - juce::Point<int> (40, 40);
-        drag (*handle, corner, 3);
+        EditorCommands::drag (*handle, corner, 3);
         ok &= report ("right-button drag ignored", valueOf (*plugin, "Dual F1 Cutoff") > 0.99f,
                       "Dual F1 Cutoff " + juce::String (valueOf (*plugin, "Dual F1 Cutoff"), 3));
 
-        drag (*handle, corner, 1);
+        EditorCommands::drag (*handle, corner, 1);
         const auto cutoff = valueOf (*plugin, "Dual F1 Cutoff");
         const auto reso = valueOf (*plugin, "Dual F1 Reso");
         ok &= report ("handle 1 to the top-left", std::abs (cutoff) < 1.0e-6f && std::abs (reso - 1.0f) < 1.0e-6f,

@@ -125,16 +125,14 @@ int run (const juce::StringArray& args)
     }
 
     // A saved state whose rack holds LFO 1 and XY pad 2 minimised.
-    const auto loaded = hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
+    if (! hostedstate::loadEdited (*plugin, [] (juce::XmlElement& document)
+        {
+            return hostedstate::setRackText (document, "MOD:10 181");
+        }))
     {
-        auto* mod = hostedstate::findTag (document, "modmain");
-        if (mod == nullptr)
-            return false;
-        mod->setAttribute ("M_Z0_b0", "MOD:10 181");
-        return true;
-    });
-    if (! loaded)
+        std::cerr << "error: the state holds no modulation tree\n";
         return 1;
+    }
 
     const ShownEditor window (*plugin);
     auto* editor = window.getEditor();

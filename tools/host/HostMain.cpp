@@ -1,5 +1,6 @@
 #include "BareXServer.h"
 #include "EditorCtrlSeqScenario.h"
+#include "EditorMacroScenario.h"
 #include "EditorFilterScenario.h"
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
@@ -28,6 +29,7 @@ void printUsage()
         "  qo_host modrack <bundle>   (needs a display; drives the real pointer)\n"
         "  qo_host modunits <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n"
         "  qo_host shaperstep <bundle>   (needs a display; drives the real pointer)\n"
+        "  qo_host macro <bundle> [--out editor.png]   (needs a display; drives the real pointer)\n"
         "  qo_host filtereditor <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
@@ -39,8 +41,8 @@ void printUsage()
 // (the demo shows the editor too, when there is one).
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "filtereditor", "ctrlseq", "fxrack",
-                               "timefx" }
+    return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
+                               "fxrack", "timefx" }
         .contains (command);
 }
 } // namespace
@@ -71,6 +73,7 @@ int main (int argc, char* argv[])
     if (command == "demo")      return HostCommands::demo (args);
     if (command == "modrack")   return EditorModRackScenario::run (args);
     if (command == "modunits")  return EditorModUnitsScenario::run (args);
+    if (command == "macro")     return EditorMacroScenario::run (args);
     if (command == "filtereditor") return EditorFilterScenario::run (args);
     if (command == "shaperstep") return EditorShaperStepScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);

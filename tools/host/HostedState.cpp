@@ -94,7 +94,15 @@ juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag)
     return findElement (root, [&tag] (const juce::XmlElement& e) { return e.hasTagName (tag); });
 }
 
-bool loadEdited (juce::AudioPluginInstance& plugin, const std::function<bool (juce::XmlElement&)>& editDocument)
+bool setRackText (juce::XmlElement& document, const juce::String& rackText)
+{
+    auto* mod = findTag (document, "modmain");
+    if (mod != nullptr)
+        mod->setAttribute ("M_Z0_b0", rackText);
+    return mod != nullptr;
+}
+
+bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument)
 {
     juce::MemoryBlock state;
     plugin.getStateInformation (state);

@@ -15,10 +15,6 @@ namespace hostedstate
     holds no document of ours or edit returns false. */
 juce::MemoryBlock edit (const juce::MemoryBlock& state, const std::function<bool (juce::XmlElement&)>& edit);
 
-/** Restores the plug-in's own state with our document edited, as a host loads a project; false
-    (reported on stderr) when the state holds no document of ours or edit refuses. */
-bool loadEdited (juce::AudioPluginInstance&, const std::function<bool (juce::XmlElement&)>& edit);
-
 /** A copy of our document inside the state, or null when it holds none. */
 std::unique_ptr<juce::XmlElement> document (const juce::MemoryBlock& state);
 
@@ -27,4 +23,12 @@ juce::XmlElement* findElement (juce::XmlElement& root, const std::function<bool 
 
 /** The first element at or below root with the tag. */
 juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag);
+
+/** Gives the plug-in its own state with its document edited, as a host loads a project; false
+    (reported on stderr), with the plug-in untouched, when the state holds no document of ours or
+    editDocument returns false. */
+bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument);
+
+/** Sets the saved modulation rack ("modmain"'s order text); false when there is no "modmain". */
+bool setRackText (juce::XmlElement& document, const juce::String& rackText);
 } // namespace hostedstate

@@ -49,7 +49,7 @@ void QoGateSeqEngine::loopBackToStart()
 
 void QoGateSeqEngine::updateDispSig()
 {
-    record().dispStep = playedStep;
+    record().dispStep.store (playedStep, std::memory_order_relaxed);
 }
 
 void QoGateSeqEngine::syncToHost (float ppqPosition, bool force)

@@ -1,8 +1,10 @@
 #include "gui/mod/ModUnitFactory.h"
 
 #include "gui/mod/Mod_EnvfPanel.h"
+#include "gui/mod/Mod_GateSeqPanel.h"
 #include "gui/mod/Mod_LfoPanel.h"
-#include "gui/mod/Mod_PlaceholderPanel.h"
+#include "gui/mod/Mod_MacroPanel.h"
+#include "gui/mod/Mod_MathPanel.h"
 #include "gui/mod/Mod_RndPanel.h"
 #include "gui/mod/Mod_ShaperPanel.h"
 #include "gui/mod/Mod_StepSeqPanel.h"
@@ -17,19 +19,14 @@ using Look = Mod_UnitPanelBase::UnitLook;
 using Maker = std::unique_ptr<Mod_UnitPanelBase> (*) (int modId, ModDataHandler&, const Look&);
 using T = QoVorbel4_ColorTheme;
 
-/** A type's own panel builds its frame itself; its row's look is for the placeholder only. */
+/** A type's panel builds its frame itself from its own look. */
 template <typename Panel>
 std::unique_ptr<Mod_UnitPanelBase> own (int modId, ModDataHandler& data, const Look&)
 {
     return std::make_unique<Panel> (modId, data);
 }
 
-std::unique_ptr<Mod_UnitPanelBase> placeholder (int modId, ModDataHandler& data, const Look& look)
-{
-    return std::make_unique<Mod_PlaceholderPanel> (modId, data, look);
-}
-
-/** One row per modulator type. A type's panel replaces `placeholder` by `own<ItsPanel>`. */
+/** One row per modulator type. */
 struct UnitType
 {
     int firstModId, lastModId;
@@ -49,9 +46,9 @@ const UnitType unitTypes[] {
     { 24, 27, "STEP SEQ", T::stepSeqColour, 1.4f, ".mstpsq", true, own<Mod_StepSeqPanel> },
     { 28, 31, "SHAPER", T::shaperColour, 1.0f, ".mshpr", true, own<Mod_ShaperPanel> },
     { 32, 35, "2DLFO", T::twodLfoColour, 0.944724f, ".m2dlfo", true, own<Mod_TwodLfoPanel> },
-    { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, placeholder },
-    { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, placeholder },
-    { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, placeholder },
+    { 40, 41, "MCR", T::macroColour, 0.71356779f, ".mmacr", false, own<Mod_MacroPanel> },
+    { 48, 51, "GATE SEQ", T::gateSeqColour, 0.88f, ".mgtsq", true, own<Mod_GateSeqPanel> },
+    { 52, 55, "MATH", T::mathColour, 0.8f, ".mmath", false, own<Mod_MathPanel> },
 };
 
 juce::String titleOf (const UnitType& type, int modId)

@@ -73,6 +73,8 @@ public:
 
     const juce::OwnedArray<Mod_UnitPanelBase>& getUnits() const noexcept { return unitPanels; }
     Mod_UnitPanelBase* findUnit (int modId) const;
+    /** Scrolls the frame's viewport so that the unit of modId is in view. */
+    void scrollToUnit (int modId);
     const juce::PopupMenu& getAssignMenu() const noexcept { return assignMenu; }
     juce::String getRackText() const { return modTree[rackOrderId].toString(); }
     const std::vector<std::unique_ptr<AddComp>>& getAddComps() const noexcept { return addComps; }
@@ -87,7 +89,6 @@ private:
     /** Removes the unit trees of "modmain" that are typed by a modulator head no unit has. */
     void removeStaleUnitTrees();
     void writeRackText (const juce::String& text, juce::UndoManager*);
-    void scrollToUnit (int modId);
 
     juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
     QoParamAttacher& paramAttacher;

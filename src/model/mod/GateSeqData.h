@@ -4,6 +4,7 @@
 #include "model/mod/ModFieldDecoding.h"
 
 #include <array>
+#include <atomic>
 
 /** Settings of one gate-sequencer unit (type letter I). The step gates take their element from
     the property name's last digit: letter l addresses steps 0..9 and m adds 10. */
@@ -23,7 +24,9 @@ struct GateSeqData
     MyParam<float> shuffle {};
     MyParam<float> probability { 1.0f };
     std::array<float, numSteps> stepGate {};
-    int dispStep = -1;                    ///< step being played, -1 before the first
+    /** Cell being played, -1 before the first: written by the engine [audio thread], read by
+        the step grid's marker [message thread]. */
+    std::atomic<int> dispStep { -1 };
 
     /** Stores one property value by field letter; unknown letters and step indices beyond the
         array change nothing. [message thread] */

@@ -35,7 +35,7 @@ struct GateSeqRig : ModEngineRig
         for (int i = 0; i < steps * stepLength / block; ++i)
         {
             runBlock (block);
-            shown.push_back (record().dispStep);
+            shown.push_back (record().dispStep.load());
         }
     }
 
@@ -191,7 +191,7 @@ TEST (QoGateSeqEngine, PowerOffClearsTheChannelAndTheShownStep)
     rig.record().power = false;
     rig.runSteps (1);
 
-    EXPECT_EQ (rig.record().dispStep, -1);
+    EXPECT_EQ (rig.record().dispStep.load(), -1);
     const auto& out = rig.output();
     EXPECT_TRUE (std::all_of (out.end() - stepLength, out.end(), [] (float v) { return v == 0.0f; }));
 }

@@ -41,4 +41,20 @@ struct ModRack
 
     void waitMs (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 };
+
+/** A rack holding one new unit of Panel's type, added after the rack's first recall (which
+    rebuilds every unit, so a pointer taken before it would dangle). */
+template <typename Panel>
+struct OneUnitRack : ModRack
+{
+    explicit OneUnitRack (int modId)
+    {
+        waitMs (Mod_CenterContent::firstRecallDelayMs + 10);
+        add ({ modId });
+        panel = dynamic_cast<Panel*> (content.findUnit (modId));
+        waitMs (20);
+    }
+
+    Panel* panel = nullptr;
+};
 } // namespace qoguitest

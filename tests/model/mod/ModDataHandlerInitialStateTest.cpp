@@ -164,7 +164,7 @@ TEST (ModDataHandlerInitialState, RecordArraysHoldTheirDefaults)
         expectParam (r.shuffle, 0.0f, "gateseq n");
         expectParam (r.probability, 1.0f, "gateseq o");
         EXPECT_EQ (r.stepGate, (std::array<float, 16> {}));
-        EXPECT_EQ (r.dispStep, -1);
+        EXPECT_EQ (r.dispStep.load(), -1);
     }
 
     expectFront (m.math);
