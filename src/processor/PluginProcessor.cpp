@@ -36,10 +36,16 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     startTimer (changeMarkerTimer, slowTimerMs);
     startTimer (undoStateTimer, slowTimerMs);
     startTimer (rackApplyTimer, rackApplyTimerMs);
+
+    // Built: the timers may fire from now on.
+    releaseMessageThreadLock();
 }
 
 QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
 {
+    // Held off the message thread until the first base, the lock's holder, is gone.
+    acquireMessageThreadLock();
+
     // No callback may run once members start going.
     for (auto id : { polarityPollTimer, startUpTimer, rackOrderPollTimer, changeMarkerTimer, presetChangedTimer,
                      ctrlSeqDisplayTimer, clearUndoTimer, undoStateTimer, rackApplyTimer })
@@ -121,7 +127,7 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
             // Reported here, not from the audio thread: telling the host takes the processor's
             // listener lock and, in the VST3 wrapper, posts a message.
             if (mainEngine->fxEngineHandler.takeLatencyChanged())
-                setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
+                reportLatency (mainEngine->fxEngineHandler.getNumLatency());
             break;
 
         default:
@@ -197,7 +203,7 @@ void QOVorbel4AudioProcessor::applyLoadedState()
     if (mainEngine != nullptr)
     {
         mainEngine->applyRackOrders();
-        setLatencySamples (mainEngine->fxEngineHandler.getComingLatency());
+        reportLatency (mainEngine->fxEngineHandler.getComingLatency());
     }
 }
 

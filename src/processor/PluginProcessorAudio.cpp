@@ -1,7 +1,9 @@
 // The processor's audio path: preparation and the per-block road.
 #include "processor/PluginProcessor.h"
 
+#include "dsp/QoLimiter.h"
 #include "dsp/QoVectorOps.h"
+#include "engine/filter/Filter_EngineHandler.h"
 
 namespace
 {
@@ -30,6 +32,9 @@ juce::dsp::AudioBlock<float> makeZeroedBlock (juce::HeapBlock<char>& memory, siz
 }
 } // namespace
 
+const int QOVorbel4AudioProcessor::maxRackLatency = Filter_EngineHandler::maxLatency + QoLimiter::maxLookAhead
+                                                   + (numFxTypes - 2) * QoFxEngineBase::UnitMixer::maxWetLatency;
+
 void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 {
     const auto samples = (size_t) maximumBlockSize;
@@ -37,6 +42,8 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
     modSigBlock = makeZeroedBlock (modSigMemory, (size_t) modids::count, samples);
     sidechainBlock = makeZeroedBlock (sidechainMemory, 1, samples);
     gateCtrlSeqData.sidechainBlock = sidechainBlock;
+    passScratch.setSize ((int) processSpec.numChannels, maximumBlockSize);
+    passShares.assign (samples, 0.0f);
 }
 
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
@@ -49,6 +56,8 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
         processSpec.sampleRate = sampleRate;
         processSpec.maximumBlockSize = (juce::uint32) maxBlock;
         allocateScratch (maxBlock);
+        alignedPass.prepare (sampleRate, (int) processSpec.numChannels, maxRackLatency);
+        passShare.reset (sampleRate, QoAlignedPass::fadeSeconds);
 
         if (mainEngine != nullptr)
         {
@@ -60,12 +69,33 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
     // The dry path is delayed by the rack's current sum, so that is what the host must hear,
     // after a re-allocating preparation as much as after a rack change.
     if (mainEngine != nullptr)
-        setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
+        reportLatency (mainEngine->fxEngineHandler.getNumLatency());
+
+    // The host starts afresh: the pass holds no audio from before, and follows the latency just
+    // reported from the first sample on.
+    alignedPass.setDelay (reportedLatency.load (std::memory_order_relaxed));
+    alignedPass.reset();
 }
 
 void QOVorbel4AudioProcessor::releaseResources() {}
 
+void QOVorbel4AudioProcessor::reportLatency (int samples)
+{
+    reportedLatency.store (samples, std::memory_order_relaxed);
+    setLatencySamples (samples);
+}
+
 void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    runBlock (buffer, false);
+}
+
+void QOVorbel4AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    runBlock (buffer, true);
+}
+
+void QOVorbel4AudioProcessor::runBlock (juce::AudioBuffer<float>& buffer, bool bypassed)
 {
     juce::ScopedNoDenormals noDenormals;
     const auto numSamples = buffer.getNumSamples();
@@ -73,17 +103,43 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    // The gate opens in the block in which 300 ms have passed; the block after it is processed.
+    alignedPass.setDelay (reportedLatency.load (std::memory_order_relaxed));
+
+    // The gate opens in the block in which 300 ms have passed; the block after it is processed,
+    // switched to at once unless the host bypasses the plug-in then.
     if (const auto left = startUpSamplesLeft.load (std::memory_order_relaxed); left != 0)
     {
         if (left > 0)
             startUpSamplesLeft.store (juce::jmax (0, left - numSamples), std::memory_order_relaxed);
+        passShare.setCurrentAndTargetValue (bypassed ? 1.0f : 0.0f);
+        passHoldSamples = 0;
+        passUnprocessed (buffer);
         return;
     }
     if (numSamples < 1 || mainEngine == nullptr)
         return;
 
+    const auto target = bypassed ? 1.0f : 0.0f;
+    if (passShare.getTargetValue() != target)
+    {
+        // Back from a whole pass, the racks still hold audio from before it: the pass goes on
+        // alone for the reported latency, while they flush it out, before the fade begins.
+        if (! bypassed && passShare.getCurrentValue() >= 1.0f)
+            passHoldSamples = reportedLatency.load (std::memory_order_relaxed);
+        passShare.setTargetValue (target);
+    }
+
+    const auto crossfading = passShare.isSmoothing() || passHoldSamples > 0;
+    if (bypassed && ! crossfading)
+    {
+        passUnprocessed (buffer);
+        return;
+    }
+
     readTransport (numSamples);
+
+    if (! crossfading)
+        alignedPass.push (buffer.getArrayOfReadPointers(), passChannels (buffer), numSamples);
 
     // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold;
     // each piece starts that much later in the song, for the modulators and the clock that
@@ -95,7 +151,60 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     {
         if (start > 0 && gateCtrlSeqData.isPlaying.load())
             gateCtrlSeqData.ppqPosition = blockPpq + start * beatsPerSample;
-        processChunk (buffer, start, juce::jmin (maxChunk, numSamples - start));
+        const auto n = juce::jmin (maxChunk, numSamples - start);
+        if (crossfading)
+            crossfadeWithPass (buffer, start, n);
+        else
+            processChunk (buffer, start, n);
+    }
+}
+
+int QOVorbel4AudioProcessor::passChannels (const juce::AudioBuffer<float>& buffer) const noexcept
+{
+    return juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels(), buffer.getNumChannels(),
+                       (int) processSpec.numChannels);
+}
+
+void QOVorbel4AudioProcessor::passUnprocessed (juce::AudioBuffer<float>& buffer) noexcept
+{
+    const auto channels = passChannels (buffer);
+    alignedPass.process (buffer.getArrayOfWritePointers(), channels, buffer.getNumSamples());
+
+    // Output channels without a main input of their own carry nothing (behind a mono input the
+    // second one holds the side-chain).
+    for (auto ch = channels; ch < juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels()); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+}
+
+void QOVorbel4AudioProcessor::crossfadeWithPass (juce::AudioBuffer<float>& buffer, int start, int numSamples)
+{
+    const auto channels = passChannels (buffer);
+    for (int ch = 0; ch < channels; ++ch)
+        passScratch.copyFrom (ch, 0, buffer, ch, start, numSamples);
+    alignedPass.process (passScratch.getArrayOfWritePointers(), channels, numSamples);
+
+    processChunk (buffer, start, numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (passHoldSamples > 0)
+        {
+            --passHoldSamples;
+            passShares[(size_t) i] = 1.0f;
+        }
+        else
+        {
+            passShares[(size_t) i] = passShare.getNextValue();
+        }
+    }
+
+    const auto outputs = juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels());
+    for (int ch = 0; ch < outputs; ++ch)
+    {
+        auto* out = buffer.getWritePointer (ch, start);
+        const auto* pass = ch < channels ? passScratch.getReadPointer (ch) : nullptr;
+        for (int i = 0; i < numSamples; ++i)
+            out[i] += passShares[(size_t) i] * ((pass != nullptr ? pass[i] : 0.0f) - out[i]);
     }
 }
 

@@ -122,7 +122,7 @@ TEST (AudioPath, RepeatedPrepareReclosesTheGateWithoutReallocating)
     p.processor.prepareToPlay (rate, blockSize);
     EXPECT_FALSE (p.processor.isReadyToProcess());
     EXPECT_EQ (p.processor.modSigBlock.getChannelPointer (0), modSig);
-    EXPECT_FLOAT_EQ (p.runConstant (25.0f, 1).getSample (0, 0), 25.0f);
+    EXPECT_FLOAT_EQ (p.runConstant (25.0f, 1).getSample (0, blockSize - 1), 25.0f) << "passed on unprocessed";
 
     p.processor.prepareToPlay (rate * 2, blockSize);
     EXPECT_EQ (p.processor.modSigBlock.getNumSamples(), (size_t) blockSize);

@@ -46,12 +46,14 @@ public:
     ~MainEngine() override;
 
     /** Hands the 56-channel modulation signal block to the racks and their units; the memory
-        stays the caller's. [message thread, while the audio thread is not running] */
+        stays the caller's. Serialised with applyRackOrders. [message thread or the host's set-up
+        thread, while the audio thread is not running] */
     void setModSigBlk (const juce::dsp::AudioBlock<float>& block);
 
     /** Takes the spec and prepares the racks, the clock, the gains (0.04 s ramps, snapped to
-        their targets) and the global mixer, then resets. Allocates.
-        [message thread, while the audio thread is not running] */
+        their targets) and the global mixer, then resets. Allocates. Serialised with
+        applyRackOrders. [message thread or the host's set-up thread, while the audio thread is
+        not running] */
     void prepare (const juce::dsp::ProcessSpec& newSpec);
 
     /** Forgets the previous block length, resets every modulator, the FX rack and the clock, snaps the
