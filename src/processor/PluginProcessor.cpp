@@ -125,9 +125,11 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
         case rackApplyTimer:
             mainEngine->applyRackOrders();
             // Reported here, not from the audio thread: telling the host takes the processor's
-            // listener lock and, in the VST3 wrapper, posts a message.
+            // listener lock and, in the VST3 wrapper, posts a message. The host hears the latency
+            // of the chain the next block runs: a chain published since the last block (a state
+            // load while the start-up gate holds the racks still) has not run yet.
             if (mainEngine->fxEngineHandler.takeLatencyChanged())
-                reportLatency (mainEngine->fxEngineHandler.getNumLatency());
+                reportLatency (mainEngine->fxEngineHandler.getComingLatency());
             break;
 
         default:

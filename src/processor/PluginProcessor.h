@@ -83,9 +83,10 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
-    /** The input delayed by the reported latency, as while the start-up gate is closed; the
-        processed output and this pass crossfade over QoAlignedPass::fadeSeconds whenever the host
-        switches between the two. [audio thread] */
+    /** The input delayed by the reported latency, as while the start-up gate is closed. The
+        racks keep running meanwhile, on a copy of the input, and the processed output and the
+        pass crossfade over QoAlignedPass::fadeSeconds whenever the host switches between the
+        two. [audio thread] */
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlockBypassed;
 
@@ -195,8 +196,8 @@ private:
     void runBlock (juce::AudioBuffer<float>& buffer, bool bypassed);
     void readTransport (int numSamples);
     void processChunk (juce::AudioBuffer<float>& buffer, int start, int numSamples);
-    void crossfadeWithPass (juce::AudioBuffer<float>& buffer, int start, int numSamples);
-    void passUnprocessed (juce::AudioBuffer<float>& buffer) noexcept;
+    void processBesidePass (juce::AudioBuffer<float>& buffer, int start, int numSamples);
+    void passOn (juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
     int passChannels (const juce::AudioBuffer<float>& buffer) const noexcept;
     void copySidechain (const juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
     void allocateScratch (int maximumBlockSize);
@@ -207,11 +208,10 @@ private:
     /** Share of the unprocessed pass in the output: 0 processing, 1 passing, between while the
         host's bypass switch fades. [audio thread] */
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> passShare;
-    /** Samples the pass still covers alone after the bypass is switched off, while the racks
-        flush the audio they held from before it. [audio thread] */
-    int passHoldSamples = 0;
-    /** The pass and the fade's per-sample shares while the two crossfade; sized by prepareToPlay. */
-    juce::AudioBuffer<float> passScratch;
+    /** The copy of the host's buffer the racks run on while the plug-in is bypassed, and the
+        fade's per-sample shares; sized by prepareToPlay. */
+    juce::AudioBuffer<float> processScratch;
+    int processScratchChannels = 0;
     std::vector<float> passShares;
 
     void bindDataModels();

@@ -42,7 +42,6 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
     modSigBlock = makeZeroedBlock (modSigMemory, (size_t) modids::count, samples);
     sidechainBlock = makeZeroedBlock (sidechainMemory, 1, samples);
     gateCtrlSeqData.sidechainBlock = sidechainBlock;
-    passScratch.setSize ((int) processSpec.numChannels, maximumBlockSize);
     passShares.assign (samples, 0.0f);
 }
 
@@ -70,6 +69,11 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
     // after a re-allocating preparation as much as after a rack change.
     if (mainEngine != nullptr)
         reportLatency (mainEngine->fxEngineHandler.getNumLatency());
+
+    // Room for every channel of the host's buffer, side-chain included, for the racks to run on
+    // while the host bypasses the plug-in.
+    processScratchChannels = juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    processScratch.setSize (processScratchChannels, maxBlock, false, false, true);
 
     // The host starts afresh: the pass holds no audio from before, and follows the latency just
     // reported from the first sample on.
@@ -112,33 +116,18 @@ void QOVorbel4AudioProcessor::runBlock (juce::AudioBuffer<float>& buffer, bool b
         if (left > 0)
             startUpSamplesLeft.store (juce::jmax (0, left - numSamples), std::memory_order_relaxed);
         passShare.setCurrentAndTargetValue (bypassed ? 1.0f : 0.0f);
-        passHoldSamples = 0;
-        passUnprocessed (buffer);
+        passOn (buffer, 0, numSamples);
         return;
     }
     if (numSamples < 1 || mainEngine == nullptr)
         return;
 
-    const auto target = bypassed ? 1.0f : 0.0f;
-    if (passShare.getTargetValue() != target)
-    {
-        // Back from a whole pass, the racks still hold audio from before it: the pass goes on
-        // alone for the reported latency, while they flush it out, before the fade begins.
-        if (! bypassed && passShare.getCurrentValue() >= 1.0f)
-            passHoldSamples = reportedLatency.load (std::memory_order_relaxed);
-        passShare.setTargetValue (target);
-    }
-
-    const auto crossfading = passShare.isSmoothing() || passHoldSamples > 0;
-    if (bypassed && ! crossfading)
-    {
-        passUnprocessed (buffer);
-        return;
-    }
+    passShare.setTargetValue (bypassed ? 1.0f : 0.0f);
+    const auto passing = bypassed || passShare.isSmoothing();
 
     readTransport (numSamples);
 
-    if (! crossfading)
+    if (! passing)
         alignedPass.push (buffer.getArrayOfReadPointers(), passChannels (buffer), numSamples);
 
     // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold;
@@ -152,8 +141,8 @@ void QOVorbel4AudioProcessor::runBlock (juce::AudioBuffer<float>& buffer, bool b
         if (start > 0 && gateCtrlSeqData.isPlaying.load())
             gateCtrlSeqData.ppqPosition = blockPpq + start * beatsPerSample;
         const auto n = juce::jmin (maxChunk, numSamples - start);
-        if (crossfading)
-            crossfadeWithPass (buffer, start, n);
+        if (passing)
+            processBesidePass (buffer, start, n);
         else
             processChunk (buffer, start, n);
     }
@@ -165,46 +154,45 @@ int QOVorbel4AudioProcessor::passChannels (const juce::AudioBuffer<float>& buffe
                        (int) processSpec.numChannels);
 }
 
-void QOVorbel4AudioProcessor::passUnprocessed (juce::AudioBuffer<float>& buffer) noexcept
+void QOVorbel4AudioProcessor::passOn (juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept
 {
     const auto channels = passChannels (buffer);
-    alignedPass.process (buffer.getArrayOfWritePointers(), channels, buffer.getNumSamples());
+    float* pieces[2] {};
+    for (int ch = 0; ch < juce::jmin (channels, 2); ++ch)
+        pieces[ch] = buffer.getWritePointer (ch, start);
+    alignedPass.process (pieces, juce::jmin (channels, 2), numSamples);
 
     // Output channels without a main input of their own carry nothing (behind a mono input the
     // second one holds the side-chain).
     for (auto ch = channels; ch < juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels()); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+        buffer.clear (ch, start, numSamples);
 }
 
-void QOVorbel4AudioProcessor::crossfadeWithPass (juce::AudioBuffer<float>& buffer, int start, int numSamples)
+void QOVorbel4AudioProcessor::processBesidePass (juce::AudioBuffer<float>& buffer, int start, int numSamples)
 {
-    const auto channels = passChannels (buffer);
+    // The racks keep running on a copy of the input while the host bypasses the plug-in, so that
+    // switching back finds them in step with the audio rather than holding what they heard
+    // before the switch.
+    const auto channels = juce::jmin (buffer.getNumChannels(), processScratchChannels);
+    processScratch.setSize (channels, numSamples, false, false, true);
     for (int ch = 0; ch < channels; ++ch)
-        passScratch.copyFrom (ch, 0, buffer, ch, start, numSamples);
-    alignedPass.process (passScratch.getArrayOfWritePointers(), channels, numSamples);
+        processScratch.copyFrom (ch, 0, buffer, ch, start, numSamples);
+    processChunk (processScratch, 0, numSamples);
 
-    processChunk (buffer, start, numSamples);
+    passOn (buffer, start, numSamples);
+    if (! passShare.isSmoothing())
+        return;
 
+    // The fade between the two, by the host's bypass switch.
     for (int i = 0; i < numSamples; ++i)
-    {
-        if (passHoldSamples > 0)
-        {
-            --passHoldSamples;
-            passShares[(size_t) i] = 1.0f;
-        }
-        else
-        {
-            passShares[(size_t) i] = passShare.getNextValue();
-        }
-    }
+        passShares[(size_t) i] = passShare.getNextValue();
 
-    const auto outputs = juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels());
-    for (int ch = 0; ch < outputs; ++ch)
+    for (int ch = 0; ch < juce::jmin (getMainBusNumOutputChannels(), channels); ++ch)
     {
         auto* out = buffer.getWritePointer (ch, start);
-        const auto* pass = ch < channels ? passScratch.getReadPointer (ch) : nullptr;
+        const auto* processed = processScratch.getReadPointer (ch);
         for (int i = 0; i < numSamples; ++i)
-            out[i] += passShares[(size_t) i] * ((pass != nullptr ? pass[i] : 0.0f) - out[i]);
+            out[i] = processed[i] + passShares[(size_t) i] * (out[i] - processed[i]);
     }
 }
 
