@@ -129,7 +129,7 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
             // of the chain the next block runs: a chain published since the last block (a state
             // load while the start-up gate holds the racks still) has not run yet.
             if (mainEngine->fxEngineHandler.takeLatencyChanged())
-                reportLatency (mainEngine->fxEngineHandler.getComingLatency());
+                reportLatency (mainEngine->getComingLatency());
             break;
 
         default:
@@ -205,7 +205,7 @@ void QOVorbel4AudioProcessor::applyLoadedState()
     if (mainEngine != nullptr)
     {
         mainEngine->applyRackOrders();
-        reportLatency (mainEngine->fxEngineHandler.getComingLatency());
+        reportLatency (mainEngine->getComingLatency());
     }
 }
 

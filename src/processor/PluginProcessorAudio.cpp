@@ -65,10 +65,11 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
         }
     }
 
-    // The dry path is delayed by the rack's current sum, so that is what the host must hear,
-    // after a re-allocating preparation as much as after a rack change.
+    // The dry path is delayed by the rack's sum, so that is what the host must hear, after a
+    // re-allocating preparation as much as after a rack change; a chain a state load published
+    // before this preparation runs from the first block on.
     if (mainEngine != nullptr)
-        reportLatency (mainEngine->fxEngineHandler.getNumLatency());
+        reportLatency (mainEngine->getComingLatency());
 
     // Room for every channel of the host's buffer, side-chain included, for the racks to run on
     // while the host bypasses the plug-in.

@@ -82,3 +82,9 @@ bool MainEngine::applyRackOrders()
 
     return published;
 }
+
+int MainEngine::getComingLatency()
+{
+    const std::lock_guard<std::mutex> serialised (rackSyncLock);
+    return fxEngineHandler.getComingLatency();
+}

@@ -67,6 +67,11 @@ public:
         whichever thread the host loads from. [message thread or a host's state thread] */
     bool applyRackOrders();
 
+    /** The FX rack's latency sum for the chain the audio thread runs from its next block on:
+        what the host must be told. Serialised with applyRackOrders. [message thread, or the
+        host's set-up or state thread] */
+    int getComingLatency();
+
     juce::dsp::Gain<float> inputGain;
     juce::dsp::Gain<float> outputGain;
     /** The global dry/wet mix; its dry samples wait in masterDryStore. */
