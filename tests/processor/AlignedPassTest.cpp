@@ -24,6 +24,16 @@ std::vector<std::vector<float>> sines (int length)
     return channels;
 }
 
+/** A pass for two channels at 48 kHz, following delay from its first sample. */
+QoAlignedPass preparedPass (int delay)
+{
+    QoAlignedPass pass;
+    pass.prepare (rate, 2, maximumDelay);
+    pass.setDelay (delay);
+    pass.reset();
+    return pass;
+}
+
 /** The signal through the pass in blocks of blockSize, each block pushed (true) or passed. */
 std::vector<std::vector<float>> run (QoAlignedPass& pass, std::vector<std::vector<float>> signal, int blockSize,
                                      const std::function<bool (int)>& pushOnlyAt = [] (int) { return false; })
@@ -54,10 +64,7 @@ TEST (AlignedPass, DelaysEachChannelByExactlyTheDelayForAnyBlockSize)
         for (const auto blockSize : blockSizes)
         {
             SCOPED_TRACE (juce::String (delay) + " samples in blocks of " + juce::String (blockSize));
-            QoAlignedPass pass;
-            pass.prepare (rate, 2, maximumDelay);
-            pass.setDelay (delay);
-            pass.reset();
+            auto pass = preparedPass (delay);
             const auto output = run (pass, input, blockSize);
             for (size_t ch = 0; ch < 2; ++ch)
                 for (int i = 0; i < 4000; ++i)
@@ -71,10 +78,7 @@ TEST (AlignedPass, BlocksOnlyHeardContinueTheStreamThePassThenPlays)
     // Processed blocks are pushed, passed ones played: a pass always starts with the audio just
     // before it.
     const auto input = sines (3000);
-    QoAlignedPass pass;
-    pass.prepare (rate, 2, maximumDelay);
-    pass.setDelay (98);
-    pass.reset();
+    auto pass = preparedPass (98);
     const auto output = run (pass, input, 256, [] (int start) { return start < 1024; });
     for (size_t ch = 0; ch < 2; ++ch)
         for (int i = 1024; i < 3000; ++i)
@@ -87,10 +91,7 @@ TEST (AlignedPass, ANewDelayFadesInOverTenMillisecondsWithoutAStep)
     // copies, so it steps from one sample to the next hardly further than the input does (a
     // switch at once would step by the whole difference of the copies, up to 30 times as far).
     const auto input = sines (20000);
-    QoAlignedPass pass;
-    pass.prepare (rate, 2, maximumDelay);
-    pass.setDelay (2);
-    pass.reset();
+    auto pass = preparedPass (2);
 
     auto signal = input;
     const auto fade = (int) (rate * QoAlignedPass::fadeSeconds);
