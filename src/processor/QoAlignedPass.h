@@ -13,15 +13,15 @@
     just before it. A new delay crossfades from the old one over fadeSeconds; a delay that
     changes again during a fade is taken once that fade has finished.
 
-    prepare allocates [message thread]; everything else runs on the audio thread and never
-    allocates. */
+    prepare allocates [the thread that prepares the processor]; everything else runs on the
+    audio thread and never allocates. */
 class QoAlignedPass
 {
 public:
     static constexpr double fadeSeconds = 0.01;
 
     /** Sizes the rings for numChannels channels and delays up to maximumDelay samples, and
-        clears them. Allocates. [message thread, while the audio thread is not running] */
+        clears them. Allocates. [while the audio thread is not running] */
     void prepare (double sampleRate, int numChannels, int maximumDelay);
 
     /** Empties the rings and takes the wanted delay at once. */
@@ -35,9 +35,6 @@ public:
 
     /** Remembers the first channels of the block and replaces them with the delayed input. */
     void process (float* const* channels, int numChannels, int numSamples) noexcept;
-
-    /** The delay the output currently follows (the new one once a fade has begun). */
-    int getDelay() const noexcept { return currentDelay; }
 
 private:
     /** Longest run written before it is read back; the rings hold it on top of the delay. */
