@@ -181,10 +181,11 @@ void QOVorbel4AudioProcessor::processBesidePass (juce::AudioBuffer<float>& buffe
     processChunk (processScratch, 0, numSamples);
 
     passOn (buffer, start, numSamples);
-    if (! passShare.isSmoothing())
+    if (! passShare.isSmoothing() && passShare.getCurrentValue() >= 1.0f)
         return;
 
-    // The fade between the two, by the host's bypass switch.
+    // The fade between the two, by the host's bypass switch (a fade that ends inside a long host
+    // block leaves its rest to the processed side).
     for (int i = 0; i < numSamples; ++i)
         passShares[(size_t) i] = passShare.getNextValue();
 
