@@ -31,6 +31,8 @@ juce_add_plugin(QOVorbel4
     FORMATS VST3 LV2 Standalone
     COPY_PLUGIN_AFTER_BUILD FALSE)
 
+include(${CMAKE_CURRENT_LIST_DIR}/QoJucePatches.cmake)
+
 target_compile_definitions(QOVorbel4 PUBLIC
     ${QO_JUCE_FEATURE_SWITCHES}
     JUCE_VST3_CAN_REPLACE_VST2=0

@@ -36,13 +36,17 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
     startTimer (changeMarkerTimer, slowTimerMs);
     startTimer (undoStateTimer, slowTimerMs);
     startTimer (rackApplyTimer, rackApplyTimerMs);
-    messageThreadLock.reset();
+
+    // Built: the timers may fire from now on.
+    releaseMessageThreadLock();
 }
 
 QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
 {
-    // Released by the MessageThreadHeld base, once everything else is gone.
-    messageThreadLock.emplace();
+    // Held off the message thread until the first base, the lock's holder, is gone.
+    acquireMessageThreadLock();
+
+    // No callback may run once members start going.
     for (auto id : { polarityPollTimer, startUpTimer, rackOrderPollTimer, changeMarkerTimer, presetChangedTimer,
                      ctrlSeqDisplayTimer, clearUndoTimer, undoStateTimer, rackApplyTimer })
         stopTimer (id);
@@ -121,9 +125,11 @@ void QOVorbel4AudioProcessor::timerCallback (int timerID)
         case rackApplyTimer:
             mainEngine->applyRackOrders();
             // Reported here, not from the audio thread: telling the host takes the processor's
-            // listener lock and, in the VST3 wrapper, posts a message.
+            // listener lock and, in the VST3 wrapper, posts a message. The host hears the latency
+            // of the chain the next block runs: a chain published since the last block (a state
+            // load while the start-up gate holds the racks still) has not run yet.
             if (mainEngine->fxEngineHandler.takeLatencyChanged())
-                setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
+                reportLatency (mainEngine->getComingLatency());
             break;
 
         default:
@@ -184,13 +190,13 @@ void QOVorbel4AudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const juce::MessageManagerLock messageThreadHeld;
+    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     stateXml.getStateInformation (destData);
 }
 
 void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const juce::MessageManagerLock messageThreadHeld;
+    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     stateXml.setStateInformation (data, sizeInBytes);
     applyLoadedState();
 }
@@ -204,7 +210,7 @@ void QOVorbel4AudioProcessor::applyLoadedState()
     if (mainEngine != nullptr)
     {
         mainEngine->applyRackOrders();
-        setLatencySamples (mainEngine->fxEngineHandler.getComingLatency());
+        reportLatency (mainEngine->getComingLatency());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "params/QoParamBase.h"
 #include "processor/CtrlSeqClock.h"
 #include "processor/PluginSettingState.h"
+#include "processor/QoAlignedPass.h"
+#include "processor/QoMessageThreadLock.h"
 #include "processor/QoStateXml.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -17,36 +19,23 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <vector>
 
-/** The message thread, held by a thread that is not it while an object is built or torn down
-    (juce::MessageManagerLock; nothing to hold on the message thread itself). As the first base
-    of a class it is built before and destroyed after every other part of it. */
-struct MessageThreadHeld
-{
-    MessageThreadHeld() { messageThreadLock.emplace(); }
-
-    std::optional<juce::MessageManagerLock> messageThreadLock;
-};
-
 /** The plug-in's processor: what the host creates, queries, feeds with audio and deletes.
-    Built and torn down with the message thread held; processBlock runs on the host's audio thread.
-    Its parameters, undo history, state trees and numbered timers come from QoParamBase, the
-    user settings from PluginSettingState.
+    processBlock runs on the host's audio thread. Hosts may build and delete it on any thread:
+    off the message thread it holds the message thread's lock (its first base) from before its
+    other bases are built to the end of the constructor, and from the start of the destructor
+    until the last base is gone, so none of its timers, listeners or async messages, nor those
+    of JUCE's parameter state, runs on a half-built or half-destroyed object. Its parameters,
+    undo history, state trees and numbered timers come from QoParamBase, the user settings from
+    PluginSettingState.
 
     It owns the four data models and the engine root. Host parameter changes reach the data
     models through parameterChanged on whatever thread the host uses; the slow work that must
     stay off the audio thread (waking the editor, telling the host the project changed, undo
     housekeeping, applying rack changes, opening the audio path after prepareToPlay) runs in
-    the timers, which act on atomic flags.
-
-    An LV2 host builds, prepares, restores and deletes the plug-in on a thread of its own, while
-    JUCE's LV2 wrapper runs the plug-in's message thread, and so every timer of the plug-in and
-    its parts, beside it. So the processor is built and torn down with the message thread held
-    (MessageThreadHeld), and the other calls a host makes off the audio thread hold it while
-    they touch what the timers touch. */
-class QOVorbel4AudioProcessor : private MessageThreadHeld,
+    the timers, which act on atomic flags. */
+class QOVorbel4AudioProcessor : private QoMessageThreadLock,
                                 public juce::AudioProcessor,
                                 public QoParamBase,
                                 public PluginSettingState
@@ -82,19 +71,26 @@ public:
     /** Builds the buses, the parameters, the data models and the engine root, pushes every
         parameter default into the data models, builds the state trees, reads the user settings
         file and writes it back, binds the data models to their trees and starts the timers.
-        [any thread but the audio thread] */
+        [any thread; off the message thread under its lock] */
     QOVorbel4AudioProcessor();
     /** Holds the message thread until the last part is gone, so that no timer of a part fires
         into it half way. [any thread but the audio thread] */
     ~QOVorbel4AudioProcessor() override;
 
     const juce::String getName() const override;
-    /** Closes the start-up gate: the next 300 ms of audio at the prepared rate pass untouched.
-        Holds the message thread. [any thread but the audio thread] */
+    /** Closes the start-up gate: the next 300 ms of audio at the prepared rate pass on
+        unprocessed, delayed by the reported latency. [message thread, or the host's set-up
+        thread while the audio thread is not running] */
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
+    /** The input delayed by the reported latency, as while the start-up gate is closed. The
+        racks keep running meanwhile, on a copy of the input, and the processed output and the
+        pass crossfade over QoAlignedPass::fadeSeconds whenever the host switches between the
+        two. [audio thread] */
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlockBypassed;
 
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
@@ -178,6 +174,15 @@ public:
     /** Whether the start-up gate has opened. [any thread] */
     bool isReadyToProcess() const noexcept { return startUpSamplesLeft.load (std::memory_order_relaxed) == 0; }
 
+    /** The largest latency the FX rack can report, in samples: every unit's latency stays within
+        what its own dry path can follow (the filter section's, the limiter's look-ahead, the
+        other units' mixers). The unprocessed pass is sized for it. */
+    static const int maxRackLatency;
+
+    /** Tells the host the latency and has the unprocessed pass follow it. [message thread, or
+        the host's set-up or state thread] */
+    void reportLatency (int samples);
+
     /** Brings the racks in line with the state just loaded, so the next block runs it whether
         or not the message loop turns before then. [the thread that loaded the state] */
     void applyLoadedState();
@@ -191,10 +196,26 @@ public:
 
 private:
     /** Block road pieces of the audio path. [audio thread] */
+    void runBlock (juce::AudioBuffer<float>& buffer, bool bypassed);
     void readTransport (int numSamples);
     void processChunk (juce::AudioBuffer<float>& buffer, int start, int numSamples);
+    void processBesidePass (juce::AudioBuffer<float>& buffer, int start, int numSamples);
+    void passOn (juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
+    int passChannels (const juce::AudioBuffer<float>& buffer) const noexcept;
     void copySidechain (const juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept;
     void allocateScratch (int maximumBlockSize);
+
+    /** The latency last reported to the host, which the unprocessed pass follows. */
+    std::atomic<int> reportedLatency { 0 };
+    QoAlignedPass alignedPass;
+    /** Share of the unprocessed pass in the output: 0 processing, 1 passing, between while the
+        host's bypass switch fades. [audio thread] */
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> passShare;
+    /** The copy of the host's buffer the racks run on while the plug-in is bypassed, and the
+        fade's per-sample shares; sized by prepareToPlay. */
+    juce::AudioBuffer<float> processScratch;
+    int processScratchChannels = 0;
+    std::vector<float> passShares;
 
     void bindDataModels();
     void flipChangeMarkerIfModelChanged();

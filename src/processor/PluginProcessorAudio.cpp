@@ -1,7 +1,9 @@
 // The processor's audio path: preparation and the per-block road.
 #include "processor/PluginProcessor.h"
 
+#include "dsp/QoLimiter.h"
 #include "dsp/QoVectorOps.h"
+#include "engine/filter/Filter_EngineHandler.h"
 
 namespace
 {
@@ -37,6 +39,9 @@ juce::dsp::AudioBlock<float> makeZeroedBlock (juce::HeapBlock<char>& memory, siz
 }
 } // namespace
 
+const int QOVorbel4AudioProcessor::maxRackLatency = Filter_EngineHandler::maxLatency + QoLimiter::maxLookAhead
+                                                   + (numFxTypes - 2) * QoFxEngineBase::UnitMixer::maxWetLatency;
+
 void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 {
     const auto samples = (size_t) maximumBlockSize;
@@ -44,11 +49,12 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
     modSigBlock = makeZeroedBlock (modSigMemory, (size_t) modids::count, samples);
     sidechainBlock = makeZeroedBlock (sidechainMemory, 1, samples);
     gateCtrlSeqData.sidechainBlock = sidechainBlock;
+    passShares.assign (samples, 0.0f);
 }
 
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const juce::MessageManagerLock messageThreadHeld;
+    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     startUpSamplesLeft = juce::jmax (1, juce::roundToInt (sampleRate * startUpGateSeconds));
     const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 
@@ -57,6 +63,8 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
         processSpec.sampleRate = sampleRate;
         processSpec.maximumBlockSize = (juce::uint32) maxBlock;
         allocateScratch (maxBlock);
+        alignedPass.prepare (sampleRate, (int) processSpec.numChannels, maxRackLatency);
+        passShare.reset (sampleRate, QoAlignedPass::fadeSeconds);
 
         if (mainEngine != nullptr)
         {
@@ -65,15 +73,42 @@ void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpec
         }
     }
 
-    // The dry path is delayed by the rack's current sum, so that is what the host must hear,
-    // after a re-allocating preparation as much as after a rack change.
+    // The dry path is delayed by the rack's sum, so that is what the host must hear, after a
+    // re-allocating preparation as much as after a rack change; a chain a state load published
+    // before this preparation runs from the first block on.
     if (mainEngine != nullptr)
-        setLatencySamples (mainEngine->fxEngineHandler.getNumLatency());
+        reportLatency (mainEngine->getComingLatency());
+
+    // Room for every channel of the host's buffer, side-chain included, for the racks to run on
+    // while the host bypasses the plug-in.
+    processScratchChannels = juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    processScratch.setSize (processScratchChannels, maxBlock, false, false, true);
+
+    // The host starts afresh: the pass holds no audio from before, and follows the latency just
+    // reported from the first sample on.
+    alignedPass.setDelay (reportedLatency.load (std::memory_order_relaxed));
+    alignedPass.reset();
 }
 
 void QOVorbel4AudioProcessor::releaseResources() {}
 
+void QOVorbel4AudioProcessor::reportLatency (int samples)
+{
+    reportedLatency.store (samples, std::memory_order_relaxed);
+    setLatencySamples (samples);
+}
+
 void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    runBlock (buffer, false);
+}
+
+void QOVorbel4AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    runBlock (buffer, true);
+}
+
+void QOVorbel4AudioProcessor::runBlock (juce::AudioBuffer<float>& buffer, bool bypassed)
 {
     juce::ScopedNoDenormals noDenormals;
     const auto numSamples = buffer.getNumSamples();
@@ -81,17 +116,28 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    // The gate opens in the block in which 300 ms have passed; the block after it is processed.
+    alignedPass.setDelay (reportedLatency.load (std::memory_order_relaxed));
+
+    // The gate opens in the block in which 300 ms have passed; the block after it is processed,
+    // switched to at once unless the host bypasses the plug-in then.
     if (const auto left = startUpSamplesLeft.load (std::memory_order_relaxed); left != 0)
     {
         if (left > 0)
             startUpSamplesLeft.store (juce::jmax (0, left - numSamples), std::memory_order_relaxed);
+        passShare.setCurrentAndTargetValue (bypassed ? 1.0f : 0.0f);
+        passOn (buffer, 0, numSamples);
         return;
     }
     if (numSamples < 1 || mainEngine == nullptr)
         return;
 
+    passShare.setTargetValue (bypassed ? 1.0f : 0.0f);
+    const auto passing = bypassed || passShare.isSmoothing();
+
     readTransport (numSamples);
+
+    if (! passing)
+        alignedPass.push (buffer.getArrayOfReadPointers(), passChannels (buffer), numSamples);
 
     // A host block longer than the prepared maximum runs in pieces the scratch blocks can hold;
     // each piece starts that much later in the song, for the modulators and the clock that
@@ -103,7 +149,60 @@ void QOVorbel4AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
     {
         if (start > 0 && gateCtrlSeqData.isPlaying.load())
             gateCtrlSeqData.ppqPosition = blockPpq + start * beatsPerSample;
-        processChunk (buffer, start, juce::jmin (maxChunk, numSamples - start));
+        const auto n = juce::jmin (maxChunk, numSamples - start);
+        if (passing)
+            processBesidePass (buffer, start, n);
+        else
+            processChunk (buffer, start, n);
+    }
+}
+
+int QOVorbel4AudioProcessor::passChannels (const juce::AudioBuffer<float>& buffer) const noexcept
+{
+    return juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels(), buffer.getNumChannels(),
+                       (int) processSpec.numChannels);
+}
+
+void QOVorbel4AudioProcessor::passOn (juce::AudioBuffer<float>& buffer, int start, int numSamples) noexcept
+{
+    const auto channels = passChannels (buffer);
+    float* pieces[2] {};
+    for (int ch = 0; ch < juce::jmin (channels, 2); ++ch)
+        pieces[ch] = buffer.getWritePointer (ch, start);
+    alignedPass.process (pieces, juce::jmin (channels, 2), numSamples);
+
+    // Output channels without a main input of their own carry nothing (behind a mono input the
+    // second one holds the side-chain).
+    for (auto ch = channels; ch < juce::jmin (getMainBusNumOutputChannels(), buffer.getNumChannels()); ++ch)
+        buffer.clear (ch, start, numSamples);
+}
+
+void QOVorbel4AudioProcessor::processBesidePass (juce::AudioBuffer<float>& buffer, int start, int numSamples)
+{
+    // The racks keep running on a copy of the input while the host bypasses the plug-in, so that
+    // switching back finds them in step with the audio rather than holding what they heard
+    // before the switch.
+    const auto channels = juce::jmin (buffer.getNumChannels(), processScratchChannels);
+    processScratch.setSize (channels, numSamples, false, false, true);
+    for (int ch = 0; ch < channels; ++ch)
+        processScratch.copyFrom (ch, 0, buffer, ch, start, numSamples);
+    processChunk (processScratch, 0, numSamples);
+
+    passOn (buffer, start, numSamples);
+    if (! passShare.isSmoothing() && passShare.getCurrentValue() >= 1.0f)
+        return;
+
+    // The fade between the two, by the host's bypass switch (a fade that ends inside a long host
+    // block leaves its rest to the processed side).
+    for (int i = 0; i < numSamples; ++i)
+        passShares[(size_t) i] = passShare.getNextValue();
+
+    for (int ch = 0; ch < juce::jmin (getMainBusNumOutputChannels(), channels); ++ch)
+    {
+        auto* out = buffer.getWritePointer (ch, start);
+        const auto* processed = processScratch.getReadPointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            out[i] = processed[i] + passShares[(size_t) i] * (out[i] - processed[i]);
     }
 }
 

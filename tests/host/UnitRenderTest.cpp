@@ -26,7 +26,7 @@ juce::File bundle;
 
 constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
-/** The start-up gate passes 300 ms untouched: 28 whole blocks, and the 29th opens it. */
+/** The start-up gate passes 300 ms on unprocessed: 28 whole blocks, and the 29th opens it. */
 constexpr int untouchedSamples = 28 * blockSize;
 constexpr int firstProcessedSample = 29 * blockSize;
 
@@ -209,10 +209,11 @@ TEST (HostedOfflineRender, LoadedStateIsRenderedFromTheFirstBlockAfterTheStartUp
     const auto input = monoNoise (10.0, 0.25f);
     const auto output = host.render (input);
 
-    // Untouched while the gate is closed.
+    // Passed on unprocessed while the gate is closed, delayed by the latency the host is told.
+    const auto latency = host.reportedLatency();
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < untouchedSamples; ++i)
-            ASSERT_EQ (output.getSample (ch, i), input.getSample (ch, i)) << "sample " << i;
+            ASSERT_EQ (output.getSample (ch, i), i < latency ? 0.0f : input.getSample (ch, i - latency)) << "sample " << i;
 
     // The utility is in the chain from the first processed block: the pan has begun to move.
     EXPECT_LT (rms (output, 0, firstProcessedSample, blockSize), 0.95 * rms (output, 1, firstProcessedSample, blockSize));

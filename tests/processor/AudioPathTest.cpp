@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace audiopathtest
@@ -122,7 +123,7 @@ TEST (AudioPath, RepeatedPrepareReclosesTheGateWithoutReallocating)
     p.processor.prepareToPlay (rate, blockSize);
     EXPECT_FALSE (p.processor.isReadyToProcess());
     EXPECT_EQ (p.processor.modSigBlock.getChannelPointer (0), modSig);
-    EXPECT_FLOAT_EQ (p.runConstant (25.0f, 1).getSample (0, 0), 25.0f);
+    EXPECT_FLOAT_EQ (p.runConstant (25.0f, 1).getSample (0, blockSize - 1), 25.0f) << "passed on unprocessed";
 
     p.processor.prepareToPlay (rate * 2, blockSize);
     EXPECT_EQ (p.processor.modSigBlock.getNumSamples(), (size_t) blockSize);
@@ -210,6 +211,56 @@ TEST (AudioPath, StateLoadTellsTheHostItsLatencyBeforeAnyBlock)
     EXPECT_EQ (processor.mainEngine->fxEngineHandler.getNumLatency(), lookAhead);
     processor.setStateInformation (defaults.getData(), (int) defaults.getSize());
     EXPECT_EQ (processor.getLatencySamples(), svfLatency);
+}
+
+TEST (AudioPath, BypassPassesTheDelayedInputWhileTheRacksRunOnAndFadesBackIntoThem)
+{
+    // Two instances hear the same sine in host blocks longer than their prepared maximum; the
+    // host bypasses one of them for a while. Bypassed, it passes the input on delayed by the
+    // latency it reports; once the fade back has run, its output is the other's, sample for
+    // sample, for its racks never stopped.
+    constexpr int maxBlock = 64, hostBlock = 1024;
+    QOVorbel4AudioProcessor steady, switched;
+    steady.prepareToPlay (rate, maxBlock);
+    switched.prepareToPlay (rate, maxBlock);
+    const auto latency = switched.getLatencySamples();
+    ASSERT_GT (latency, 0);
+    const auto fadeSamples = (int) (rate * QoAlignedPass::fadeSeconds);
+
+    const auto input = [] (int sample) { return sample < 0 ? 0.0f : 0.25f * std::sin (0.02f * (float) sample); };
+    const auto hostBuffer = [&input] (int first)
+    {
+        juce::AudioBuffer<float> buffer (3, hostBlock);
+        buffer.clear();
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < hostBlock; ++i)
+                buffer.setSample (ch, i, input (first + i));
+        return buffer;
+    };
+
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 40; ++block) // the start-up gate opens in the 15th
+    {
+        SCOPED_TRACE (block);
+        const auto first = block * hostBlock;
+        auto reference = hostBuffer (first), output = hostBuffer (first);
+        steady.processBlock (reference, midi);
+        if (block >= 20 && block < 30)
+            switched.processBlockBypassed (output, midi);
+        else
+            switched.processBlock (output, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            for (int i = 0; i < hostBlock; ++i)
+            {
+                if (block >= 21 && block < 30)
+                    ASSERT_EQ (output.getSample (ch, i), input (first + i - latency)) << "bypassed, sample " << i;
+                else if (block < 20 || block >= 31 || (block == 30 && i >= fadeSamples))
+                    ASSERT_EQ (output.getSample (ch, i), reference.getSample (ch, i)) << "processed, sample " << i;
+            }
+        }
+    }
 }
 
 TEST (AudioPath, SidechainFoldsStereoAndClearsWithoutChannels)

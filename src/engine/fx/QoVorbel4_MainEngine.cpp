@@ -25,12 +25,17 @@ MainEngine::~MainEngine() = default;
 
 void MainEngine::setModSigBlk (const juce::dsp::AudioBlock<float>& block)
 {
+    // Serialised with applyRackOrders, which lends the block to the units it builds.
+    const std::lock_guard<std::mutex> serialised (rackSyncLock);
     modEngineHandler.setModSigBlk (block);
     fxEngineHandler.setModSigBlk (block);
 }
 
 void MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
+    // A host may prepare from its own thread while the rack timer syncs the racks on the message
+    // thread: the two never run over the units at the same time.
+    const std::lock_guard<std::mutex> serialised (rackSyncLock);
     spec = newSpec;
     modEngineHandler.prepare (spec);
     fxEngineHandler.prepare (spec);
@@ -76,4 +81,10 @@ bool MainEngine::applyRackOrders()
     published = fxEngineHandler.syncUnits() || published;
 
     return published;
+}
+
+int MainEngine::getComingLatency()
+{
+    const std::lock_guard<std::mutex> serialised (rackSyncLock);
+    return fxEngineHandler.getComingLatency();
 }

@@ -46,12 +46,14 @@ public:
     ~MainEngine() override;
 
     /** Hands the 56-channel modulation signal block to the racks and their units; the memory
-        stays the caller's. [message thread, while the audio thread is not running] */
+        stays the caller's. Serialised with applyRackOrders. [message thread or the host's set-up
+        thread, while the audio thread is not running] */
     void setModSigBlk (const juce::dsp::AudioBlock<float>& block);
 
     /** Takes the spec and prepares the racks, the clock, the gains (0.04 s ramps, snapped to
-        their targets) and the global mixer, then resets. Allocates.
-        [message thread, while the audio thread is not running] */
+        their targets) and the global mixer, then resets. Allocates. Serialised with
+        applyRackOrders. [message thread or the host's set-up thread, while the audio thread is
+        not running] */
     void prepare (const juce::dsp::ProcessSpec& newSpec);
 
     /** Forgets the previous block length, resets every modulator, the FX rack and the clock, snaps the
@@ -64,6 +66,11 @@ public:
         Callers are serialised: the rack timer calls it on the message thread, a state load on
         whichever thread the host loads from. [message thread or a host's state thread] */
     bool applyRackOrders();
+
+    /** The FX rack's latency sum for the chain the audio thread runs from its next block on:
+        what the host must be told. Serialised with applyRackOrders. [message thread, or the
+        host's set-up or state thread] */
+    int getComingLatency();
 
     juce::dsp::Gain<float> inputGain;
     juce::dsp::Gain<float> outputGain;

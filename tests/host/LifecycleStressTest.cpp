@@ -1,0 +1,159 @@
+// The built plug-in created, prepared, run and deleted over and over on a host thread that is not
+// the message thread, through JUCE's own hosting, while the message thread keeps running (the
+// plug-in's timers, JUCE's parameter state and an older instance's editor with it). An LV2 host
+// may instantiate and clean up from any thread, and JUCE's LV2 host instantiates the plug-in
+// again on every change of sample rate. Built with AddressSanitizer, a callback that overlaps a
+// construction or a tear-down shows as a use after free.
+#include "BareXServer.h"
+#include "PluginLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace
+{
+juce::File bundle;
+
+constexpr int iterations = 200;
+constexpr int blockSize = 256;
+
+/** Calls a format's own createPluginInstance on the calling thread. JUCE's format manager would
+    hand creation to the message thread, which an LV2 host need not do. */
+struct CreateOnThisThread : juce::AudioPluginFormat
+{
+    static std::unique_ptr<juce::AudioPluginInstance> create (juce::AudioPluginFormat& format,
+                                                              const juce::PluginDescription& description,
+                                                              double rate, juce::String& error)
+    {
+        std::unique_ptr<juce::AudioPluginInstance> instance;
+        const auto createPlugin = &CreateOnThisThread::createPluginInstance;
+        (format.*createPlugin) (description, rate, blockSize,
+                                [&] (std::unique_ptr<juce::AudioPluginInstance> created, const juce::String& message)
+                                {
+                                    instance = std::move (created);
+                                    error = message;
+                                });
+        return instance;
+    }
+};
+
+/** The bundle's format and the description of its plug-in, found on the message thread. */
+struct FoundPlugin
+{
+    FoundPlugin()
+    {
+        juce::OwnedArray<juce::PluginDescription> found;
+        const auto path = bundle.getFullPathName();
+        if (path.endsWithIgnoreCase (".vst3"))
+        {
+            format = std::make_unique<juce::VST3PluginFormat>();
+            format->findAllTypesForFile (found, path);
+        }
+        else
+        {
+            format = std::make_unique<juce::LV2PluginFormat>();
+            format->searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()), false, false);
+            for (const auto& uri : PluginLoader::lv2UrisFromManifest (bundle))
+                format->findAllTypesForFile (found, uri);
+        }
+        if (found.isEmpty())
+            throw std::runtime_error ("no plug-in in " + path.toStdString());
+        description = *found.getFirst();
+    }
+
+    std::unique_ptr<juce::AudioPluginFormat> format;
+    juce::PluginDescription description;
+};
+
+/** Prepares the instance at the rate, as a host does on a change of settings, and runs a few
+    blocks of a sine through it. */
+void prepareAndRun (juce::AudioPluginInstance& plugin, double rate)
+{
+    plugin.enableAllBuses();
+    plugin.setRateAndBufferSizeDetails (rate, blockSize);
+    plugin.prepareToPlay (rate, blockSize);
+
+    juce::AudioBuffer<float> buffer (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), blockSize);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 4; ++block)
+    {
+        buffer.clear();
+        for (int ch = 0; ch < plugin.getMainBusNumInputChannels(); ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (ch, i, 0.25f * std::sin (0.03f * (float) (block * blockSize + i)));
+        plugin.processBlock (buffer, midi);
+    }
+}
+} // namespace
+
+TEST (HostedLifecycle, BuiltPreparedRunAndDeletedOnAHostThreadWhileTheMessageThreadRuns)
+{
+    FoundPlugin plugin;
+
+    // An older instance lives on the message thread all along, with its editor open when there
+    // is a display to open it on (JUCE's LV2 host needs one for any editor).
+    juce::String error;
+    auto previous = CreateOnThisThread::create (*plugin.format, plugin.description, 48000.0, error);
+    ASSERT_NE (previous, nullptr) << error;
+    prepareAndRun (*previous, 48000.0);
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    juce::DocumentWindow window ("previous instance", juce::Colours::black, 0, true);
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+    {
+        editor.reset (previous->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        window.setUsingNativeTitleBar (false);
+        window.setContentNonOwned (editor.get(), true);
+        window.setVisible (true);
+    }
+
+    std::atomic<int> completed { 0 };
+    std::atomic<bool> finished { false };
+    juce::String failure;
+    std::thread host ([&]
+    {
+        for (int i = 0; i < iterations; ++i)
+        {
+            juce::String message;
+            auto instance = CreateOnThisThread::create (*plugin.format, plugin.description, 44100.0, message);
+            if (instance == nullptr)
+            {
+                failure = message;
+                break;
+            }
+            prepareAndRun (*instance, 44100.0);
+            prepareAndRun (*instance, 48000.0);
+            instance->releaseResources();
+            instance.reset();
+            ++completed;
+        }
+        finished = true;
+    });
+
+    while (! finished.load())
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    host.join();
+
+    EXPECT_EQ (completed.load(), iterations) << failure;
+    window.clearContentComponent();
+    editor.reset();
+}
+
+int main (int argc, char** argv)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+        prepareBareXServer();
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ::testing::InitGoogleTest (&argc, argv);
+    if (argc != 2)
+    {
+        std::cerr << "usage: qo_tests_hostlifecycle <bundle> [gtest options]\n";
+        return 2;
+    }
+    bundle = juce::File (juce::String::fromUTF8 (argv[1]));
+    return RUN_ALL_TESTS();
+}
