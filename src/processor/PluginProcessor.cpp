@@ -190,13 +190,11 @@ void QOVorbel4AudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void QOVorbel4AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     stateXml.getStateInformation (destData);
 }
 
 void QOVorbel4AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     stateXml.setStateInformation (data, sizeInBytes);
     applyLoadedState();
 }

@@ -54,7 +54,6 @@ void QOVorbel4AudioProcessor::allocateScratch (int maximumBlockSize)
 
 void QOVorbel4AudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const QoMessageThreadLock messageThreadHeld; // as the timers touch what this does
     startUpSamplesLeft = juce::jmax (1, juce::roundToInt (sampleRate * startUpGateSeconds));
     const auto maxBlock = juce::jmax (1, maximumExpectedSamplesPerBlock);
 

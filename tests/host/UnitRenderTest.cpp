@@ -1209,6 +1209,7 @@ TEST (HostedOfflineRender, MathUnitPassesItsLfoSourceToTheFilter)
 {
     // LFO 1 and math 1 in the rack; the cutoff follows math 1, whose source 1 is LFO 1 (a free
     // sine of 0.99 Hz) or nothing. With the LFO the 8 kHz band opens and shuts once a cycle.
+    // The windows start after the 10 ms fade from the start-up pass into the processed output.
     for (const auto source : { 1, 0 })
     {
         SCOPED_TRACE (source);
@@ -1221,7 +1222,7 @@ TEST (HostedOfflineRender, MathUnitPassesItsLfoSourceToTheFilter)
         });
 
         const auto input = monoNoise (6.0, 0.25f);
-        const auto gains = highBandGains (input, host.render (input), 0.0, 0.025, 0.025, 200);
+        const auto gains = highBandGains (input, host.render (input), 0.025, 0.025, 0.025, 200);
         const auto [low, high] = std::minmax_element (gains.begin(), gains.end());
         if (source == 0)
         {
