@@ -193,8 +193,8 @@ std::vector<Field<Rec>> delayFields (double lrOffset)
         { 'e', &Rec::swapChannels, 0 },  { 'n', &Rec::rampedSwitch, 0 }, { 'o', &Rec::invertFeedback, 0 },
         { 'A', &Rec::reverse, 0 },       { 'h', &Rec::syncOn, 1 },       { 'i', &Rec::clockType, 2 },
         { 'j', &Rec::syncDivision, 4 },  { 'k', &Rec::time, 0.5 },       { 'c', &Rec::lrOffset, lrOffset },
-        { 'l', &Rec::feedback, 0.5 },    { 'f', &Rec::hpCutoff, 0 },     { 'g', &Rec::lpCutoff, 1 },
-        { 'm', &Rec::mix, 0.3 },         { 'u', &Rec::inputGain, 0.9 },  { 'w', &Rec::duckSens, 0 },
+        { 'l', &Rec::feedback, 5.0 / 12.0 }, { 'f', &Rec::hpCutoff, 0 },  { 'g', &Rec::lpCutoff, 0.8616 },
+        { 'm', &Rec::mix, 0.3 },         { 'u', &Rec::inputGain, 0.91 },  { 'w', &Rec::duckSens, 0 },
         { 'x', &Rec::duckRelease, 0.5 },
     };
 }
@@ -240,7 +240,7 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_B4_", &H::mTapDl, delayFields<MTapDlData> (0.59) + std::vector<Field<MTapDlData>> {
         { 'p', &MTapDlData::timeSpread, 0.1 } }));
     cases.push_back (makeCase ("F_B5_", &H::filterDl, delayFields<FilterDlData> (0.5) + std::vector<Field<FilterDlData>> {
-        { 'p', &FilterDlData::filterCenter, 0.5253 }, { 'q', &FilterDlData::filterWidth, 0.5 }, { 'r', &FilterDlData::filterGain, 0 } }));
+        { 'p', &FilterDlData::filterCenter, 0.5253 }, { 'q', &FilterDlData::filterWidth, 0.905 }, { 'r', &FilterDlData::filterGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_C0_", &H::chorus, unitFields<ChorusData>() + std::vector<Field<ChorusData>> {
         { 'i', &ChorusData::waveform, 0 }, { 'j', &ChorusData::hpCutoff, 0.1033 }, { 'l', &ChorusData::lpCutoff, 0.96731 },
