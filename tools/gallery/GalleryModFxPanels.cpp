@@ -1,4 +1,4 @@
-// Gallery page of the chorus, flanger, BBP flanger and phaser panels: each unit on, off and
+// Gallery page of the chorus, tri-chorus, flanger, BBP flanger and phaser panels: each unit on, off and
 // minimised, the tempo-synced forms and a modulated knob, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
@@ -8,6 +8,7 @@
 #include "gui/fx/FX_ChorusPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_PhaserPnl.h"
+#include "gui/fx/FX_TriChorusPnl.h"
 
 void fillModFxPanels (GallerySheet& sheet)
 {
@@ -35,6 +36,9 @@ void fillModFxPanels (GallerySheet& sheet)
 
     auto& chorus = page.add<FX_ChorusPnl> (7);
     page.showStates ("CHORUS", chorus);
+
+    auto& triChorus = page.add<FX_TriChorusPnl> (8);
+    page.showStates ("TRI CHORUS", triChorus);
 
     for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &phaser, &chorus })
     {

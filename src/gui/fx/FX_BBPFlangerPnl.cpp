@@ -13,7 +13,7 @@ FX_BBPFlangerPnl::FX_BBPFlangerPnl (int id, FxDataHandler& fxDataToUse)
                                { "Stereo", "Sets the stereo width", 0.0f, T::percent },
                                { "Gain", "Sets the output gain level", 0.5f, T::bbpGain, true },
                                { "Mix", "Adjusts the mix balance", 0.5f, T::percent } } },
-                           0.0f, true,
+                           true, 0.0f, true,
                            { { "HP", "Sets the cutoff frequency of the highpass filter", 'j', 0.0f, T::highPass } },
                            { 0.8f, 0.35f }, true, 2 })
 {

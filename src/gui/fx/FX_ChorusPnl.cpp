@@ -15,7 +15,7 @@ FX_ChorusPnl::FX_ChorusPnl (int id, FxDataHandler& fxDataToUse)
                                { "FB", "Sets the feedback level", 0.0f, T::hundredths },
                                { "Stereo", "Sets the stereo width", 1.0f, T::percent },
                                { "Mix", "Adjusts the mix balance", 1.0f, T::percent } } },
-                           0.0f, false,
+                           true, 0.0f, false,
                            { { "HP", "Sets the cutoff frequency of the highpass filter", 'j', 0.1033f, T::highPass },
                              { "LP", "Sets the cutoff frequency of the lowpass filter", 'l', 0.96731f, T::lowPass } },
                            { 0.48f, 0.3f, true }, false, 3 })

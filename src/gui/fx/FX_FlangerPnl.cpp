@@ -14,7 +14,7 @@ FX_FlangerPnl::FX_FlangerPnl (int id, FxDataHandler& fxDataToUse)
                                { "FB", "Sets the feedback level", 0.7f, T::hundredths },
                                { "Stereo", "Sets the stereo width", 0.0f, T::percent },
                                { "Mix", "Adjusts the mix balance", 1.0f, T::percent } } },
-                           1.0f, false,
+                           true, 1.0f, false,
                            { { "HP", "Sets the cutoff frequency of the highpass filter", 'j', 0.2f, T::highPass } },
                            { 0.8f, 0.35f }, true, 3 })
 {

@@ -11,10 +11,13 @@ const char knobLetters[] = "cdefgh";
 /** initialize's order: the waveform, the boxes, inv, the sync trio, then the knobs. */
 std::vector<FxUnitDefaults::Control> defaultRows (const FX_ModFxPanelBase::Unit& unit)
 {
-    std::vector<FxUnitDefaults::Control> rows { { 'i', unit.waveDefault, false } };
+    std::vector<FxUnitDefaults::Control> rows;
+    if (unit.waveAndInv)
+        rows.push_back ({ 'i', unit.waveDefault, false });
     for (const auto& box : unit.boxes)
         rows.push_back ({ box.letter, box.defaultValue, false });
-    rows.push_back ({ 'k', 0.0, false });
+    if (unit.waveAndInv)
+        rows.push_back ({ 'k', 0.0, false });
     if (unit.rateSwitching)
     {
         rows.push_back ({ 'l', 0.0, false });
@@ -42,7 +45,11 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
     topRowBg.setFill (make.boxColour());
     topRowBg.setInterceptsMouseClicks (false, false);
 
-    addAndMakeVisible (waveButton);
+    if (unit.waveAndInv)
+    {
+        addAndMakeVisible (waveButton);
+        poweredControls.push_back (&waveButton);
+    }
     if (unit.rampWaves)
     {
         const char* ramps[] { "Down", "Up" };
@@ -52,7 +59,6 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
             waveButton.getButton (b).setLookAndFeel (&waveButton.bbpLaf.get());
         }
     }
-    poweredControls.push_back (&waveButton);
 
     for (size_t k = 0; k < knobs.size(); ++k)
     {
@@ -78,18 +84,21 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
         poweredControls.push_back (&boxSliders[b]);
     }
 
-    addAndMakeVisible (invButton);
-    invButton.setButtonText ("inv");
-    invButton.setLookAndFeel (&make.lfoButtonLook.get());
-    invButton.setClickingTogglesState (true);
-    invButton.setTooltip ("Inverts the feedback signal");
-    invButton.getProperties().set (QoLafProps::fontsize, 0.85);
-    invButton.getProperties().set (QoLafProps::outlinecolor, c[16].darker (0.7f).toString());
-    invButton.setColour (juce::TextButton::buttonOnColourId, c[16]);
-    invButton.setColour (juce::TextButton::buttonColourId, c[17]);
-    invButton.setColour (juce::TextButton::textColourOffId, c[19]);
-    invButton.setColour (juce::TextButton::textColourOnId, c[18].brighter (0.1f));
-    poweredControls.push_back (&invButton);
+    if (unit.waveAndInv)
+    {
+        addAndMakeVisible (invButton);
+        invButton.setButtonText ("inv");
+        invButton.setLookAndFeel (&make.lfoButtonLook.get());
+        invButton.setClickingTogglesState (true);
+        invButton.setTooltip ("Inverts the feedback signal");
+        invButton.getProperties().set (QoLafProps::fontsize, 0.85);
+        invButton.getProperties().set (QoLafProps::outlinecolor, c[16].darker (0.7f).toString());
+        invButton.setColour (juce::TextButton::buttonOnColourId, c[16]);
+        invButton.setColour (juce::TextButton::buttonColourId, c[17]);
+        invButton.setColour (juce::TextButton::textColourOffId, c[19]);
+        invButton.setColour (juce::TextButton::textColourOnId, c[18].brighter (0.1f));
+        poweredControls.push_back (&invButton);
+    }
 
     if (unit.rateSwitching)
     {
@@ -125,7 +134,8 @@ void FX_ModFxPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
         knobs[k].valueSlider.textFromValueFunction = row.text;
     }
 
-    waveButton.prepareParams (unitTree, attacher, head + "i0", unit.waveDefault);
+    if (unit.waveAndInv)
+        waveButton.prepareParams (unitTree, attacher, head + "i0", unit.waveDefault);
 
     for (size_t b = 0; b < unit.boxes.size(); ++b)
     {
@@ -135,7 +145,8 @@ void FX_ModFxPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
         boxSliders[b].textFromValueFunction = box.text;
     }
 
-    attacher.attachToButton (unitTree, head + "k0", false, invButton, true);
+    if (unit.waveAndInv)
+        attacher.attachToButton (unitTree, head + "k0", false, invButton, true);
 
     if (unit.rateSwitching)
     {
@@ -236,6 +247,7 @@ void FX_ModFxPanelBase::resized()
     }
 
     // The "inv" toggle at the right end of its knob's caption cell.
+    if (unit.waveAndInv)
     {
         auto& label = knobLabels[(size_t) unit.invKnob];
         const int h = label.getHeight(), g = juce::jmin (cw, share (0.15f, h));
@@ -258,11 +270,11 @@ void FX_ModFxPanelBase::resized()
 void FX_ModFxPanelBase::layOutTopRow (juce::Rectangle<int> row)
 {
     const int rx = row.getX(), ry = row.getY(), rw = row.getWidth(), rh = row.getHeight();
-    const int ww = juce::jmin (rw, 2 * rh);
+    const int ww = unit.waveAndInv ? juce::jmin (rw, 2 * rh) : 0;
     waveButton.setBounds (rx, ry, ww, rh);
 
     const int rest = rw - ww;
-    const int space = rest - juce::jmin (rest, share (0.5f, rh));
+    const int space = unit.waveAndInv ? rest - juce::jmin (rest, share (0.5f, rh)) : rw;
     const int vi = share (0.18f, rh);
     const int y = ry + vi, h = juce::jmax (rh - 2 * vi, 0);
 

@@ -45,10 +45,11 @@ public:
         double fontSize = 0.72;
     };
 
-    /** How the top row places its boxes right of the waveform selector: one group right-aligned
-        over groupShare of the free space, its caption taking captionShare of it; or, with split,
-        the first box from the left and the second at the right end, each group over groupShare of
-        the space and its caption over captionShare of its group. */
+    /** How the top row places its boxes right of the waveform selector (or over the whole row
+        without one): one group right-aligned over groupShare of the free space, its caption taking
+        captionShare of it; or, with split, the first box from the left and the second at the right
+        end, each group over groupShare of the space and its caption over captionShare of its
+        group. */
     struct TopRow
     {
         float groupShare;
@@ -62,6 +63,9 @@ public:
         const char* title;
         float titleSize;
         std::array<Knob, 6> knobs;
+        /** The waveform selector "i0" and the "inv" toggle "k0" exist (all units but the
+            tri-chorus). */
+        bool waveAndInv;
         float waveDefault;
         /** The waveform buttons show the falling and the rising ramp in place of Sin and Tri. */
         bool rampWaves;

@@ -13,7 +13,7 @@ FX_PhaserPnl::FX_PhaserPnl (int id, FxDataHandler& fxDataToUse)
                                { "FB", "Sets the feedback level", 0.15f, T::hundredths },
                                { "Stereo", "Sets the stereo width", 0.0f, T::percent },
                                { "Mix", "Adjusts the mix balance", 1.0f, T::percent } } },
-                           0.0f, false,
+                           true, 0.0f, false,
                            { { "Stage", "Sets the amout of phaser stages", 'j', 0.0f, T::phaserStages, 4.0, 1.0, 0.85 } },
                            { 0.86f, 0.6f }, true, 3 })
 {

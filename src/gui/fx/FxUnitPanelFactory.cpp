@@ -10,6 +10,7 @@
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
+#include "gui/fx/FX_TriChorusPnl.h"
 
 namespace FxUnitPanelFactory
 {
@@ -45,7 +46,7 @@ const std::array<Row, 43>& rows()
         { "MULTI-TAP", 1.0f, placeholder },      // FX_MTapDLPnl
         { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
         { "CHORUS", 1.04f, makePanel<FX_ChorusPnl> },
-        { "TRICHORUS", 0.8f, placeholder },      // FX_TriChorusPnl
+        { "TRI CHORUS", 1.04f, makePanel<FX_TriChorusPnl> },
         { "VIBRATO", 0.8f, placeholder },        // FX_VibratoPnl
         { "FLANGER", 1.04f, makePanel<FX_FlangerPnl> },
         { "BBPFLANGER", 1.04f, makePanel<FX_BBPFlangerPnl> },

@@ -17,6 +17,12 @@ double rate300 (double v, double k)
 {
     return std::floor (k * (std::exp (v * ln300) - 1.0) / 299.0 + 5.0) * 0.01;
 }
+
+/** floor (k (64^v − 1) / 63 + 10) hundredths of Hz. */
+double rate64 (double v, double k)
+{
+    return std::floor (k * (std::exp (v * ln64) - 1.0) / 63.0 + 10.0) * 0.01;
+}
 } // namespace
 
 juce::String percent (double v) { return juce::String (juce::roundToInt (v * 100.0)) + " %"; }
@@ -66,10 +72,9 @@ juce::String bbpGain (double v)
     return juce::String (v > 0.5 ? "+" : "") + number (std::floor (v * 240.0 - 120.0) * (double) 0.1f) + " dB";
 }
 
-juce::String chorusRate (double v)
-{
-    return paddedHz (std::floor (491.0 * (std::exp (v * ln64) - 1.0) / 63.0 + 10.0) * 0.01);
-}
+juce::String chorusRate (double v) { return paddedHz (rate64 (v, 491.0)); }
+
+juce::String triChorusRate (double v) { return paddedHz (rate64 (v, 691.0)); }
 
 juce::String chorusDelay (double v)
 {

@@ -41,4 +41,7 @@ juce::String bbpGain (double v);
 juce::String chorusRate (double v);
 /** The chorus's delay, 2 .. 20 ms. */
 juce::String chorusDelay (double v);
+
+/** The tri-chorus's rate, 0.1 .. about 7 Hz. */
+juce::String triChorusRate (double v);
 } // namespace ModFxValueText

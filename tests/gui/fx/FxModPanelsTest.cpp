@@ -4,6 +4,7 @@
 #include "gui/fx/FX_ChorusPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_PhaserPnl.h"
+#include "gui/fx/FX_TriChorusPnl.h"
 #include "gui/laf/QoLafProperties.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int chorus = 7, flanger = 10, bbp = 11, phaser = 12;
+constexpr int chorus = 7, triChorus = 8, flanger = 10, bbp = 11, phaser = 12;
+/** The units with a waveform selector and an "inv" toggle. */
 constexpr int modUnits[] { chorus, flanger, bbp, phaser };
+constexpr int allUnits[] { chorus, triChorus, flanger, bbp, phaser };
 
 struct FxModPanels : ::testing::Test, FxRackFixture
 {
@@ -82,6 +85,11 @@ TEST_F (FxModPanels, ValueTexts)
         { chorus, "d0", 1, "20 ms" },    { chorus, "c0", 0, "0.1  Hz" }, { chorus, "c0", 0.5, "0.64 Hz" },
         { chorus, "j0", 0.5, "141.6 Hz" }, { chorus, "l0", 0, "800 Hz" }, { chorus, "l0", 1, "20 kHz" },
         { chorus, "l0", 0.5, "4 kHz" },
+
+        { triChorus, "c0", -1, "50 %" },  { triChorus, "f0", -1, "2    Hz" }, { triChorus, "f0", 0, "0.1  Hz" },
+        { triChorus, "f0", 0.5, "0.86 Hz" }, { triChorus, "j0", -1, "50 Hz" }, { triChorus, "l0", -1, "7 kHz" },
+        { triChorus, "j0", 0, "20 Hz" },  { triChorus, "j0", 1, "1 kHz" },    { triChorus, "l0", 0, "800 Hz" },
+        { triChorus, "l0", 1, "20 kHz" },
     };
 
     for (const auto& row : rows)
@@ -157,7 +165,7 @@ TEST_F (FxModPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
         { phaser, "n0", 8.0 },  { phaser, "c0", (double) 0.41f }, { phaser, "j0", 0.0 }, { phaser, "h4", 0.0 },
         { flanger, "c0", (double) 0.3f }, { flanger, "i0", 1.0 }, { flanger, "j0", (double) 0.2f },
         { bbp, "g0", 0.5 }, { bbp, "i0", 0.0 }, { chorus, "i0", 0.0 }, { chorus, "l0", (double) 0.96731f },
-        { chorus, "j0", (double) 0.1033f },
+        { chorus, "j0", (double) 0.1033f }, { triChorus, "f0", (double) 0.7f }, { triChorus, "l0", (double) 0.674f },
     };
 
     for (int fxId : modUnits)
@@ -171,6 +179,11 @@ TEST_F (FxModPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
         undo.undo();
         EXPECT_NE ((double) panel.unitTree[panel.head + "c0"], 0.9) << fxId << " undo does not restore";
     }
+
+    auto& tri = add (triChorus);
+    tri.initialize();
+    EXPECT_FALSE (tri.unitTree.hasProperty (tri.head + "i0"));
+    EXPECT_FALSE (tri.unitTree.hasProperty (tri.head + "k0"));
 
     for (const auto& row : rows)
     {
@@ -205,12 +218,18 @@ TEST_F (FxModPanels, BindingAnEmptyUnitLeavesTheRecordAsItWas)
             return { (float) r.waveform, r.hpCutoff, (float) r.syncOn, (float) r.clockType, r.syncDivision.value,
                      r.rate.value, r.depth.value, r.feedback.value, r.width.value, r.outGain.value, r.mix.value };
         }
+        if (fxId == triChorus)
+        {
+            const auto& r = fx.triChorus;
+            return { r.hpCutoff, r.lpCutoff, r.depthLeft.value, r.depthCenter.value, r.depthRight.value, r.rate.value,
+                     r.width.value, r.mix.value };
+        }
         const auto& r = fx.phaser;
         return { (float) r.waveform, (float) r.stages, (float) r.syncOn, (float) r.clockType, r.syncDivision.value,
                  r.rate.value, r.center.value, r.depth.value, r.feedback.value, r.width.value, r.mix.value };
     };
 
-    for (int fxId : modUnits)
+    for (int fxId : allUnits)
     {
         const auto before = snapshot (fxId);
         add (fxId);
@@ -237,14 +256,19 @@ TEST_F (FxModPanels, WaveformsAndRamps)
 
 TEST_F (FxModPanels, PowerEnablesEveryControlAndTheTrackBox)
 {
-    for (int fxId : modUnits)
+    for (int fxId : allUnits)
     {
         auto& panel = add (fxId);
         panel.powerButton.setToggleState (false, juce::sendNotification);
         settle();
-        for (auto* c : std::initializer_list<juce::Component*> { &panel.knobs[5], &panel.knobLabels[0], &panel.waveButton,
-                                                                 &panel.invButton, &panel.boxSliders[0], &panel.ctrlSeqTarget })
+        for (auto* c : std::initializer_list<juce::Component*> { &panel.knobs[5], &panel.knobLabels[0], &panel.boxSliders[0],
+                                                                 &panel.ctrlSeqTarget })
             EXPECT_FALSE (c->isEnabled()) << fxId;
+        if (fxId != triChorus)
+        {
+            EXPECT_FALSE (panel.waveButton.isEnabled()) << fxId;
+            EXPECT_FALSE (panel.invButton.isEnabled()) << fxId;
+        }
         EXPECT_TRUE (panel.powerButton.isEnabled()) << fxId;
         panel.powerButton.setToggleState (true, juce::sendNotification);
         settle();
@@ -291,6 +315,7 @@ TEST_F (FxModPanels, LayoutAtTheEditorsRackSize)
         { chorus, "box 1", { 140, 12, 27, 15 } }, { chorus, "inv", { 54, 100, 15, 15 } }, { flanger, "box 0", { 125, 12, 42, 15 } },
         { flanger, "sync", { 58, 42, 13, 14 } }, { bbp, "inv", { 151, 42, 14, 14 } }, { phaser, "box 0", { 140, 12, 27, 15 } },
         { phaser, "inv", { 54, 100, 15, 15 } }, { phaser, "sync", { 58, 42, 13, 14 } },
+        { triChorus, "box 0", { 47, 12, 44, 15 } }, { triChorus, "box 1", { 123, 12, 44, 15 } },
     };
 
     const auto find = [] (FX_ModFxPanelBase& panel, const juce::String& name) -> juce::Component&

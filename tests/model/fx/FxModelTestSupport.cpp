@@ -250,8 +250,8 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_C1_", &H::triChorus, unitFields<TriChorusData>() + std::vector<Field<TriChorusData>> {
         { 'j', &TriChorusData::hpCutoff, 0.234 }, { 'l', &TriChorusData::lpCutoff, 0.674 },
         { 'c', &TriChorusData::depthLeft, 0.5 }, { 'd', &TriChorusData::depthCenter, 0.5 },
-        { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.5 }, { 'g', &TriChorusData::width, 1 },
-        { 'h', &TriChorusData::mix, 0.5 } }));
+        { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.7 }, { 'g', &TriChorusData::width, 1 },
+        { 'h', &TriChorusData::mix, 1 } }));
     cases.push_back (makeCase ("F_C2_", &H::vibrato, unitFields<VibratoData>() + std::vector<Field<VibratoData>> {
         { 'j', &VibratoData::hpCutoff, 0.1033 }, { 'k', &VibratoData::lpCutoff, 0.96731 }, { 'c', &VibratoData::rate, 0.5 },
         { 'd', &VibratoData::depth, 0.35 }, { 'e', &VibratoData::width, 0 }, { 'f', &VibratoData::outGain, 0.5 } }));

@@ -32,9 +32,9 @@ struct TriChorusData
     MyParam<float> depthLeft { 0.5f };
     MyParam<float> depthCenter { 0.5f };
     MyParam<float> depthRight { 0.5f };
-    MyParam<float> rate { 0.5f };
+    MyParam<float> rate { 0.7f };
     MyParam<float> width { 1.0f };
-    MyParam<float> mix { 0.5f };
+    MyParam<float> mix { 1.0f };
 };
 
 /** Vibrato ("F_C2_"). */
