@@ -3,6 +3,7 @@
 #include "EditorFilterScenario.h"
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
+#include "EditorModFxScenario.h"
 #include "EditorTimeFxScenario.h"
 #include "HostCommands.h"
 
@@ -28,14 +29,15 @@ void printUsage()
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
         "  qo_host fxrack <bundle>   (needs a display)\n"
-        "  qo_host timefx <bundle>   (needs a display)\n";
+        "  qo_host timefx <bundle>   (needs a display)\n"
+        "  qo_host modfx <bundle>   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
 // (the demo shows the editor too, when there is one).
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "demo", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
+    return juce::StringArray { "snapshot", "demo", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx", "modfx" }.contains (command);
 }
 } // namespace
 
@@ -67,6 +69,7 @@ int main (int argc, char* argv[])
     if (command == "filtereditor") return EditorFilterScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
+    if (command == "modfx")     return EditorModFxScenario::run (args);
 
     printUsage();
     return 2;
