@@ -1,6 +1,8 @@
 #include "EditorFxUnitSteps.h"
 
+#include "PluginLoader.h"
 #include "ScreenProbe.h"
+#include "ShownEditor.h"
 #include "XScreen.h"
 
 #include <iostream>
@@ -70,5 +72,32 @@ void drag (juce::Point<int> start, juce::Point<int> offset)
     }
     XScreen::button (start + offset, 1, false);
     settle (300);
+}
+
+int runWithEditor (const juce::StringArray& args, const std::function<bool (juce::Component& editor, SineThrough&)>& steps)
+{
+    PluginLoader loader;
+    juce::String error;
+    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::cerr << "error: " << error << "\n";
+        return 1;
+    }
+
+    auto ok = false;
+    {
+        const ShownEditor shown (*plugin);
+        auto* editor = shown.getEditor();
+        if (editor == nullptr)
+            return 1;
+
+        OfflineRenderer renderer (*plugin, rate, blockSize);
+        renderer.prepare (500);
+        SineThrough renderSine { renderer };
+        ok = editor->getWidth() == 1160 && steps (*editor, renderSine);
+    }
+    plugin->releaseResources();
+    return ok ? 0 : 1;
 }
 } // namespace EditorFxUnitSteps

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** What the editor scenarios of the FX units share: a sine through the plug-in and its level,
     inserting a unit right of M-FILTER through the rack's add menu, and a drag with the real
     pointer. Needs a display. [message thread] */
@@ -42,6 +44,10 @@ double levelDb (const juce::AudioBuffer<float>& output, double from, double to);
 /** Inserts the unit at menuItem (from the menu content's top-left) right of M-FILTER through the
     slot's add menu; true when its side strip shows. */
 bool insertThroughAddMenu (juce::Component& editor, juce::Point<int> menuItem, const char* scenario, const char* name);
+
+/** Loads the bundle args[1], shows its editor at the design size and runs steps on it with a sine
+    through the plug-in; the process exit code (0 when steps returned true). */
+int runWithEditor (const juce::StringArray& args, const std::function<bool (juce::Component& editor, SineThrough&)>& steps);
 
 /** Drags with the left button from start by offset in small steps, as a hand would. */
 void drag (juce::Point<int> start, juce::Point<int> offset);

@@ -1,8 +1,6 @@
 #include "EditorModFxScenario.h"
 
 #include "EditorFxUnitSteps.h"
-#include "PluginLoader.h"
-#include "ShownEditor.h"
 
 #include <iostream>
 
@@ -48,32 +46,9 @@ namespace EditorModFxScenario
 {
 int run (const juce::StringArray& args)
 {
-    PluginLoader loader;
-    juce::String error;
-    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
-    if (plugin == nullptr)
-    {
-        std::cerr << "error: " << error << "\n";
-        return 1;
-    }
-
-    auto ok = false;
-    {
-        const ShownEditor shown (*plugin);
-        auto* editor = shown.getEditor();
-        if (editor == nullptr)
-            return 1;
-
-        OfflineRenderer renderer (*plugin, rate, blockSize);
-        renderer.prepare (500);
-        // Nothing is rendered before the add menu is found by what changes on the screen, so no
-        // level display moves meanwhile.
-        SineThrough renderSine { renderer };
-
-        ok = editor->getWidth() == 1160 && insertThroughAddMenu (*editor, chorusInMenu, "mod fx", "CHORUS inserted")
-             && chorusMix (*editor, renderSine);
-    }
-    plugin->releaseResources();
-    return ok ? 0 : 1;
+    // Nothing is rendered before the add menu is found by what changes on the screen, so no level
+    // display moves meanwhile.
+    return runWithEditor (args, [] (juce::Component& editor, SineThrough& renderSine)
+    { return insertThroughAddMenu (editor, chorusInMenu, "mod fx", "CHORUS inserted") && chorusMix (editor, renderSine); });
 }
 } // namespace EditorModFxScenario
