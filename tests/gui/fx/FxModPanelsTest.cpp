@@ -238,6 +238,35 @@ TEST_F (FxModPanels, BindingAnEmptyUnitLeavesTheRecordAsItWas)
     }
 }
 
+TEST_F (FxModPanels, AUnitPresetTakesTheValuesAndKeepsTheAssignments)
+{
+    struct Exposed : FX_ModFxPanelBase
+    {
+        static const std::vector<juce::String>& of (FX_ModFxPanelBase& p) { return static_cast<Exposed&> (p).excludedPresetKeys; }
+    };
+
+    std::vector<juce::String> expected { "a0", "b0", "z0", "z1" };
+    for (auto letter : juce::String ("cdefgh"))
+        for (int slot = 1; slot <= 4; ++slot)
+            expected.push_back (juce::String::charToString (letter) + juce::String (slot));
+
+    for (int fxId : allUnits)
+    {
+        auto& panel = add (fxId);
+        EXPECT_EQ (Exposed::of (panel), expected) << fxId;
+
+        panel.unitTree.setProperty (panel.head + "h1", 5.0, nullptr);
+        juce::ValueTree preset ("Preset");
+        preset.setProperty ("h0", "0.25", nullptr);
+        preset.setProperty ("h1", "2", nullptr);
+        preset.setProperty ("j0", "0.75", nullptr);
+        panel.loadUnitStateFromVt (preset);
+        EXPECT_EQ ((double) panel.unitTree[panel.head + "h0"], 0.25) << fxId;
+        EXPECT_EQ ((double) panel.unitTree[panel.head + "h1"], 5.0) << fxId;
+        EXPECT_EQ ((double) panel.unitTree[panel.head + "j0"], 0.75) << fxId;
+    }
+}
+
 TEST_F (FxModPanels, WaveformsAndRamps)
 {
     auto& ramps = add (bbp);
