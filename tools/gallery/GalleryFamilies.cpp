@@ -160,6 +160,7 @@ const std::vector<GalleryFamily> families = {
     { "modunits", fillModUnits, 1100, 300, 1 },
     { "shaperstep", fillShaperStepUnits, 580, 330, 2 },
     { "modpanels", fillModPanels, 580, 330, 2 },
+    { "modfxpanels", fillModFxPanels, 520, 420, 3 },
 };
 } // namespace
 

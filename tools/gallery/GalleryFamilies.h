@@ -49,3 +49,4 @@ void fillTimeFxPanels (GallerySheet&);
 void fillModUnits (GallerySheet&);
 void fillShaperStepUnits (GallerySheet&);
 void fillModPanels (GallerySheet&);
+void fillModFxPanels (GallerySheet&);

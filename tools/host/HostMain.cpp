@@ -4,6 +4,7 @@
 #include "EditorFilterScenario.h"
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
+#include "EditorModFxScenario.h"
 #include "EditorModUnitsScenario.h"
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
@@ -34,7 +35,8 @@ void printUsage()
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
         "  qo_host fxrack <bundle>   (needs a display)\n"
-        "  qo_host timefx <bundle>   (needs a display)\n";
+        "  qo_host timefx <bundle>   (needs a display)\n"
+        "  qo_host modfx <bundle>   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -42,7 +44,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx" }
+                               "fxrack", "timefx", "modfx" }
         .contains (command);
 }
 } // namespace
@@ -78,6 +80,7 @@ int main (int argc, char* argv[])
     if (command == "shaperstep") return EditorShaperStepScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
+    if (command == "modfx")     return EditorModFxScenario::run (args);
 
     printUsage();
     return 2;

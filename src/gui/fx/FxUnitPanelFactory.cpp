@@ -1,11 +1,16 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
+#include "gui/fx/FX_BBPFlangerPnl.h"
+#include "gui/fx/FX_ChorusPnl.h"
+#include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_PhaserPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
+#include "gui/fx/FX_TriChorusPnl.h"
 
 namespace FxUnitPanelFactory
 {
@@ -40,12 +45,12 @@ const std::array<Row, 43>& rows()
         { "MOD DELAY", 1.0f, placeholder },      // FX_ModDLPnl
         { "MULTI-TAP", 1.0f, placeholder },      // FX_MTapDLPnl
         { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
-        { "CHORUS", 0.8f, placeholder },         // FX_ChorusPnl
-        { "TRICHORUS", 0.8f, placeholder },      // FX_TriChorusPnl
+        { "CHORUS", 1.04f, makePanel<FX_ChorusPnl> },
+        { "TRI CHORUS", 1.04f, makePanel<FX_TriChorusPnl> },
         { "VIBRATO", 0.8f, placeholder },        // FX_VibratoPnl
-        { "FLANGER", 0.8f, placeholder },        // FX_FlangerPnl
-        { "BBP FLANGER", 0.8f, placeholder },    // FX_BBPFlangerPnl
-        { "PHASER", 0.8f, placeholder },         // FX_PhaserPnl
+        { "FLANGER", 1.04f, makePanel<FX_FlangerPnl> },
+        { "BBPFLANGER", 1.04f, makePanel<FX_BBPFlangerPnl> },
+        { "PHASER", 1.04f, makePanel<FX_PhaserPnl> },
         { "DUAL COMB", 0.8f, placeholder },      // FX_DualCombPnl
         { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
         { "BIQUAD", 0.9f, placeholder },         // FX_BiquadPnl

@@ -193,8 +193,8 @@ std::vector<Field<Rec>> delayFields (double lrOffset)
         { 'e', &Rec::swapChannels, 0 },  { 'n', &Rec::rampedSwitch, 0 }, { 'o', &Rec::invertFeedback, 0 },
         { 'A', &Rec::reverse, 0 },       { 'h', &Rec::syncOn, 1 },       { 'i', &Rec::clockType, 2 },
         { 'j', &Rec::syncDivision, 4 },  { 'k', &Rec::time, 0.5 },       { 'c', &Rec::lrOffset, lrOffset },
-        { 'l', &Rec::feedback, 0.5 },    { 'f', &Rec::hpCutoff, 0 },     { 'g', &Rec::lpCutoff, 1 },
-        { 'm', &Rec::mix, 0.3 },         { 'u', &Rec::inputGain, 0.9 },  { 'w', &Rec::duckSens, 0 },
+        { 'l', &Rec::feedback, 5.0 / 12.0 }, { 'f', &Rec::hpCutoff, 0 },  { 'g', &Rec::lpCutoff, 0.8616 },
+        { 'm', &Rec::mix, 0.3 },         { 'u', &Rec::inputGain, 0.91 },  { 'w', &Rec::duckSens, 0 },
         { 'x', &Rec::duckRelease, 0.5 },
     };
 }
@@ -240,36 +240,36 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_B4_", &H::mTapDl, delayFields<MTapDlData> (0.59) + std::vector<Field<MTapDlData>> {
         { 'p', &MTapDlData::timeSpread, 0.1 } }));
     cases.push_back (makeCase ("F_B5_", &H::filterDl, delayFields<FilterDlData> (0.5) + std::vector<Field<FilterDlData>> {
-        { 'p', &FilterDlData::filterCenter, 0.5253 }, { 'q', &FilterDlData::filterWidth, 0.5 }, { 'r', &FilterDlData::filterGain, 0 } }));
+        { 'p', &FilterDlData::filterCenter, 0.5253 }, { 'q', &FilterDlData::filterWidth, 0.905 }, { 'r', &FilterDlData::filterGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_C0_", &H::chorus, unitFields<ChorusData>() + std::vector<Field<ChorusData>> {
         { 'i', &ChorusData::waveform, 0 }, { 'j', &ChorusData::hpCutoff, 0.1033 }, { 'l', &ChorusData::lpCutoff, 0.96731 },
-        { 'k', &ChorusData::invertFeedback, 0 }, { 'c', &ChorusData::rate, 0.5 }, { 'd', &ChorusData::delay, 0.5 },
-        { 'e', &ChorusData::depth, 0.5 }, { 'f', &ChorusData::feedback, 0 }, { 'g', &ChorusData::width, 1 },
-        { 'h', &ChorusData::mix, 0.5 } }));
+        { 'k', &ChorusData::invertFeedback, 0 }, { 'c', &ChorusData::rate, 0.738 }, { 'd', &ChorusData::delay, 0.25 },
+        { 'e', &ChorusData::depth, 0.4 }, { 'f', &ChorusData::feedback, 0 }, { 'g', &ChorusData::width, 1 },
+        { 'h', &ChorusData::mix, 1 } }));
     cases.push_back (makeCase ("F_C1_", &H::triChorus, unitFields<TriChorusData>() + std::vector<Field<TriChorusData>> {
         { 'j', &TriChorusData::hpCutoff, 0.234 }, { 'l', &TriChorusData::lpCutoff, 0.674 },
         { 'c', &TriChorusData::depthLeft, 0.5 }, { 'd', &TriChorusData::depthCenter, 0.5 },
-        { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.5 }, { 'g', &TriChorusData::width, 1 },
-        { 'h', &TriChorusData::mix, 0.5 } }));
+        { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.7 }, { 'g', &TriChorusData::width, 1 },
+        { 'h', &TriChorusData::mix, 1 } }));
     cases.push_back (makeCase ("F_C2_", &H::vibrato, unitFields<VibratoData>() + std::vector<Field<VibratoData>> {
         { 'j', &VibratoData::hpCutoff, 0.1033 }, { 'k', &VibratoData::lpCutoff, 0.96731 }, { 'c', &VibratoData::rate, 0.5 },
         { 'd', &VibratoData::depth, 0.35 }, { 'e', &VibratoData::width, 0 }, { 'f', &VibratoData::outGain, 0.5 } }));
     cases.push_back (makeCase ("F_C3_", &H::flanger, unitFields<FlangerData>() + std::vector<Field<FlangerData>> {
-        { 'i', &FlangerData::waveform, 0 }, { 'j', &FlangerData::hpCutoff, 0 }, { 'k', &FlangerData::invertFeedback, 0 },
-        { 'l', &FlangerData::syncOn, 0 }, { 'm', &FlangerData::clockType, 0 }, { 'n', &FlangerData::syncDivision, 0 },
-        { 'c', &FlangerData::rate, 0.2 }, { 'd', &FlangerData::delay, 0.25 }, { 'e', &FlangerData::depth, 0.5 },
-        { 'f', &FlangerData::feedback, 0.6 }, { 'g', &FlangerData::width, 0.3 }, { 'h', &FlangerData::mix, 0.5 } }));
+        { 'i', &FlangerData::waveform, 1 }, { 'j', &FlangerData::hpCutoff, 0.2 }, { 'k', &FlangerData::invertFeedback, 0 },
+        { 'l', &FlangerData::syncOn, 0 }, { 'm', &FlangerData::clockType, 0 }, { 'n', &FlangerData::syncDivision, 8 },
+        { 'c', &FlangerData::rate, 0.3 }, { 'd', &FlangerData::delay, 0.5 }, { 'e', &FlangerData::depth, 0.9 },
+        { 'f', &FlangerData::feedback, 0.7 }, { 'g', &FlangerData::width, 0 }, { 'h', &FlangerData::mix, 1 } }));
     cases.push_back (makeCase ("F_C4_", &H::bbpFlanger, unitFields<BbpFlangerData>() + std::vector<Field<BbpFlangerData>> {
         { 'i', &BbpFlangerData::waveform, 0 }, { 'j', &BbpFlangerData::hpCutoff, 0 }, { 'k', &BbpFlangerData::invertFeedback, 0 },
-        { 'l', &BbpFlangerData::syncOn, 0 }, { 'm', &BbpFlangerData::clockType, 0 }, { 'n', &BbpFlangerData::syncDivision, 0 },
+        { 'l', &BbpFlangerData::syncOn, 0 }, { 'm', &BbpFlangerData::clockType, 0 }, { 'n', &BbpFlangerData::syncDivision, 8 },
         { 'c', &BbpFlangerData::rate, 0.2 }, { 'd', &BbpFlangerData::depth, 0.5 }, { 'e', &BbpFlangerData::feedback, 0.7 },
         { 'f', &BbpFlangerData::width, 0 }, { 'g', &BbpFlangerData::outGain, 0.5 }, { 'h', &BbpFlangerData::mix, 0.5 } }));
     cases.push_back (makeCase ("F_C5_", &H::phaser, unitFields<PhaserData>() + std::vector<Field<PhaserData>> {
         { 'i', &PhaserData::waveform, 0 }, { 'j', &PhaserData::stages, 0 }, { 'k', &PhaserData::invertFeedback, 0 },
-        { 'l', &PhaserData::syncOn, 0 }, { 'm', &PhaserData::clockType, 0 }, { 'n', &PhaserData::syncDivision, 0 },
-        { 'c', &PhaserData::rate, 0.4 }, { 'd', &PhaserData::center, 0.481 }, { 'e', &PhaserData::depth, 0.5 },
-        { 'f', &PhaserData::feedback, 0.4 }, { 'g', &PhaserData::width, 0.1 }, { 'h', &PhaserData::mix, 1 } }));
+        { 'l', &PhaserData::syncOn, 0 }, { 'm', &PhaserData::clockType, 0 }, { 'n', &PhaserData::syncDivision, 8 },
+        { 'c', &PhaserData::rate, 0.41 }, { 'd', &PhaserData::center, 0.481 }, { 'e', &PhaserData::depth, 0.8 },
+        { 'f', &PhaserData::feedback, 0.15 }, { 'g', &PhaserData::width, 0 }, { 'h', &PhaserData::mix, 1 } }));
     cases.push_back (makeCase ("F_C6_", &H::duComb, unitFields<DuCombData>() + std::vector<Field<DuCombData>> {
         { 'i', &DuCombData::longRange1, 0 }, { 'j', &DuCombData::longRange2, 0 }, { 'k', &DuCombData::crossFeedback, 0 },
         { 'c', &DuCombData::time1, 0.3 }, { 'd', &DuCombData::time2, 0 }, { 'e', &DuCombData::feedback, 0.5 },

@@ -5,7 +5,8 @@
 #include <array>
 #include <atomic>
 
-/** Settings every delay unit shares (the simple delay has nothing else). */
+/** Settings every delay unit shares (the simple delay has nothing else). The fields start at the
+    panels' binding defaults, so a state that never had the editor open sounds as one that had. */
 struct DelayDataBase
 {
     int ctrlSeqTrack = 0;
@@ -20,11 +21,11 @@ struct DelayDataBase
     MyParam<float> syncDivision { 4.0f };
     MyParam<float> time { 0.5f };
     MyParam<float> lrOffset { 0.5f };
-    MyParam<float> feedback { 0.5f };
+    MyParam<float> feedback { 5.0f / 12.0f };
     MyParam<float> hpCutoff { 0.0f };
-    MyParam<float> lpCutoff { 1.0f };
+    MyParam<float> lpCutoff { 0.8616f };
     MyParam<float> mix { 0.3f };
-    MyParam<float> inputGain { 0.9f };
+    MyParam<float> inputGain { 0.91f };
     float duckSens = 0.0f;
     float duckRelease = 0.5f;
 };
@@ -76,8 +77,8 @@ struct MTapDlData : DelayDataBase
 struct FilterDlData : DelayDataBase
 {
     MyParam<float> filterCenter { 0.5253f };
-    MyParam<float> filterWidth { 0.5f };
-    MyParam<float> filterGain { 0.0f };
+    MyParam<float> filterWidth { 0.905f };
+    MyParam<float> filterGain { 0.5f };
     std::atomic<bool> dispChanged { true };
     std::array<float, 6> dispCoefs {};
 };

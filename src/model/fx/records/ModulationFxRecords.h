@@ -13,12 +13,12 @@ struct ChorusData
     float hpCutoff = 0.1033f;
     float lpCutoff = 0.96731f;
     bool invertFeedback = false;
-    MyParam<float> rate { 0.5f };
-    MyParam<float> delay { 0.5f };
-    MyParam<float> depth { 0.5f };
+    MyParam<float> rate { 0.738f };
+    MyParam<float> delay { 0.25f };
+    MyParam<float> depth { 0.4f };
     MyParam<float> feedback { 0.0f };
     MyParam<float> width { 1.0f };
-    MyParam<float> mix { 0.5f };
+    MyParam<float> mix { 1.0f };
 };
 
 /** Tri-chorus ("F_C1_"). No property sets its waveform. */
@@ -32,9 +32,9 @@ struct TriChorusData
     MyParam<float> depthLeft { 0.5f };
     MyParam<float> depthCenter { 0.5f };
     MyParam<float> depthRight { 0.5f };
-    MyParam<float> rate { 0.5f };
+    MyParam<float> rate { 0.7f };
     MyParam<float> width { 1.0f };
-    MyParam<float> mix { 0.5f };
+    MyParam<float> mix { 1.0f };
 };
 
 /** Vibrato ("F_C2_"). */
@@ -55,18 +55,18 @@ struct FlangerData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    int waveform = 0;
-    float hpCutoff = 0.0f;
+    int waveform = 1;
+    float hpCutoff = 0.2f;
     bool invertFeedback = false;
     bool syncOn = false;
     int clockType = 0;
-    MyParam<float> syncDivision { 0.0f };
-    MyParam<float> rate { 0.2f };
-    MyParam<float> delay { 0.25f };
-    MyParam<float> depth { 0.5f };
-    MyParam<float> feedback { 0.6f };
-    MyParam<float> width { 0.3f };
-    MyParam<float> mix { 0.5f };
+    MyParam<float> syncDivision { 8.0f };
+    MyParam<float> rate { 0.3f };
+    MyParam<float> delay { 0.5f };
+    MyParam<float> depth { 0.9f };
+    MyParam<float> feedback { 0.7f };
+    MyParam<float> width { 0.0f };
+    MyParam<float> mix { 1.0f };
 };
 
 /** BBP flanger ("F_C4_"): the flanger's layout with its own meanings of "d" to "g". */
@@ -79,7 +79,7 @@ struct BbpFlangerData
     bool invertFeedback = false;
     bool syncOn = false;
     int clockType = 0;
-    MyParam<float> syncDivision { 0.0f };
+    MyParam<float> syncDivision { 8.0f };
     MyParam<float> rate { 0.2f };
     MyParam<float> depth { 0.5f };
     MyParam<float> feedback { 0.7f };
@@ -98,12 +98,12 @@ struct PhaserData
     bool invertFeedback = false;
     bool syncOn = false;
     int clockType = 0;
-    MyParam<float> syncDivision { 0.0f };
-    MyParam<float> rate { 0.4f };
+    MyParam<float> syncDivision { 8.0f };
+    MyParam<float> rate { 0.41f };
     MyParam<float> center { 0.481f };
-    MyParam<float> depth { 0.5f };
-    MyParam<float> feedback { 0.4f };
-    MyParam<float> width { 0.1f };
+    MyParam<float> depth { 0.8f };
+    MyParam<float> feedback { 0.15f };
+    MyParam<float> width { 0.0f };
     MyParam<float> mix { 1.0f };
 };
 
