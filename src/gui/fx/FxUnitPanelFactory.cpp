@@ -1,8 +1,13 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
+#include "gui/fx/FC_UtilityPanl.h"
+#include "gui/fx/FX_BassMonoPanl.h"
+#include "gui/fx/FX_HaasPanl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
+#include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
@@ -64,12 +69,12 @@ const std::array<Row, 43>& rows()
         { "GATE", 0.9f, placeholder },           // FX_GatePnl
         { "ENVSHAPER", 0.8f, placeholder },      // FX_EnvShaperPnl
         { "LIMITER", 0.8f, placeholder },        // FX_LimiterPnl
-        { "REVERB", 0.9f, placeholder },         // FX_ReverbPnl
-        { "MODVERB", 0.9f, placeholder },        // FX_ModVerbPnl
+        { "REVERB", 1.2f, makePanel<FX_ReverbPnl> },
+        { "MODVERB", 1.57f, makePanel<FX_ModVerbPnl> },
         { "TREMVERB", 0.9f, placeholder },       // FX_TremVerbPnl
-        { "UTILITY", 0.6f, placeholder },        // FC_UtilityPanl
-        { "HAAS", 0.6f, placeholder },           // FX_HaasPanl
-        { "BASSMONO", 0.6f, placeholder },       // FX_BassMonoPanl
+        { "UTILITY", 0.45f, makePanel<FC_UtilityPanl> },
+        { "HAAS", 0.45f, makePanel<FX_HaasPanl> },
+        { "BASSMONO", 0.45f, makePanel<FX_BassMonoPanl> },
         { "SCOPE", 1.0f, scopePlaceholder },     // FX_ScopePanl, from (FxId, FxDataHandler&, editor's scope queue)
         { "TAPE STOP", 0.65f, makePanel<FX_TapeStopPnl> },
         { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },

@@ -4,6 +4,7 @@
 #include "gui/fx/FX_MainPanel.h"
 #include "gui/fx/FxUnitDefaults.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,16 @@ struct LoneFxUnit
     juce::ValueTree rackTree { "fxmain" };
     Panel unit;
 };
+
+/** Whether bind() leaves every byte of record as it was (an engine record of plain fields). */
+template <typename Record, typename Bind>
+bool leavesUnchanged (const Record& record, Bind&& bind)
+{
+    alignas (Record) unsigned char before[sizeof (Record)];
+    std::memcpy (before, &record, sizeof (Record));
+    bind();
+    return std::memcmp (before, &record, sizeof (Record)) == 0;
+}
 
 /** Waits on the message loop for ms milliseconds. */
 inline void waitMs (int ms)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GallerySheet.h"
+
+#include "gui/fx/FX_UnitPanelBase.h"
+#include "model/fx/FxDataHandler.h"
+
+#include <memory>
+#include <vector>
+
+/** A gallery page of FX unit panels bound to one rack tree as in the editor, drawn at the
+    editor's rack height. [message thread] */
+struct GalleryFxUnitPage
+{
+    /** The rack's content height in the editor: a unit is its width factor times this wide. */
+    static constexpr int rackHeight = 200;
+    static constexpr int unitHeight = 188;
+
+    static void settle (int ms = 150) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+    explicit GalleryFxUnitPage (GallerySheet& sheetToFill) : sheet (sheetToFill) { host.setSize (1160, 760); }
+
+    template <typename Panel>
+    Panel& add (int fxId)
+    {
+        auto panel = std::make_unique<Panel> (fxId, fxData);
+        auto& ref = *panel;
+        host.addAndMakeVisible (ref);
+        ref.prepareParams (rackTree, attacher);
+        ref.setBounds (0, 0, (int) (ref.getWidthFactor() * (float) rackHeight), unitHeight);
+        panels.push_back (std::move (panel));
+        return ref;
+    }
+
+    void show (const juce::String& caption, juce::Component& panel, int waitMs = 150)
+    {
+        settle (waitMs);
+        // Twice the editor's size where the cell allows.
+        const auto image = panel.createComponentSnapshot (panel.getLocalBounds(), true, 2.0f);
+        sheet.addDrawing (caption, [image] (juce::Graphics& g, juce::Rectangle<int> area)
+        { g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred); });
+    }
+
+    /** On, then off; the unit is on again afterwards. */
+    void showStates (const juce::String& name, FX_UnitPanelBase& panel)
+    {
+        show (name + " on", panel, 350);
+        panel.powerButton.setToggleState (false, juce::sendNotification);
+        show (name + " off", panel);
+        panel.powerButton.setToggleState (true, juce::sendNotification);
+        settle();
+    }
+
+    /** Minimised at the rack's minimised width. */
+    void showMinimised (FX_UnitPanelBase& panel)
+    {
+        panel.minimizeButton.setToggleState (true, juce::sendNotification);
+        panel.setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);
+        show (panel.titleLabel.getText() + " minimised", panel);
+    }
+
+    GallerySheet& sheet;
+    FxDataHandler fxData;
+    juce::ValueTree rackTree { "fxmain" };
+    juce::UndoManager undo;
+    QoParamAttacher attacher { 64, &undo };
+    juce::Component host;
+    std::vector<std::unique_ptr<FX_UnitPanelBase>> panels;
+};

@@ -1,0 +1,61 @@
+// Gallery page of the utility, Haas, bass mono and reverb panels: each unit on, off and minimised,
+// with moved and modulated controls, bound to one rack tree as in the editor.
+
+#include "GalleryFamilies.h"
+#include "GalleryFxUnitPage.h"
+
+#include "gui/fx/FC_UtilityPanl.h"
+#include "gui/fx/FX_BassMonoPanl.h"
+#include "gui/fx/FX_HaasPanl.h"
+#include "gui/fx/FX_ModVerbPnl.h"
+#include "gui/fx/FX_ReverbPnl.h"
+
+void fillUtilityReverbPanels (GallerySheet& sheet)
+{
+    GalleryFxUnitPage page { sheet };
+
+    auto& utility = page.add<FC_UtilityPanl> (34);
+    page.showStates ("UTILITY", utility);
+    utility.boxes[0]->valueSlider.setValue (0.8);
+    utility.boxes[1]->valueSlider.setValue (0.3);
+    utility.boxes[2]->valueSlider.setValue (0.75);
+    utility.unitTree.setProperty (utility.head + "c1", 1.0, nullptr);
+    utility.unitTree.setProperty (utility.head + "c2", 0.6, nullptr);
+    page.show ("UTILITY gain +7.2 dB modulated, pan L: 40, width 150 %", utility);
+
+    auto& haas = page.add<FX_HaasPanl> (35);
+    page.showStates ("HAAS", haas);
+    haas.boxes[0]->valueSlider.setValue (0.8);
+    page.show ("HAAS right 24 ms", haas);
+
+    auto& bass = page.add<FX_BassMonoPanl> (36);
+    page.showStates ("BASSMONO", bass);
+    bass.boxes[0]->valueSlider.setValue (0.3);
+    bass.boxes[1]->valueSlider.setValue (0.25);
+    bass.unitTree.setProperty (bass.head + "d3", 2.0, nullptr);
+    bass.unitTree.setProperty (bass.head + "d4", -0.5, nullptr);
+    page.show ("BASSMONO 99.8 Hz, bass gain -6 dB modulated", bass);
+
+    utility.ctrlSeqTarget.trackMenuResult (CtrlSeqTarget::firstMenuId + 2);
+    page.show ("UTILITY on CTRL SEQ track 2", utility);
+
+    auto& reverb = page.add<FX_ReverbPnl> (31);
+    page.showStates ("REVERB", reverb);
+    reverb.decaySlider.setValue (0.8);
+    reverb.sensBox.setValue (0.6);
+    reverb.knobs[2].valueSlider.setValue (0.3);
+    reverb.unitTree.setProperty (reverb.head + "i1", 3.0, nullptr);
+    reverb.unitTree.setProperty (reverb.head + "i2", 0.5, nullptr);
+    page.show ("REVERB decay 0.8 modulated, ducking, gain -4.8 dB", reverb);
+
+    auto& modVerb = page.add<FX_ModVerbPnl> (32);
+    page.showStates ("MODVERB", modVerb);
+    modVerb.modPosButton.getButton (1).triggerClick();
+    modVerb.modRateKnob.valueSlider.setValue (1.0);
+    modVerb.unitTree.setProperty (modVerb.head + "o1", 2.0, nullptr);
+    modVerb.unitTree.setProperty (modVerb.head + "o2", 0.4, nullptr);
+    page.show ("MODVERB on the tail, rate 5 Hz, depth modulated", modVerb, 350);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb })
+        page.showMinimised (*panel);
+}
