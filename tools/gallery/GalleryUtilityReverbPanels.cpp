@@ -1,13 +1,15 @@
-// Gallery page of the utility, Haas, bass mono and reverb panels: each unit on, off and minimised,
-// with moved and modulated controls, bound to one rack tree as in the editor.
+// Gallery page of the utility, Haas, bass mono, reverb and shifter panels: each unit on, off and
+// minimised, with moved and modulated controls, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
 
 #include "gui/fx/FC_UtilityPanl.h"
 #include "gui/fx/FX_BassMonoPanl.h"
+#include "gui/fx/FX_FreqShifterPnl.h"
 #include "gui/fx/FX_HaasPanl.h"
 #include "gui/fx/FX_ModVerbPnl.h"
+#include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
 
 void fillUtilityReverbPanels (GallerySheet& sheet)
@@ -56,6 +58,23 @@ void fillUtilityReverbPanels (GallerySheet& sheet)
     modVerb.unitTree.setProperty (modVerb.head + "o2", 0.4, nullptr);
     page.show ("MODVERB on the tail, rate 5 Hz, depth modulated", modVerb, 350);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb })
+    auto& pitch = page.add<FX_PchShifterPnl> (25);
+    page.showStates ("PITCH SHIFTER", pitch);
+    pitch.knobs[0].valueSlider.setValue (-7.0);
+    pitch.knobs[1].valueSlider.setValue (0.62);
+    pitch.unitTree.setProperty (pitch.head + "e1", 1.0, nullptr);
+    pitch.unitTree.setProperty (pitch.head + "e2", 0.5, nullptr);
+    page.show ("PITCH SHIFTER -7 st +12 ct, grain modulated", pitch);
+
+    auto& freq = page.add<FX_FreqShifterPnl> (26);
+    page.showStates ("FREQ SHIFTER", freq);
+    freq.knobs[0].valueSlider.setValue (0.75);
+    freq.knobs[2].valueSlider.setValue (0.25);
+    freq.sidebandSlider.setValue (0.3);
+    freq.unitTree.setProperty (freq.head + "g1", 4.0, nullptr);
+    freq.unitTree.setProperty (freq.head + "g2", 0.7, nullptr);
+    page.show ("FREQ SHIFTER +183.7 Hz, offset -15 %, sideband modulated", freq);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb, &freq })
         page.showMinimised (*panel);
 }

@@ -2,9 +2,11 @@
 
 #include "gui/fx/FC_UtilityPanl.h"
 #include "gui/fx/FX_BassMonoPanl.h"
+#include "gui/fx/FX_FreqShifterPnl.h"
 #include "gui/fx/FX_HaasPanl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_ModVerbPnl.h"
+#include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
@@ -63,8 +65,8 @@ const std::array<Row, 43>& rows()
         { "OD/DIST", 0.8f, placeholder },        // FX_OdDistPnl
         { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
         { "PULSEMOD", 0.8f, placeholder },       // FX_PulseModPnl
-        { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
-        { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl
+        { "PITCH SHIFTER", 0.8f, makePanel<FX_PchShifterPnl> },
+        { "FREQ SHIFTER", 0.8f, makePanel<FX_FreqShifterPnl> },
         { "COMPRESSOR", 0.9f, placeholder },     // FX_CompPnl
         { "GATE", 0.9f, placeholder },           // FX_GatePnl
         { "ENVSHAPER", 0.8f, placeholder },      // FX_EnvShaperPnl
