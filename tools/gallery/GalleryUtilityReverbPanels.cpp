@@ -11,6 +11,7 @@
 #include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
+#include "gui/fx/FX_TremVerbPnl.h"
 
 void fillUtilityReverbPanels (GallerySheet& sheet)
 {
@@ -58,6 +59,13 @@ void fillUtilityReverbPanels (GallerySheet& sheet)
     modVerb.unitTree.setProperty (modVerb.head + "o2", 0.4, nullptr);
     page.show ("MODVERB on the tail, rate 5 Hz, depth modulated", modVerb, 350);
 
+    auto& tremVerb = page.add<FX_TremVerbPnl> (33);
+    page.showStates ("TREMVERB", tremVerb);
+    tremVerb.syncButton.triggerClick();
+    tremVerb.clockTypeButton.getButton (1).triggerClick();
+    tremVerb.positionButton.getButton (1).triggerClick();
+    page.show ("TREMVERB synced 1/4 triplet, post reverb", tremVerb, 350);
+
     auto& pitch = page.add<FX_PchShifterPnl> (25);
     page.showStates ("PITCH SHIFTER", pitch);
     pitch.knobs[0].valueSlider.setValue (-7.0);
@@ -75,6 +83,6 @@ void fillUtilityReverbPanels (GallerySheet& sheet)
     freq.unitTree.setProperty (freq.head + "g2", 0.7, nullptr);
     page.show ("FREQ SHIFTER +183.7 Hz, offset -15 %, sideband modulated", freq);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb, &freq })
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb, &tremVerb, &freq })
         page.showMinimised (*panel);
 }

@@ -17,7 +17,6 @@ public:
         characters before "Hz". */
     static juce::String modRateText (double v);
 
-    juce::DrawablePath separatorLine;
     std::array<juce::Label, 2> modLabels;
     QoModulatableKnob modRateKnob;
     QoModulatableKnob modDepthKnob;

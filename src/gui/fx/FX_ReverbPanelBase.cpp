@@ -289,3 +289,49 @@ void FX_ReverbPanelBase::layOutKnobRows (int x0, int kw, int kg, int top, int r1
         knobs[k + 3].setBounds (x, y2 + l2, kw, r2 - l2);
     }
 }
+
+void FX_ReverbPanelBase::addSeparator()
+{
+    addAndMakeVisible (separatorLine);
+    separatorLine.setFill (juce::Colour (0xff080808));
+    separatorLine.setInterceptsMouseClicks (false, false);
+}
+
+FX_ReverbPanelBase::RightColumn FX_ReverbPanelBase::layOutTwoColumns (juce::Rectangle<int> A)
+{
+    // The reverb section at the left, a separator strip, the panel's own column at the right.
+    const int lw = juce::jmin (A.getWidth(), share (1.09524f, A.getHeight()));
+    const int rest = A.getWidth() - lw;
+    const int gw = juce::jmin (rest, share (0.135f, rest));
+    const juce::Rectangle<int> L (A.getX(), A.getY(), lw, A.getHeight());
+    const int rx = A.getX() + lw + gw, rw = rest - gw;
+    juce::Path line;
+    line.addRectangle ((float) (A.getX() + lw) + (float) gw * 0.5f - 0.25f, (float) A.getY(), 0.5f, (float) A.getHeight());
+    separatorLine.setPath (line);
+
+    // The band: Decay, Duck and the right column's boxes.
+    const int tb = juce::jmin (L.getHeight(), share (0.26f, L.getHeight()));
+    const int hb = tb - juce::jmin (tb, juce::jlimit (1, 8, share (0.05f, tb)));
+    const int p = juce::jmin (L.getWidth(), share (0.55f, L.getWidth()));
+    const int sg = juce::jmin (p, juce::jlimit (1, 12, share (0.055f, hb)));
+    const juce::Rectangle<int> decayBox (L.getX(), L.getY(), L.getWidth() - p, hb);
+    const juce::Rectangle<int> duckBox (L.getRight() - p + sg, L.getY(), p - sg, hb);
+    const juce::Rectangle<int> rightBox (rx, A.getY(), rw, hb);
+    juce::Path boxes;
+    for (auto box : { decayBox, duckBox, rightBox })
+        boxes.addRoundedRectangle (box.toFloat(), 2.0f);
+    backgroundShape.setPath (boxes);
+
+    layOutDecay (decayBox.reduced (share (0.03f, hb), share (0.09f, hb)), 0.24f);
+    layOutDuck (duckBox.reduced (share (0.09f, hb), share (0.13f, hb)), 0.62f, false);
+
+    // The knob grid under the band.
+    const int g3 = juce::jmin (L.getHeight() - tb, juce::jlimit (1, 12, share (0.08f, hb)));
+    const int y0 = L.getY() + tb + g3, H = L.getHeight() - tb - g3;
+    const int r1 = juce::jmin (H, share (0.492f, H)), r2 = juce::jmin (H - r1, r1);
+    const int kw = share (0.3f, L.getWidth()), ks = share (0.04f, L.getWidth());
+    const int x0 = L.getX() + (int) ((double) (L.getWidth() - 2 * ks - 3 * kw) * 0.5);
+    layOutKnobRows (x0, kw, ks, y0, r1, y0 + H, r2);
+
+    return { rightBox, rx, rw, y0, y0 + H - r2, r1, r2, juce::jmin (r1, share (0.28f, r1)), juce::jmin (r2, share (0.28f, r2)), kw };
+}

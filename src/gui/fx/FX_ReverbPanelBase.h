@@ -47,6 +47,8 @@ public:
     juce::Slider sensBox;
     juce::Slider releaseBox;
     juce::DrawablePath backgroundShape;
+    /** The line between the two columns of the panels that have a right column. */
+    juce::DrawablePath separatorLine;
 
 protected:
     /** The frame of fxId with extension, title (theme colours 6 and 8 at titleSize) and width
@@ -76,6 +78,24 @@ protected:
     /** Two rows of three knobs, row 1 at top with height r1 (its captions trimmed), row 2 at the
         bottom of the rows' area with height r2. */
     void layOutKnobRows (int x0, int columnWidth, int columnGap, int top, int r1, int bottom, int r2);
+    /** Where the two-column layout (the reverb section at the left, a separator strip, the
+        panel's own column at the right) leaves the right column's parts. */
+    struct RightColumn
+    {
+        /** The rounded box of the right column's band. */
+        juce::Rectangle<int> box;
+        /** The right column under the band: its x and width. */
+        int x, width;
+        /** The knob grid's top, the second row's top, the row heights and the caption heights
+            of row 1 and row 2, the column width. */
+        int top, secondRowTop, r1, r2, l1, l2, columnWidth;
+    };
+    /** Adds the separator line (called by the constructors of the two-column panels). */
+    void addSeparator();
+    /** Lays out the reverb section in the left column of inner and draws the separator and the
+        three band boxes; the right column is the panel's own. */
+    RightColumn layOutTwoColumns (juce::Rectangle<int> inner);
+
     /** factor × n in single precision, truncated: the layouts' proportions. */
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 

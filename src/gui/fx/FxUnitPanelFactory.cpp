@@ -12,6 +12,7 @@
 #include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
+#include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 
 namespace FxUnitPanelFactory
@@ -73,7 +74,7 @@ const std::array<Row, 43>& rows()
         { "LIMITER", 0.8f, placeholder },        // FX_LimiterPnl
         { "REVERB", 1.2f, makePanel<FX_ReverbPnl> },
         { "MODVERB", 1.57f, makePanel<FX_ModVerbPnl> },
-        { "TREMVERB", 0.9f, placeholder },       // FX_TremVerbPnl
+        { "TREMVERB", 1.57f, makePanel<FX_TremVerbPnl> },
         { "UTILITY", 0.45f, makePanel<FC_UtilityPanl> },
         { "HAAS", 0.45f, makePanel<FX_HaasPanl> },
         { "BASSMONO", 0.45f, makePanel<FX_BassMonoPanl> },

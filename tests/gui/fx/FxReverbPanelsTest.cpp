@@ -2,6 +2,7 @@
 
 #include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
+#include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/laf/QoLafProperties.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int reverb = 31, modVerb = 32;
+constexpr int reverb = 31, modVerb = 32, tremVerb = 33;
 
 struct FxReverbPanels : ::testing::Test, FxRackFixture
 {
@@ -34,6 +35,12 @@ juce::Slider& sliderOf (FX_ReverbPanelBase& panel, const juce::String& suffix)
     {
         if (suffix == "n0") return mod->modRateKnob.valueSlider;
         if (suffix == "o0") return mod->modDepthKnob.valueSlider;
+    }
+    if (auto* trem = dynamic_cast<FX_TremVerbPnl*> (&panel))
+    {
+        if (suffix == "n0") return trem->freeRateKnob.valueSlider;
+        if (suffix == "o0") return trem->depthKnob.valueSlider;
+        if (suffix == "p0") return trem->syncRateKnob.valueSlider;
     }
     return panel.knobs[(size_t) juce::String ("cdefgh").indexOf (suffix.substring (0, 1))].valueSlider;
 }
@@ -63,6 +70,10 @@ TEST_F (FxReverbPanels, ValueTexts)
         { modVerb, "c0", 0.5, "91.46 ms" }, { modVerb, "g0", 0.5, "2.44 kHz" }, { modVerb, "l0", -1, "142ms" },
         { modVerb, "n0", -1, "0.12 Hz" },   { modVerb, "n0", 0, "0.05 Hz" },    { modVerb, "n0", 0.5, "0.32 Hz" },
         { modVerb, "n0", 1, "5    Hz" },    { modVerb, "o0", -1, "30 %" },
+
+        { tremVerb, "c0", 1, "500 ms" },    { tremVerb, "n0", -1, "1.89 Hz" },  { tremVerb, "n0", 0, "0.05 Hz" },
+        { tremVerb, "n0", 0.9, "12.61Hz" },  { tremVerb, "o0", -1, "50 %" },     { tremVerb, "p0", -1, "1/4" },
+        { tremVerb, "p0", 0, "4/1" },       { tremVerb, "p0", 8, "1/64" },
     };
 
     for (const auto& row : rows)
@@ -81,6 +92,12 @@ TEST_F (FxReverbPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
     mod.initialize();
     EXPECT_EQ (mod.unitTree.getNumProperties(), 51);
     EXPECT_EQ ((double) mod.unitTree[mod.head + "o0"], (double) 0.3f);
+
+    auto& trem = add (tremVerb);
+    trem.unitTree.removeAllProperties (nullptr);
+    trem.initialize();
+    EXPECT_EQ (trem.unitTree.getNumProperties(), 58);
+    EXPECT_EQ ((double) trem.unitTree[trem.head + "p0"], 3.0);
 
     auto& panel = add (reverb);
     panel.unitTree.removeAllProperties (nullptr);
@@ -135,7 +152,7 @@ TEST_F (FxReverbPanels, PowerEnablesEveryControlButTheFrame)
 
 TEST_F (FxReverbPanels, LayoutStaysInsideTheContentAndMinimisedLaysOutNothing)
 {
-    for (int fxId : { reverb, modVerb })
+    for (int fxId : { reverb, modVerb, tremVerb })
     {
         auto& panel = add (fxId);
         for (const juce::Rectangle<int> size : { juce::Rectangle<int> (0, 0, 240, 159), { 0, 0, 40, 30 }, { 0, 0, 3, 2 } })
@@ -174,5 +191,48 @@ TEST_F (FxReverbPanels, BindingAFreshUnitLeavesItsRecordAsItWas)
     auto& data = editor.processor.fxDataHandler;
     EXPECT_TRUE (leavesUnchanged (data.reverb, [&] { add (reverb); }));
     EXPECT_TRUE (leavesUnchanged (data.modVerb, [&] { add (modVerb); }));
+    EXPECT_TRUE (leavesUnchanged (data.tremVerb, [&] { add (tremVerb); }));
+}
+TEST_F (FxReverbPanels, TheTremoloRateIsFreeOrSyncedInOnePlace)
+{
+    auto& trem = dynamic_cast<FX_TremVerbPnl&> (add (tremVerb));
+    waitMs (150);
+    EXPECT_EQ ((double) trem.unitTree[trem.head + "p0"], 4.0);
+    EXPECT_TRUE (trem.freeRateKnob.isVisible());
+    EXPECT_FALSE (trem.syncRateKnob.isVisible());
+    EXPECT_FALSE (trem.clockTypeButton.isVisible());
+    EXPECT_EQ (trem.syncRateKnob.getBounds(), trem.freeRateKnob.getBounds());
+
+    undo.beginNewTransaction();
+    trem.syncButton.triggerClick();
+    waitMs (20);
+    EXPECT_TRUE (trem.syncRateKnob.isVisible()) << "a click";
+    EXPECT_TRUE (trem.clockTypeButton.isVisible());
+    EXPECT_FALSE (trem.freeRateKnob.isVisible());
+    undo.undo();
+    waitMs (20);
+    EXPECT_TRUE (trem.freeRateKnob.isVisible()) << "an undo";
+
+    juce::ValueTree preset ("Preset");
+    preset.setProperty ("q0", "1", nullptr);
+    trem.loadUnitStateFromVt (preset);
+    waitMs (20);
+    EXPECT_TRUE (trem.syncRateKnob.isVisible()) << "a preset";
+
+    // The synced text names the clock type once the selector has followed its value.
+    auto& synced = trem.syncRateKnob.valueSlider;
+    trem.unitTree.setProperty (trem.head + "r0", 1.0, nullptr);
+    synced.setValue (0.0);
+    waitMs (250);
+    EXPECT_EQ (shownText (synced), "4/1T");
+    trem.unitTree.setProperty (trem.head + "r0", 2.0, nullptr);
+    synced.setValue (8.0);
+    waitMs (250);
+    EXPECT_EQ (shownText (synced), "1/64D");
+
+    // An assignment on the synced rate is the free rate's.
+    trem.syncRateKnob.slots[0].depthKnob.setValue (0.6);
+    EXPECT_EQ ((double) trem.unitTree[trem.head + "n2"], 0.6);
+    EXPECT_FALSE (trem.unitTree.hasProperty (trem.head + "p2") && (double) trem.unitTree[trem.head + "p2"] != 0.0);
 }
 } // namespace
