@@ -22,7 +22,7 @@ const FX_ShifterPanelBase::KnobRows& freqShifterRows()
 
 constexpr float sidebandDefault = 1.0f;
 
-juce::String signOf (double v) { return v > 0.5 ? "+" : "-"; }
+juce::String freqShiftSign (double v) { return v > 0.5 ? "+" : "-"; }
 } // namespace
 
 FX_FreqShifterPnl::FX_FreqShifterPnl (int id, FxDataHandler& fxDataToUse)
@@ -66,17 +66,17 @@ juce::String FX_FreqShifterPnl::freqText (double v)
 
     const auto hz = 1.0 + 1000.1 * FxValueText::expCurve20 (std::abs (2.0 * v - 1.0));
     if (hz < 100.0)
-        return signOf (v) + FxValueText::number (FxValueText::floorStep (hz, 100.0, 0.01)) + "Hz";
+        return freqShiftSign (v) + FxValueText::number (FxValueText::floorStep (hz, 100.0, 0.01)) + "Hz";
     if (hz < 1000.0)
-        return signOf (v) + FxValueText::number (FxValueText::floorStep (hz, 10.0, 0.1)) + "Hz";
-    return signOf (v) + FxValueText::number (FxValueText::floorStep (hz, 0.1, 0.01)) + "kHz";
+        return freqShiftSign (v) + FxValueText::number (FxValueText::floorStep (hz, 10.0, 0.1)) + "Hz";
+    return freqShiftSign (v) + FxValueText::number (FxValueText::floorStep (hz, 0.1, 0.01)) + "kHz";
 }
 
 juce::String FX_FreqShifterPnl::fineText (double v)
 {
     if (v == 0.5)
         return "0 Hz";
-    return signOf (v) + FxValueText::number (std::floor (50.15 * std::abs (2.0 * v - 1.0))) + " Hz";
+    return freqShiftSign (v) + FxValueText::number (std::floor (50.15 * std::abs (2.0 * v - 1.0))) + " Hz";
 }
 
 juce::String FX_FreqShifterPnl::offsetText (double v)

@@ -9,7 +9,7 @@ namespace
 {
 using T = QoVorbel4_ColorTheme;
 
-struct KnobRow
+struct ReverbKnobRow
 {
     const char* caption;
     const char* tooltip;
@@ -19,10 +19,10 @@ struct KnobRow
     juce::String (*text) (double);
 };
 
-const std::array<KnobRow, FX_ReverbPanelBase::numKnobs>& reverbKnobRows()
+const std::array<ReverbKnobRow, FX_ReverbPanelBase::numKnobs>& reverbKnobRows()
 {
     using P = FX_ReverbPanelBase;
-    static const std::array<KnobRow, P::numKnobs> rows { {
+    static const std::array<ReverbKnobRow, P::numKnobs> rows { {
         { "PreDelay", "Sets the pre-delay time", 'c', 0.0f, false, P::preDelayText },
         { "HiDamp", "Sets the hi damp factor, reduces the high-frequency in the reverb", 'd', 0.5f, false, P::hiDampText },
         { "Gain", "Sets the output gain", 'e', 0.5f, true, P::gainText },
@@ -48,21 +48,21 @@ std::vector<FxUnitDefaults::Control> sectionModulatedRows()
     return rows;
 }
 
-std::vector<FxUnitDefaults::Control> joined (std::vector<FxUnitDefaults::Control> first, const std::vector<FxUnitDefaults::Control>& second)
+std::vector<FxUnitDefaults::Control> reverbRowsJoined (std::vector<FxUnitDefaults::Control> first, const std::vector<FxUnitDefaults::Control>& second)
 {
     first.insert (first.end(), second.begin(), second.end());
     return first;
 }
 
-juce::String hexOf (juce::Colour c) { return juce::String::toHexString ((int) c.getARGB()); }
+juce::String reverbHexColour (juce::Colour c) { return juce::String::toHexString ((int) c.getARGB()); }
 } // namespace
 
 FX_ReverbPanelBase::FX_ReverbPanelBase (int id, FxDataHandler& fxDataToUse, const juce::String& extension, const juce::String& title,
                                         float titleSize, float width, std::vector<FxUnitDefaults::Control> ownPlainRows,
                                         std::vector<FxUnitDefaults::Control> ownModulatedRows)
     : FX_UnitPanelBase (id, fxDataToUse),
-      plainDefaults (joined (sectionPlainRows(), ownPlainRows)),
-      modulatedDefaults (joined (sectionModulatedRows(), ownModulatedRows))
+      plainDefaults (reverbRowsJoined (sectionPlainRows(), ownPlainRows)),
+      modulatedDefaults (reverbRowsJoined (sectionModulatedRows(), ownModulatedRows))
 {
     const auto& c = make.colours().colour;
     presetExtension = extension;
@@ -116,7 +116,7 @@ void FX_ReverbPanelBase::caption (juce::Label& label, const juce::String& text, 
 {
     make.label (label, text, make.textColour(), fontSize);
     label.setColour (juce::Label::backgroundColourId, background);
-    label.getProperties().set (QoLafProps::bgcolor, hexOf (background));
+    label.getProperties().set (QoLafProps::bgcolor, reverbHexColour (background));
     poweredControls.push_back (&label);
 }
 
@@ -182,7 +182,7 @@ void FX_ReverbPanelBase::finishBinding (QoParamAttacher& attacher)
 void FX_ReverbPanelBase::initialize()
 {
     if (unitTree.isValid())
-        FxUnitDefaults::write (unitTree, head, joined (plainDefaults, modulatedDefaults));
+        FxUnitDefaults::write (unitTree, head, reverbRowsJoined (plainDefaults, modulatedDefaults));
 }
 
 void FX_ReverbPanelBase::onoffButtonStateChange()

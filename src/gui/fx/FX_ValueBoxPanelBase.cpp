@@ -9,7 +9,7 @@ namespace
 {
 using T = QoVorbel4_ColorTheme;
 
-std::vector<FxUnitDefaults::Control> defaultsOf (const std::vector<FX_ValueBoxPanelBase::Row>& rows)
+std::vector<FxUnitDefaults::Control> valueBoxDefaults (const std::vector<FX_ValueBoxPanelBase::Row>& rows)
 {
     std::vector<FxUnitDefaults::Control> controls;
     for (const auto& row : rows)
@@ -19,7 +19,7 @@ std::vector<FxUnitDefaults::Control> defaultsOf (const std::vector<FX_ValueBoxPa
 } // namespace
 
 FX_ValueBoxPanelBase::FX_ValueBoxPanelBase (int id, FxDataHandler& fxDataToUse, const Style& styleToUse, std::vector<Row> rowsToUse)
-    : FX_UnitPanelBase (id, fxDataToUse), style (styleToUse), rows (std::move (rowsToUse)), defaults (defaultsOf (rows))
+    : FX_UnitPanelBase (id, fxDataToUse), style (styleToUse), rows (std::move (rowsToUse)), defaults (valueBoxDefaults (rows))
 {
     const auto& c = make.colours().colour;
     presetExtension = style.presetExtension;
