@@ -30,7 +30,7 @@ FX_ModVerbPnl::FX_ModVerbPnl (int id, FxDataHandler& fxDataToUse)
 juce::String FX_ModVerbPnl::modRateText (double v)
 {
     const auto hundredths = std::floor ((std::exp (5.703782474656201 * v) - 1.0) / 299.0 * 496.0 + 5.0);
-    return FxValueText::number (hundredths * 0.01).paddedRight (' ', 5) + "Hz";
+    return rateText (hundredths);
 }
 
 void FX_ModVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)

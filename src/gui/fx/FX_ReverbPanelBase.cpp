@@ -238,6 +238,11 @@ juce::String FX_ReverbPanelBase::releaseText (double v)
     return FxValueText::number ((double) (std::floor (seconds * 100.0f) * 0.01f)) + "s";
 }
 
+juce::String FX_ReverbPanelBase::rateText (double hundredths)
+{
+    return FxValueText::number (hundredths * 0.01).paddedRight (' ', 5) + "Hz";
+}
+
 //==============================================================================
 void FX_ReverbPanelBase::resized()
 {

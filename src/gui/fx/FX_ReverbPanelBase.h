@@ -35,6 +35,9 @@ public:
     /** Hz with two decimals below 100, one below 1000, else kHz with two decimals; all cut off. */
     static juce::String cutoffText (double hz);
     static juce::String releaseText (double v);
+    /** A modulation rate of whole hundredths of a hertz, padded to five characters before "Hz"
+        ("0.05 Hz", "12.34Hz"). */
+    static juce::String rateText (double hundredths);
 
     static constexpr int numKnobs = 6;
     std::array<juce::Label, numKnobs> knobLabels;

@@ -61,7 +61,7 @@ FX_TremVerbPnl::~FX_TremVerbPnl()
 juce::String FX_TremVerbPnl::freeRateText (double v)
 {
     const auto hundredths = std::floor (1996.0 * (std::exp (4.564348191467836 * v) - 1.0) / 95.0 + 5.0);
-    return FxValueText::number (hundredths * 0.01).paddedRight (' ', 5) + "Hz";
+    return rateText (hundredths);
 }
 
 void FX_TremVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)

@@ -63,6 +63,20 @@ struct FxRackFixture
     FX_MainPanel rack { editor.processor.apvts, editor.processor.fxmain, editor.processor.fxDataHandler, attacher };
 };
 
+/** A rack at the editor's rack height whose add puts the unit fxId in (once) and returns its
+    panel as Panel. */
+template <typename Panel>
+struct FxPanelRack : FxRackFixture
+{
+    FxPanelRack() : FxRackFixture (1100, 300) {}
+
+    Panel& add (int fxId)
+    {
+        content().addModule (fxId, 1);
+        return dynamic_cast<Panel&> (*content().findPanel (fxId));
+    }
+};
+
 /** An FX unit panel with one modulatable control "c" and one plain control "d", standing in for
     the effect panels: defaults and exclusions from FxUnitDefaults rows. */
 class TestFxPanel : public FX_UnitPanelBase

@@ -14,16 +14,7 @@ using namespace qoguitest;
 
 constexpr int reverb = 31, modVerb = 32, tremVerb = 33;
 
-struct FxReverbPanels : ::testing::Test, FxRackFixture
-{
-    FxReverbPanels() : FxRackFixture (1100, 300) {}
-
-    FX_ReverbPanelBase& add (int fxId)
-    {
-        content().addModule (fxId, 1);
-        return *dynamic_cast<FX_ReverbPanelBase*> (content().findPanel (fxId));
-    }
-};
+struct FxReverbPanels : ::testing::Test, FxPanelRack<FX_ReverbPanelBase> {};
 
 /** The slider showing property suffix of a reverb panel. */
 juce::Slider& sliderOf (FX_ReverbPanelBase& panel, const juce::String& suffix)

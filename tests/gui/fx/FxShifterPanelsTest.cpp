@@ -13,16 +13,7 @@ using namespace qoguitest;
 
 constexpr int pitchShifter = 25, freqShifter = 26;
 
-struct FxShifterPanels : ::testing::Test, FxRackFixture
-{
-    FxShifterPanels() : FxRackFixture (1100, 300) {}
-
-    FX_ShifterPanelBase& add (int fxId)
-    {
-        content().addModule (fxId, 1);
-        return *dynamic_cast<FX_ShifterPanelBase*> (content().findPanel (fxId));
-    }
-};
+struct FxShifterPanels : ::testing::Test, FxPanelRack<FX_ShifterPanelBase> {};
 
 juce::String shownText (juce::Slider& slider) { return slider.getTextFromValue (slider.getValue()); }
 

@@ -14,16 +14,8 @@ using namespace qoguitest;
 
 constexpr int utility = 34, haas = 35, bassMono = 36;
 
-struct FxValueBoxPanels : ::testing::Test, FxRackFixture
+struct FxValueBoxPanels : ::testing::Test, FxPanelRack<FX_ValueBoxPanelBase>
 {
-    FxValueBoxPanels() : FxRackFixture (1100, 300) {}
-
-    FX_ValueBoxPanelBase& add (int fxId)
-    {
-        content().addModule (fxId, 1);
-        return *dynamic_cast<FX_ValueBoxPanelBase*> (content().findPanel (fxId));
-    }
-
     /** The value slider of the box bound to head + letter + "0". */
     static juce::Slider& box (FX_ValueBoxPanelBase& panel, char letter)
     {
