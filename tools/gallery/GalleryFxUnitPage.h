@@ -20,10 +20,11 @@ struct GalleryFxUnitPage
 
     explicit GalleryFxUnitPage (GallerySheet& sheetToFill) : sheet (sheetToFill) { host.setSize (1160, 760); }
 
-    template <typename Panel>
-    Panel& add (int fxId)
+    /** A panel of fxId built from the page's data model and any further arguments it takes. */
+    template <typename Panel, typename... Extra>
+    Panel& add (int fxId, Extra&... extra)
     {
-        auto panel = std::make_unique<Panel> (fxId, fxData);
+        auto panel = std::make_unique<Panel> (fxId, fxData, extra...);
         auto& ref = *panel;
         host.addAndMakeVisible (ref);
         ref.prepareParams (rackTree, attacher);

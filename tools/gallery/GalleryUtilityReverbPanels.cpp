@@ -1,5 +1,5 @@
-// Gallery page of the utility, Haas, bass mono, reverb and shifter panels: each unit on, off and
-// minimised, with moved and modulated controls, bound to one rack tree as in the editor.
+// Gallery page of the utility, Haas, bass mono, reverb, shifter and scope panels: each unit on, off
+// and minimised, with moved and modulated controls, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
@@ -11,6 +11,7 @@
 #include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
+#include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 
 void fillUtilityReverbPanels (GallerySheet& sheet)
@@ -82,6 +83,23 @@ void fillUtilityReverbPanels (GallerySheet& sheet)
     freq.unitTree.setProperty (freq.head + "g1", 4.0, nullptr);
     freq.unitTree.setProperty (freq.head + "g2", 0.7, nullptr);
     page.show ("FREQ SHIFTER +183.7 Hz, offset -15 %, sideband modulated", freq);
+
+    // The scope reads a queue filled as its engine would, with a 300 Hz sine at 48 kHz.
+    AudioFifo queue (32768);
+    auto& scopePanel = page.add<FX_ScopePanl> (37, queue);
+    const auto feedSine = [&queue] (float amplitude)
+    {
+        std::vector<float> block (8192);
+        for (size_t i = 0; i < block.size(); ++i)
+            block[i] = amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * 300.0 * (double) i / 48000.0);
+        queue.writeMono (block.data(), (int) block.size());
+    };
+    feedSine (0.8f);
+    page.showStates ("SCOPE", scopePanel);
+    feedSine (0.4f);
+    scopePanel.sourceButton.getButton (1).triggerClick();
+    scopePanel.zoomBox.setValue (2.0);
+    page.show ("SCOPE right channel, zoom x2, a sine at 0.4", scopePanel, 350);
 
     for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &utility, &haas, &reverb, &modVerb, &tremVerb, &freq })
         page.showMinimised (*panel);

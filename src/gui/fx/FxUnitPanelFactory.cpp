@@ -11,9 +11,11 @@
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
+#include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
+#include "processor/PluginProcessor.h"
 
 namespace FxUnitPanelFactory
 {
@@ -32,9 +34,11 @@ std::unique_ptr<FX_UnitPanelBase> placeholder (const Args& args)
 }
 
 /** The scope shows the processor's sample queue, which only an editor reaches. */
-std::unique_ptr<FX_UnitPanelBase> scopePlaceholder (const Args& args)
+std::unique_ptr<FX_UnitPanelBase> scopePanel (const Args& args)
 {
-    return args.editor != nullptr ? placeholder (args) : nullptr;
+    if (args.editor == nullptr)
+        return nullptr;
+    return std::make_unique<FX_ScopePanl> (args.fxId, args.fxData, args.editor->getEditorProcessor().scopeFifo);
 }
 } // namespace
 
@@ -78,7 +82,7 @@ const std::array<Row, 43>& rows()
         { "UTILITY", 0.45f, makePanel<FC_UtilityPanl> },
         { "HAAS", 0.45f, makePanel<FX_HaasPanl> },
         { "BASSMONO", 0.45f, makePanel<FX_BassMonoPanl> },
-        { "SCOPE", 1.0f, scopePlaceholder },     // FX_ScopePanl, from (FxId, FxDataHandler&, editor's scope queue)
+        { "SCOPE", 1.2f, scopePanel },
         { "TAPE STOP", 0.65f, makePanel<FX_TapeStopPnl> },
         { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },
         { "REPEAT", 1.25f, makePanel<FX_RepeatPnl> },
