@@ -1,7 +1,5 @@
 #include "gui/fx/FX_ModVerbPnl.h"
 
-#include "gui/fx/FxValueText.h"
-
 #include <cmath>
 
 namespace
@@ -38,12 +36,8 @@ void FX_ModVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     bindSection (rackTree, attacher);
     modPosButton.prepareParams (unitTree, attacher, head + "m0");
 
-    modRateKnob.prepareParams (unitTree, attacher, head + "n", modVerbModDefault, { 0.0, 1.0 }, {});
-    modRateKnob.valueSlider.textFromValueFunction = modRateText;
-    modDepthKnob.prepareParams (unitTree, attacher, head + "o", modVerbModDefault, { 0.0, 1.0 }, {});
-    modDepthKnob.valueSlider.textFromValueFunction = [] (double v) { return FxValueText::percentHalfEven (v); };
-    for (auto* knob : { &modRateKnob, &modDepthKnob })
-        knob->valueSlider.updateText();
+    bindValueKnob (modRateKnob, 'n', modVerbModDefault, modRateText, attacher);
+    bindValueKnob (modDepthKnob, 'o', modVerbModDefault, percentText, attacher);
 
     finishBinding (attacher);
 }

@@ -28,7 +28,7 @@ const std::array<ReverbKnobRow, FX_ReverbPanelBase::numKnobs>& reverbKnobRows()
         { "Gain", "Sets the output gain", 'e', 0.5f, true, P::gainText },
         { "HP", "Sets the cutoff frequency of the highpass filter", 'f', 0.0f, false, P::highPassText },
         { "LP", "Sets the cutoff frequency of the lowpass filter", 'g', 1.0f, false, P::lowPassText },
-        { "Mix", "Adjusts the mix balance", 'h', 0.3f, false, [] (double v) { return FxValueText::percentHalfEven (v); } },
+        { "Mix", "Adjusts the mix balance", 'h', 0.3f, false, P::percentText },
     } };
     return rows;
 }
@@ -155,12 +155,9 @@ void FX_ReverbPanelBase::bindSection (juce::ValueTree rackTree, QoParamAttacher&
     for (size_t k = 0; k < knobs.size(); ++k)
     {
         const auto& row = reverbKnobRows()[k];
-        auto& value = knobs[k].valueSlider;
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (row.letter), row.defaultValue, { 0.0, 1.0 }, {});
+        bindValueKnob (knobs[k], row.letter, row.defaultValue, row.text, attacher);
         if (row.bipolar)
-            value.getProperties().set (QoLafProps::biflag, 1.0);
-        value.textFromValueFunction = row.text;
-        value.updateText();
+            knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
     }
 
     attacher.attachToSlider (unitTree, head + "i0", reverbDecayDefault, { 0.0, 1.0 }, decaySlider);
@@ -170,6 +167,15 @@ void FX_ReverbPanelBase::bindSection (juce::ValueTree rackTree, QoParamAttacher&
     sensBox.textFromValueFunction = [] (double v) { return FxValueText::percentHalfEven (v, {}); };
     attacher.attachToSlider (unitTree, head + "l0", reverbReleaseDefault, { 0.0, 1.0 }, releaseBox);
     releaseBox.textFromValueFunction = releaseText;
+}
+
+void FX_ReverbPanelBase::bindValueKnob (QoModulatableKnob& knob, char letter, float defaultValue, juce::String (*text) (double),
+                                        QoParamAttacher& attacher, juce::NormalisableRange<double> range, const juce::String& alternativeHead)
+{
+    knob.prepareParams (unitTree, attacher, head + juce::String::charToString (letter), defaultValue, range, alternativeHead);
+    if (text != nullptr)
+        knob.valueSlider.textFromValueFunction = text;
+    knob.valueSlider.updateText();
 }
 
 void FX_ReverbPanelBase::finishBinding (QoParamAttacher& attacher)
@@ -236,6 +242,11 @@ juce::String FX_ReverbPanelBase::releaseText (double v)
     if (seconds < 1.0f)
         return FxValueText::number (FxValueText::floorStep (seconds, 10000.0, 0.1)) + "ms";
     return FxValueText::number ((double) (std::floor (seconds * 100.0f) * 0.01f)) + "s";
+}
+
+juce::String FX_ReverbPanelBase::percentText (double v)
+{
+    return FxValueText::percentHalfEven (v);
 }
 
 juce::String FX_ReverbPanelBase::rateText (double hundredths)

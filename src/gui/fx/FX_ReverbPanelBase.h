@@ -35,6 +35,8 @@ public:
     /** Hz with two decimals below 100, one below 1000, else kHz with two decimals; all cut off. */
     static juce::String cutoffText (double hz);
     static juce::String releaseText (double v);
+    /** The nearest whole percent (ties to even) and " %". */
+    static juce::String percentText (double v);
     /** A modulation rate of whole hundredths of a hertz, padded to five characters before "Hz"
         ("0.05 Hz", "12.34Hz"). */
     static juce::String rateText (double hundredths);
@@ -63,6 +65,9 @@ protected:
 
     /** Adopts the unit tree, binds the frame's buttons and the section's controls. */
     void bindSection (juce::ValueTree rackTree, QoParamAttacher&);
+    /** Binds a knob to head + letter over 0 .. 1 (or range) with its default and value text. */
+    void bindValueKnob (QoModulatableKnob&, char letter, float defaultValue, juce::String (*text) (double), QoParamAttacher&,
+                        juce::NormalisableRange<double> range = { 0.0, 1.0 }, const juce::String& alternativeHead = {});
     /** After the panel's own bindings: preset exclusions, track, and the power 100 ms later. */
     void finishBinding (QoParamAttacher&);
 

@@ -1,7 +1,6 @@
 #include "gui/fx/FX_TremVerbPnl.h"
 
 #include "gui/fx/FX_TimeFxPanelBase.h"
-#include "gui/fx/FxValueText.h"
 
 #include <cmath>
 
@@ -69,13 +68,10 @@ void FX_TremVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     bindSection (rackTree, attacher);
     positionButton.prepareParams (unitTree, attacher, head + "m0");
 
-    freeRateKnob.prepareParams (unitTree, attacher, head + "n", tremoloDefault, { 0.0, 1.0 }, {});
-    freeRateKnob.valueSlider.textFromValueFunction = freeRateText;
-    depthKnob.prepareParams (unitTree, attacher, head + "o", tremoloDefault, { 0.0, 1.0 }, {});
-    depthKnob.valueSlider.textFromValueFunction = [] (double v) { return FxValueText::percentHalfEven (v); };
-    syncRateKnob.prepareParams (unitTree, attacher, head + "p", syncRateBindingDefault, { 0.0, 8.0, 1.0 }, head + "n");
-    for (auto* knob : { &freeRateKnob, &depthKnob, &syncRateKnob })
-        knob->valueSlider.updateText();
+    bindValueKnob (freeRateKnob, 'n', tremoloDefault, freeRateText, attacher);
+    bindValueKnob (depthKnob, 'o', tremoloDefault, percentText, attacher);
+    // Its text is its own (set by the constructor); its assignments are the free rate's.
+    bindValueKnob (syncRateKnob, 'p', syncRateBindingDefault, nullptr, attacher, { 0.0, 8.0, 1.0 }, head + "n");
 
     attacher.attachToButton (unitTree, head + "q0", false, syncButton, true);
     clockTypeButton.prepareParams (unitTree, attacher, head + "r0", 0);
