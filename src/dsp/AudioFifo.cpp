@@ -3,16 +3,17 @@
 #include <algorithm>
 
 AudioFifo::AudioFifo (int capacityToUse)
-    : capacity (std::max (1, capacityToUse)), buffer (1, capacity)
+    : capacity (std::max (1, capacityToUse)), buffer (1, capacity.load())
 {
 }
 
 void AudioFifo::resize (int newCapacity)
 {
+    const std::lock_guard<std::mutex> lock (resizeLock);
     writePos.store (0);
     readPos.store (0);
     capacity = std::max (1, newCapacity);
-    buffer.setSize (1, capacity, false, false, false);
+    buffer.setSize (1, capacity.load(), false, false, false);
 }
 
 int AudioFifo::getNumReady() const noexcept
@@ -63,6 +64,7 @@ void AudioFifo::readMono (float* destination, int numSamples) noexcept
     if (numSamples < 1)
         return;
 
+    const std::lock_guard<std::mutex> lock (resizeLock);
     const auto r = readPos.load();
     const auto w = writePos.load();
     if (readyBetween (r, w) < numSamples)

@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <atomic>
+#include <mutex>
 
 /** Lock-free queue of mono float samples between one producer thread and one consumer thread
     (the scope unit on the audio thread and the scope display on the message thread). One slot
@@ -14,8 +15,9 @@ public:
     /** The ring's contents start undefined; only written samples are ever read. [message thread] */
     explicit AudioFifo (int capacity);
 
-    /** Empties the queue and changes its capacity (at least 1). Allocates; neither end may run
-        meanwhile. [message thread] */
+    /** Empties the queue and changes its capacity (at least 1). Allocates; the producer may not
+        run meanwhile, while a read on another thread waits for it (the host prepares on any
+        thread while the display keeps reading). [any thread but the producer's] */
     void resize (int capacity);
 
     /** Stores all numSamples samples, or nothing when they do not fit; returns false only then
@@ -23,7 +25,7 @@ public:
     bool writeMono (const float* source, int numSamples) noexcept;
 
     /** Copies exactly numSamples samples out, or nothing when fewer are ready (or the count is
-        below 1). [consumer thread] */
+        below 1). Excludes resize, never the producer. [consumer thread] */
     void readMono (float* destination, int numSamples) noexcept;
 
     /** Samples ready to read. [either end] */
@@ -32,14 +34,16 @@ public:
     /** Samples a write may store now (capacity − 1 − ready). [either end] */
     int getFreeSpace() const noexcept;
 
-    int getCapacity() const noexcept { return capacity; }
+    int getCapacity() const noexcept { return capacity.load(); }
 
 private:
     /** Samples ready between a read and a write position loaded by the caller. */
     int readyBetween (int r, int w) const noexcept;
 
-    int capacity;
+    std::atomic<int> capacity;
     std::atomic<int> readPos { 0 };
     std::atomic<int> writePos { 0 };
     juce::AudioBuffer<float> buffer;
+    /** Taken by resize and readMono only: the buffer never moves under a read. */
+    std::mutex resizeLock;
 };

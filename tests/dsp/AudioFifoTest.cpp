@@ -147,3 +147,34 @@ TEST (AudioFifo, ProducerAndConsumerThreadsSeeEverySampleInOrder)
     EXPECT_TRUE (ordered);
     EXPECT_EQ (seen, written);
 }
+
+TEST (AudioFifo, AReadOnAnotherThreadNeverMeetsAResize)
+{
+    // The host prepares and plays on one thread (resize, then a block) while the display reads
+    // on another: every read sees one whole block of a single preparation, never a moved buffer.
+    AudioFifo fifo (128);
+    std::atomic<bool> done { false };
+
+    std::thread host ([&] {
+        for (int k = 0; k < 4000; ++k)
+        {
+            const int block = 64 + 61 * (k % 64);
+            fifo.resize (block + 1);
+            const std::vector<float> samples ((size_t) block, (float) block);
+            fifo.writeMono (samples.data(), block);
+        }
+        done = true;
+    });
+
+    std::vector<float> chunk (64);
+    bool whole = true;
+    while (! done.load())
+    {
+        std::fill (chunk.begin(), chunk.end(), 0.0f);
+        fifo.readMono (chunk.data(), 64);
+        for (auto x : chunk)
+            whole = whole && x == chunk[0];
+    }
+    host.join();
+    EXPECT_TRUE (whole);
+}

@@ -161,6 +161,7 @@ const std::vector<GalleryFamily> families = {
     { "shaperstep", fillShaperStepUnits, 580, 330, 2 },
     { "modpanels", fillModPanels, 580, 330, 2 },
     { "modfxpanels", fillModFxPanels, 520, 420, 3 },
+    { "utilityreverbpanels", fillUtilityReverbPanels, 520, 420, 4 },
 };
 } // namespace
 

@@ -50,3 +50,4 @@ void fillModUnits (GallerySheet&);
 void fillShaperStepUnits (GallerySheet&);
 void fillModPanels (GallerySheet&);
 void fillModFxPanels (GallerySheet&);
+void fillUtilityReverbPanels (GallerySheet&);

@@ -31,10 +31,11 @@ struct Page
     QoParamAttacher attacher { 64, &undo };
     juce::Component host;
 
-    template <typename Panel>
-    Panel& add (int fxId)
+    /** A panel of fxId built from the page's data model and any further arguments it takes. */
+    template <typename Panel, typename... Extra>
+    Panel& add (int fxId, Extra&... extra)
     {
-        auto panel = std::make_unique<Panel> (fxId, fxData);
+        auto panel = std::make_unique<Panel> (fxId, fxData, extra...);
         auto& ref = *panel;
         host.addAndMakeVisible (ref);
         ref.prepareParams (rackTree, attacher);
@@ -52,7 +53,7 @@ struct Page
         { g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred); });
     }
 
-    /** On, off, then minimised at the rack's minimised width. */
+    /** On, then off; the unit is on again afterwards. */
     void showStates (const juce::String& name, FX_UnitPanelBase& panel)
     {
         show (name + " on", panel, 350);
@@ -60,6 +61,14 @@ struct Page
         show (name + " off", panel);
         panel.powerButton.setToggleState (true, juce::sendNotification);
         settle();
+    }
+
+    /** Minimised, at the rack's minimised width. */
+    void showMinimised (FX_UnitPanelBase& panel)
+    {
+        panel.minimizeButton.setToggleState (true, juce::sendNotification);
+        panel.setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);
+        show (panel.titleLabel.getText() + " minimised", panel);
     }
 
     std::vector<std::unique_ptr<FX_UnitPanelBase>> panels;

@@ -1,19 +1,19 @@
 #include "EditorModFxScenario.h"
 
-#include "EditorFxUnitSteps.h"
+#include "EditorFxSteps.h"
 
 #include <iostream>
 
 namespace
 {
-using namespace EditorFxUnitSteps;
+using namespace EditorFxSteps;
 
 // The add menu's MOD column (the second), from the menu content's top-left: CHORUS first.
 const juce::Point<int> chorusInMenu { 126, 61 };
 // CHORUS, 175 pixels wide right of M-FILTER: the value box of its Mix knob.
 const juce::Point<int> chorusMixBox { 321, 685 };
 
-bool report (const char* what, bool ok, const juce::String& detail) { return EditorFxUnitSteps::report ("mod fx", what, ok, detail); }
+bool report (const char* what, bool ok, const juce::String& detail) { return EditorFxSteps::report ("mod fx", what, ok, detail); }
 
 /** The level of the difference of the two channels against the left one's, in dB. */
 double sideDb (const juce::AudioBuffer<float>& output, double from)
@@ -48,7 +48,7 @@ int run (const juce::StringArray& args)
 {
     // Nothing is rendered before the add menu is found by what changes on the screen, so no level
     // display moves meanwhile.
-    return runWithEditor (args, [] (juce::Component& editor, SineThrough& renderSine)
-    { return insertThroughAddMenu (editor, chorusInMenu, "mod fx", "CHORUS inserted") && chorusMix (editor, renderSine); });
+    return runInEditor (args, [] (juce::Component& editor, SineThrough& renderSine, double)
+    { return insertThroughAddMenu ("mod fx", editor, chorusInMenu, "CHORUS inserted") && chorusMix (editor, renderSine); });
 }
 } // namespace EditorModFxScenario

@@ -1,14 +1,12 @@
 #include "EditorTimeFxScenario.h"
 
-#include "EditorCommands.h"
-#include "EditorFxUnitSteps.h"
+#include "EditorFxSteps.h"
 #include "ScreenProbe.h"
 #include "XScreen.h"
 
-
 namespace
 {
-using namespace EditorFxUnitSteps;
+using namespace EditorFxSteps;
 using ScreenProbe::settle;
 
 // The add menu's BUFFER/TRIGFX column (the eighth), from the menu content's top-left.
@@ -21,7 +19,10 @@ const juce::Point<int> envMixBox { 360, 681 };
 const juce::Rectangle<int> pauseButton { 205, 571, 49, 41 };
 const juce::Colour triggerOnColour (0xffd83473);
 
-bool report (const char* what, bool ok, const juce::String& detail) { return EditorFxUnitSteps::report ("time fx", what, ok, detail); }
+bool report (const char* what, bool ok, const juce::String& detail)
+{
+    return EditorFxSteps::report ("time fx", what, ok, detail);
+}
 
 bool triggerEnvelope (juce::Component& editor, SineThrough& renderSine, double reference)
 {
@@ -84,13 +85,11 @@ namespace EditorTimeFxScenario
 {
 int run (const juce::StringArray& args)
 {
-    return runWithEditor (args, [] (juce::Component& editor, SineThrough& renderSine)
+    return runInEditor (args, [] (juce::Component& editor, SineThrough& renderSine, double reference)
     {
-        // The output level with the main filter alone, once the start-up ramps have settled.
-        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
-        return insertThroughAddMenu (editor, envTriggerInMenu, "time fx", "ENVTRIG inserted")
+        return insertThroughAddMenu ("time fx", editor, envTriggerInMenu, "ENVTRIG inserted")
                && triggerEnvelope (editor, renderSine, reference)
-               && insertThroughAddMenu (editor, tapeStopInMenu, "time fx", "TAPE STOP inserted")
+               && insertThroughAddMenu ("time fx", editor, tapeStopInMenu, "TAPE STOP inserted")
                && pauseTape (editor, renderSine, reference);
     });
 }

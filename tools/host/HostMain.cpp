@@ -8,6 +8,7 @@
 #include "EditorModUnitsScenario.h"
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
+#include "EditorUtilityScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -36,7 +37,8 @@ void printUsage()
         "                 needs a display)\n"
         "  qo_host fxrack <bundle>   (needs a display)\n"
         "  qo_host timefx <bundle>   (needs a display)\n"
-        "  qo_host modfx <bundle>   (needs a display)\n";
+        "  qo_host modfx <bundle>   (needs a display)\n"
+        "  qo_host utility <bundle>  (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -44,7 +46,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx" }
+                               "fxrack", "timefx", "modfx", "utility" }
         .contains (command);
 }
 } // namespace
@@ -81,6 +83,7 @@ int main (int argc, char* argv[])
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
     if (command == "modfx")     return EditorModFxScenario::run (args);
+    if (command == "utility")   return EditorUtilityScenario::run (args);
 
     printUsage();
     return 2;

@@ -1,16 +1,26 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
+#include "gui/fx/FC_UtilityPanl.h"
 #include "gui/fx/FX_BBPFlangerPnl.h"
+#include "gui/fx/FX_BassMonoPanl.h"
 #include "gui/fx/FX_ChorusPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
+#include "gui/fx/FX_FreqShifterPnl.h"
+#include "gui/fx/FX_HaasPanl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_ModVerbPnl.h"
+#include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_PhaserPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
+#include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
+#include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
+#include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
+#include "processor/PluginProcessor.h"
 
 namespace FxUnitPanelFactory
 {
@@ -29,9 +39,11 @@ std::unique_ptr<FX_UnitPanelBase> placeholder (const Args& args)
 }
 
 /** The scope shows the processor's sample queue, which only an editor reaches. */
-std::unique_ptr<FX_UnitPanelBase> scopePlaceholder (const Args& args)
+std::unique_ptr<FX_UnitPanelBase> scopePanel (const Args& args)
 {
-    return args.editor != nullptr ? placeholder (args) : nullptr;
+    if (args.editor == nullptr)
+        return nullptr;
+    return std::make_unique<FX_ScopePanl> (args.fxId, args.fxData, args.editor->getEditorProcessor().scopeFifo);
 }
 } // namespace
 
@@ -63,19 +75,19 @@ const std::array<Row, 43>& rows()
         { "OD/DIST", 0.8f, placeholder },        // FX_OdDistPnl
         { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
         { "PULSEMOD", 0.8f, placeholder },       // FX_PulseModPnl
-        { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
-        { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl
+        { "PITCH SHIFTER", 0.8f, makePanel<FX_PchShifterPnl> },
+        { "FREQ SHIFTER", 0.8f, makePanel<FX_FreqShifterPnl> },
         { "COMPRESSOR", 0.9f, placeholder },     // FX_CompPnl
         { "GATE", 0.9f, placeholder },           // FX_GatePnl
         { "ENVSHAPER", 0.8f, placeholder },      // FX_EnvShaperPnl
         { "LIMITER", 0.8f, placeholder },        // FX_LimiterPnl
-        { "REVERB", 0.9f, placeholder },         // FX_ReverbPnl
-        { "MODVERB", 0.9f, placeholder },        // FX_ModVerbPnl
-        { "TREMVERB", 0.9f, placeholder },       // FX_TremVerbPnl
-        { "UTILITY", 0.6f, placeholder },        // FC_UtilityPanl
-        { "HAAS", 0.6f, placeholder },           // FX_HaasPanl
-        { "BASSMONO", 0.6f, placeholder },       // FX_BassMonoPanl
-        { "SCOPE", 1.0f, scopePlaceholder },     // FX_ScopePanl, from (FxId, FxDataHandler&, editor's scope queue)
+        { "REVERB", 1.2f, makePanel<FX_ReverbPnl> },
+        { "MODVERB", 1.57f, makePanel<FX_ModVerbPnl> },
+        { "TREMVERB", 1.57f, makePanel<FX_TremVerbPnl> },
+        { "UTILITY", 0.45f, makePanel<FC_UtilityPanl> },
+        { "HAAS", 0.45f, makePanel<FX_HaasPanl> },
+        { "BASSMONO", 0.45f, makePanel<FX_BassMonoPanl> },
+        { "SCOPE", 1.2f, scopePanel },
         { "TAPE STOP", 0.65f, makePanel<FX_TapeStopPnl> },
         { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },
         { "REPEAT", 1.25f, makePanel<FX_RepeatPnl> },

@@ -4,6 +4,7 @@
 #include "gui/fx/FX_MainPanel.h"
 #include "gui/fx/FxUnitDefaults.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,20 @@ struct FxRackFixture
     juce::UndoManager undo;
     QoParamAttacher attacher { 64, &undo };
     FX_MainPanel rack { editor.processor.apvts, editor.processor.fxmain, editor.processor.fxDataHandler, attacher };
+};
+
+/** A rack at the editor's rack height whose add puts the unit fxId in (once) and returns its
+    panel as Panel. */
+template <typename Panel>
+struct FxPanelRack : FxRackFixture
+{
+    FxPanelRack() : FxRackFixture (1100, 300) {}
+
+    Panel& add (int fxId)
+    {
+        content().addModule (fxId, 1);
+        return dynamic_cast<Panel&> (*content().findPanel (fxId));
+    }
 };
 
 /** An FX unit panel with one modulatable control "c" and one plain control "d", standing in for
@@ -121,6 +136,16 @@ struct LoneFxUnit
     juce::ValueTree rackTree { "fxmain" };
     Panel unit;
 };
+
+/** Whether bind() leaves every byte of record as it was (an engine record of plain fields). */
+template <typename Record, typename Bind>
+bool leavesUnchanged (const Record& record, Bind&& bind)
+{
+    alignas (Record) unsigned char before[sizeof (Record)];
+    std::memcpy (before, &record, sizeof (Record));
+    bind();
+    return std::memcmp (before, &record, sizeof (Record)) == 0;
+}
 
 /** Waits on the message loop for ms milliseconds. */
 inline void waitMs (int ms)

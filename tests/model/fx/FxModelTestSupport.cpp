@@ -324,7 +324,7 @@ std::vector<RecordCase> buildCases()
         { 'e', &PchShifterData::grainSize, 0.5 }, { 'f', &PchShifterData::mix, 1 } }));
     cases.push_back (makeCase ("F_F1_", &H::freqShifter, unitFields<FreqShifterData>() + std::vector<Field<FreqShifterData>> {
         { 'c', &FreqShifterData::shiftFreq, 0.5 }, { 'd', &FreqShifterData::lrOffset, 0.5 },
-        { 'e', &FreqShifterData::sideband, 0 }, { 'g', &FreqShifterData::shiftMix, 1 }, { 'f', &FreqShifterData::mix, 1 } }));
+        { 'e', &FreqShifterData::sideband, 0.5 }, { 'g', &FreqShifterData::shiftMix, 1 }, { 'f', &FreqShifterData::mix, 1 } }));
 
     cases.push_back (makeCase ("F_G0_", &H::comp, unitFields<CompData>() + std::vector<Field<CompData>> {
         { 'i', &CompData::autoGain, 0 }, { 'c', &CompData::threshold, 0.8728 }, { 'd', &CompData::ratio, 0.552 },

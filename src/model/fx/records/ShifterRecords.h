@@ -20,7 +20,8 @@ struct FreqShifterData
     bool power = true;
     MyParam<float> shiftFreq { 0.5f };
     MyParam<float> lrOffset { 0.5f };
-    MyParam<float> sideband { 0.0f };
+    /** Letter "e", the left-right offset: it starts centred, as the panel's default. */
+    MyParam<float> sideband { 0.5f };
     MyParam<float> shiftMix { 1.0f };
     MyParam<float> mix { 1.0f };
 };

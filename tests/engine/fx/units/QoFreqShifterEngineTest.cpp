@@ -45,3 +45,14 @@ TEST (QoFreqShifterEngine, PowerOffGlidesToDry)
     setProperty (unit, head, "d0", 0.8);
     expectDryAfterPowerOff (unit, head);
 }
+
+TEST (QoFreqShifterEngine, AUnitNeverGivenAnOffsetShiftsBothChannelsAlike)
+{
+    // The state of a unit whose panel was never opened: no "e0" in its tree.
+    UnitHarness unit (freqShifterId);
+    setProperty (unit, head, "d0", 1.0);
+    setProperty (unit, head, "g0", 0.0);
+    const auto out = runSine (unit, 1000.0, 1.5);
+    EXPECT_NEAR (amplitudeAt (out.left, 1099.0), 0.45, 0.005);
+    EXPECT_NEAR (amplitudeAt (out.right, 1099.0), 0.45, 0.005);
+}

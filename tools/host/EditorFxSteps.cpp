@@ -1,4 +1,4 @@
-#include "EditorFxUnitSteps.h"
+#include "EditorFxSteps.h"
 
 #include "PluginLoader.h"
 #include "ScreenProbe.h"
@@ -7,9 +7,23 @@
 
 #include <iostream>
 
-namespace EditorFxUnitSteps
+namespace EditorFxSteps
+{
+namespace
 {
 using ScreenProbe::settle;
+
+// Places in the editor at 1160 x 760, from the main panel's and the rack's layout: rack rows of
+// 159 pixels from y 559, M-FILTER first, a unit inserted right of it starting at x 176.
+const juce::Point<int> slotAfterFilter { 166, 639 };
+const juce::Point<int> insertedStrip { 195, 660 };
+const juce::Colour unitStripColour (0xff414141);
+constexpr int tooltipLineTop = 736;
+// The add menu opens over the racks, below the filter section's display.
+constexpr int filterDisplayBottom = 305;
+// The add menu's content is 0.6 of the editor's width.
+constexpr int menuContentWidth = 696;
+} // namespace
 
 bool report (const char* scenario, const char* what, bool ok, const juce::String& detail)
 {
@@ -35,10 +49,13 @@ double levelDb (const juce::AudioBuffer<float>& output, double from, double to)
     return juce::Decibels::gainToDecibels ((double) output.getRMSLevel (0, start, juce::jmax (end - start, 1)), -200.0);
 }
 
-bool insertThroughAddMenu (juce::Component& editor, juce::Point<int> menuItem, const char* scenario, const char* name)
+bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name)
 {
     const auto origin = editor.getScreenPosition();
+    // Below the filter section, whose display may redraw between the two grabs, and above the
+    // tooltip line, which shows the slot's tip.
     const auto screenArea = editor.getScreenBounds().expanded (400).getIntersection ({ 0, 0, 1600, 1000 })
+                                .withTop (origin.y + filterDisplayBottom)
                                 .withBottom (origin.y + tooltipLineTop);
     XScreen::moveTo (origin + slotAfterFilter);
     settle (300);
@@ -73,8 +90,7 @@ void drag (juce::Point<int> start, juce::Point<int> offset)
     XScreen::button (start + offset, 1, false);
     settle (300);
 }
-
-int runWithEditor (const juce::StringArray& args, const std::function<bool (juce::Component& editor, SineThrough&)>& steps)
+int runInEditor (const juce::StringArray& args, const Steps& steps)
 {
     PluginLoader loader;
     juce::String error;
@@ -95,9 +111,11 @@ int runWithEditor (const juce::StringArray& args, const std::function<bool (juce
         OfflineRenderer renderer (*plugin, rate, blockSize);
         renderer.prepare (500);
         SineThrough renderSine { renderer };
-        ok = editor->getWidth() == 1160 && steps (*editor, renderSine);
+        // The output level with the main filter alone, once the start-up ramps have settled.
+        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
+        ok = editor->getWidth() == 1160 && steps (*editor, renderSine, reference);
     }
     plugin->releaseResources();
     return ok ? 0 : 1;
 }
-} // namespace EditorFxUnitSteps
+} // namespace EditorFxSteps

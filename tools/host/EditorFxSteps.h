@@ -1,0 +1,49 @@
+#pragma once
+
+#include "OfflineRenderer.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** The steps the FX panel scenarios share: a sine rendered through the plug-in, levels measured
+    on its output, a unit inserted right of M-FILTER through the rack's add menu, and a drag with
+    the real pointer. Each step prints its outcome. [message thread] */
+namespace EditorFxSteps
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 256;
+
+/** Prints "<scenario> <what>: ok|WRONG (detail)" and returns ok. */
+bool report (const char* scenario, const char* what, bool ok, const juce::String& detail);
+
+juce::String dB (double level);
+
+/** A 1 kHz sine at −12 dBFS through the plug-in, each render going on where the last stopped. */
+struct SineThrough
+{
+    /** The plug-in's output for the next seconds of the sine. */
+    juce::AudioBuffer<float> operator() (double seconds);
+
+    OfflineRenderer& renderer;
+    double phase = 0.0;
+};
+
+/** The RMS level of the left channel between two times, in dB. */
+double levelDb (const juce::AudioBuffer<float>& output, double from, double to);
+
+/** Inserts the unit at menuItem (from the add menu content's top-left) right of M-FILTER through
+    the slot's add menu; true when its side strip shows. */
+bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name);
+
+/** Drags with the left button from start by offset in small steps, as a hand would. */
+void drag (juce::Point<int> start, juce::Point<int> offset);
+
+/** What a scenario does in the shown editor: the editor, the sine renderer and the output level
+    with the main filter alone. True when every step was right. */
+using Steps = std::function<bool (juce::Component& editor, SineThrough& renderSine, double reference)>;
+
+/** Loads the bundle args[1], shows its editor, measures the reference level and runs steps in
+    it at the design size; the process exit code. */
+int runInEditor (const juce::StringArray& args, const Steps& steps);
+} // namespace EditorFxSteps
