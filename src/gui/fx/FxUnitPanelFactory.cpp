@@ -1,9 +1,14 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
+#include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_EnvShaperPnl.h"
+#include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
+#include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 
@@ -54,16 +59,16 @@ const std::array<Row, 43>& rows()
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
         { "LOFI", 0.8f, placeholder },           // FX_LofiPnl
-        { "CLIPPER", 0.8f, placeholder },        // FX_ClipperPnl
+        { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
         { "OD/DIST", 0.8f, placeholder },        // FX_OdDistPnl
         { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
-        { "PULSEMOD", 0.8f, placeholder },       // FX_PulseModPnl
+        { "PULSEMOD", 1.04f, makePanel<FX_PulseModPnl> },
         { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
         { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl
         { "COMPRESSOR", 0.9f, placeholder },     // FX_CompPnl
         { "GATE", 0.9f, placeholder },           // FX_GatePnl
-        { "ENVSHAPER", 0.8f, placeholder },      // FX_EnvShaperPnl
-        { "LIMITER", 0.8f, placeholder },        // FX_LimiterPnl
+        { "ENV SHAPER", 0.45f, makePanel<FX_EnvShaperPnl> },
+        { "LIMITER", 0.45f, makePanel<FX_LimiterPnl> },
         { "REVERB", 0.9f, placeholder },         // FX_ReverbPnl
         { "MODVERB", 0.9f, placeholder },        // FX_ModVerbPnl
         { "TREMVERB", 0.9f, placeholder },       // FX_TremVerbPnl
@@ -75,7 +80,7 @@ const std::array<Row, 43>& rows()
         { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },
         { "REPEAT", 1.25f, makePanel<FX_RepeatPnl> },
         { "ENVTRIG", 1.25f, makePanel<FX_TrigEnvPnl> },
-        { "RINGMOD", 0.8f, placeholder },        // FX_RingModPnl
+        { "RING MOD", 0.45f, makePanel<FX_RingModPnl> },
     } };
     return table;
 }

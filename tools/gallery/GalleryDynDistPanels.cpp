@@ -1,0 +1,43 @@
+// Gallery page of the dynamics and distortion panels: each unit on, off and minimised, the
+// clipper's four curves, and a modulated knob, bound to one rack tree as in the editor.
+
+#include "GalleryFamilies.h"
+#include "GalleryUnitPage.h"
+
+#include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_EnvShaperPnl.h"
+#include "gui/fx/FX_LimiterPnl.h"
+#include "gui/fx/FX_RingModPnl.h"
+
+void fillDynDistPanels (GallerySheet& sheet)
+{
+    gallery::UnitPage page { sheet };
+
+    auto& clipper = page.add<FX_ClipperPnl> (21);
+    page.showStates ("CLIPPER", clipper);
+    const char* modes[] { "soft", "cubic", "sine" };
+    for (int mode = 1; mode <= 3; ++mode)
+    {
+        clipper.modeSelector.getButton (mode).triggerClick();
+        page.show (juce::String ("CLIPPER ") + modes[mode - 1], clipper);
+    }
+    clipper.knobs[0].valueSlider.setValue (0.6);
+    clipper.unitTree.setProperty (clipper.head + "c1", 1.0, nullptr);
+    clipper.unitTree.setProperty (clipper.head + "c2", 0.6, nullptr);
+    clipper.hpSlider.setValue (0.1);
+    page.show ("CLIPPER drive 0.6 modulated, HP 30.7 Hz", clipper);
+
+    auto& envShaper = page.add<FX_EnvShaperPnl> (29);
+    page.showStates ("ENV SHAPER", envShaper);
+    auto& limiter = page.add<FX_LimiterPnl> (30);
+    page.showStates ("LIMITER", limiter);
+    auto& ringMod = page.add<FX_RingModPnl> (42);
+    page.showStates ("RING MOD", ringMod);
+    ringMod.knobs[1].valueSlider.setValue (0.8);
+    ringMod.unitTree.setProperty (ringMod.head + "c3", 2.0, nullptr);
+    ringMod.unitTree.setProperty (ringMod.head + "c4", -0.4, nullptr);
+    page.show ("RING MOD offset +60, Freq modulated", ringMod);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &clipper, &limiter })
+        page.showMinimised (*panel);
+}
