@@ -7,6 +7,8 @@
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
+#include "gui/fx/FX_OdDistPnl.h"
+#include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_RingModPnl.h"
 
 void fillDynDistPanels (GallerySheet& sheet)
@@ -27,6 +29,20 @@ void fillDynDistPanels (GallerySheet& sheet)
     clipper.hpSlider.setValue (0.1);
     page.show ("CLIPPER drive 0.6 modulated, HP 30.7 Hz", clipper);
 
+    auto& odDist = page.add<FX_OdDistPnl> (22);
+    page.showStates ("OD/DIST", odDist);
+    odDist.driveTypeSelector.getButton (2).triggerClick();
+    odDist.bandSliders[0].setValue (0.2575);
+    odDist.bandSliders[2].setValue (0.75);
+    page.show ("OD/DIST saturation, Low -4.9 dB, High +5 dB", odDist);
+
+    auto& pulseMod = page.add<FX_PulseModPnl> (24);
+    page.showStates ("PULSEMOD", pulseMod);
+    pulseMod.rectSelector.getButton (1).triggerClick();
+    pulseMod.unitTree.setProperty (pulseMod.head + "f1", 3.0, nullptr);
+    pulseMod.unitTree.setProperty (pulseMod.head + "f2", 0.5, nullptr);
+    page.show ("PULSEMOD half rect, Gain modulated", pulseMod);
+
     auto& envShaper = page.add<FX_EnvShaperPnl> (29);
     page.showStates ("ENV SHAPER", envShaper);
     auto& limiter = page.add<FX_LimiterPnl> (30);
@@ -38,6 +54,6 @@ void fillDynDistPanels (GallerySheet& sheet)
     ringMod.unitTree.setProperty (ringMod.head + "c4", -0.4, nullptr);
     page.show ("RING MOD offset +60, Freq modulated", ringMod);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &clipper, &limiter })
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &clipper, &pulseMod, &limiter })
         page.showMinimised (*panel);
 }

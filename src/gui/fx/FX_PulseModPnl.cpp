@@ -1,11 +1,12 @@
 #include "gui/fx/FX_PulseModPnl.h"
 
+#include "gui/fx/FxGainBox.h"
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
-#include "gui/laf/QoLafProperties.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace
 {
@@ -31,7 +32,7 @@ const std::array<FxKnobRow, 5> knobRows { {
 } };
 
 constexpr float captionSize = 0.9f;
-constexpr double knobTextSize = 0.65, filterTextSize = 0.72;
+constexpr double knobTextSize = 0.65;
 
 int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
@@ -65,17 +66,12 @@ FX_PulseModPnl::FX_PulseModPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPan
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].make (make, knobLabels[k], knobs[k], captionSize, knobTextSize);
 
-    const auto& c = make.colours().colour;
     for (auto [label, slider, name, tooltip] : { std::tuple { &hpLabel, &hpSlider, "HP", "Sets the cutoff frequency of the highpass filter" },
                                                  std::tuple { &lpLabel, &lpSlider, "LP", "Sets the cutoff frequency of the lowpass filter" } })
     {
         make.label (*label, name, make.textColour(), captionSize);
         label->setJustificationType (juce::Justification::centred);
-        make.slider (*slider, name, tooltip);
-        FxPanelMakers::frameNumberBox (*slider, filterTextSize);
-        slider->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
-        slider->setColour (juce::Slider::rotarySliderOutlineColourId, c[3].darker (0.3f));
-        slider->setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
+        FxGainBox::make (make, *slider, name, tooltip);
     }
 }
 

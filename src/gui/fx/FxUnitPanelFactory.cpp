@@ -4,6 +4,7 @@
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
+#include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
@@ -60,7 +61,7 @@ const std::array<Row, 43>& rows()
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
         { "LOFI", 0.8f, placeholder },           // FX_LofiPnl
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
-        { "OD/DIST", 0.8f, placeholder },        // FX_OdDistPnl
+        { "OD/DIST", 0.9f, makePanel<FX_OdDistPnl> },
         { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
         { "PULSEMOD", 1.04f, makePanel<FX_PulseModPnl> },
         { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl

@@ -11,10 +11,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int clipper = 21, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
+constexpr int clipper = 21, odDist = 22, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
 
 /** The panels of the table tests. */
-constexpr int panelIds[] { clipper, pulseMod, envShaper, limiter, ringMod };
+constexpr int panelIds[] { clipper, odDist, pulseMod, envShaper, limiter, ringMod };
 
 /** The value texts: value < 0 reads the text of the binding default. */
 struct TextRow
@@ -35,6 +35,11 @@ const TextRow textRows[] {
     { clipper, "HP", 0.1, "30.7Hz" },   { clipper, "HP", 0.5, "173Hz" },       { clipper, "HP", 1, "1500Hz" },
     { clipper, "LP", -1, "OFF" },       { clipper, "LP", 0, "100Hz" },         { clipper, "LP", 0.5, "1449Hz" },
     { clipper, "LP", 0.999, "20888Hz" },
+
+    { odDist, "Drive", -1, "0" },        { odDist, "Drive", 0.125, "12" },      { odDist, "Drive", 1, "100" },
+    { odDist, "Gain", 0.499, "-0.1 dB" }, { odDist, "Mix", 0, "0 %" },          { odDist, "Low", 0, "-10 dB" },
+    { odDist, "Low", -1, "0 dB" },       { odDist, "Mid", 0.504, "+0 dB" },     { odDist, "High", 0.75, "+5 dB" },
+    { odDist, "High", 1, "+10 dB" },     { odDist, "Low", 0.2575, "-4.9 dB" },
 
     { pulseMod, "PW", 0, "0" },          { pulseMod, "PW", 0.125, "12" },       { pulseMod, "Train", 0.375, "38" },
     { pulseMod, "Train", -1, "50" },     { pulseMod, "Amp", -1, "80" },         { pulseMod, "Amp", 1, "100" },
@@ -175,6 +180,15 @@ TEST_F (FxDistortionPanels, ControlBoundsInTheContent)
         { clipper, "Gain", c1, { 84, 142, 72, 51 } },  { clipper, "Mix", c1, { 162, 142, 72, 51 } },
         { clipper, "selector", { 0, 0, 300, 40 }, { 1, 1, 46, 15 } },
         { clipper, "Drive", { 0, 0, 300, 40 }, { 0, 27, 95, 11 } },
+
+        { odDist, "Low", c1, { 19, 29, 58, 17 } },     { odDist, "Mid", c1, { 91, 29, 58, 17 } },
+        { odDist, "High", c1, { 163, 29, 58, 17 } },   { odDist, "selector", c1, { 11, 59, 100, 64 } },
+        { odDist, "Drive", c1, { 127, 76, 102, 48 } }, { odDist, "Gain", c1, { 10, 146, 102, 48 } },
+        { odDist, "Mix", c1, { 127, 146, 102, 48 } },
+        { odDist, "Low", { 0, 0, 300, 40 }, { 13, 5, 79, 4 } },
+        { odDist, "selector", { 0, 0, 300, 40 }, { 7, 12, 132, 13 } },
+        { odDist, "Drive", { 0, 0, 300, 40 }, { 160, 15, 134, 10 } },
+        { odDist, "Gain", { 0, 0, 300, 40 }, { 6, 29, 134, 10 } },
 
         { pulseMod, "HP", c1, { 42, 16, 69, 19 } },    { pulseMod, "LP", c1, { 160, 16, 69, 19 } },
         { pulseMod, "selector", c1, { 9, 57, 68, 62 } }, { pulseMod, "PW", c1, { 86, 73, 68, 49 } },
@@ -345,14 +359,27 @@ TEST_F (FxDistortionPanels, SelectorWritesOnceFollowsAfterQuietAndNeverPastItsSe
     EXPECT_EQ (selector.getLitButton(), 2);
 }
 
-TEST_F (FxDistortionPanels, ABindingToAStoredValuePastTheSegmentsLightsTheLast)
+TEST_F (FxDistortionPanels, ABindingLightsTheStoredModeClampedIntoItsSegments)
 {
-    juce::ValueTree unit ("F_E1_");
-    unit.setProperty ("F_E1_h0", 7.0, nullptr);
-    fxTree().appendChild (unit, nullptr);
-    auto& selector = *selectorOf (add (clipper));
-    EXPECT_EQ (selector.getLitButton(), 3);
-    EXPECT_EQ (selector.currentIndex, 3);
+    struct Row
+    {
+        int fxId;
+        const char* property;
+        double stored;
+        int lit;
+    };
+    const Row rows[] { { clipper, "F_E1_h0", 7.0, 3 }, { odDist, "F_E2_f0", 2.7, 2 }, { odDist, "F_E2_f0", 5.0, 2 },
+                       { odDist, "F_E2_f0", -1.0, 0 }, { odDist, "F_E2_f0", 1.0, 1 }, { pulseMod, "F_E4_i0", 2.7, 2 } };
+    for (const auto& row : rows)
+    {
+        SetUp();
+        juce::ValueTree unit (juce::String (row.property).substring (0, 5));
+        unit.setProperty (row.property, row.stored, nullptr);
+        fxTree().appendChild (unit, nullptr);
+        auto& selector = *selectorOf (add (row.fxId));
+        EXPECT_EQ (selector.getLitButton(), row.lit) << row.property << ' ' << row.stored;
+        EXPECT_EQ (selector.currentIndex, row.lit) << row.property << ' ' << row.stored;
+    }
 }
 
 //==============================================================================
@@ -432,6 +459,8 @@ TEST_F (FxDistortionPanels, BindingAnEmptyUnitLeavesItsRecordAsItWas)
                                      d.clip.drive.value,              d.clip.outGain.value,      d.clip.mix.value,
                                      d.envShaper.attack.value,        d.envShaper.sustain.value, d.envShaper.mix.value,
                                      d.limiter.threshold.value,       d.limiter.release.value,   d.limiter.inGain.value,
+                                     (double) d.odDist.distMode,      d.odDist.toneLow,          d.odDist.toneHigh,
+                                     d.odDist.drive.value,            d.odDist.outGain.value,    d.odDist.mix.value,
                                      d.pulseMod.hpCutoff,             d.pulseMod.lpCutoff,       d.pulseMod.amp.value,
                                      (double) d.pulseMod.rectMode,    d.pulseMod.pulseWidth.value, d.pulseMod.mix.value,
                                      d.ringMod.modFreq.value,         d.ringMod.lrOffset.value,  d.ringMod.mix.value,
