@@ -1,0 +1,80 @@
+#include "EditorDistFxScenario.h"
+
+#include "PluginLoader.h"
+#include "RackScenarioSupport.h"
+#include "ScreenProbe.h"
+#include "ShownEditor.h"
+
+#include <iostream>
+
+namespace
+{
+using namespace RackScenarioSupport;
+
+constexpr const char* scenario = "dist fx";
+// The add menu's DRIVE column.
+const juce::Point<int> clipperInMenu = addMenuItem (3, 1);
+// The curve's colour, in the curve box right of the mode column; CLIPPER, 185 pixels wide, right
+// of M-FILTER: its Drive number box.
+const juce::Colour curveColour (0xffc0c0c0);
+const juce::Point<int> driveBox { 224, 684 };
+
+bool report (const char* what, bool ok, const juce::String& detail)
+{
+    return RackScenarioSupport::report (scenario, what, ok, detail);
+}
+
+bool driveTheClipper (juce::Component& editor, SineThrough& renderSine, double reference)
+{
+    const auto origin = editor.getScreenPosition();
+
+    // The hard curve, in the clipper's curve box right of its mode column.
+    const auto curveBox = juce::Rectangle<int> (230, 565, 150, 60) + origin;
+    const auto curvePixels = ScreenProbe::countColour (curveBox, curveColour);
+    const auto shown = report ("CLIPPER shows its curve", curvePixels > 50, juce::String (curvePixels) + " curve pixels");
+
+    const auto clean = levelDb (renderSine (0.5), 0.25, 0.5);
+    const auto passes = report ("CLIPPER at Drive 0 dB passes the sine", std::abs (clean - reference) < 1.0,
+                                dB (clean) + " against " + dB (reference));
+
+    drag (origin + driveBox, { 0, -150 });
+    const auto driven = levelDb (renderSine (0.5), 0.25, 0.5);
+    const auto louder = report ("Drive dragged up drives the sine into the clipper", driven > clean + 3.0,
+                                dB (driven) + " against " + dB (clean));
+    return shown && passes && louder;
+}
+} // namespace
+
+namespace EditorDistFxScenario
+{
+int run (const juce::StringArray& args)
+{
+    PluginLoader loader;
+    juce::String error;
+    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::cerr << "error: " << error << "\n";
+        return 1;
+    }
+
+    auto ok = false;
+    {
+        const ShownEditor shown (*plugin);
+        auto* editor = shown.getEditor();
+        if (editor == nullptr)
+            return 1;
+
+        OfflineRenderer renderer (*plugin, rate, blockSize);
+        renderer.prepare (500);
+        SineThrough renderSine { renderer };
+        // The output level with the main filter alone, once the start-up ramps have settled.
+        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
+
+        ok = editor->getWidth() == 1160 && insertThroughAddMenu (scenario, *editor, clipperInMenu, "CLIPPER inserted")
+             && driveTheClipper (*editor, renderSine, reference);
+    }
+    plugin->releaseResources();
+    return ok ? 0 : 1;
+}
+} // namespace EditorDistFxScenario
