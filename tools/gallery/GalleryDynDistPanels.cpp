@@ -1,5 +1,6 @@
 // Gallery page of the dynamics and distortion panels: each unit on, off and minimised, the
-// clipper's four curves, and a modulated knob, bound to one rack tree as in the editor.
+// clipper's four curves, the folded sine at two drives, and a modulated knob, bound to one rack
+// tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryUnitPage.h"
@@ -10,6 +11,7 @@
 #include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_RingModPnl.h"
+#include "gui/fx/FX_WavefolderPnl.h"
 
 void fillDynDistPanels (GallerySheet& sheet)
 {
@@ -28,6 +30,13 @@ void fillDynDistPanels (GallerySheet& sheet)
     clipper.unitTree.setProperty (clipper.head + "c2", 0.6, nullptr);
     clipper.hpSlider.setValue (0.1);
     page.show ("CLIPPER drive 0.6 modulated, HP 30.7 Hz", clipper);
+
+    page.fxData.wavefolder.dispDrive = 0.6f;
+    auto& folder = page.add<FX_WavefolderPnl> (23);
+    page.showStates ("FOLDDIST at the engine's drive 0.6", folder);
+    folder.lastDrive = 0.05f;
+    folder.createShapePath();
+    page.show ("FOLDDIST at drive 0.05", folder);
 
     auto& odDist = page.add<FX_OdDistPnl> (22);
     page.showStates ("OD/DIST", odDist);

@@ -1,53 +1,17 @@
 #include "gui/fx/FX_ClipperPnl.h"
 
-#include "gui/fx/FxKnobRow.h"
-#include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 
 #include <cmath>
 
 namespace
 {
-/** Defaults in the order initialize writes them. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
-{
-    static const std::vector<FxUnitDefaults::Control> rows { { 'f', 0.0, false }, { 'g', 1.0, false }, { 'h', 0.0, false },
-                                                             { 'c', 0.0, true },  { 'd', 0.5, true },  { 'e', 1.0, true } };
-    return rows;
-}
-
-juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
-
-const std::array<FxKnobRow, 3> knobRows { {
-    { "Drive", "Sets the drive level", 'c', 0.0f, false, FX_ClipperPnl::driveText },
-    { "Gain", "Sets the output gain", 'd', 0.5f, true, FxValueText::signedGainDb },
-    { "Mix", "Adjusts the mix balance", 'e', 1.0f, false, mixText },
-} };
-
-constexpr float knobCaptionSize = 0.82f, filterCaptionSize = 0.88f;
-constexpr double knobTextSize = 0.61, filterTextSize = 0.81;
-
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
-
-juce::String frequencyText (double f)
-{
-    return FxValueText::number (f < 100.0 ? std::floor (10.0 * f) * FxValueText::floatTenth : std::floor (f)) + "Hz";
-}
+const FX_CurvePanelBase::Unit clipper { ".fxclip", "CLIPPER", 0.85f, 1.1f, FX_ClipperPnl::driveText, 0.18f };
 } // namespace
 
 juce::String FX_ClipperPnl::driveText (double v)
 {
     return FxValueText::number (std::floor (v * 120.0) * FxValueText::floatTenth) + " dB";
-}
-
-juce::String FX_ClipperPnl::hpText (double v)
-{
-    return v == 0.0 ? juce::String ("OFF") : frequencyText (std::exp (2.995732273553991 + 4.317554777980854 * v));
-}
-
-juce::String FX_ClipperPnl::lpText (double v)
-{
-    return v == 1.0 ? juce::String ("OFF") : frequencyText (std::exp (4.6061696863211745 + 5.346108030384385 * v));
 }
 
 float FX_ClipperPnl::transfer (int mode, float t) noexcept
@@ -61,169 +25,22 @@ float FX_ClipperPnl::transfer (int mode, float t) noexcept
     }
 }
 
-FX_ClipperPnl::FX_ClipperPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse)
+FX_ClipperPnl::FX_ClipperPnl (int id, FxDataHandler& fxDataToUse) : FX_CurvePanelBase (id, fxDataToUse, clipper)
 {
-    presetExtension = ".fxclip";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "CLIPPER", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
-    widthFactor = 1.1f;
-    updateSideWidgetBgColor();
-
-    for (auto* shape : { &bgPath, &axisPath, &curvePath })
-    {
-        addAndMakeVisible (*shape);
-        shape->setInterceptsMouseClicks (false, false);
-    }
-    bgPath.setFill (make.boxColour());
-    axisPath.setFill (juce::Colour (0xff606060));
-    curvePath.setFill (juce::Colour (0xffc0c0c0));
     addAndMakeVisible (modeSelector);
+    column = &modeSelector;
     modeSelector.onFollowed = [this] { createShapePath(); };
-
-    for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
-
-    const char* filterNames[] { "HP", "LP" };
-    for (size_t k = 0; k < filterLabels.size(); ++k)
-    {
-        make.label (filterLabels[k], filterNames[k], make.textColour(), filterCaptionSize);
-        filterLabels[k].setJustificationType (juce::Justification::centred);
-    }
-    make.slider (hpSlider, "HP", "Sets the cutoff frequency of the highpass filter");
-    make.slider (lpSlider, "LP", "Sets the cutoff frequency of the lowpass filter");
-    for (auto* slider : { &hpSlider, &lpSlider })
-        FxPanelMakers::frameNumberBox (*slider, filterTextSize);
 }
 
-FX_ClipperPnl::~FX_ClipperPnl() = default;
-
-void FX_ClipperPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+void FX_ClipperPnl::bindOwn (QoParamAttacher& attacher)
 {
-    adoptUnitTree (rackTree);
-    bindPowerAndMinimise (attacher);
-
-    for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].bind (knobs[k], unitTree, head, attacher);
-
-    attacher.attachToSlider (unitTree, head + "f0", 0.0f, { 0.0, 1.0 }, hpSlider);
-    hpSlider.textFromValueFunction = hpText;
-    attacher.attachToSlider (unitTree, head + "g0", 1.0f, { 0.0, 1.0 }, lpSlider);
-    lpSlider.textFromValueFunction = lpText;
     modeSelector.prepareParams (unitTree, attacher, head + "h0");
-
-    setTrkCtrlSeqPrm (attacher);
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
-    refreshPowerSoon();
 }
 
-void FX_ClipperPnl::initialize()
+juce::Path FX_ClipperPnl::curveLine (juce::Rectangle<float> r) const
 {
-    FxUnitDefaults::write (unitTree, head, defaultRows());
-}
-
-void FX_ClipperPnl::onoffButtonStateChange()
-{
-    const bool on = powerButton.getToggleState();
-    for (juce::Component* c : { (juce::Component*) &modeSelector, (juce::Component*) &hpSlider, (juce::Component*) &lpSlider })
-        c->setEnabled (on);
-    for (auto& c : knobLabels)
-        c.setEnabled (on);
-    for (auto& c : knobs)
-        c.setEnabled (on);
-    for (auto& c : filterLabels)
-        c.setEnabled (on);
-    ctrlSeqTarget.setEnabled (on);
-    showCurve();
-}
-
-void FX_ClipperPnl::enablementChanged()
-{
-    showCurve();
-}
-
-void FX_ClipperPnl::showCurve()
-{
-    curvePath.setVisible (isEnabled() && powerButton.getToggleState());
-}
-
-void FX_ClipperPnl::resized()
-{
-    resizedGlobalItems();
-    if (minimizeButton.getToggleState())
-        return;
-
-    const auto& area = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
-    const int x1 = area.getX() + m, y1 = area.getY() + m;
-    const int w1 = juce::jmax (area.getWidth() - 2 * m, 0), h1 = juce::jmax (area.getHeight() - 2 * m, 0);
-
-    // Top band: the selector column and the curve box.
-    const int topH = juce::jmin (h1, share (0.43f, h1));
-    const int dH = topH - juce::jmin (topH, juce::jlimit (1, 8, share (0.04f, topH)));
-    const int selW = juce::jmin (w1, share (0.18f, w1));
-    modeSelector.setBounds (x1, y1, selW - juce::jmin (selW, share (0.15f, selW)), dH);
-    const juce::Rectangle<int> D (x1 + selW, y1, w1 - selW, dH);
-
-    // Filter band.
-    const int bandY = y1 + topH, rest = h1 - topH;
-    const int bandH = juce::jmin (rest, share (0.4f, dH));
-    const int bandGap = juce::jmin (rest - bandH, share (0.25f, bandH));
-
-    juce::Path boxes;
-    boxes.addRoundedRectangle (D.toFloat(), 2.0f);
-    boxes.addRoundedRectangle (juce::Rectangle<int> (x1, bandY, w1, bandH).toFloat(), 2.0f);
-    bgPath.setPath (boxes);
-
-    shapeDispRect = { (float) (D.getX() + 1), (float) (y1 + 1), (float) juce::jmax (D.getWidth() - 2, 0), (float) juce::jmax (dH - 2, 0) };
-    juce::Path axes;
-    axes.addRectangle ((float) D.getX(), (float) y1 + (float) dH / 2.0f - 0.5f, (float) D.getWidth(), 1.0f);
-    axes.addRectangle ((float) D.getX() + (float) D.getWidth() / 2.0f - 0.25f, (float) y1, 0.5f, (float) dH);
-    axisPath.setPath (axes);
-
-    const int hm = share (0.025f, w1), vm = juce::jmax (share (0.2f, bandH), 1);
-    const juce::Rectangle<int> row (x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0));
-    const int leftW = juce::jmin (row.getWidth(), share (0.415f, row.getWidth()));
-    const int rightW = juce::jmin (row.getWidth() - leftW, leftW);
-    const auto placeFilter = [&row] (juce::Label& label, juce::Slider& slider, int x, int width)
-    {
-        const int lab = juce::jmin (width, share (0.35f, width));
-        const int cut = juce::jmin (lab, share (0.2f, lab));
-        label.setBounds (x, row.getY(), lab - cut, row.getHeight());
-        slider.setBounds (x + lab, row.getY(), width - lab, row.getHeight());
-    };
-    placeFilter (filterLabels[0], hpSlider, row.getX(), leftW);
-    placeFilter (filterLabels[1], lpSlider, row.getRight() - rightW, rightW);
-
-    // Knob band: three equal columns, centred as a group, captions above.
-    const int kTop = bandY + bandH + bandGap, kAvail = rest - bandH - bandGap;
-    const int kH = juce::jmin (kAvail, share (0.99f, kAvail));
-    const int kW = share (0.32f, w1), sp = share (0.03f, w1);
-    const int kx = x1 + (int) ((double) (w1 - 2 * sp - 3 * kW) / 2.0);
-    const int labH = juce::jmin (kH, share (0.28f, kH));
-    const int labCut = juce::jmin (labH, juce::jlimit (1, 8, share (0.1f, labH)));
-    for (int i = 0; i < 3; ++i)
-    {
-        const int x = kx + i * (kW + sp);
-        knobLabels[(size_t) i].setBounds (x, kTop, kW, labH - labCut);
-        knobs[(size_t) i].setBounds (x, kTop + labH, kW, kH - labH);
-    }
-
-    createShapePath();
-}
-
-void FX_ClipperPnl::createShapePath()
-{
-    const auto r = shapeDispRect;
-    // A box without width or height has no curve to fit: the previous one stays.
-    if (r.getWidth() - 2.0f <= 0.0f || r.getHeight() <= 0.0f || ! isEnabled())
-        return;
-
+    // t from −3 to 3 over 1024 points.
     const int mode = juce::jlimit (0, 3, modeSelector.currentIndex);
-    const float inset = 0.11f * r.getHeight();
-    const juce::Rectangle<float> T (r.getX() + 1.0f, r.getY() + inset, r.getWidth() - 2.0f,
-                                    juce::jmax (r.getHeight() - 2.0f * inset, 0.0f));
-
     juce::Path line;
     constexpr int points = 1024;
     for (int i = 0; i < points; ++i)
@@ -235,10 +52,5 @@ void FX_ClipperPnl::createShapePath()
         else
             line.lineTo (p);
     }
-    line.scaleToFit (T.getX(), T.getY(), T.getWidth(), T.getHeight(), false);
-
-    juce::Path outline;
-    juce::PathStrokeType (juce::jlimit (1.0f, 3.0f, 0.03f * T.getHeight()), juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
-        .createStrokedPath (outline, line, {}, 1.0f);
-    curvePath.setPath (outline);
+    return line;
 }

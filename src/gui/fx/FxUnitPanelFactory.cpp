@@ -12,6 +12,7 @@
 #include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
+#include "gui/fx/FX_WavefolderPnl.h"
 
 namespace FxUnitPanelFactory
 {
@@ -62,7 +63,7 @@ const std::array<Row, 43>& rows()
         { "LOFI", 0.8f, placeholder },           // FX_LofiPnl
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
         { "OD/DIST", 0.9f, makePanel<FX_OdDistPnl> },
-        { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
+        { "FOLDDIST", 1.1f, makePanel<FX_WavefolderPnl> },
         { "PULSEMOD", 1.04f, makePanel<FX_PulseModPnl> },
         { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
         { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl

@@ -2,6 +2,7 @@
 
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
+#include "gui/fx/FX_WavefolderPnl.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int clipper = 21, odDist = 22, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
+constexpr int clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
 
 /** The panels of the table tests. */
-constexpr int panelIds[] { clipper, odDist, pulseMod, envShaper, limiter, ringMod };
+constexpr int panelIds[] { clipper, odDist, wavefolder, pulseMod, envShaper, limiter, ringMod };
 
 /** The value texts: value < 0 reads the text of the binding default. */
 struct TextRow
@@ -40,6 +41,10 @@ const TextRow textRows[] {
     { odDist, "Gain", 0.499, "-0.1 dB" }, { odDist, "Mix", 0, "0 %" },          { odDist, "Low", 0, "-10 dB" },
     { odDist, "Low", -1, "0 dB" },       { odDist, "Mid", 0.504, "+0 dB" },     { odDist, "High", 0.75, "+5 dB" },
     { odDist, "High", 1, "+10 dB" },     { odDist, "Low", 0.2575, "-4.9 dB" },
+
+    { wavefolder, "Drive", -1, "0" },    { wavefolder, "Drive", 0.999, "99" },  { wavefolder, "Mix", 0.5, "50 %" },
+    { wavefolder, "Gain", 0.75, "+6 dB" }, { wavefolder, "HP", -1, "OFF" },     { wavefolder, "HP", 1, "1500Hz" },
+    { wavefolder, "LP", -1, "OFF" },     { wavefolder, "LP", 0, "100Hz" },
 
     { pulseMod, "PW", 0, "0" },          { pulseMod, "PW", 0.125, "12" },       { pulseMod, "Train", 0.375, "38" },
     { pulseMod, "Train", -1, "50" },     { pulseMod, "Amp", -1, "80" },         { pulseMod, "Amp", 1, "100" },
@@ -190,6 +195,8 @@ TEST_F (FxDistortionPanels, ControlBoundsInTheContent)
         { odDist, "Drive", { 0, 0, 300, 40 }, { 160, 15, 134, 10 } },
         { odDist, "Gain", { 0, 0, 300, 40 }, { 6, 29, 134, 10 } },
 
+        { wavefolder, "HP", c1, { 42, 92, 59, 18 } },  { wavefolder, "Mix", c1, { 162, 142, 72, 51 } },
+
         { pulseMod, "HP", c1, { 42, 16, 69, 19 } },    { pulseMod, "LP", c1, { 160, 16, 69, 19 } },
         { pulseMod, "selector", c1, { 9, 57, 68, 62 } }, { pulseMod, "PW", c1, { 86, 73, 68, 49 } },
         { pulseMod, "Train", c1, { 163, 73, 68, 49 } }, { pulseMod, "Amp", c1, { 9, 145, 68, 49 } },
@@ -295,6 +302,42 @@ TEST_F (FxDistortionPanels, TheClipperCurveKeepsItsPathWithoutRoomOrWhileDisable
     EXPECT_FALSE (panel.curvePath.isVisible());
     panel.setEnabled (true);
     EXPECT_TRUE (panel.curvePath.isVisible());
+}
+
+TEST_F (FxDistortionPanels, TheFoldedSineIsDrawnForTheEnginesDriveAndNotPolledOffScreen)
+{
+    EXPECT_FLOAT_EQ (FX_WavefolderPnl::fold (0.5f), 0.5f);
+    EXPECT_FLOAT_EQ (FX_WavefolderPnl::fold (2.0f), 0.0f);
+    EXPECT_FLOAT_EQ (FX_WavefolderPnl::fold (3.0f), 1.0f);
+    EXPECT_FLOAT_EQ (FX_WavefolderPnl::fold (-3.0f), -1.0f);
+    EXPECT_FLOAT_EQ (FX_WavefolderPnl::fold (-2.5f), -0.5f);
+
+    auto& published = editor.processor.fxDataHandler.wavefolder.dispDrive;
+    published = 0.9f;
+    auto& panel = add<FX_WavefolderPnl> (wavefolder);
+    EXPECT_EQ (panel.lastDrive, 0.9f) << "the engine's drive at binding";
+    published = 0.0f;
+    setContentSize (panel, 240, 200);
+    EXPECT_EQ (panel.shapeDispRect - panel.contentBounds.getPosition().toFloat(), juce::Rectangle<float> (7, 7, 226, 75));
+    const auto folded = panel.curvePath.getPath().toString();
+    const auto foldedBounds = panel.curvePath.getPath().getBounds();
+    ASSERT_TRUE (folded.isNotEmpty());
+
+    // Off screen (no window here) it never polls, so the curve keeps the drive it was drawn for.
+    waitMs (900);
+    EXPECT_FALSE (panel.isPolling());
+    EXPECT_EQ (panel.lastDrive, 0.9f);
+    EXPECT_EQ (panel.curvePath.getPath().toString(), folded);
+
+    // A plain sine at drive 0, stretched to the same box (the folded outline's mitres reach out
+    // further at its sharp turns).
+    panel.lastDrive = 0.0f;
+    panel.createShapePath();
+    const auto plain = panel.curvePath.getPath().getBounds();
+    EXPECT_NE (panel.curvePath.getPath().toString(), folded);
+    EXPECT_NEAR (plain.getX(), foldedBounds.getX(), 1.0f);
+    EXPECT_NEAR (plain.getRight(), foldedBounds.getRight(), 1.0f);
+    EXPECT_GE (foldedBounds.getHeight(), plain.getHeight());
 }
 
 //==============================================================================
@@ -461,6 +504,8 @@ TEST_F (FxDistortionPanels, BindingAnEmptyUnitLeavesItsRecordAsItWas)
                                      d.limiter.threshold.value,       d.limiter.release.value,   d.limiter.inGain.value,
                                      (double) d.odDist.distMode,      d.odDist.toneLow,          d.odDist.toneHigh,
                                      d.odDist.drive.value,            d.odDist.outGain.value,    d.odDist.mix.value,
+                                     d.wavefolder.hpCutoff,           d.wavefolder.lpCutoff,     d.wavefolder.drive.value,
+                                     d.wavefolder.outGain.value,      d.wavefolder.mix.value,
                                      d.pulseMod.hpCutoff,             d.pulseMod.lpCutoff,       d.pulseMod.amp.value,
                                      (double) d.pulseMod.rectMode,    d.pulseMod.pulseWidth.value, d.pulseMod.mix.value,
                                      d.ringMod.modFreq.value,         d.ringMod.lrOffset.value,  d.ringMod.mix.value,
