@@ -8,6 +8,7 @@
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
+#include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_RingModPnl.h"
@@ -30,6 +31,13 @@ void fillDynDistPanels (GallerySheet& sheet)
     clipper.unitTree.setProperty (clipper.head + "c2", 0.6, nullptr);
     clipper.hpSlider.setValue (0.1);
     page.show ("CLIPPER drive 0.6 modulated, HP 30.7 Hz", clipper);
+
+    auto& lofi = page.add<FX_LofiPnl> (20);
+    page.showStates ("LOFI", lofi, 1900);
+    // Off screen the display does not poll: the wave the engine's pair would give, drawn here.
+    lofi.display.wavePath.setPath (lofi.display.createImg ({ 3000, 8 }));
+    lofi.modeSelector.getButton (1).triggerClick();
+    page.show ("LOFI at 3 kHz and 3 bits, mode 2", lofi, 200);
 
     page.fxData.wavefolder.dispDrive = 0.6f;
     auto& folder = page.add<FX_WavefolderPnl> (23);
@@ -63,6 +71,6 @@ void fillDynDistPanels (GallerySheet& sheet)
     ringMod.unitTree.setProperty (ringMod.head + "c4", -0.4, nullptr);
     page.show ("RING MOD offset +60, Freq modulated", ringMod);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &clipper, &pulseMod, &limiter })
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &lofi, &clipper, &pulseMod, &limiter })
         page.showMinimised (*panel);
 }

@@ -3,6 +3,7 @@
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
+#include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
@@ -60,7 +61,7 @@ const std::array<Row, 43>& rows()
         { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
-        { "LOFI", 0.8f, placeholder },           // FX_LofiPnl
+        { "LOFI", 1.33f, makePanel<FX_LofiPnl> },
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
         { "OD/DIST", 0.9f, makePanel<FX_OdDistPnl> },
         { "FOLDDIST", 1.1f, makePanel<FX_WavefolderPnl> },

@@ -1,6 +1,7 @@
 #include "FxRackTestSupport.h"
 
 #include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
 
@@ -12,10 +13,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
+constexpr int lofi = 20, clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
 
 /** The panels of the table tests. */
-constexpr int panelIds[] { clipper, odDist, wavefolder, pulseMod, envShaper, limiter, ringMod };
+constexpr int panelIds[] { lofi, clipper, odDist, wavefolder, pulseMod, envShaper, limiter, ringMod };
 
 /** The value texts: value < 0 reads the text of the binding default. */
 struct TextRow
@@ -41,6 +42,13 @@ const TextRow textRows[] {
     { odDist, "Gain", 0.499, "-0.1 dB" }, { odDist, "Mix", 0, "0 %" },          { odDist, "Low", 0, "-10 dB" },
     { odDist, "Low", -1, "0 dB" },       { odDist, "Mid", 0.504, "+0 dB" },     { odDist, "High", 0.75, "+5 dB" },
     { odDist, "High", 1, "+10 dB" },     { odDist, "Low", 0.2575, "-4.9 dB" },
+
+    { lofi, "SR", -1, "44.1 kHz" },      { lofi, "SR", 0, "100 Hz" },           { lofi, "SR", 0.5, "2.1 kHz" },
+    { lofi, "SR", 0.37, "951.5 Hz" },    { lofi, "SR", 0.38, "1.01 kHz" },      { lofi, "SR", 0.9, "23.98 kHz" },
+    { lofi, "Bit", 0, "1 Bit" },         { lofi, "Bit", 0.0645, "1 Bit" },      { lofi, "Bit", 0.065, "2 Bit" },
+    { lofi, "Bit", 0.5, "8 Bit" },       { lofi, "Bit", -1, "16 Bit" },         { lofi, "Quality", -1, "100" },
+    { lofi, "Quality", 0.29, "28" },     { lofi, "Quality", 0.57, "56" },       { lofi, "Mix", 0.005, "0 %" },
+    { lofi, "HP", 0.1, "30.7Hz" },       { lofi, "LP", 0.999, "20888Hz" },      { lofi, "LP", -1, "OFF" },
 
     { wavefolder, "Drive", -1, "0" },    { wavefolder, "Drive", 0.999, "99" },  { wavefolder, "Mix", 0.5, "50 %" },
     { wavefolder, "Gain", 0.75, "+6 dB" }, { wavefolder, "HP", -1, "OFF" },     { wavefolder, "HP", 1, "1500Hz" },
@@ -340,6 +348,47 @@ TEST_F (FxDistortionPanels, TheFoldedSineIsDrawnForTheEnginesDriveAndNotPolledOf
     EXPECT_GE (foldedBounds.getHeight(), plain.getHeight());
 }
 
+TEST_F (FxDistortionPanels, TheLofiWaveIsHeldAtTheRateAndQuantisedToTheSteps)
+{
+    auto& panel = add<FX_LofiPnl> (lofi);
+    setContentSize (panel, 240, 200);
+    auto& display = panel.display;
+
+    const auto takes = [&display] (std::pair<int, int> rateAndSteps)
+    {
+        const auto held = display.heldValues (rateAndSteps);
+        std::vector<int> changes;
+        for (size_t i = 1; i < held.size(); ++i)
+            if (held[i] != held[i - 1])
+                changes.push_back ((int) i + 1);
+        return changes;
+    };
+    EXPECT_EQ (takes ({ 100, 65536 }), (std::vector<int> { 128, 256, 384, 512 })) << "four flat steps and a last jump";
+    EXPECT_EQ (takes ({ 11025, 65536 }).size(), 32u);
+    EXPECT_TRUE (takes ({ 44100, 2 }).empty()) << "one bit: every held value is 0";
+    const auto twoBits = display.heldValues ({ 44100, 4 });
+    for (auto v : twoBits)
+        EXPECT_TRUE (v == 0.0f || v == 0.5f);
+
+    // The wave fills the plot: 10 % of the height less one pixel above and below.
+    const auto wave = display.createImg ({ 44100, 65536 }).getBounds();
+    const float H = (float) display.getHeight() - 2.0f, m = 0.1f * H, thickness = juce::jlimit (1.0f, 4.0f, 0.02f * (float) display.getHeight());
+    EXPECT_NEAR (wave.getY(), m + 1.0f - thickness / 2.0f, 0.3f);
+    EXPECT_NEAR (wave.getBottom(), m + 1.0f + H - 2.0f * m + thickness / 2.0f, 0.3f);
+
+    // Off screen it stops polling at its first activity check: the engine's pair then waits
+    // until the display can be seen.
+    waitMs (1100);
+    EXPECT_FALSE (display.isPolling());
+    auto& record = editor.processor.fxDataHandler.lofi;
+    record.dispRate = 100;
+    record.dispLevels = 4;
+    record.dispChanged = true;
+    waitMs (200);
+    EXPECT_EQ (display.shownRateAndSteps, LofiDispPanel::initialRateAndSteps);
+    record.dispChanged = false;
+}
+
 //==============================================================================
 TEST_F (FxDistortionPanels, SelectorSegmentsStackInTheirColumn)
 {
@@ -502,6 +551,9 @@ TEST_F (FxDistortionPanels, BindingAnEmptyUnitLeavesItsRecordAsItWas)
                                      d.clip.drive.value,              d.clip.outGain.value,      d.clip.mix.value,
                                      d.envShaper.attack.value,        d.envShaper.sustain.value, d.envShaper.mix.value,
                                      d.limiter.threshold.value,       d.limiter.release.value,   d.limiter.inGain.value,
+                                     (double) d.lofi.crushMode,       d.lofi.hpCutoff,           d.lofi.lpCutoff,
+                                     d.lofi.sampleRate.value,         d.lofi.bitDepth.value,     d.lofi.quality.value,
+                                     d.lofi.mix.value,
                                      (double) d.odDist.distMode,      d.odDist.toneLow,          d.odDist.toneHigh,
                                      d.odDist.drive.value,            d.odDist.outGain.value,    d.odDist.mix.value,
                                      d.wavefolder.hpCutoff,           d.wavefolder.lpCutoff,     d.wavefolder.drive.value,
