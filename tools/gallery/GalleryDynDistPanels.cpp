@@ -6,6 +6,7 @@
 #include "GalleryUnitPage.h"
 
 #include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
@@ -60,6 +61,19 @@ void fillDynDistPanels (GallerySheet& sheet)
     pulseMod.unitTree.setProperty (pulseMod.head + "f2", 0.5, nullptr);
     page.show ("PULSEMOD half rect, Gain modulated", pulseMod);
 
+    auto& comp = page.add<FX_CompPnl> (27);
+    page.showStates ("COMP", comp, 600);
+    comp.knobs[0].valueSlider.setValue (0.7);
+    comp.knobs[1].valueSlider.setValue (0.8);
+    comp.makeupButton.setToggleState (true, juce::sendNotification);
+    for (auto level : { 0.6f, 0.5f })
+        page.fxData.comp.pushLevel (level);
+    page.fxData.comp.dispGain = 0.4f;
+    comp.display.updateLevel();
+    comp.display.updateLevel();
+    comp.display.redraw();
+    page.show ("COMP threshold 0.7, ratio 0.8, makeup, level 0.6", comp, 50);
+
     auto& envShaper = page.add<FX_EnvShaperPnl> (29);
     page.showStates ("ENV SHAPER", envShaper);
     auto& limiter = page.add<FX_LimiterPnl> (30);
@@ -71,6 +85,6 @@ void fillDynDistPanels (GallerySheet& sheet)
     ringMod.unitTree.setProperty (ringMod.head + "c4", -0.4, nullptr);
     page.show ("RING MOD offset +60, Freq modulated", ringMod);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &lofi, &clipper, &pulseMod, &limiter })
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &lofi, &clipper, &pulseMod, &comp, &limiter })
         page.showMinimised (*panel);
 }

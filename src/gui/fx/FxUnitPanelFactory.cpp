@@ -1,6 +1,7 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
 #include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
@@ -68,7 +69,7 @@ const std::array<Row, 43>& rows()
         { "PULSEMOD", 1.04f, makePanel<FX_PulseModPnl> },
         { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
         { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl
-        { "COMPRESSOR", 0.9f, placeholder },     // FX_CompPnl
+        { "COMP", 1.5f, makePanel<FX_CompPnl> },
         { "GATE", 0.9f, placeholder },           // FX_GatePnl
         { "ENV SHAPER", 0.45f, makePanel<FX_EnvShaperPnl> },
         { "LIMITER", 0.45f, makePanel<FX_LimiterPnl> },

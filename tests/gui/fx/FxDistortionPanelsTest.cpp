@@ -1,6 +1,7 @@
 #include "FxRackTestSupport.h"
 
 #include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
@@ -13,10 +14,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int lofi = 20, clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, envShaper = 29, limiter = 30, ringMod = 42;
+constexpr int lofi = 20, clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, comp = 27, envShaper = 29, limiter = 30, ringMod = 42;
 
 /** The panels of the table tests. */
-constexpr int panelIds[] { lofi, clipper, odDist, wavefolder, pulseMod, envShaper, limiter, ringMod };
+constexpr int panelIds[] { lofi, clipper, odDist, wavefolder, pulseMod, comp, envShaper, limiter, ringMod };
 
 /** The value texts: value < 0 reads the text of the binding default. */
 struct TextRow
@@ -62,6 +63,13 @@ const TextRow textRows[] {
     { pulseMod, "HP", 1, "1 kHz" },      { pulseMod, "LP", 0, "800 Hz" },       { pulseMod, "LP", 0.05, "939.7 Hz" },
     { pulseMod, "LP", 0.07, "1 kHz" },   { pulseMod, "LP", 0.25, "1.78 kHz" },  { pulseMod, "LP", 0.5, "4 kHz" },
     { pulseMod, "LP", 0.75, "8.94 kHz" }, { pulseMod, "LP", -1, "18 kHz" },     { pulseMod, "LP", 1, "20 kHz" },
+
+    { comp, "Thresh", 0, "-60 dB" },     { comp, "Thresh", 1, "6 dB" },         { comp, "Thresh", -1, "0 dB" },
+    { comp, "Ratio", 0, "1  :  1" },     { comp, "Ratio", 0.5, "2.64  :  1" },  { comp, "Ratio", -1, "3  :  1" },
+    { comp, "Ratio", 1, "10  :  1" },    { comp, "OutGain", -1, "0 dB" },       { comp, "OutGain", 0, "-12 dB" },
+    { comp, "OutGain", 1, "12 dB" },     { comp, "Mix", 0.505, "50 %" },        { comp, "Mix", 0.375, "38 %" },
+    { comp, "Mix", -1, "100 %" },        { comp, "Attack", 0, "1 ms" },         { comp, "Attack", -1, "15.91 ms" },
+    { comp, "Attack", 1, "500 ms" },     { comp, "Release", -1, "174.7 ms" },   { comp, "Release", 1, "1200 ms" },
 
     { envShaper, "Attack", 0, "-100" },  { envShaper, "Attack", 0.25, "-50" }, { envShaper, "Attack", -1, "0" },
     { envShaper, "Attack", 0.75, "+50" }, { envShaper, "Attack", 1, "+100" },  { envShaper, "Attack", 0.502, "+0" },
@@ -389,6 +397,53 @@ TEST_F (FxDistortionPanels, TheLofiWaveIsHeldAtTheRateAndQuantisedToTheSteps)
     record.dispChanged = false;
 }
 
+TEST_F (FxDistortionPanels, TheCompressorsLevelDisplayFollowsItsEngineAndItsKnobs)
+{
+    auto& panel = add<FX_CompPnl> (comp);
+    setContentSize (panel, 300, 200);
+    auto& display = panel.display;
+    auto& record = editor.processor.fxDataHandler.comp;
+
+    // The level rises at once and falls by 10 % of the difference per poll.
+    record.pushLevel (0.5f);
+    display.updateLevel();
+    EXPECT_FLOAT_EQ (display.level, 0.5f);
+    record.pushLevel (0.1f);
+    display.updateLevel();
+    EXPECT_FLOAT_EQ (display.level, 0.1f * 0.1f + 0.9f * 0.5f);
+    display.updateLevel();
+    EXPECT_FLOAT_EQ (display.level, 0.1f * 0.1f + 0.9f * 0.5f) << "an empty batch holds it";
+
+    display.level = 0.001f;
+    display.redraw();
+    EXPECT_TRUE (display.dotPath.getPath().isEmpty()) << "no dot at -60 dB";
+    display.level = std::pow (10.0f, 6.0f / 20.0f);
+    display.redraw();
+    EXPECT_NEAR (display.dotPath.getPath().getBounds().getCentreX(), display.graphArea.getRight(), 0.01f) << "+6 dB on the right edge";
+
+    // The curve follows the threshold whoever changes it: an undo, a preset, initialize.
+    waitMs (550);
+    const auto drawn = display.curvePath.getPath().toString();
+    ASSERT_TRUE (drawn.isNotEmpty()) << "the first curve 500 ms after binding";
+    undo.beginNewTransaction();
+    panel.unitTree.setProperty (panel.head + "c0", 0.3, &undo);
+    waitMs (20);
+    EXPECT_NE (display.curvePath.getPath().toString(), drawn);
+    EXPECT_FLOAT_EQ (display.threshold, 0.3f);
+    undo.undo();
+    waitMs (20);
+    EXPECT_EQ (display.curvePath.getPath().toString(), drawn) << "undo";
+    panel.unitTree.setProperty (panel.head + "d0", 1.0, nullptr);
+    panel.initialize();
+    waitMs (20);
+    EXPECT_EQ (display.curvePath.getPath().toString(), drawn) << "initialize";
+
+    // The Mix row ends at the content's bottom.
+    const auto inner = panel.contentBounds.reduced (juce::jlimit (1, 12, (int) (0.01f * 200.0f)), juce::jlimit (1, 12, (int) (0.03f * 200.0f)));
+    EXPECT_EQ (panel.knobs[3].getBottom(), inner.getBottom());
+    EXPECT_GE (panel.knobLabels[3].getY(), panel.makeupButton.getBottom());
+}
+
 //==============================================================================
 TEST_F (FxDistortionPanels, SelectorSegmentsStackInTheirColumn)
 {
@@ -485,7 +540,7 @@ TEST_F (FxDistortionPanels, AUnitStoredOffHasItsControlsDisabledAfterItsRefresh)
     // Bound anew to the stored units, as a loaded state does.
     content().saveRackState();
     content().recallModuleState();
-    waitMs (150);
+    waitMs (550);
 
     for (const auto& row : textRows)
     {
@@ -496,6 +551,9 @@ TEST_F (FxDistortionPanels, AUnitStoredOffHasItsControlsDisabledAfterItsRefresh)
             EXPECT_TRUE (c->isEnabled()) << row.fxId;
     }
 
+    auto& compressor = dynamic_cast<FX_CompPnl&> (*content().findPanel (comp));
+    EXPECT_FALSE (compressor.display.isVisible());
+    EXPECT_FALSE (compressor.makeupButton.isEnabled());
     auto& clip = dynamic_cast<FX_ClipperPnl&> (*content().findPanel (clipper));
     EXPECT_FALSE (clip.modeSelector.isEnabled());
     EXPECT_FALSE (clip.knobLabels[0].isEnabled());
@@ -560,6 +618,9 @@ TEST_F (FxDistortionPanels, BindingAnEmptyUnitLeavesItsRecordAsItWas)
                                      d.wavefolder.outGain.value,      d.wavefolder.mix.value,
                                      d.pulseMod.hpCutoff,             d.pulseMod.lpCutoff,       d.pulseMod.amp.value,
                                      (double) d.pulseMod.rectMode,    d.pulseMod.pulseWidth.value, d.pulseMod.mix.value,
+                                     (double) d.comp.autoGain,        d.comp.threshold.value,    d.comp.ratio.value,
+                                     d.comp.outGain.value,            d.comp.mix.value,          d.comp.attack,
+                                     d.comp.release,
                                      d.ringMod.modFreq.value,         d.ringMod.lrOffset.value,  d.ringMod.mix.value,
                                      (double) d.clip.power,           (double) d.limiter.power,  (double) d.ringMod.ctrlSeqTrack };
     };

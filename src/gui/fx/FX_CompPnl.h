@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/fx/DynLevelDisplay.h"
+#include "gui/fx/FX_UnitPanelBase.h"
+#include "gui/fx/FxPanelMakers.h"
+#include "gui/laf/buttons/QoCLAF_DirButton.h"
+
+#include <array>
+
+/** The COMP unit (FxId 27): Thresh, Ratio, OutGain and Mix knobs, Attack and Release boxes, the
+    Makeup toggle and the level display, whose curve follows every change of the threshold and
+    ratio (a drag, an undo, a preset). [message thread] */
+class FX_CompPnl : public FX_UnitPanelBase
+{
+public:
+    FX_CompPnl (int fxId, FxDataHandler&);
+    ~FX_CompPnl() override;
+
+    void resized() override;
+    void initialize() override;
+    void onoffButtonStateChange() override;
+    void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
+
+    static juce::String thresholdText (double v);
+    static juce::String ratioText (double v);
+    static juce::String outGainText (double v);
+    static juce::String attackText (double v);
+    static juce::String releaseText (double v);
+
+    FxPanelMakers make { *this };
+    juce::DrawablePath displayPanel, boxPanel;
+    CompDispPanel display;
+    std::array<juce::Label, 4> knobLabels;
+    std::array<QoModulatableKnob, 4> knobs;
+    std::array<juce::Label, 2> boxLabels;
+    juce::Slider attackBox, releaseBox;
+    juce::SharedResourcePointer<QoCLAF_DirButton> makeupLook;
+    juce::TextButton makeupButton;
+
+private:
+    void feedDisplay();
+
+    /** The threshold's and ratio's values, whoever changes them. */
+    struct CurveListener : juce::Value::Listener
+    {
+        explicit CurveListener (FX_CompPnl& p) : panel (p) {}
+        void valueChanged (juce::Value&) override { panel.feedDisplay(); }
+        FX_CompPnl& panel;
+    };
+    CurveListener curveListener { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_CompPnl)
+};
