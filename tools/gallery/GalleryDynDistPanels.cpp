@@ -8,6 +8,7 @@
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
+#include "gui/fx/FX_GatePnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_OdDistPnl.h"
@@ -73,6 +74,14 @@ void fillDynDistPanels (GallerySheet& sheet)
     comp.display.updateLevel();
     comp.display.redraw();
     page.show ("COMP threshold 0.7, ratio 0.8, makeup, level 0.6", comp, 50);
+
+    auto& gate = page.add<FX_GatePnl> (28);
+    page.showStates ("GATE", gate, 600);
+    page.fxData.gate.pushLevel (0.02f);
+    page.fxData.gate.dispGain = 0.7f;
+    gate.display.updateLevel();
+    gate.display.redraw();
+    page.show ("GATE level -34 dB below its threshold", gate, 50);
 
     auto& envShaper = page.add<FX_EnvShaperPnl> (29);
     page.showStates ("ENV SHAPER", envShaper);

@@ -1,12 +1,11 @@
 #include "gui/fx/FX_CompPnl.h"
 
+#include "gui/fx/FxDynamicsText.h"
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 #include "model/fx/FxDataHandler.h"
-
-#include <juce_dsp/juce_dsp.h>
 
 #include <cmath>
 
@@ -22,18 +21,11 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-/** The ratio, attack and release curve, 0 .. 0.99896, from 128 points. */
-double curve (double v)
-{
-    static const juce::dsp::LookupTableTransform<double> table (FxValueText::expCurve20, 0.0, 1.0, 128);
-    return table.processSample (v);
-}
-
 juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
 
 const std::array<FxKnobRow, 4> knobRows { {
     { "Thresh", "Sets the threshold level", 'c', 0.8728f, false, FX_CompPnl::thresholdText },
-    { "Ratio", "Sets the ratio", 'd', 0.552f, false, FX_CompPnl::ratioText },
+    { "Ratio", "Sets the ratio", 'd', 0.552f, false, FxDynamicsText::ratioText },
     { "OutGain", "Sets the output gain", 'e', 0.5f, true, FX_CompPnl::outGainText },
     { "Mix", "Adjusts the mix balance", 'f', 1.0f, false, mixText },
 } };
@@ -50,25 +42,9 @@ juce::String FX_CompPnl::thresholdText (double v)
     return FxValueText::number (std::floor (6600.0 * std::pow (v, 0.7) - 6000.0) * 0.01) + " dB";
 }
 
-juce::String FX_CompPnl::ratioText (double v)
-{
-    return FxValueText::number (std::floor (901.0 * curve (v) + 100.0) * 0.01) + "  :  1";
-}
-
 juce::String FX_CompPnl::outGainText (double v)
 {
     return FxValueText::number (std::floor (2400.0 * v - 1200.0) * 0.01) + " dB";
-}
-
-juce::String FX_CompPnl::attackText (double v)
-{
-    const auto t = 1.0 + 499.6 * curve (v);
-    return FxValueText::number (t < 100.0 ? FxValueText::floorStep (t, 100.0, 0.01) : FxValueText::floorStep (t, 10.0, 0.1)) + " ms";
-}
-
-juce::String FX_CompPnl::releaseText (double v)
-{
-    return FxValueText::cutBands (10.0 + 1191.5 * curve (v)) + " ms";
 }
 
 FX_CompPnl::FX_CompPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse), display (*this, fxDataToUse.comp)
@@ -136,9 +112,9 @@ void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
         knob->valueSlider.getValueObject().addListener (&curveListener);
 
     attacher.attachToSlider (unitTree, head + "g0", 0.15f, { 0.0, 1.0 }, attackBox);
-    attackBox.textFromValueFunction = attackText;
+    attackBox.textFromValueFunction = FxDynamicsText::attackText;
     attacher.attachToSlider (unitTree, head + "h0", 0.43f, { 0.0, 1.0 }, releaseBox);
-    releaseBox.textFromValueFunction = releaseText;
+    releaseBox.textFromValueFunction = FxDynamicsText::releaseText;
     attacher.attachToButton (unitTree, head + "i0", false, makeupButton, true);
 
     FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());

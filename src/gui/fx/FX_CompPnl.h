@@ -22,10 +22,7 @@ public:
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
 
     static juce::String thresholdText (double v);
-    static juce::String ratioText (double v);
     static juce::String outGainText (double v);
-    static juce::String attackText (double v);
-    static juce::String releaseText (double v);
 
     FxPanelMakers make { *this };
     juce::DrawablePath displayPanel, boxPanel;

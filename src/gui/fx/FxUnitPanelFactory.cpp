@@ -3,6 +3,7 @@
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
+#include "gui/fx/FX_GatePnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
@@ -70,7 +71,7 @@ const std::array<Row, 43>& rows()
         { "PITCH SHIFTER", 0.8f, placeholder },  // FX_PchShifterPnl
         { "FREQ SHIFTER", 0.8f, placeholder },   // FX_FreqShifterPnl
         { "COMP", 1.5f, makePanel<FX_CompPnl> },
-        { "GATE", 0.9f, placeholder },           // FX_GatePnl
+        { "GATE", 1.24f, makePanel<FX_GatePnl> },
         { "ENV SHAPER", 0.45f, makePanel<FX_EnvShaperPnl> },
         { "LIMITER", 0.45f, makePanel<FX_LimiterPnl> },
         { "REVERB", 0.9f, placeholder },         // FX_ReverbPnl

@@ -2,6 +2,7 @@
 
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_CompPnl.h"
+#include "gui/fx/FX_GatePnl.h"
 #include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
@@ -14,10 +15,10 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int lofi = 20, clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, comp = 27, envShaper = 29, limiter = 30, ringMod = 42;
+constexpr int lofi = 20, clipper = 21, odDist = 22, wavefolder = 23, pulseMod = 24, comp = 27, gate = 28, envShaper = 29, limiter = 30, ringMod = 42;
 
 /** The panels of the table tests. */
-constexpr int panelIds[] { lofi, clipper, odDist, wavefolder, pulseMod, comp, envShaper, limiter, ringMod };
+constexpr int panelIds[] { lofi, clipper, odDist, wavefolder, pulseMod, comp, gate, envShaper, limiter, ringMod };
 
 /** The value texts: value < 0 reads the text of the binding default. */
 struct TextRow
@@ -70,6 +71,11 @@ const TextRow textRows[] {
     { comp, "OutGain", 1, "12 dB" },     { comp, "Mix", 0.505, "50 %" },        { comp, "Mix", 0.375, "38 %" },
     { comp, "Mix", -1, "100 %" },        { comp, "Attack", 0, "1 ms" },         { comp, "Attack", -1, "15.91 ms" },
     { comp, "Attack", 1, "500 ms" },     { comp, "Release", -1, "174.7 ms" },   { comp, "Release", 1, "1200 ms" },
+
+    { gate, "Thresh", -1, "-30 dB" },    { gate, "Thresh", 0, "-60 dB" },       { gate, "Thresh", 1, "0 dB" },
+    { gate, "Ratio", -1, "2.64  :  1" }, { gate, "Ratio", 0.999, "9.97  :  1" }, { gate, "Ratio", 1, "Inf  :  1" },
+    { gate, "Attack", -1, "3.47 ms" },   { gate, "Attack", 0, "1 ms" },         { gate, "Attack", 1, "500 ms" },
+    { gate, "Release", -1, "227.7 ms" }, { gate, "Release", 0, "10 ms" },       { gate, "Release", 1, "1200 ms" },
 
     { envShaper, "Attack", 0, "-100" },  { envShaper, "Attack", 0.25, "-50" }, { envShaper, "Attack", -1, "0" },
     { envShaper, "Attack", 0.75, "+50" }, { envShaper, "Attack", 1, "+100" },  { envShaper, "Attack", 0.502, "+0" },
@@ -444,6 +450,32 @@ TEST_F (FxDistortionPanels, TheCompressorsLevelDisplayFollowsItsEngineAndItsKnob
     EXPECT_GE (panel.knobLabels[3].getY(), panel.makeupButton.getBottom());
 }
 
+TEST_F (FxDistortionPanels, TheGatesLevelIsItsBatchMaximumAndItsCurveFollowsAnUndo)
+{
+    auto& panel = add<FX_GatePnl> (gate);
+    setContentSize (panel, 250, 200);
+    auto& display = panel.display;
+    auto& record = editor.processor.fxDataHandler.gate;
+    record.pushLevel (0.5f);
+    display.updateLevel();
+    record.pushLevel (0.1f);
+    record.pushLevel (0.2f);
+    display.updateLevel();
+    EXPECT_FLOAT_EQ (display.level, 1.01f * 0.2f);
+
+    waitMs (550);
+    const auto drawn = display.curvePath.getPath().toString();
+    ASSERT_TRUE (drawn.isNotEmpty());
+    undo.beginNewTransaction();
+    panel.knobs[1].valueSlider.setValue (1.0);
+    waitMs (20);
+    EXPECT_FLOAT_EQ (display.slope, 1e-8f) << "full ratio: a vertical fall";
+    undo.undo();
+    waitMs (20);
+    EXPECT_EQ (display.curvePath.getPath().toString(), drawn);
+    EXPECT_FLOAT_EQ (display.slope, 1.0f / 5.5f);
+}
+
 //==============================================================================
 TEST_F (FxDistortionPanels, SelectorSegmentsStackInTheirColumn)
 {
@@ -621,6 +653,8 @@ TEST_F (FxDistortionPanels, BindingAnEmptyUnitLeavesItsRecordAsItWas)
                                      (double) d.comp.autoGain,        d.comp.threshold.value,    d.comp.ratio.value,
                                      d.comp.outGain.value,            d.comp.mix.value,          d.comp.attack,
                                      d.comp.release,
+                                     d.gate.threshold.value,          d.gate.ratio.value,        d.gate.attack,
+                                     d.gate.release,
                                      d.ringMod.modFreq.value,         d.ringMod.lrOffset.value,  d.ringMod.mix.value,
                                      (double) d.clip.power,           (double) d.limiter.power,  (double) d.ringMod.ctrlSeqTrack };
     };

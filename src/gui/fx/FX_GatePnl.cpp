@@ -1,0 +1,183 @@
+#include "gui/fx/FX_GatePnl.h"
+
+#include "gui/fx/FxDynamicsText.h"
+#include "gui/fx/FxKnobRow.h"
+#include "gui/fx/FxUnitDefaults.h"
+#include "gui/fx/FxValueText.h"
+#include "model/fx/FxDataHandler.h"
+
+#include <cmath>
+
+namespace
+{
+/** Defaults in the order initialize writes them. */
+const std::vector<FxUnitDefaults::Control>& defaultRows()
+{
+    static const std::vector<FxUnitDefaults::Control> rows { { 'c', 0.5, true }, { 'd', 0.5, true },
+                                                             { 'e', (double) 0.03f, false }, { 'f', 0.5, false } };
+    return rows;
+}
+
+const std::array<FxKnobRow, 2> knobRows { {
+    { "Thresh", "Sets the threshold level", 'c', 0.5f, false, FX_GatePnl::thresholdText },
+    { "Ratio", "Sets the ratio", 'd', 0.5f, false, FX_GatePnl::ratioText },
+} };
+
+constexpr float knobCaptionSize = 0.86f, boxCaptionSize = 0.8f;
+constexpr double knobTextSize = 0.6, boxTextSize = 0.67;
+constexpr int refreshDelayMs = 500;
+
+int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+} // namespace
+
+juce::String FX_GatePnl::thresholdText (double v)
+{
+    return FxValueText::number (std::floor (6000.0 * v - 6000.0) * 0.01) + " dB";
+}
+
+juce::String FX_GatePnl::ratioText (double v)
+{
+    return v == 1.0 ? juce::String ("Inf  :  1") : FxDynamicsText::ratioText (v);
+}
+
+FX_GatePnl::FX_GatePnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse), display (*this, fxDataToUse.gate)
+{
+    presetExtension = ".fxgate";
+    head = paramHeads->fxPrmHeads[(size_t) id];
+    unitTree = juce::ValueTree (head);
+    initLabel (titleLabel, "GATE", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
+    widthFactor = 1.24f;
+    updateSideWidgetBgColor();
+
+    for (auto* panel : { &displayPanel, &boxPanel })
+    {
+        addAndMakeVisible (*panel);
+        panel->setInterceptsMouseClicks (false, false);
+        panel->setFill (make.boxColour());
+    }
+    addAndMakeVisible (display);
+
+    for (size_t k = 0; k < knobs.size(); ++k)
+        knobRows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
+
+    const char* boxNames[] { "Attack", "Release" };
+    const char* boxTips[] { "Sets the attack time", "Sets the release time" };
+    juce::Slider* boxes[] { &attackBox, &releaseBox };
+    for (size_t k = 0; k < 2; ++k)
+    {
+        make.label (boxLabels[k], boxNames[k], make.textColour(), boxCaptionSize);
+        make.slider (*boxes[k], boxNames[k], boxTips[k]);
+        FxPanelMakers::frameNumberBox (*boxes[k], boxTextSize);
+    }
+}
+
+FX_GatePnl::~FX_GatePnl()
+{
+    for (auto& knob : knobs)
+        knob.valueSlider.getValueObject().removeListener (&curveListener);
+}
+
+void FX_GatePnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+{
+    adoptUnitTree (rackTree);
+    bindPowerAndMinimise (attacher);
+
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        knobRows[k].bind (knobs[k], unitTree, head, attacher);
+        knobs[k].valueSlider.getValueObject().addListener (&curveListener);
+    }
+    attacher.attachToSlider (unitTree, head + "e0", 0.03f, { 0.0, 1.0 }, attackBox);
+    attackBox.textFromValueFunction = FxDynamicsText::attackText;
+    attacher.attachToSlider (unitTree, head + "f0", 0.5f, { 0.0, 1.0 }, releaseBox);
+    releaseBox.textFromValueFunction = FxDynamicsText::releaseText;
+
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    setTrkCtrlSeqPrm (attacher);
+    juce::Timer::callAfterDelay (refreshDelayMs, [safe = juce::Component::SafePointer<FX_GatePnl> (this)]
+    {
+        if (safe != nullptr)
+        {
+            safe->feedDisplay();
+            safe->onoffButtonStateChange();
+        }
+    });
+}
+
+void FX_GatePnl::feedDisplay()
+{
+    display.setThreshAndRatio ((float) knobs[0].valueSlider.getValue(), (float) knobs[1].valueSlider.getValue());
+}
+
+void FX_GatePnl::initialize()
+{
+    FxUnitDefaults::write (unitTree, head, defaultRows());
+}
+
+void FX_GatePnl::onoffButtonStateChange()
+{
+    const bool on = powerButton.getToggleState();
+    for (auto& c : knobLabels)
+        c.setEnabled (on);
+    for (auto& c : knobs)
+        c.setEnabled (on);
+    for (auto& c : boxLabels)
+        c.setEnabled (on);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &attackBox, &releaseBox, &ctrlSeqTarget })
+        c->setEnabled (on);
+    display.setVisible (on);
+}
+
+void FX_GatePnl::resized()
+{
+    resizedGlobalItems();
+    if (minimizeButton.getToggleState())
+        return;
+
+    const auto& area = contentBounds;
+    const int mx = juce::jlimit (1, 12, share (0.01f, area.getHeight())), my = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
+    const int iw = juce::jmax (area.getWidth() - 2 * mx, 0), ihRaw = area.getHeight() - 2 * my, ih = juce::jmax (ihRaw, 0);
+    const int x1 = area.getX() + mx, y1 = area.getY() + my;
+
+    // The knob column left, the display over the boxes right.
+    const int rw = juce::jmin (iw, share (0.685f, iw)), lw = iw - rw, xR = x1 + lw;
+    const int g = juce::jmin (rw, share (0.09f, lw)), fw = rw - g;
+    const int lh = share (0.31f, ih), uh = ih - lh;
+    const int g2 = share (0.07f, lh), d = share (0.031f, uh);
+
+    const int fh = juce::jmax (uh - 2 * d, 0);
+    const juce::Rectangle<int> displayArea (xR, y1 + d, juce::jmax (fw, 0), fh);
+    juce::Path panelPath;
+    panelPath.addRoundedRectangle (displayArea.toFloat(), 2.0f);
+    displayPanel.setPath (panelPath);
+    const int e = juce::jlimit (1, 6, share (0.01f, fh));
+    display.setBounds (displayArea.getX() + e, displayArea.getY() + e, juce::jmax (displayArea.getWidth() - 2 * e, 0),
+                       juce::jmax (fh - 2 * e, 0));
+    const int nh = lh - g2;
+    juce::Path boxPath;
+    boxPath.addRoundedRectangle (juce::Rectangle<int> (xR, y1 + uh, fw, nh).toFloat(), 2.0f);
+    boxPanel.setPath (boxPath);
+
+    const int gL = juce::jmax (share (0.11f, lw), 2), colX = x1 + gL, cw = juce::jmax (lw - 2 * gL, 0);
+    const int hh = juce::jmax (ihRaw, 4) - 4, rh = juce::jmax (share (0.39f, hh), 0);
+    const int top = y1 + (int) (0.5 * (double) (hh - 3 * share (0.33f, hh)));
+    const int ch = share (0.29f, rh), captionH = ch - juce::jmin (ch, juce::jlimit (1, 8, share (0.1f, ch)));
+    const int rows[] { top + 2, top + 2 + rh + share (0.1f, rh) };
+    for (size_t k = 0; k < 2; ++k)
+    {
+        knobLabels[k].setBounds (colX, rows[k], cw, captionH);
+        knobs[k].setBounds (colX, rows[k] + ch, cw, rh - ch);
+    }
+
+    const int p2 = share (0.105f, nh), sw = juce::jmax (fw - 2 * gL, 0), sh = juce::jmax (nh - 2 * p2, 0);
+    const int p = juce::jmax (share (0.035f, sh), 1);
+    const int iw2 = juce::jmax (sw - 2 * p, 0), ih2 = juce::jmax (sh - 2 * p, 0);
+    const int sx = xR + gL + p, sy = y1 + uh + p2 + p;
+    const int cw2 = share (0.465f, iw2), rh2 = share (0.47f, ih2);
+    const int boxCaptionH = rh2 - juce::jmin (rh2, juce::jlimit (1, 8, share (0.1f, rh2)));
+    boxLabels[0].setBounds (sx, sy, cw2, boxCaptionH);
+    attackBox.setBounds (sx, sy + rh2, cw2, ih2 - rh2);
+    const int cw3 = juce::jmin (iw2 - cw2, cw2), rx = sx + iw2 - cw3;
+    boxLabels[1].setBounds (rx, sy, cw3, boxCaptionH);
+    releaseBox.setBounds (rx, sy + rh2, cw3, ih2 - rh2);
+}
