@@ -14,6 +14,10 @@ using namespace RackScenarioSupport;
 constexpr const char* scenario = "dist fx";
 // The add menu's DRIVE column.
 const juce::Point<int> clipperInMenu = addMenuItem (3, 1);
+// The add menu's DYNAMIC column; COMP, 253 pixels wide, right of M-FILTER: its level graph.
+const juce::Point<int> compInMenu = addMenuItem (5, 0);
+const juce::Rectangle<int> compGraph { 258, 568, 110, 92 };
+const juce::Colour dotColour (0xffffffff);
 // The curve's colour, in the curve box right of the mode column; CLIPPER, 185 pixels wide, right
 // of M-FILTER: its Drive number box.
 const juce::Colour curveColour (0xffc0c0c0);
@@ -42,6 +46,22 @@ bool driveTheClipper (juce::Component& editor, SineThrough& renderSine, double r
     const auto louder = report ("Drive dragged up drives the sine into the clipper", driven > clean + 3.0,
                                 dB (driven) + " against " + dB (clean));
     return shown && passes && louder;
+}
+
+/** The compressor, inserted right of M-FILTER (the clipper moves right): under a loud sine its
+    level dot shows on its curve. */
+bool watchTheCompressor (juce::Component& editor, SineThrough& renderSine)
+{
+    const auto graph = compGraph + editor.getScreenPosition();
+    ScreenProbe::settle (1200);
+    const auto idle = ScreenProbe::countColour (graph, dotColour);
+
+    renderSine.amplitude = 0.9;
+    renderSine (0.3);
+    ScreenProbe::settle (600);
+    const auto loud = ScreenProbe::countColour (graph, dotColour);
+    return report ("COMP's level dot shows while a loud sine plays", idle == 0 && loud > 10,
+                   juce::String (idle) + " dot pixels before, " + juce::String (loud) + " while it plays");
 }
 } // namespace
 
@@ -72,7 +92,9 @@ int run (const juce::StringArray& args)
         const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
 
         ok = editor->getWidth() == 1160 && insertThroughAddMenu (scenario, *editor, clipperInMenu, "CLIPPER inserted")
-             && driveTheClipper (*editor, renderSine, reference);
+             && driveTheClipper (*editor, renderSine, reference)
+             && insertThroughAddMenu (scenario, *editor, compInMenu, "COMP inserted")
+             && watchTheCompressor (*editor, renderSine);
     }
     plugin->releaseResources();
     return ok ? 0 : 1;
