@@ -1,13 +1,9 @@
 #include "EditorTimeFxScenario.h"
 
-#include "EditorCommands.h"
-#include "ShownEditor.h"
-#include "PluginLoader.h"
 #include "RackScenarioSupport.h"
 #include "ScreenProbe.h"
 #include "XScreen.h"
 
-#include <iostream>
 
 namespace
 {
@@ -91,34 +87,12 @@ namespace EditorTimeFxScenario
 {
 int run (const juce::StringArray& args)
 {
-    PluginLoader loader;
-    juce::String error;
-    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
-    if (plugin == nullptr)
+    return runInEditor (args, [] (juce::Component& editor, SineThrough& renderSine, double reference)
     {
-        std::cerr << "error: " << error << "\n";
-        return 1;
-    }
-
-    auto ok = false;
-    {
-        const ShownEditor shown (*plugin);
-        auto* editor = shown.getEditor();
-        if (editor == nullptr)
-            return 1;
-
-        OfflineRenderer renderer (*plugin, rate, blockSize);
-        renderer.prepare (500);
-        SineThrough renderSine { renderer };
-        // The output level with the main filter alone, once the start-up ramps have settled.
-        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
-
-        ok = editor->getWidth() == 1160 && insertThroughAddMenu (scenario, *editor, envTriggerInMenu, "ENVTRIG inserted")
-             && triggerEnvelope (*editor, renderSine, reference)
-             && insertThroughAddMenu (scenario, *editor, tapeStopInMenu, "TAPE STOP inserted")
-             && pauseTape (*editor, renderSine, reference);
-    }
-    plugin->releaseResources();
-    return ok ? 0 : 1;
+        return insertThroughAddMenu (scenario, editor, envTriggerInMenu, "ENVTRIG inserted")
+               && triggerEnvelope (editor, renderSine, reference)
+               && insertThroughAddMenu (scenario, editor, tapeStopInMenu, "TAPE STOP inserted")
+               && pauseTape (editor, renderSine, reference);
+    });
 }
 } // namespace EditorTimeFxScenario

@@ -1,6 +1,8 @@
 #include "RackScenarioSupport.h"
 
+#include "PluginLoader.h"
 #include "ScreenProbe.h"
+#include "ShownEditor.h"
 #include "XScreen.h"
 
 #include <iostream>
@@ -75,6 +77,36 @@ bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::
     settle (800);
     const auto strip = ScreenProbe::waitForColour (origin + insertedStrip, unitStripColour);
     return report (scenario, name, strip == unitStripColour, "strip " + strip.toDisplayString (true));
+}
+
+int runInEditor (const juce::StringArray& args,
+                 const std::function<bool (juce::Component& editor, SineThrough&, double reference)>& scenario)
+{
+    PluginLoader loader;
+    juce::String error;
+    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::cerr << "error: " << error << "\n";
+        return 1;
+    }
+
+    auto ok = false;
+    {
+        const ShownEditor shown (*plugin);
+        auto* editor = shown.getEditor();
+        if (editor == nullptr)
+            return 1;
+
+        OfflineRenderer renderer (*plugin, rate, blockSize);
+        renderer.prepare (500);
+        SineThrough renderSine { renderer };
+        // The output level with the main filter alone, once the start-up ramps have settled.
+        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
+        ok = editor->getWidth() == 1160 && scenario (*editor, renderSine, reference);
+    }
+    plugin->releaseResources();
+    return ok ? 0 : 1;
 }
 
 void drag (juce::Point<int> start, juce::Point<int> offset)

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** What the FX rack scenarios share: a sine through the plug-in, its level, a unit inserted
     through a slot's add menu, and a drag with the real pointer. Needs a display.
     [message thread] */
@@ -37,6 +39,12 @@ juce::Point<int> addMenuItem (int column, int row);
 /** Inserts the unit at menuItem right of M-FILTER through the slot's add menu; true when its side
     strip shows. */
 bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name);
+
+/** Loads the plug-in of qo_host <command> <bundle>, shows its editor at the design size and
+    runs scenario with it, a sine through it and the output level of the main filter alone;
+    the process exit code. */
+int runInEditor (const juce::StringArray& args,
+                 const std::function<bool (juce::Component& editor, SineThrough&, double reference)>& scenario);
 
 /** Drags with the left button from start by offset in small steps, as a hand would. */
 void drag (juce::Point<int> start, juce::Point<int> offset);

@@ -170,34 +170,44 @@ void FX_CurvePanelBase::resized()
     axisPath.setPath (axes);
 
     const int hm = share (0.025f, w1), vm = juce::jmax (share (0.2f, bandH), 1);
-    const juce::Rectangle<int> row (x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0));
-    const int leftW = juce::jmin (row.getWidth(), share (0.415f, row.getWidth()));
+    layOutFilterRow ({ x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0) }, 0.415f,
+                     filterLabels[0], hpSlider, filterLabels[1], lpSlider);
+
+    layOutKnobBand (knobLabels.data(), knobs.data(), 3, 0.32f, x1, w1, bandY + bandH + bandGap, rest - bandH - bandGap);
+
+    createShapePath();
+}
+
+void FX_CurvePanelBase::layOutFilterRow (juce::Rectangle<int> row, float leftShare, juce::Label& hpLabel, juce::Slider& hp,
+                                         juce::Label& lpLabel, juce::Slider& lp)
+{
+    const int leftW = juce::jmin (row.getWidth(), share (leftShare, row.getWidth()));
     const int rightW = juce::jmin (row.getWidth() - leftW, leftW);
-    const auto placeFilter = [&row] (juce::Label& label, juce::Slider& slider, int x, int width)
+    const auto place = [&row] (juce::Label& label, juce::Slider& slider, int x, int width)
     {
         const int lab = juce::jmin (width, share (0.35f, width));
         const int cut = juce::jmin (lab, share (0.2f, lab));
         label.setBounds (x, row.getY(), lab - cut, row.getHeight());
         slider.setBounds (x + lab, row.getY(), width - lab, row.getHeight());
     };
-    placeFilter (filterLabels[0], hpSlider, row.getX(), leftW);
-    placeFilter (filterLabels[1], lpSlider, row.getRight() - rightW, rightW);
+    place (hpLabel, hp, row.getX(), leftW);
+    place (lpLabel, lp, row.getRight() - rightW, rightW);
+}
 
-    // Knob band: three equal columns, centred as a group, captions above.
-    const int kTop = bandY + bandH + bandGap, kAvail = rest - bandH - bandGap;
-    const int kH = juce::jmin (kAvail, share (0.99f, kAvail));
-    const int kW = share (0.32f, w1), sp = share (0.03f, w1);
-    const int kx = x1 + (int) ((double) (w1 - 2 * sp - 3 * kW) / 2.0);
+void FX_CurvePanelBase::layOutKnobBand (juce::Label* labels, QoModulatableKnob* knobs, int count, float knobShare, int x1,
+                                        int w1, int top, int available)
+{
+    const int kH = juce::jmin (available, share (0.99f, available));
+    const int kW = share (knobShare, w1), sp = share (0.03f, w1);
+    const int kx = x1 + (int) ((double) (w1 - (count - 1) * sp - count * kW) / 2.0);
     const int labH = juce::jmin (kH, share (0.28f, kH));
     const int labCut = juce::jmin (labH, juce::jlimit (1, 8, share (0.1f, labH)));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const int x = kx + i * (kW + sp);
-        knobLabels[(size_t) i].setBounds (x, kTop, kW, labH - labCut);
-        knobs[(size_t) i].setBounds (x, kTop + labH, kW, kH - labH);
+        labels[i].setBounds (x, top, kW, labH - labCut);
+        knobs[i].setBounds (x, top + labH, kW, kH - labH);
     }
-
-    createShapePath();
 }
 
 void FX_CurvePanelBase::createShapePath()

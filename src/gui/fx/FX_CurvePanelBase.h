@@ -41,6 +41,15 @@ public:
     /** "OFF" at 1, else 100 .. 21000 Hz. */
     static juce::String lpText (double v);
 
+    /** The HP caption and box at the left of row, leftShare of its width, the LP ones as wide at
+        its right; each caption 0.35 of its part less a fifth. */
+    static void layOutFilterRow (juce::Rectangle<int> row, float leftShare, juce::Label& hpLabel, juce::Slider& hp,
+                                 juce::Label& lpLabel, juce::Slider& lp);
+    /** count knob columns knobShare of the inner width w1 wide with gaps of 0.03, centred on it,
+        each caption over its knob, in the band from top with height available. */
+    static void layOutKnobBand (juce::Label* labels, QoModulatableKnob* knobs, int count, float knobShare, int x1, int w1,
+                                int top, int available);
+
     FxPanelMakers make { *this };
     juce::Rectangle<float> shapeDispRect;
     juce::DrawablePath bgPath, axisPath, curvePath;

@@ -144,30 +144,10 @@ void FX_LofiPnl::resized()
     bgPath.setPath (boxes);
 
     const int hm = share (0.025f, w1), vm = juce::jmax (share (0.2f, bandH), 1);
-    const juce::Rectangle<int> row (x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0));
-    const int leftW = juce::jmin (row.getWidth(), share (0.4f, row.getWidth()));
-    const int rightW = juce::jmin (row.getWidth() - leftW, leftW);
-    const auto placeFilter = [&row] (juce::Label& label, juce::Slider& slider, int x, int width)
-    {
-        const int lab = juce::jmin (width, share (0.35f, width));
-        const int cut = juce::jmin (lab, share (0.2f, lab));
-        label.setBounds (x, row.getY(), lab - cut, row.getHeight());
-        slider.setBounds (x + lab, row.getY(), width - lab, row.getHeight());
-    };
-    placeFilter (filterLabels[0], hpSlider, row.getX(), leftW);
-    placeFilter (filterLabels[1], lpSlider, row.getRight() - rightW, rightW);
+    FX_CurvePanelBase::layOutFilterRow ({ x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0) }, 0.4f,
+                                        filterLabels[0], hpSlider, filterLabels[1], lpSlider);
 
     // Knob band: four equal columns, centred as a group, captions above.
-    const int kTop = bandY + bandH + bandGap, kAvail = rest - bandH - bandGap;
-    const int kH = juce::jmin (kAvail, share (0.99f, kAvail));
-    const int kW = share (0.23f, w1), sp = share (0.03f, w1);
-    const int kx = x1 + (int) ((double) (w1 - 3 * sp - 4 * kW) / 2.0);
-    const int labH = juce::jmin (kH, share (0.28f, kH));
-    const int labCut = juce::jmin (labH, juce::jlimit (1, 8, share (0.1f, labH)));
-    for (int i = 0; i < 4; ++i)
-    {
-        const int x = kx + i * (kW + sp);
-        knobLabels[(size_t) i].setBounds (x, kTop, kW, labH - labCut);
-        knobs[(size_t) i].setBounds (x, kTop + labH, kW, kH - labH);
-    }
+    FX_CurvePanelBase::layOutKnobBand (knobLabels.data(), knobs.data(), 4, 0.23f, x1, w1, bandY + bandH + bandGap,
+                                       rest - bandH - bandGap);
 }
