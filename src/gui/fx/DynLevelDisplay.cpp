@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int pollMs = 60, startUpMs = 1500, activityMs = 1000, layoutRedrawMs = 100, enablementRedrawMs = 10;
+constexpr int firstCurveMs = 500, pollMs = 60, startUpMs = 1500, activityMs = 1000, layoutRedrawMs = 100, enablementRedrawMs = 10;
 constexpr float silentLevel = 5e-5f, noBar = 1e-5f;
 } // namespace
 
@@ -79,6 +79,28 @@ void DynLevelDisplay::resized()
     gridPath.setPath (grid);
 
     startTimer (layoutTimer, layoutRedrawMs);
+}
+
+void DynLevelDisplay::followKnobs (juce::Slider& threshold, juce::Slider& ratio)
+{
+    thresholdValue.referTo (threshold.getValueObject());
+    ratioValue.referTo (ratio.getValueObject());
+    for (auto* value : { &thresholdValue, &ratioValue })
+        value->addListener (&knobListener);
+
+    juce::Timer::callAfterDelay (firstCurveMs, [safe = juce::Component::SafePointer<DynLevelDisplay> (this)]
+    {
+        if (safe != nullptr)
+        {
+            safe->feed();
+            safe->owner.onoffButtonStateChange();
+        }
+    });
+}
+
+void DynLevelDisplay::feed()
+{
+    setThreshAndRatio ((float) (double) thresholdValue.getValue(), (float) (double) ratioValue.getValue());
 }
 
 void DynLevelDisplay::setThreshAndRatio (float newThreshold, float ratio)

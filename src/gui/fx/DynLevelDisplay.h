@@ -24,6 +24,10 @@ public:
     /** Rebuilds the curve and crosshair from the normalised threshold and ratio (0 .. 1). */
     void setThreshAndRatio (float threshold, float ratio);
 
+    /** Follows every change of the two bound knobs (a drag, an undo, a preset), and 500 ms from
+        now draws the first curve and applies the owner's power state. */
+    void followKnobs (juce::Slider& threshold, juce::Slider& ratio);
+
     void enablementChanged() override;
     void resized() override;
 
@@ -46,6 +50,7 @@ protected:
 
 private:
     void timerCallback (int timerId) override;
+    void feed();
     void checkActivity();
     juce::Point<float> onGraph (float u, float v) const noexcept;
 
@@ -53,6 +58,17 @@ private:
     FX_UnitPanelBase& owner;
     FxLevelHistory& source;
     std::vector<float> history;
+    /** The knobs' values, referred to here so that their listener goes with the display. */
+    juce::Value thresholdValue, ratioValue;
+
+    /** The knobs' values, whoever changes them. */
+    struct KnobListener : juce::Value::Listener
+    {
+        explicit KnobListener (DynLevelDisplay& d) : display (d) {}
+        void valueChanged (juce::Value&) override { display.feed(); }
+        DynLevelDisplay& display;
+    };
+    KnobListener knobListener { *this };
     float dotSize = 0.0f, lineWidth = 1.0f, margin = 0.0f;
     bool redrawPending = false;
 

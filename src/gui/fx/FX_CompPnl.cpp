@@ -32,7 +32,6 @@ const std::array<FxKnobRow, 4> knobRows { {
 
 constexpr float knobCaptionSize = 0.86f, boxCaptionSize = 0.8f;
 constexpr double knobTextSize = 0.62, boxTextSize = 0.67;
-constexpr int refreshDelayMs = 500;
 
 int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
@@ -94,13 +93,6 @@ FX_CompPnl::FX_CompPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (
     makeupButton.setTooltip ("With on, the level of the output signal will be adjusted automatically");
 }
 
-FX_CompPnl::~FX_CompPnl()
-{
-    makeupButton.setLookAndFeel (nullptr);
-    for (auto* knob : { &knobs[0], &knobs[1] })
-        knob->valueSlider.getValueObject().removeListener (&curveListener);
-}
-
 void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     adoptUnitTree (rackTree);
@@ -108,8 +100,6 @@ void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
 
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].bind (knobs[k], unitTree, head, attacher);
-    for (auto* knob : { &knobs[0], &knobs[1] })
-        knob->valueSlider.getValueObject().addListener (&curveListener);
 
     attacher.attachToSlider (unitTree, head + "g0", 0.15f, { 0.0, 1.0 }, attackBox);
     attackBox.textFromValueFunction = FxDynamicsText::attackText;
@@ -119,19 +109,7 @@ void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
 
     FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
     setTrkCtrlSeqPrm (attacher);
-    juce::Timer::callAfterDelay (refreshDelayMs, [safe = juce::Component::SafePointer<FX_CompPnl> (this)]
-    {
-        if (safe != nullptr)
-        {
-            safe->feedDisplay();
-            safe->onoffButtonStateChange();
-        }
-    });
-}
-
-void FX_CompPnl::feedDisplay()
-{
-    display.setThreshAndRatio ((float) knobs[0].valueSlider.getValue(), (float) knobs[1].valueSlider.getValue());
+    display.followKnobs (knobs[0].valueSlider, knobs[1].valueSlider);
 }
 
 void FX_CompPnl::initialize()

@@ -14,7 +14,6 @@ class FX_CompPnl : public FX_UnitPanelBase
 {
 public:
     FX_CompPnl (int fxId, FxDataHandler&);
-    ~FX_CompPnl() override;
 
     void resized() override;
     void initialize() override;
@@ -33,18 +32,6 @@ public:
     juce::Slider attackBox, releaseBox;
     juce::SharedResourcePointer<QoCLAF_DirButton> makeupLook;
     juce::TextButton makeupButton;
-
-private:
-    void feedDisplay();
-
-    /** The threshold's and ratio's values, whoever changes them. */
-    struct CurveListener : juce::Value::Listener
-    {
-        explicit CurveListener (FX_CompPnl& p) : panel (p) {}
-        void valueChanged (juce::Value&) override { panel.feedDisplay(); }
-        FX_CompPnl& panel;
-    };
-    CurveListener curveListener { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_CompPnl)
 };

@@ -25,7 +25,6 @@ const std::array<FxKnobRow, 2> knobRows { {
 
 constexpr float knobCaptionSize = 0.86f, boxCaptionSize = 0.8f;
 constexpr double knobTextSize = 0.6, boxTextSize = 0.67;
-constexpr int refreshDelayMs = 500;
 
 int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
@@ -71,22 +70,13 @@ FX_GatePnl::FX_GatePnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (
     }
 }
 
-FX_GatePnl::~FX_GatePnl()
-{
-    for (auto& knob : knobs)
-        knob.valueSlider.getValueObject().removeListener (&curveListener);
-}
-
 void FX_GatePnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     adoptUnitTree (rackTree);
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-    {
         knobRows[k].bind (knobs[k], unitTree, head, attacher);
-        knobs[k].valueSlider.getValueObject().addListener (&curveListener);
-    }
     attacher.attachToSlider (unitTree, head + "e0", 0.03f, { 0.0, 1.0 }, attackBox);
     attackBox.textFromValueFunction = FxDynamicsText::attackText;
     attacher.attachToSlider (unitTree, head + "f0", 0.5f, { 0.0, 1.0 }, releaseBox);
@@ -94,19 +84,7 @@ void FX_GatePnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
 
     FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
     setTrkCtrlSeqPrm (attacher);
-    juce::Timer::callAfterDelay (refreshDelayMs, [safe = juce::Component::SafePointer<FX_GatePnl> (this)]
-    {
-        if (safe != nullptr)
-        {
-            safe->feedDisplay();
-            safe->onoffButtonStateChange();
-        }
-    });
-}
-
-void FX_GatePnl::feedDisplay()
-{
-    display.setThreshAndRatio ((float) knobs[0].valueSlider.getValue(), (float) knobs[1].valueSlider.getValue());
+    display.followKnobs (knobs[0].valueSlider, knobs[1].valueSlider);
 }
 
 void FX_GatePnl::initialize()

@@ -13,7 +13,6 @@ class FX_GatePnl : public FX_UnitPanelBase
 {
 public:
     FX_GatePnl (int fxId, FxDataHandler&);
-    ~FX_GatePnl() override;
 
     void resized() override;
     void initialize() override;
@@ -32,18 +31,6 @@ public:
     std::array<QoModulatableKnob, 2> knobs;
     std::array<juce::Label, 2> boxLabels;
     juce::Slider attackBox, releaseBox;
-
-private:
-    void feedDisplay();
-
-    /** The threshold's and ratio's values, whoever changes them. */
-    struct CurveListener : juce::Value::Listener
-    {
-        explicit CurveListener (FX_GatePnl& p) : panel (p) {}
-        void valueChanged (juce::Value&) override { panel.feedDisplay(); }
-        FX_GatePnl& panel;
-    };
-    CurveListener curveListener { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_GatePnl)
 };
