@@ -48,12 +48,7 @@ juce::String FX_CompPnl::outGainText (double v)
 
 FX_CompPnl::FX_CompPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse), display (*this, fxDataToUse.comp)
 {
-    presetExtension = ".fxcomp";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "COMP", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
-    widthFactor = 1.5f;
-    updateSideWidgetBgColor();
+    setUnitIdentity (".fxcomp", "COMP", 0.85f, 1.5f);
 
     for (auto* panel : { &displayPanel, &boxPanel })
     {

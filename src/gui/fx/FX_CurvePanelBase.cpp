@@ -48,12 +48,7 @@ juce::String FX_CurvePanelBase::lpText (double v)
 FX_CurvePanelBase::FX_CurvePanelBase (int id, FxDataHandler& fxDataToUse, const Unit& unitToShow)
     : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (defaultRows())
 {
-    presetExtension = unit.presetExtension;
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, unit.title, sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], unit.titleSize);
-    widthFactor = unit.widthShare;
-    updateSideWidgetBgColor();
+    setUnitIdentity (unit.presetExtension, unit.title, unit.titleSize, unit.widthShare);
 
     for (auto* shape : { &bgPath, &axisPath, &curvePath })
     {

@@ -41,12 +41,7 @@ juce::String FX_GatePnl::ratioText (double v)
 
 FX_GatePnl::FX_GatePnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse), display (*this, fxDataToUse.gate)
 {
-    presetExtension = ".fxgate";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "GATE", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
-    widthFactor = 1.24f;
-    updateSideWidgetBgColor();
+    setUnitIdentity (".fxgate", "GATE", 0.85f, 1.24f);
 
     for (auto* panel : { &displayPanel, &boxPanel })
     {

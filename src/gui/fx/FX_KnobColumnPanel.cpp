@@ -18,12 +18,7 @@ int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 FX_KnobColumnPanel::FX_KnobColumnPanel (int id, FxDataHandler& fxDataToUse, const Unit& unitToShow)
     : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (defaultsOf (unitToShow))
 {
-    presetExtension = unit.presetExtension;
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, unit.title, sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], unit.titleSize);
-    widthFactor = widthShare;
-    updateSideWidgetBgColor();
+    setUnitIdentity (unit.presetExtension, unit.title, unit.titleSize, widthShare);
 
     for (size_t k = 0; k < knobs.size(); ++k)
         unit.rows[k].make (make, captions[k], knobs[k], captionSize, valueTextSize);

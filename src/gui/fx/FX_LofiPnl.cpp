@@ -50,12 +50,7 @@ juce::String FX_LofiPnl::bitText (double v)
 
 FX_LofiPnl::FX_LofiPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse), display (*this, fxDataToUse)
 {
-    presetExtension = ".fxlofi";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "LOFI", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.85f);
-    widthFactor = 1.33f;
-    updateSideWidgetBgColor();
+    setUnitIdentity (".fxlofi", "LOFI", 0.85f, 1.33f);
 
     addAndMakeVisible (bgPath);
     bgPath.setInterceptsMouseClicks (false, false);

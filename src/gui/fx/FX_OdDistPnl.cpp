@@ -49,12 +49,7 @@ juce::String FX_OdDistPnl::bandText (double v)
 
 FX_OdDistPnl::FX_OdDistPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse)
 {
-    presetExtension = ".fxoddist";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "OD/DIST", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.78f);
-    widthFactor = 0.9f;
-    updateSideWidgetBgColor();
+    setUnitIdentity (".fxoddist", "OD/DIST", 0.78f, 0.9f);
 
     addAndMakeVisible (bandBox);
     bandBox.setInterceptsMouseClicks (false, false);

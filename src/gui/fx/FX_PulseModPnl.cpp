@@ -51,12 +51,7 @@ juce::String FX_PulseModPnl::lpText (double v)
 
 FX_PulseModPnl::FX_PulseModPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse)
 {
-    presetExtension = ".fxplsm";
-    head = paramHeads->fxPrmHeads[(size_t) id];
-    unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, "PULSEMOD", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.75f);
-    widthFactor = 1.04f;
-    updateSideWidgetBgColor();
+    setUnitIdentity (".fxplsm", "PULSEMOD", 0.75f, 1.04f);
 
     addAndMakeVisible (bgPath);
     bgPath.setInterceptsMouseClicks (false, false);
