@@ -30,8 +30,8 @@ const std::array<FxKnobRow, 4> knobRows { {
     { "Mix", "Adjusts the mix balance", 'f', 1.0f, false, mixText },
 } };
 
-constexpr float knobCaptionSize = 0.86f, boxCaptionSize = 0.8f;
-constexpr double knobTextSize = 0.62, boxTextSize = 0.67;
+constexpr float knobCaptionSize = 0.86f;
+constexpr double knobTextSize = 0.62;
 
 int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
@@ -61,15 +61,7 @@ FX_CompPnl::FX_CompPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
 
-    const char* boxNames[] { "Attack", "Release" };
-    const char* boxTips[] { "Sets the attack time", "Sets the release time" };
-    juce::Slider* boxes[] { &attackBox, &releaseBox };
-    for (size_t k = 0; k < 2; ++k)
-    {
-        make.label (boxLabels[k], boxNames[k], make.textColour(), boxCaptionSize);
-        make.slider (*boxes[k], boxNames[k], boxTips[k]);
-        FxPanelMakers::frameNumberBox (*boxes[k], boxTextSize);
-    }
+    timeBoxes.make (make);
 
     const auto& c = make.colours().colour;
     addAndMakeVisible (makeupButton);
@@ -96,10 +88,7 @@ void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].bind (knobs[k], unitTree, head, attacher);
 
-    attacher.attachToSlider (unitTree, head + "g0", 0.15f, { 0.0, 1.0 }, attackBox);
-    attackBox.textFromValueFunction = FxDynamicsText::attackText;
-    attacher.attachToSlider (unitTree, head + "h0", 0.43f, { 0.0, 1.0 }, releaseBox);
-    releaseBox.textFromValueFunction = FxDynamicsText::releaseText;
+    timeBoxes.bind (unitTree, attacher, head + "g0", 0.15f, head + "h0", 0.43f);
     attacher.attachToButton (unitTree, head + "i0", false, makeupButton, true);
 
     FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
@@ -119,9 +108,8 @@ void FX_CompPnl::onoffButtonStateChange()
         c.setEnabled (on);
     for (auto& c : knobs)
         c.setEnabled (on);
-    for (auto& c : boxLabels)
-        c.setEnabled (on);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &attackBox, &releaseBox, &makeupButton, &ctrlSeqTarget })
+    timeBoxes.setEnabled (on);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &makeupButton, &ctrlSeqTarget })
         c->setEnabled (on);
     display.setVisible (on);
 }
@@ -173,15 +161,5 @@ void FX_CompPnl::resized()
     // The Mix row ends at the content's bottom, below the Makeup button.
     placeRow (3, kx2, juce::jmax (y0 + ch - krow, makeupButton.getBottom()));
 
-    const int bpad = share (0.105f, dh - g1), bw = juce::jmax (mw - 2 * kpad, 0), bh = juce::jmax (dh - g1 - 2 * bpad, 0);
-    const int p = juce::jmax (share (0.035f, bh), 1);
-    const int iw = juce::jmax (bw - 2 * p, 0), ih = juce::jmax (bh - 2 * p, 0);
-    const int bx = x1 + kpad + p, by = y0 + ch - dh + bpad + p;
-    const int colw = juce::jmin (iw, share (0.465f, iw)), rowh = juce::jmin (ih, share (0.47f, ih));
-    const int g = juce::jmin (rowh, juce::jlimit (1, 8, share (0.1f, rowh)));
-    boxLabels[0].setBounds (bx, by, colw, rowh - g);
-    attackBox.setBounds (bx, by + rowh, colw, ih - rowh);
-    const int c2 = juce::jmin (iw - colw, colw), rx = bx + iw - c2;
-    boxLabels[1].setBounds (rx, by, c2, rowh - g);
-    releaseBox.setBounds (rx, by + rowh, c2, ih - rowh);
+    timeBoxes.layOut (boxArea, kpad);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/fx/DynLevelDisplay.h"
+#include "gui/fx/DynTimeBoxes.h"
 #include "gui/fx/FX_UnitPanelBase.h"
 #include "gui/fx/FxPanelMakers.h"
 #include "gui/laf/buttons/QoCLAF_DirButton.h"
@@ -28,8 +29,7 @@ public:
     CompDispPanel display;
     std::array<juce::Label, 4> knobLabels;
     std::array<QoModulatableKnob, 4> knobs;
-    std::array<juce::Label, 2> boxLabels;
-    juce::Slider attackBox, releaseBox;
+    DynTimeBoxes timeBoxes;
     juce::SharedResourcePointer<QoCLAF_DirButton> makeupLook;
     juce::TextButton makeupButton;
 

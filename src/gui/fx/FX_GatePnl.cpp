@@ -23,8 +23,8 @@ const std::array<FxKnobRow, 2> knobRows { {
     { "Ratio", "Sets the ratio", 'd', 0.5f, false, FX_GatePnl::ratioText },
 } };
 
-constexpr float knobCaptionSize = 0.86f, boxCaptionSize = 0.8f;
-constexpr double knobTextSize = 0.6, boxTextSize = 0.67;
+constexpr float knobCaptionSize = 0.86f;
+constexpr double knobTextSize = 0.6;
 
 int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
@@ -54,15 +54,7 @@ FX_GatePnl::FX_GatePnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
 
-    const char* boxNames[] { "Attack", "Release" };
-    const char* boxTips[] { "Sets the attack time", "Sets the release time" };
-    juce::Slider* boxes[] { &attackBox, &releaseBox };
-    for (size_t k = 0; k < 2; ++k)
-    {
-        make.label (boxLabels[k], boxNames[k], make.textColour(), boxCaptionSize);
-        make.slider (*boxes[k], boxNames[k], boxTips[k]);
-        FxPanelMakers::frameNumberBox (*boxes[k], boxTextSize);
-    }
+    timeBoxes.make (make);
 }
 
 void FX_GatePnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
@@ -72,10 +64,7 @@ void FX_GatePnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
 
     for (size_t k = 0; k < knobs.size(); ++k)
         knobRows[k].bind (knobs[k], unitTree, head, attacher);
-    attacher.attachToSlider (unitTree, head + "e0", 0.03f, { 0.0, 1.0 }, attackBox);
-    attackBox.textFromValueFunction = FxDynamicsText::attackText;
-    attacher.attachToSlider (unitTree, head + "f0", 0.5f, { 0.0, 1.0 }, releaseBox);
-    releaseBox.textFromValueFunction = FxDynamicsText::releaseText;
+    timeBoxes.bind (unitTree, attacher, head + "e0", 0.03f, head + "f0", 0.5f);
 
     FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
     setTrkCtrlSeqPrm (attacher);
@@ -94,9 +83,8 @@ void FX_GatePnl::onoffButtonStateChange()
         c.setEnabled (on);
     for (auto& c : knobs)
         c.setEnabled (on);
-    for (auto& c : boxLabels)
-        c.setEnabled (on);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &attackBox, &releaseBox, &ctrlSeqTarget })
+    timeBoxes.setEnabled (on);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &ctrlSeqTarget })
         c->setEnabled (on);
     display.setVisible (on);
 }
@@ -142,15 +130,5 @@ void FX_GatePnl::resized()
         knobs[k].setBounds (colX, rows[k] + ch, cw, rh - ch);
     }
 
-    const int p2 = share (0.105f, nh), sw = juce::jmax (fw - 2 * gL, 0), sh = juce::jmax (nh - 2 * p2, 0);
-    const int p = juce::jmax (share (0.035f, sh), 1);
-    const int iw2 = juce::jmax (sw - 2 * p, 0), ih2 = juce::jmax (sh - 2 * p, 0);
-    const int sx = xR + gL + p, sy = y1 + uh + p2 + p;
-    const int cw2 = share (0.465f, iw2), rh2 = share (0.47f, ih2);
-    const int boxCaptionH = rh2 - juce::jmin (rh2, juce::jlimit (1, 8, share (0.1f, rh2)));
-    boxLabels[0].setBounds (sx, sy, cw2, boxCaptionH);
-    attackBox.setBounds (sx, sy + rh2, cw2, ih2 - rh2);
-    const int cw3 = juce::jmin (iw2 - cw2, cw2), rx = sx + iw2 - cw3;
-    boxLabels[1].setBounds (rx, sy, cw3, boxCaptionH);
-    releaseBox.setBounds (rx, sy + rh2, cw3, ih2 - rh2);
+    timeBoxes.layOut ({ xR, y1 + uh, fw, nh }, gL);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/fx/DynLevelDisplay.h"
+#include "gui/fx/DynTimeBoxes.h"
 #include "gui/fx/FX_UnitPanelBase.h"
 #include "gui/fx/FxPanelMakers.h"
 
@@ -29,8 +30,7 @@ public:
     GateDispPanel display;
     std::array<juce::Label, 2> knobLabels;
     std::array<QoModulatableKnob, 2> knobs;
-    std::array<juce::Label, 2> boxLabels;
-    juce::Slider attackBox, releaseBox;
+    DynTimeBoxes timeBoxes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_GatePnl)
 };
