@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int firstCurveMs = 500, pollMs = 60, startUpMs = 1500, activityMs = 1000, layoutRedrawMs = 100, enablementRedrawMs = 10;
-constexpr float silentLevel = 5e-5f, noBar = 1e-5f;
+constexpr int levelFirstCurveMs = 500, levelPollMs = 60, levelStartUpMs = 1500, levelActivityMs = 1000, levelLayoutRedrawMs = 100, levelEnablementRedrawMs = 10;
+constexpr float levelSilentLevel = 5e-5f, levelNoBar = 1e-5f;
 } // namespace
 
 DynLevelDisplay::DynLevelDisplay (Kind k, FX_UnitPanelBase& ownerPanel, FxLevelHistory& levels)
@@ -29,10 +29,10 @@ DynLevelDisplay::DynLevelDisplay (Kind k, FX_UnitPanelBase& ownerPanel, FxLevelH
     }
     history.reserve ((size_t) FxLevelHistory::maxLevels);
 
-    startTimer (pullTimer, pollMs);
-    startTimer (redrawTimer, pollMs);
-    startTimer (startUpTimer, startUpMs);
-    startTimer (activityTimer, activityMs);
+    startTimer (pullTimer, levelPollMs);
+    startTimer (redrawTimer, levelPollMs);
+    startTimer (startUpTimer, levelStartUpMs);
+    startTimer (activityTimer, levelActivityMs);
 }
 
 DynLevelDisplay::~DynLevelDisplay()
@@ -78,7 +78,7 @@ void DynLevelDisplay::resized()
     grid.addPath (meter);
     gridPath.setPath (grid);
 
-    startTimer (layoutTimer, layoutRedrawMs);
+    startTimer (layoutTimer, levelLayoutRedrawMs);
 }
 
 void DynLevelDisplay::followKnobs (juce::Slider& threshold, juce::Slider& ratio)
@@ -88,7 +88,7 @@ void DynLevelDisplay::followKnobs (juce::Slider& threshold, juce::Slider& ratio)
     for (auto* value : { &thresholdValue, &ratioValue })
         value->addListener (&knobListener);
 
-    juce::Timer::callAfterDelay (firstCurveMs, [safe = juce::Component::SafePointer<DynLevelDisplay> (this)]
+    juce::Timer::callAfterDelay (levelFirstCurveMs, [safe = juce::Component::SafePointer<DynLevelDisplay> (this)]
     {
         if (safe != nullptr)
         {
@@ -155,7 +155,7 @@ void DynLevelDisplay::setThreshAndRatio (float newThreshold, float ratio)
 
 void DynLevelDisplay::enablementChanged()
 {
-    startTimer (layoutTimer, enablementRedrawMs);
+    startTimer (layoutTimer, levelEnablementRedrawMs);
     const bool on = isEnabled();
     for (auto* shape : { &crosshairPath, &dotPath, &barPath, &curvePath })
         shape->setVisible (on);
@@ -187,7 +187,7 @@ void DynLevelDisplay::checkActivity()
     for (int id : { pullTimer, redrawTimer })
     {
         if (seen && ! isTimerRunning (id))
-            startTimer (id, pollMs);
+            startTimer (id, levelPollMs);
         else if (! seen)
             stopTimer (id);
     }
@@ -205,7 +205,7 @@ void DynLevelDisplay::updateLevel()
         else
             newLevel = 1.01f * mx;
     }
-    if (newLevel < silentLevel)
+    if (newLevel < levelSilentLevel)
         newLevel = 0.0f;
 
     const auto newReduction = (gainReduction + source.dispGain.load()) / 2.0f;
@@ -240,7 +240,7 @@ void DynLevelDisplay::redraw()
 
     juce::Path bar;
     const auto region = kind == Kind::compressor ? barArea : meterArea;
-    if (gainReduction > noBar)
+    if (gainReduction > levelNoBar)
         bar.addRectangle (region.withHeight (juce::jmax (gainReduction * region.getHeight(), 0.0f)));
     barPath.setPath (bar);
 }

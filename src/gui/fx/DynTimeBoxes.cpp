@@ -4,7 +4,7 @@
 
 namespace
 {
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int boxesShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 void DynTimeBoxes::make (FxPanelMakers& make)
@@ -31,13 +31,13 @@ void DynTimeBoxes::bind (juce::ValueTree unitTree, QoParamAttacher& attacher, co
 
 void DynTimeBoxes::layOut (juce::Rectangle<int> frame, int pad)
 {
-    const int vpad = share (0.105f, frame.getHeight());
+    const int vpad = boxesShare (0.105f, frame.getHeight());
     const int w = juce::jmax (frame.getWidth() - 2 * pad, 0), h = juce::jmax (frame.getHeight() - 2 * vpad, 0);
-    const int p = juce::jmax (share (0.035f, h), 1);
+    const int p = juce::jmax (boxesShare (0.035f, h), 1);
     const int iw = juce::jmax (w - 2 * p, 0), ih = juce::jmax (h - 2 * p, 0);
     const int x = frame.getX() + pad + p, y = frame.getY() + vpad + p;
-    const int colw = share (0.465f, iw), rowh = share (0.47f, ih);
-    const int captionH = rowh - juce::jmin (rowh, juce::jlimit (1, 8, share (0.1f, rowh)));
+    const int colw = boxesShare (0.465f, iw), rowh = boxesShare (0.47f, ih);
+    const int captionH = rowh - juce::jmin (rowh, juce::jlimit (1, 8, boxesShare (0.1f, rowh)));
     labels[0].setBounds (x, y, colw, captionH);
     attack.setBounds (x, y + rowh, colw, ih - rowh);
     const int rightW = juce::jmin (iw - colw, colw), rx = x + iw - rightW;

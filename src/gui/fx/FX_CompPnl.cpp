@@ -12,7 +12,7 @@
 namespace
 {
 /** Defaults in the order initialize writes them. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& compDefaultRows()
 {
     static const std::vector<FxUnitDefaults::Control> rows { { 'i', 0.0, false },  { 'c', (double) 0.8728f, true },
                                                              { 'd', (double) 0.552f, true }, { 'e', 0.5, true },
@@ -21,19 +21,19 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
+juce::String compMixText (double v) { return FxValueText::percentHalfEven (v); }
 
-const std::array<FxKnobRow, 4> knobRows { {
+const std::array<FxKnobRow, 4> compKnobRows { {
     { "Thresh", "Sets the threshold level", 'c', 0.8728f, false, FX_CompPnl::thresholdText },
     { "Ratio", "Sets the ratio", 'd', 0.552f, false, FxDynamicsText::ratioText },
     { "OutGain", "Sets the output gain", 'e', 0.5f, true, FX_CompPnl::outGainText },
-    { "Mix", "Adjusts the mix balance", 'f', 1.0f, false, mixText },
+    { "Mix", "Adjusts the mix balance", 'f', 1.0f, false, compMixText },
 } };
 
-constexpr float knobCaptionSize = 0.86f;
-constexpr double knobTextSize = 0.62;
+constexpr float compKnobCaptionSize = 0.86f;
+constexpr double compKnobTextSize = 0.62;
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int compShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 juce::String FX_CompPnl::thresholdText (double v)
@@ -59,7 +59,7 @@ FX_CompPnl::FX_CompPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (
     addAndMakeVisible (display);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
+        compKnobRows[k].make (make, knobLabels[k], knobs[k], compKnobCaptionSize, compKnobTextSize);
 
     timeBoxes.make (make);
 
@@ -86,19 +86,19 @@ void FX_CompPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attac
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].bind (knobs[k], unitTree, head, attacher);
+        compKnobRows[k].bind (knobs[k], unitTree, head, attacher);
 
     timeBoxes.bind (unitTree, attacher, head + "g0", 0.15f, head + "h0", 0.43f);
     attacher.attachToButton (unitTree, head + "i0", false, makeupButton, true);
 
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, compDefaultRows());
     setTrkCtrlSeqPrm (attacher);
     display.followKnobs (knobs[0].valueSlider, knobs[1].valueSlider);
 }
 
 void FX_CompPnl::initialize()
 {
-    FxUnitDefaults::write (unitTree, head, defaultRows());
+    FxUnitDefaults::write (unitTree, head, compDefaultRows());
 }
 
 void FX_CompPnl::onoffButtonStateChange()
@@ -121,33 +121,33 @@ void FX_CompPnl::resized()
         return;
 
     const auto& area = contentBounds;
-    const int mx = juce::jlimit (1, 12, share (0.01f, area.getHeight())), my = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
+    const int mx = juce::jlimit (1, 12, compShare (0.01f, area.getHeight())), my = juce::jlimit (1, 12, compShare (0.03f, area.getHeight()));
     const int x0 = area.getX() + mx, y0 = area.getY() + my;
     const int cw = juce::jmax (area.getWidth() - 2 * mx, 0), ch = juce::jmax (area.getHeight() - 2 * my, 0);
     const int hh = juce::jmax (area.getHeight() - 2 * my, 4) - 4;
 
     // Columns: knobs left, the display over the boxes in the middle, knobs right.
-    const int kw = juce::jmin (cw, share (0.75f, cw)), rw = cw - kw, lw = juce::jmin (kw, rw), mw = kw - lw;
+    const int kw = juce::jmin (cw, compShare (0.75f, cw)), rw = cw - kw, lw = juce::jmin (kw, rw), mw = kw - lw;
     const int x1 = x0 + lw;
 
-    const int dh = juce::jmin (ch, share (0.31f, ch)), g1 = juce::jmin (dh, share (0.07f, dh));
-    const int g2 = share (0.031f, ch - dh);
+    const int dh = juce::jmin (ch, compShare (0.31f, ch)), g1 = juce::jmin (dh, compShare (0.07f, dh));
+    const int g2 = compShare (0.031f, ch - dh);
     const int ah = juce::jmax (ch - dh - 2 * g2, 0);
     const juce::Rectangle<int> displayArea (x1, y0 + g2, juce::jmax (mw, 0), ah);
     juce::Path panelPath;
     panelPath.addRoundedRectangle (displayArea.toFloat(), 2.0f);
     displayPanel.setPath (panelPath);
-    display.setBounds (displayArea.reduced (juce::jlimit (1, 6, share (0.01f, ah))));
+    display.setBounds (displayArea.reduced (juce::jlimit (1, 6, compShare (0.01f, ah))));
     const juce::Rectangle<int> boxArea (x1, y0 + ch - dh, mw, dh - g1);
     juce::Path boxPath;
     boxPath.addRoundedRectangle (boxArea.toFloat(), 2.0f);
     boxPanel.setPath (boxPath);
 
-    const int kpad = juce::jmax (share (0.11f, lw), 2), kcw = juce::jmax (lw - 2 * kpad, 0);
+    const int kpad = juce::jmax (compShare (0.11f, lw), 2), kcw = juce::jmax (lw - 2 * kpad, 0);
     const int kx = x0 + kpad, kx2 = kx + kw;
-    const int krow = juce::jmax (share (0.39f, hh), 0), lh = juce::jmin (krow, share (0.29f, krow));
-    const int lgap = juce::jmin (lh, juce::jlimit (1, 8, share (0.1f, lh))), rgap = share (0.1f, krow);
-    const int ky = y0 + share (0.5f, hh - 3 * share (0.33f, hh)) + 2, ky2 = ky + krow + rgap;
+    const int krow = juce::jmax (compShare (0.39f, hh), 0), lh = juce::jmin (krow, compShare (0.29f, krow));
+    const int lgap = juce::jmin (lh, juce::jlimit (1, 8, compShare (0.1f, lh))), rgap = compShare (0.1f, krow);
+    const int ky = y0 + compShare (0.5f, hh - 3 * compShare (0.33f, hh)) + 2, ky2 = ky + krow + rgap;
     const auto placeRow = [&] (size_t k, int x, int y)
     {
         knobLabels[k].setBounds (x, y, kcw, lh - lgap);
@@ -157,7 +157,7 @@ void FX_CompPnl::resized()
     placeRow (1, kx, ky2);
     placeRow (2, kx2, ky);
     makeupButton.setBounds (kx2 + 1, knobs[2].getBottom() + juce::jmax (rgap, 1), juce::jmax (rw - 2 * kpad, 2) - 2,
-                            juce::jmax (share (0.13f, hh), 0));
+                            juce::jmax (compShare (0.13f, hh), 0));
     // The Mix row ends at the content's bottom, below the Makeup button.
     placeRow (3, kx2, juce::jmax (y0 + ch - krow, makeupButton.getBottom()));
 

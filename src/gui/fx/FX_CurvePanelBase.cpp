@@ -7,29 +7,29 @@
 
 namespace
 {
-juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
+juce::String curveMixText (double v) { return FxValueText::percentHalfEven (v); }
 
-std::array<FxKnobRow, 3> knobRowsOf (const FX_CurvePanelBase::Unit& unit)
+std::array<FxKnobRow, 3> curveKnobRowsOf (const FX_CurvePanelBase::Unit& unit)
 {
     return { { { "Drive", "Sets the drive level", 'c', 0.0f, false, unit.driveText },
                { "Gain", "Sets the output gain", 'd', 0.5f, true, FxValueText::signedGainDb },
-               { "Mix", "Adjusts the mix balance", 'e', 1.0f, false, mixText } } };
+               { "Mix", "Adjusts the mix balance", 'e', 1.0f, false, curveMixText } } };
 }
 
 /** Defaults in the order initialize writes them; "h0" is the clipper's mode and, unread, the
     wavefolder's. */
-std::vector<FxUnitDefaults::Control> defaultRows()
+std::vector<FxUnitDefaults::Control> curveDefaultRows()
 {
     return { { 'f', 0.0, false }, { 'g', 1.0, false }, { 'h', 0.0, false },
              { 'c', 0.0, true },  { 'd', 0.5, true },  { 'e', 1.0, true } };
 }
 
-constexpr float knobCaptionSize = 0.82f, filterCaptionSize = 0.88f;
-constexpr double knobTextSize = 0.61, filterTextSize = 0.81;
+constexpr float curveKnobCaptionSize = 0.82f, curveFilterCaptionSize = 0.88f;
+constexpr double curveKnobTextSize = 0.61, curveFilterTextSize = 0.81;
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int curveShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
-juce::String frequencyText (double f)
+juce::String curveFrequencyText (double f)
 {
     return FxValueText::number (f < 100.0 ? std::floor (10.0 * f) * FxValueText::floatTenth : std::floor (f)) + "Hz";
 }
@@ -37,16 +37,16 @@ juce::String frequencyText (double f)
 
 juce::String FX_CurvePanelBase::hpText (double v)
 {
-    return v == 0.0 ? juce::String ("OFF") : frequencyText (std::exp (2.995732273553991 + 4.317554777980854 * v));
+    return v == 0.0 ? juce::String ("OFF") : curveFrequencyText (std::exp (2.995732273553991 + 4.317554777980854 * v));
 }
 
 juce::String FX_CurvePanelBase::lpText (double v)
 {
-    return v == 1.0 ? juce::String ("OFF") : frequencyText (std::exp (4.6061696863211745 + 5.346108030384385 * v));
+    return v == 1.0 ? juce::String ("OFF") : curveFrequencyText (std::exp (4.6061696863211745 + 5.346108030384385 * v));
 }
 
 FX_CurvePanelBase::FX_CurvePanelBase (int id, FxDataHandler& fxDataToUse, const Unit& unitToShow)
-    : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (defaultRows())
+    : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (curveDefaultRows())
 {
     setUnitIdentity (unit.presetExtension, unit.title, unit.titleSize, unit.widthShare);
 
@@ -59,20 +59,20 @@ FX_CurvePanelBase::FX_CurvePanelBase (int id, FxDataHandler& fxDataToUse, const 
     axisPath.setFill (juce::Colour (0xff606060));
     curvePath.setFill (juce::Colour (0xffc0c0c0));
 
-    const auto rows = knobRowsOf (unit);
+    const auto rows = curveKnobRowsOf (unit);
     for (size_t k = 0; k < knobs.size(); ++k)
-        rows[k].make (make, knobLabels[k], knobs[k], knobCaptionSize, knobTextSize);
+        rows[k].make (make, knobLabels[k], knobs[k], curveKnobCaptionSize, curveKnobTextSize);
 
     const char* filterNames[] { "HP", "LP" };
     for (size_t k = 0; k < filterLabels.size(); ++k)
     {
-        make.label (filterLabels[k], filterNames[k], make.textColour(), filterCaptionSize);
+        make.label (filterLabels[k], filterNames[k], make.textColour(), curveFilterCaptionSize);
         filterLabels[k].setJustificationType (juce::Justification::centred);
     }
     make.slider (hpSlider, "HP", "Sets the cutoff frequency of the highpass filter");
     make.slider (lpSlider, "LP", "Sets the cutoff frequency of the lowpass filter");
     for (auto* slider : { &hpSlider, &lpSlider })
-        FxPanelMakers::frameNumberBox (*slider, filterTextSize);
+        FxPanelMakers::frameNumberBox (*slider, curveFilterTextSize);
 }
 
 FX_CurvePanelBase::~FX_CurvePanelBase() = default;
@@ -82,7 +82,7 @@ void FX_CurvePanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     adoptUnitTree (rackTree);
     bindPowerAndMinimise (attacher);
 
-    const auto rows = knobRowsOf (unit);
+    const auto rows = curveKnobRowsOf (unit);
     for (size_t k = 0; k < knobs.size(); ++k)
         rows[k].bind (knobs[k], unitTree, head, attacher);
 
@@ -136,22 +136,22 @@ void FX_CurvePanelBase::resized()
         return;
 
     const auto& area = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
+    const int m = juce::jlimit (1, 12, curveShare (0.03f, area.getHeight()));
     const int x1 = area.getX() + m, y1 = area.getY() + m;
     const int w1 = juce::jmax (area.getWidth() - 2 * m, 0), h1 = juce::jmax (area.getHeight() - 2 * m, 0);
 
     // Top band: the panel's column, if it has one, and the curve box.
-    const int topH = juce::jmin (h1, share (0.43f, h1));
-    const int dH = topH - juce::jmin (topH, juce::jlimit (1, 8, share (0.04f, topH)));
-    const int colW = juce::jmin (w1, share (unit.columnShare, w1));
+    const int topH = juce::jmin (h1, curveShare (0.43f, h1));
+    const int dH = topH - juce::jmin (topH, juce::jlimit (1, 8, curveShare (0.04f, topH)));
+    const int colW = juce::jmin (w1, curveShare (unit.columnShare, w1));
     if (column != nullptr)
-        column->setBounds (x1, y1, colW - juce::jmin (colW, share (0.15f, colW)), dH);
+        column->setBounds (x1, y1, colW - juce::jmin (colW, curveShare (0.15f, colW)), dH);
     const juce::Rectangle<int> D (x1 + colW, y1, w1 - colW, dH);
 
     // Filter band.
     const int bandY = y1 + topH, rest = h1 - topH;
-    const int bandH = juce::jmin (rest, share (0.4f, dH));
-    const int bandGap = juce::jmin (rest - bandH, share (0.25f, bandH));
+    const int bandH = juce::jmin (rest, curveShare (0.4f, dH));
+    const int bandGap = juce::jmin (rest - bandH, curveShare (0.25f, bandH));
 
     juce::Path boxes;
     boxes.addRoundedRectangle (D.toFloat(), 2.0f);
@@ -164,7 +164,7 @@ void FX_CurvePanelBase::resized()
     axes.addRectangle ((float) D.getX() + (float) D.getWidth() / 2.0f - 0.25f, (float) y1, 0.5f, (float) dH);
     axisPath.setPath (axes);
 
-    const int hm = share (0.025f, w1), vm = juce::jmax (share (0.2f, bandH), 1);
+    const int hm = curveShare (0.025f, w1), vm = juce::jmax (curveShare (0.2f, bandH), 1);
     layOutFilterRow ({ x1 + hm, bandY + vm, juce::jmax (w1 - 2 * hm, 0), juce::jmax (bandH - 2 * vm, 0) }, 0.415f,
                      filterLabels[0], hpSlider, filterLabels[1], lpSlider);
 
@@ -176,12 +176,12 @@ void FX_CurvePanelBase::resized()
 void FX_CurvePanelBase::layOutFilterRow (juce::Rectangle<int> row, float leftShare, juce::Label& hpLabel, juce::Slider& hp,
                                          juce::Label& lpLabel, juce::Slider& lp)
 {
-    const int leftW = juce::jmin (row.getWidth(), share (leftShare, row.getWidth()));
+    const int leftW = juce::jmin (row.getWidth(), curveShare (leftShare, row.getWidth()));
     const int rightW = juce::jmin (row.getWidth() - leftW, leftW);
     const auto place = [&row] (juce::Label& label, juce::Slider& slider, int x, int width)
     {
-        const int lab = juce::jmin (width, share (0.35f, width));
-        const int cut = juce::jmin (lab, share (0.2f, lab));
+        const int lab = juce::jmin (width, curveShare (0.35f, width));
+        const int cut = juce::jmin (lab, curveShare (0.2f, lab));
         label.setBounds (x, row.getY(), lab - cut, row.getHeight());
         slider.setBounds (x + lab, row.getY(), width - lab, row.getHeight());
     };
@@ -192,11 +192,11 @@ void FX_CurvePanelBase::layOutFilterRow (juce::Rectangle<int> row, float leftSha
 void FX_CurvePanelBase::layOutKnobBand (juce::Label* labels, QoModulatableKnob* knobs, int count, float knobShare, int x1,
                                         int w1, int top, int available)
 {
-    const int kH = juce::jmin (available, share (0.99f, available));
-    const int kW = share (knobShare, w1), sp = share (0.03f, w1);
+    const int kH = juce::jmin (available, curveShare (0.99f, available));
+    const int kW = curveShare (knobShare, w1), sp = curveShare (0.03f, w1);
     const int kx = x1 + (int) ((double) (w1 - (count - 1) * sp - count * kW) / 2.0);
-    const int labH = juce::jmin (kH, share (0.28f, kH));
-    const int labCut = juce::jmin (labH, juce::jlimit (1, 8, share (0.1f, labH)));
+    const int labH = juce::jmin (kH, curveShare (0.28f, kH));
+    const int labCut = juce::jmin (labH, juce::jlimit (1, 8, curveShare (0.1f, labH)));
     for (int i = 0; i < count; ++i)
     {
         const int x = kx + i * (kW + sp);

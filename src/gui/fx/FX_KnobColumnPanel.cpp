@@ -4,7 +4,7 @@
 
 namespace
 {
-std::vector<FxUnitDefaults::Control> defaultsOf (const FX_KnobColumnPanel::Unit& unit)
+std::vector<FxUnitDefaults::Control> columnDefaultsOf (const FX_KnobColumnPanel::Unit& unit)
 {
     std::vector<FxUnitDefaults::Control> rows;
     for (const auto& row : unit.rows)
@@ -12,11 +12,11 @@ std::vector<FxUnitDefaults::Control> defaultsOf (const FX_KnobColumnPanel::Unit&
     return rows;
 }
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int columnShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 FX_KnobColumnPanel::FX_KnobColumnPanel (int id, FxDataHandler& fxDataToUse, const Unit& unitToShow)
-    : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (defaultsOf (unitToShow))
+    : FX_UnitPanelBase (id, fxDataToUse), unit (unitToShow), defaults (columnDefaultsOf (unitToShow))
 {
     setUnitIdentity (unit.presetExtension, unit.title, unit.titleSize, widthShare);
 
@@ -58,13 +58,13 @@ void FX_KnobColumnPanel::resized()
         return;
 
     const auto& area = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
+    const int m = juce::jlimit (1, 12, columnShare (0.03f, area.getHeight()));
     const int x0 = area.getX() + m;
     const int w = juce::jmax (area.getWidth() - 2 * m, 0), h = juce::jmax (area.getHeight() - 2 * m, 0);
-    const int r = share (0.32f, h), g = share (0.02f, h);
+    const int r = columnShare (0.32f, h), g = columnShare (0.02f, h);
     const int y0 = area.getY() + m + (int) ((double) (h - 2 * g - 3 * r) * 0.5);
-    const int k = juce::jmin (r, share (0.27f, r));
-    const int s = juce::jmin (juce::jlimit (1, 8, share (0.1f, k)), k);
+    const int k = juce::jmin (r, columnShare (0.27f, r));
+    const int s = juce::jmin (juce::jlimit (1, 8, columnShare (0.1f, k)), k);
 
     for (int i = 0; i < 3; ++i)
     {

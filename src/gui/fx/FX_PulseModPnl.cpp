@@ -11,7 +11,7 @@
 namespace
 {
 /** Defaults in the order initialize writes them: no "i", the rectifier keeps its mode. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& pulseDefaultRows()
 {
     static const std::vector<FxUnitDefaults::Control> rows { { 'j', (double) 0.1033f, false }, { 'k', (double) 0.96731f, false },
                                                              { 'c', 0.5, true },  { 'd', 0.5, true },
@@ -20,21 +20,21 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-juce::String wholeText (double v) { return FxValueText::number (FxValueText::roundHalfEven (100.0 * v)); }
-juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
+juce::String pulseWholeText (double v) { return FxValueText::number (FxValueText::roundHalfEven (100.0 * v)); }
+juce::String pulseMixText (double v) { return FxValueText::percentHalfEven (v); }
 
-const std::array<FxKnobRow, 5> knobRows { {
-    { "PW", "Sets the pulse width", 'c', 0.5f, false, wholeText },
-    { "Train", "Controls the pulse train", 'd', 0.5f, false, wholeText },
-    { "Amp", "Adjusts the amp level", 'e', 0.8f, false, wholeText },
+const std::array<FxKnobRow, 5> pulseKnobRows { {
+    { "PW", "Sets the pulse width", 'c', 0.5f, false, pulseWholeText },
+    { "Train", "Controls the pulse train", 'd', 0.5f, false, pulseWholeText },
+    { "Amp", "Adjusts the amp level", 'e', 0.8f, false, pulseWholeText },
     { "Gain", "Sets the output gain", 'f', 0.5f, true, FxValueText::signedGainDb },
-    { "Mix", "Adjusts the mix balance", 'g', 1.0f, false, mixText },
+    { "Mix", "Adjusts the mix balance", 'g', 1.0f, false, pulseMixText },
 } };
 
-constexpr float captionSize = 0.9f;
-constexpr double knobTextSize = 0.65;
+constexpr float pulseCaptionSize = 0.9f;
+constexpr double pulseKnobTextSize = 0.65;
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int pulseShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 juce::String FX_PulseModPnl::hpText (double v)
@@ -59,12 +59,12 @@ FX_PulseModPnl::FX_PulseModPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPan
     addAndMakeVisible (rectSelector);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].make (make, knobLabels[k], knobs[k], captionSize, knobTextSize);
+        pulseKnobRows[k].make (make, knobLabels[k], knobs[k], pulseCaptionSize, pulseKnobTextSize);
 
     for (auto [label, slider, name, tooltip] : { std::tuple { &hpLabel, &hpSlider, "HP", "Sets the cutoff frequency of the highpass filter" },
                                                  std::tuple { &lpLabel, &lpSlider, "LP", "Sets the cutoff frequency of the lowpass filter" } })
     {
-        make.label (*label, name, make.textColour(), captionSize);
+        make.label (*label, name, make.textColour(), pulseCaptionSize);
         label->setJustificationType (juce::Justification::centred);
         FxGainBox::make (make, *slider, name, tooltip);
     }
@@ -76,21 +76,21 @@ void FX_PulseModPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        knobRows[k].bind (knobs[k], unitTree, head, attacher);
+        pulseKnobRows[k].bind (knobs[k], unitTree, head, attacher);
     rectSelector.prepareParams (unitTree, attacher, head + "i0");
     attacher.attachToSlider (unitTree, head + "j0", 0.1033f, { 0.0, 1.0 }, hpSlider);
     hpSlider.textFromValueFunction = hpText;
     attacher.attachToSlider (unitTree, head + "k0", 0.96731f, { 0.0, 1.0 }, lpSlider);
     lpSlider.textFromValueFunction = lpText;
 
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, pulseDefaultRows());
     setTrkCtrlSeqPrm (attacher);
     refreshPowerSoon();
 }
 
 void FX_PulseModPnl::initialize()
 {
-    FxUnitDefaults::write (unitTree, head, defaultRows());
+    FxUnitDefaults::write (unitTree, head, pulseDefaultRows());
 }
 
 void FX_PulseModPnl::onoffButtonStateChange()
@@ -111,52 +111,52 @@ void FX_PulseModPnl::resized()
         return;
 
     const auto& area = contentBounds;
-    const int m = juce::jlimit (1, 12, share (0.03f, area.getHeight()));
+    const int m = juce::jlimit (1, 12, pulseShare (0.03f, area.getHeight()));
     const int x1 = area.getX() + m, y1 = area.getY() + m;
     const int w1 = juce::jmax (area.getWidth() - 2 * m, 0), h1 = juce::jmax (area.getHeight() - 2 * m, 0);
 
     // The filter box across the top.
-    const int topH = juce::jmin (h1, share (0.24f, h1));
-    const int boxH = topH - juce::jmin (topH, juce::jlimit (1, 8, share (0.14f, topH)));
+    const int topH = juce::jmin (h1, pulseShare (0.24f, h1));
+    const int boxH = topH - juce::jmin (topH, juce::jlimit (1, 8, pulseShare (0.14f, topH)));
     juce::Path box;
     box.addRoundedRectangle (juce::Rectangle<int> (x1, y1, w1, boxH).toFloat(), 2.0f);
     bgPath.setPath (box);
 
-    const int p = share (0.15f, boxH);
+    const int p = pulseShare (0.15f, boxH);
     const int rowX = x1 + p, rowW = juce::jmax (w1 - 2 * p, 0), rh = juce::jmax (boxH - 2 * p, 0);
-    const int q = share (0.18f, rh);
+    const int q = pulseShare (0.18f, rh);
     const int rowY = y1 + p + q, rowH = juce::jmax (rh - 2 * q, 0);
     const auto placeFilter = [rowY, rowH] (juce::Label& label, juce::Slider& slider, int x, int width)
     {
-        const int lab = juce::jmin (width, share (0.3f, width));
+        const int lab = juce::jmin (width, pulseShare (0.3f, width));
         const int gap = juce::jmin (width - lab, 1);
         label.setBounds (x, rowY, lab, rowH);
         slider.setBounds (x + lab + gap, rowY, width - lab - gap, rowH);
     };
-    const int hpW = juce::jmin (rowW, share (0.46f, rowW));
+    const int hpW = juce::jmin (rowW, pulseShare (0.46f, rowW));
     const int lpW = juce::jmin (rowW - hpW, hpW);
     placeFilter (hpLabel, hpSlider, rowX, hpW);
     placeFilter (lpLabel, lpSlider, rowX + rowW - lpW, lpW);
 
     // Two rows of three columns: the selector, PW and Train; Amp, Gain and Mix at the bottom.
-    const int lowGap = juce::jmin (h1 - topH, juce::jlimit (1, 12, share (0.08f, boxH)));
+    const int lowGap = juce::jmin (h1 - topH, juce::jlimit (1, 12, pulseShare (0.08f, boxH)));
     const int ly = y1 + topH + lowGap, L = h1 - topH - lowGap;
-    const int r1 = juce::jmin (L, share (0.492f, L)), r2 = juce::jmin (L - r1, r1);
-    const int kW = share (0.299f, w1), sp = share (0.04f, w1);
+    const int r1 = juce::jmin (L, pulseShare (0.492f, L)), r2 = juce::jmin (L - r1, r1);
+    const int kW = pulseShare (0.299f, w1), sp = pulseShare (0.04f, w1);
     const int cx0 = x1 + (int) ((double) (w1 - 2 * sp - 3 * kW) / 2.0);
     const int cx[] { cx0, cx0 + kW + sp, cx0 + 2 * (kW + sp) };
 
-    const int e = share (0.05f, r1);
+    const int e = pulseShare (0.05f, r1);
     rectSelector.setBounds (cx[0], ly + e, kW, juce::jmax (r1 - 2 * e, 0));
-    const int lab1 = juce::jmin (r1, share (0.28f, r1));
-    const int cut = juce::jmin (lab1, juce::jlimit (1, 8, share (0.1f, lab1)));
+    const int lab1 = juce::jmin (r1, pulseShare (0.28f, r1));
+    const int cut = juce::jmin (lab1, juce::jlimit (1, 8, pulseShare (0.1f, lab1)));
     for (size_t k = 0; k < 2; ++k)
     {
         knobLabels[k].setBounds (cx[k + 1], ly, kW, lab1 - cut);
         knobs[k].setBounds (cx[k + 1], ly + lab1, kW, r1 - lab1);
     }
 
-    const int y2 = ly + L - r2, lab2 = juce::jmin (r2, share (0.28f, r2));
+    const int y2 = ly + L - r2, lab2 = juce::jmin (r2, pulseShare (0.28f, r2));
     for (size_t k = 2; k < 5; ++k)
     {
         knobLabels[k].setBounds (cx[k - 2], y2, kW, lab2);

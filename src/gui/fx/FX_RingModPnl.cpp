@@ -8,13 +8,13 @@
 
 namespace
 {
-juce::String mixText (double v) { return FxValueText::percentHalfEven (v); }
+juce::String ringModMixText (double v) { return FxValueText::percentHalfEven (v); }
 
 const FX_KnobColumnPanel::Unit ringMod {
     ".fxrm", "RING MOD", 0.8f,
     { { { "Freq", "Sets the modulation frequency", 'c', 0.5f, false, FX_RingModPnl::frequencyText },
         { "L-R Ofst", "Adjusts the frequency offset betwen left and right", 'd', 0.5f, true, FxValueText::signedWhole },
-        { "Mix", "Adjusts the mix balance", 'e', 1.0f, false, mixText } } }
+        { "Mix", "Adjusts the mix balance", 'e', 1.0f, false, ringModMixText } } }
 };
 } // namespace
 

@@ -7,17 +7,17 @@
 
 namespace
 {
-constexpr int pollMs = 60, restartedPollMs = 50, startUpMs = 1800, activityMs = 1000;
+constexpr int wavePollMs = 60, waveRestartedPollMs = 50, waveStartUpMs = 1800, waveActivityMs = 1000;
 
 /** 1 − (0.5 sin 2πx + 0.5): read at 1 − t it is the sine raised into 0 .. 1. */
-float testFunction (float x)
+float waveTestFunction (float x)
 {
     return 1.0f - (0.5f * std::sin (6.2831855f * x) + 0.5f);
 }
 } // namespace
 
 LofiDispPanel::LofiDispPanel (FX_UnitPanelBase& ownerPanel, FxDataHandler& data)
-    : owner (ownerPanel), fxData (data), testWave (testFunction, 0.0f, 1.0f, 128)
+    : owner (ownerPanel), fxData (data), testWave (waveTestFunction, 0.0f, 1.0f, 128)
 {
     addAndMakeVisible (gridPath);
     wavePath.setFill (juce::Colour (0xffb0b0b0));
@@ -25,10 +25,10 @@ LofiDispPanel::LofiDispPanel (FX_UnitPanelBase& ownerPanel, FxDataHandler& data)
     for (auto* shape : { &gridPath, &wavePath })
         shape->setInterceptsMouseClicks (false, false);
 
-    startTimer (pollTimer, pollMs);
-    startTimer (buildTimer, pollMs);
-    startTimer (startUpTimer, startUpMs);
-    startTimer (activityTimer, activityMs);
+    startTimer (pollTimer, wavePollMs);
+    startTimer (buildTimer, wavePollMs);
+    startTimer (startUpTimer, waveStartUpMs);
+    startTimer (activityTimer, waveActivityMs);
 }
 
 LofiDispPanel::~LofiDispPanel()
@@ -110,7 +110,7 @@ void LofiDispPanel::checkActivity()
     for (int id : { pollTimer, buildTimer })
     {
         if (seen && ! isTimerRunning (id))
-            startTimer (id, restartedPollMs);
+            startTimer (id, waveRestartedPollMs);
         else if (! seen)
             stopTimer (id);
     }
