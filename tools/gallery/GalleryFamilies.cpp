@@ -162,6 +162,7 @@ const std::vector<GalleryFamily> families = {
     { "modpanels", fillModPanels, 580, 330, 2 },
     { "modfxpanels", fillModFxPanels, 520, 420, 3 },
     { "utilityreverbpanels", fillUtilityReverbPanels, 520, 420, 4 },
+    { "dyndistpanels", fillDynDistPanels, 520, 420, 3 },
 };
 } // namespace
 

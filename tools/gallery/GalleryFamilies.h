@@ -51,3 +51,4 @@ void fillShaperStepUnits (GallerySheet&);
 void fillModPanels (GallerySheet&);
 void fillModFxPanels (GallerySheet&);
 void fillUtilityReverbPanels (GallerySheet&);
+void fillDynDistPanels (GallerySheet&);

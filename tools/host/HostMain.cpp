@@ -9,6 +9,7 @@
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
 #include "EditorUtilityScenario.h"
+#include "EditorDistFxScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -38,7 +39,8 @@ void printUsage()
         "  qo_host fxrack <bundle>   (needs a display)\n"
         "  qo_host timefx <bundle>   (needs a display)\n"
         "  qo_host modfx <bundle>   (needs a display)\n"
-        "  qo_host utility <bundle>  (needs a display)\n";
+        "  qo_host utility <bundle>  (needs a display)\n"
+        "  qo_host distfx <bundle>   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -46,7 +48,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx" }
         .contains (command);
 }
 } // namespace
@@ -84,6 +86,7 @@ int main (int argc, char* argv[])
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
     if (command == "modfx")     return EditorModFxScenario::run (args);
     if (command == "utility")   return EditorUtilityScenario::run (args);
+    if (command == "distfx")    return EditorDistFxScenario::run (args);
 
     printUsage();
     return 2;

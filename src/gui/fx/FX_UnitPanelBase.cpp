@@ -169,3 +169,13 @@ void FX_UnitPanelBase::deleteThisModule()
             safe->removeUnit (id);
     });
 }
+
+void FX_UnitPanelBase::setUnitIdentity (const juce::String& extension, const juce::String& title, float titleSize, float width)
+{
+    presetExtension = extension;
+    head = paramHeads->fxPrmHeads[(size_t) fxId];
+    unitTree = juce::ValueTree (head);
+    initLabel (titleLabel, title, sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], titleSize);
+    widthFactor = width;
+    updateSideWidgetBgColor();
+}

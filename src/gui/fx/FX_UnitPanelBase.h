@@ -75,6 +75,10 @@ protected:
     void bindPowerAndMinimise (QoParamAttacher&);
     /** onoffButtonStateChange() in powerRefreshDelayMs, unless the panel is gone by then. */
     void refreshPowerSoon();
+    /** The unit's preset extension, its head, a new unit tree of that type, its title (theme
+        colours 6 and 8 at titleSize) and its width factor: the first lines of a panel's
+        constructor. */
+    void setUnitIdentity (const juce::String& extension, const juce::String& title, float titleSize, float width);
 
     juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
 

@@ -4,22 +4,32 @@
 #include "gui/fx/FX_BBPFlangerPnl.h"
 #include "gui/fx/FX_BassMonoPanl.h"
 #include "gui/fx/FX_ChorusPnl.h"
+#include "gui/fx/FX_ClipperPnl.h"
+#include "gui/fx/FX_CompPnl.h"
+#include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_FreqShifterPnl.h"
+#include "gui/fx/FX_GatePnl.h"
 #include "gui/fx/FX_HaasPanl.h"
+#include "gui/fx/FX_LimiterPnl.h"
+#include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_ModVerbPnl.h"
+#include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_PhaserPnl.h"
+#include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
+#include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
+#include "gui/fx/FX_WavefolderPnl.h"
 #include "processor/PluginProcessor.h"
 
 namespace FxUnitPanelFactory
@@ -70,17 +80,17 @@ const std::array<Row, 43>& rows()
         { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
-        { "LOFI", 0.8f, placeholder },           // FX_LofiPnl
-        { "CLIPPER", 0.8f, placeholder },        // FX_ClipperPnl
-        { "OD/DIST", 0.8f, placeholder },        // FX_OdDistPnl
-        { "FOLDDIST", 0.8f, placeholder },       // FX_WavefolderPnl
-        { "PULSEMOD", 0.8f, placeholder },       // FX_PulseModPnl
+        { "LOFI", 1.33f, makePanel<FX_LofiPnl> },
+        { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
+        { "OD/DIST", 0.9f, makePanel<FX_OdDistPnl> },
+        { "FOLDDIST", 1.1f, makePanel<FX_WavefolderPnl> },
+        { "PULSEMOD", 1.04f, makePanel<FX_PulseModPnl> },
         { "PITCH SHIFTER", 0.8f, makePanel<FX_PchShifterPnl> },
         { "FREQ SHIFTER", 0.8f, makePanel<FX_FreqShifterPnl> },
-        { "COMPRESSOR", 0.9f, placeholder },     // FX_CompPnl
-        { "GATE", 0.9f, placeholder },           // FX_GatePnl
-        { "ENVSHAPER", 0.8f, placeholder },      // FX_EnvShaperPnl
-        { "LIMITER", 0.8f, placeholder },        // FX_LimiterPnl
+        { "COMP", 1.5f, makePanel<FX_CompPnl> },
+        { "GATE", 1.24f, makePanel<FX_GatePnl> },
+        { "ENV SHAPER", 0.45f, makePanel<FX_EnvShaperPnl> },
+        { "LIMITER", 0.45f, makePanel<FX_LimiterPnl> },
         { "REVERB", 1.2f, makePanel<FX_ReverbPnl> },
         { "MODVERB", 1.57f, makePanel<FX_ModVerbPnl> },
         { "TREMVERB", 1.57f, makePanel<FX_TremVerbPnl> },
@@ -92,7 +102,7 @@ const std::array<Row, 43>& rows()
         { "REVERSE", 1.25f, makePanel<FX_ReversePnl> },
         { "REPEAT", 1.25f, makePanel<FX_RepeatPnl> },
         { "ENVTRIG", 1.25f, makePanel<FX_TrigEnvPnl> },
-        { "RINGMOD", 0.8f, placeholder },        // FX_RingModPnl
+        { "RING MOD", 0.45f, makePanel<FX_RingModPnl> },
     } };
     return table;
 }

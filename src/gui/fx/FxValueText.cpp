@@ -56,4 +56,30 @@ juce::String percentHalfEven (double v, const juce::String& suffix)
 {
     return number (roundHalfEven (100.0 * v)) + suffix;
 }
+
+juce::String signedGainDb (double v)
+{
+    return juce::String (v > 0.5 ? "+" : "") + number (std::floor (240.0 * v - 120.0) * floatTenth) + " dB";
+}
+
+juce::String signedWhole (double v)
+{
+    return juce::String (v > 0.5 ? "+" : "") + number (std::floor (200.0 * v - 100.0));
+}
+
+juce::String cutBands (double t)
+{
+    if (t < 100.0)
+        return number (floorStep (t, 100.0, 0.01));
+    if (t < 1000.0)
+        return number (floorStep (t, 10.0, 0.1));
+    return number (std::floor (t));
+}
+
+juce::String hzOrKhz (double f)
+{
+    if (f < 1000.0)
+        return number (floorStep (f, 10.0, 0.1)) + " Hz";
+    return number (floorStep (f, 0.1, 0.01)) + " kHz";
+}
 } // namespace FxValueText

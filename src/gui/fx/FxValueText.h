@@ -38,4 +38,22 @@ juce::String floorBands (double t);
 
 /** roundHalfEven (100 · v) followed by suffix (" %" in most panels). */
 juce::String percentHalfEven (double v, const juce::String& suffix = " %");
+
+/** The single-precision 0.1 widened, the step of the units' tenth-of-a-dB texts. */
+constexpr double floatTenth = (double) 0.1f;
+
+/** A bipolar gain of ±12 dB: "+" when v > 0.5, then floor (240 v − 120) tenths, then " dB"
+    (0.5 → "0 dB", 0.501 → "+0 dB", 0.499 → "-0.1 dB"). */
+juce::String signedGainDb (double v);
+
+/** A bipolar amount of ±100: "+" when v > 0.5, then floor (200 v − 100) (0.502 → "+0"). */
+juce::String signedWhole (double v);
+
+/** t cut, never rounded, to hundredths below 100, tenths below 1000, whole numbers above
+    (174.79 → "174.7"). */
+juce::String cutBands (double t);
+
+/** A frequency cut to tenths of a hertz below 1000 (" Hz"), else to hundredths of a kilohertz
+    (" kHz"): 141.67 → "141.6 Hz", 1789 → "1.78 kHz". */
+juce::String hzOrKhz (double f);
 } // namespace FxValueText

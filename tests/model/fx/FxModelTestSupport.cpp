@@ -315,7 +315,7 @@ std::vector<RecordCase> buildCases()
         { 'f', &WavefolderData::hpCutoff, 0 }, { 'g', &WavefolderData::lpCutoff, 1 }, { 'c', &WavefolderData::drive, 0 },
         { 'd', &WavefolderData::outGain, 0.5 }, { 'e', &WavefolderData::mix, 1 } }));
     cases.push_back (makeCase ("F_E4_", &H::pulseMod, unitFields<PulseModData>() + std::vector<Field<PulseModData>> {
-        { 'i', &PulseModData::rectMode, 0 }, { 'j', &PulseModData::hpCutoff, 0 }, { 'k', &PulseModData::lpCutoff, 1 },
+        { 'i', &PulseModData::rectMode, 0 }, { 'j', &PulseModData::hpCutoff, 0.1033 }, { 'k', &PulseModData::lpCutoff, 0.96731 },
         { 'c', &PulseModData::pulseWidth, 0.5 }, { 'd', &PulseModData::train, 0.5 }, { 'e', &PulseModData::amp, 0.8 },
         { 'f', &PulseModData::outGain, 0.5 }, { 'g', &PulseModData::mix, 1 } }));
 
@@ -336,7 +336,7 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_G2_", &H::envShaper, unitFields<EnvShaperData>() + std::vector<Field<EnvShaperData>> {
         { 'c', &EnvShaperData::attack, 0.5 }, { 'd', &EnvShaperData::sustain, 0.5 }, { 'e', &EnvShaperData::mix, 1 } }));
     cases.push_back (makeCase ("F_G3_", &H::limiter, unitFields<LimiterData>() + std::vector<Field<LimiterData>> {
-        { 'c', &LimiterData::threshold, 0.96138 }, { 'e', &LimiterData::release, 0.5 }, { 'd', &LimiterData::inGain, 0.5 } }));
+        { 'c', &LimiterData::threshold, 0.84 }, { 'e', &LimiterData::release, 0.7 }, { 'd', &LimiterData::inGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_H0_", &H::reverb, reverbFields<ReverbData>()));
     cases.push_back (makeCase ("F_H1_", &H::modVerb, reverbFields<ModVerbData>() + std::vector<Field<ModVerbData>> {
@@ -371,7 +371,7 @@ std::vector<RecordCase> buildCases()
         { 'i', &EnvTrigData::level, 1 } }));
 
     cases.push_back (makeCase ("F_E5_", &H::ringMod, unitFields<RingModData>() + std::vector<Field<RingModData>> {
-        { 'c', &RingModData::modFreq, 0.3 }, { 'd', &RingModData::lrOffset, 0.5 }, { 'e', &RingModData::mix, 0.5 } }));
+        { 'c', &RingModData::modFreq, 0.5 }, { 'd', &RingModData::lrOffset, 0.5 }, { 'e', &RingModData::mix, 1.0 } }));
 
     return cases;
 }

@@ -69,8 +69,8 @@ struct PulseModData
     int ctrlSeqTrack = 0;
     bool power = true;
     int rectMode = 0;
-    float hpCutoff = 0.0f;
-    float lpCutoff = 1.0f;
+    float hpCutoff = 0.1033f;
+    float lpCutoff = 0.96731f;
     MyParam<float> pulseWidth { 0.5f };
     MyParam<float> train { 0.5f };
     MyParam<float> amp { 0.8f };
@@ -83,9 +83,9 @@ struct RingModData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    MyParam<float> modFreq { 0.3f };
+    MyParam<float> modFreq { 0.5f };
     MyParam<float> lrOffset { 0.5f };
-    MyParam<float> mix { 0.5f };
+    MyParam<float> mix { 1.0f };
 };
 
 /** Letter decoders of the distortion records: each stores one property by its field letter and

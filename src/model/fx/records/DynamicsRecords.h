@@ -39,14 +39,13 @@ struct EnvShaperData
     MyParam<float> mix { 1.0f };
 };
 
-/** Limiter ("F_G3_"): "c" is the threshold (stored presets start it near 0 dB), "d" the input
-    gain (0 dB at 0.5). */
+/** Limiter ("F_G3_"): "c" is the threshold, "d" the input gain (0 dB at 0.5), "e" the release. */
 struct LimiterData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    MyParam<float> threshold { 0.96138f };
-    MyParam<float> release { 0.5f };
+    MyParam<float> threshold { 0.84f };
+    MyParam<float> release { 0.7f };
     MyParam<float> inGain { 0.5f };
 };
 

@@ -43,6 +43,8 @@ TEST (QoLimiterEngine, ReportsItsLookAheadAndDelaysBothItsOutputAndTheGateCopyBy
             auto& record = h.models.fx.limiter;
             record.power = road != Road::off;
             record.ctrlSeqTrack = road == Road::gatedClosed ? 5 : 0;
+            // The ceiling at 0 dB, far above the impulse.
+            record.threshold.value = 1.0f;
             h.models.seq.power = true;
             h.models.seq.trackGates[4].store ({ false, 0 });
             auto quiet = constant (settle, 0.0f);
