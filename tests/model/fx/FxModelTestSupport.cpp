@@ -281,7 +281,7 @@ std::vector<RecordCase> buildCases()
         { 'l', &TrePanData::outGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_D0_", &H::biquad, unitFields<BiquadData>() + std::vector<Field<BiquadData>> {
-        { 'f', &BiquadData::filterType, 0 }, { 'c', &BiquadData::cutoff, 1 }, { 'd', &BiquadData::q, 0 },
+        { 'f', &BiquadData::filterType, 0 }, { 'c', &BiquadData::cutoff, 0.5 }, { 'd', &BiquadData::q, 0.5 },
         { 'e', &BiquadData::gain, 0.5 } }));
     cases.push_back (makeCase ("F_D1_", &H::ladder, unitFields<LadderData>() + std::vector<Field<LadderData>> {
         { 'f', &LadderData::filterMode, 0 }, { 'g', &LadderData::modeB, 0 }, { 'h', &LadderData::smooth, 0.3 },
@@ -294,8 +294,8 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_D3_", &H::formant, unitFields<FormantData>() + std::vector<Field<FormantData>> {
         { 'g', &FormantData::morphOn, 0 }, { 'h', &FormantData::vowelMode, 0 }, { 'c', &FormantData::vowel, 0 },
         { 'd', &FormantData::smooth, 0.5 }, { 'e', &FormantData::outGain, 0.5 }, { 'f', &FormantData::mix, 1 },
-        { 'l', &FormantData::morph, 0 }, { 'i', &FormantData::morphVowel1, 0 }, { 'j', &FormantData::morphVowel2, 0 },
-        { 'k', &FormantData::morphVowel3, 0 } }));
+        { 'l', &FormantData::morph, 0 }, { 'i', &FormantData::morphVowel1, 0 }, { 'j', &FormantData::morphVowel2, 1 },
+        { 'k', &FormantData::morphVowel3, 3 } }));
     cases.push_back (makeCase ("F_D4_", &H::tiltEq, unitFields<TiltEqData>() + std::vector<Field<TiltEqData>> {
         { 'f', &TiltEqData::hpCutoff, 0 }, { 'g', &TiltEqData::lpCutoff, 1 }, { 'c', &TiltEqData::center, 0.5 },
         { 'd', &TiltEqData::tilt, 0.5 }, { 'e', &TiltEqData::q, 0.5 } }));
