@@ -1,5 +1,7 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
+#include "gui/fx/FX_BiquadPnl.h"
+#include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
@@ -48,8 +50,8 @@ const std::array<Row, 43>& rows()
         { "PHASER", 0.8f, placeholder },         // FX_PhaserPnl
         { "DUAL COMB", 0.8f, placeholder },      // FX_DualCombPnl
         { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
-        { "BIQUAD", 0.9f, placeholder },         // FX_BiquadPnl
-        { "LADDER", 0.9f, placeholder },         // FX_LadderPnl
+        { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
+        { "LADDER", 1.0f, makePanel<FX_LadderPnl> },
         { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
