@@ -157,6 +157,7 @@ const std::vector<GalleryFamily> families = {
     { "ctrlseq", fillCtrlSeq, 600, 420, 3 },
     { "fxrack", fillFxRack, 480, 200, 3 },
     { "timefxpanels", fillTimeFxPanels, 520, 420, 3 },
+    { "filterfxpanels", fillFilterFxPanels, 520, 420, 3 },
 };
 } // namespace
 

@@ -46,3 +46,4 @@ void fillFilterSection (GallerySheet&);
 void fillCtrlSeq (GallerySheet&);
 void fillFxRack (GallerySheet&);
 void fillTimeFxPanels (GallerySheet&);
+void fillFilterFxPanels (GallerySheet&);

@@ -1,0 +1,45 @@
+// Gallery page of the biquad and ladder panels: each unit on, off and minimised, the biquad in a
+// mode with a gain, modulated knobs, bound to one rack tree as in the editor.
+
+#include "GalleryFamilies.h"
+#include "GalleryFxUnitPage.h"
+
+#include "gui/fx/FX_BiquadPnl.h"
+#include "gui/fx/FX_LadderPnl.h"
+
+using namespace GalleryFxUnits;
+
+void fillFilterFxPanels (GallerySheet& sheet)
+{
+    Page page { sheet };
+    page.host.setSize (1160, 760);
+
+    auto& biquad = page.add<FX_BiquadPnl> (15);
+    page.showStates ("BIQUAD (LP: no gain)", biquad);
+    biquad.modeButton->getButton (5).triggerClick();
+    biquad.knobs[2].valueSlider.setValue (0.8);
+    page.show ("BIQUAD BELL, gain +7.2 dB", biquad);
+    biquad.powerButton.setToggleState (false, juce::sendNotification);
+    page.show ("BIQUAD BELL off: the gain stays usable", biquad);
+    biquad.powerButton.setToggleState (true, juce::sendNotification);
+    biquad.unitTree.setProperty (biquad.head + "c1", 2.0, nullptr);
+    biquad.unitTree.setProperty (biquad.head + "c2", -0.5, nullptr);
+    page.show ("BIQUAD cutoff modulated", biquad);
+
+    auto& ladder = page.add<FX_LadderPnl> (16);
+    page.showStates ("LADDER", ladder);
+    ladder.modeButton->getButton (1).triggerClick();
+    ladder.knobs[0].valueSlider.setValue (0.6);
+    ladder.knobs[1].valueSlider.setValue (0.7);
+    ladder.smoothSlider.setValue (0.8);
+    ladder.unitTree.setProperty (ladder.head + "d1", 1.0, nullptr);
+    ladder.unitTree.setProperty (ladder.head + "d2", 0.6, nullptr);
+    page.show ("LADDER BP, reso 70 modulated, smooth 80%", ladder);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder })
+    {
+        panel->minimizeButton.setToggleState (true, juce::sendNotification);
+        panel->setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);
+        page.show (panel->titleLabel.getText() + " minimised", *panel);
+    }
+}
