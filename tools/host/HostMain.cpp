@@ -4,6 +4,7 @@
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
 #include "EditorTimeFxScenario.h"
+#include "EditorFilterFxScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -28,13 +29,14 @@ void printUsage()
         "  qo_host ctrlseq <bundle> [--out window.png]   (the sequencer's grid window with the pointer;\n"
         "                 needs a display)\n"
         "  qo_host fxrack <bundle>   (needs a display)\n"
-        "  qo_host timefx <bundle>   (needs a display)\n";
+        "  qo_host timefx <bundle>   (needs a display)\n"
+        "  qo_host filterfx <bundle> [png]   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display.
 bool opensAnEditor (const juce::String& command)
 {
-    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx" }.contains (command);
+    return juce::StringArray { "snapshot", "modrack", "filtereditor", "ctrlseq", "fxrack", "timefx", "filterfx" }.contains (command);
 }
 } // namespace
 
@@ -66,6 +68,7 @@ int main (int argc, char* argv[])
     if (command == "filtereditor") return EditorFilterScenario::run (args);
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
+    if (command == "filterfx")  return EditorFilterFxScenario::run (args);
 
     printUsage();
     return 2;

@@ -1,0 +1,93 @@
+#include "EditorFxSteps.h"
+
+#include "ScreenProbe.h"
+#include "XScreen.h"
+
+#include <iostream>
+
+namespace EditorFxSteps
+{
+namespace
+{
+using ScreenProbe::settle;
+
+// Places in the editor at 1160 x 760, from the main panel's and the rack's layout: rack rows of
+// 159 pixels from y 559, M-FILTER first, a unit inserted right of it starting at x 176.
+const juce::Point<int> slotAfterFilter { 166, 639 };
+const juce::Point<int> insertedStrip { 195, 660 };
+const juce::Colour unitStripColour (0xff414141);
+// The add menu's columns are 76 pixels wide and its rows 32 pixels high, the first at y 61.
+constexpr int menuColumnWidth = 76, menuRowHeight = 32, menuFirstRow = 61;
+constexpr int tooltipLineTop = 736;
+// The add menu's content is 0.6 of the editor's width.
+constexpr int menuContentWidth = 696;
+} // namespace
+
+bool report (const char* scenario, const char* what, bool ok, const juce::String& detail)
+{
+    std::cout << scenario << ' ' << what << ": " << (ok ? "ok" : "WRONG") << " (" << detail << ")\n";
+    return ok;
+}
+
+juce::String dB (double level) { return juce::String (level, 1) + " dB"; }
+
+juce::AudioBuffer<float> SineThrough::operator() (double seconds)
+{
+    const auto omega = juce::MathConstants<double>::twoPi * frequency / rate;
+    juce::AudioBuffer<float> input (2, (int) (seconds * rate));
+    for (int i = 0; i < input.getNumSamples(); ++i, phase += omega)
+        for (int ch = 0; ch < 2; ++ch)
+            input.setSample (ch, i, (float) (0.25 * std::sin (phase)));
+    return renderer.render (input);
+}
+
+double levelDb (const juce::AudioBuffer<float>& output, double from, double to)
+{
+    const auto start = (int) (from * rate), end = juce::jmin ((int) (to * rate), output.getNumSamples());
+    return juce::Decibels::gainToDecibels ((double) output.getRMSLevel (0, start, juce::jmax (end - start, 1)), -200.0);
+}
+
+bool insertThroughAddMenu (juce::Component& editor, juce::Point<int> menuItem, const char* scenario, const char* name)
+{
+    const auto origin = editor.getScreenPosition();
+    const auto screenArea = editor.getScreenBounds().expanded (400).getIntersection ({ 0, 0, 1600, 1000 })
+                                .withBottom (origin.y + tooltipLineTop);
+    XScreen::moveTo (origin + slotAfterFilter);
+    settle (300);
+    const auto before = XScreen::grab (screenArea);
+    XScreen::click (origin + slotAfterFilter);
+    settle (800);
+    const auto menu = ScreenProbe::changedArea (before, XScreen::grab (screenArea), screenArea);
+    if (! report (scenario, "add menu", menu.getWidth() > 400 && menu.getHeight() > 200, "changed area " + menu.toString()))
+        return false;
+
+    // The menu content lies inside the window's border of two pixels. The changed area's top and
+    // right are the menu's; its left and bottom may take in the slot's and a tooltip's shading.
+    const juce::Point<int> content (menu.getRight() - 2 - menuContentWidth, menu.getY() + 2);
+    XScreen::click (content + menuItem);
+    settle (800);
+    const auto strip = ScreenProbe::waitForColour (origin + insertedStrip, unitStripColour);
+    return report (scenario, name, strip == unitStripColour, "strip " + strip.toDisplayString (true));
+}
+
+void drag (juce::Point<int> start, juce::Point<int> offset)
+{
+    XScreen::moveTo (start);
+    settle (200);
+    XScreen::button (start, 1, true);
+    settle (100);
+    constexpr int steps = 20;
+    for (int k = 1; k <= steps; ++k)
+    {
+        XScreen::moveTo (start + offset * k / steps);
+        settle (20);
+    }
+    XScreen::button (start + offset, 1, false);
+    settle (300);
+}
+
+juce::Point<int> addMenuItem (int column, int row)
+{
+    return { menuColumnWidth * column + menuColumnWidth / 2, menuFirstRow + menuRowHeight * row };
+}
+} // namespace EditorFxSteps
