@@ -1,11 +1,12 @@
-// Gallery page of the biquad and ladder panels: each unit on, off and minimised, the biquad in a
-// mode with a gain, modulated knobs, bound to one rack tree as in the editor.
+// Gallery page of the biquad, ladder and vibrato panels: each unit on, off and minimised, the
+// biquad in a mode with a gain, modulated knobs, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
 
 #include "gui/fx/FX_BiquadPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
+#include "gui/fx/FX_VibratoPnl.h"
 
 using namespace GalleryFxUnits;
 
@@ -36,7 +37,16 @@ void fillFilterFxPanels (GallerySheet& sheet)
     ladder.unitTree.setProperty (ladder.head + "d2", 0.6, nullptr);
     page.show ("LADDER BP, reso 70 modulated, smooth 80%", ladder);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder })
+    auto& vibrato = page.add<FX_VibratoPnl> (9);
+    page.showStates ("VIBRATO", vibrato);
+    vibrato.hpBox.setValue (0.5);
+    vibrato.lpBox.setValue (0.75);
+    vibrato.knobs[3].valueSlider.setValue (0.25);
+    vibrato.unitTree.setProperty (vibrato.head + "c1", 3.0, nullptr);
+    vibrato.unitTree.setProperty (vibrato.head + "c2", 0.7, nullptr);
+    page.show ("VIBRATO filtered, gain -6 dB, rate modulated", vibrato);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato })
     {
         panel->minimizeButton.setToggleState (true, juce::sendNotification);
         panel->setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);

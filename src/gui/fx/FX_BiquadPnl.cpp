@@ -15,7 +15,7 @@ const FX_FilterUnitPanelBase::KnobRows& unitKnobRows()
     static const FX_FilterUnitPanelBase::KnobRows rows { {
         { "Cutoff", "Sets the cutoff frequency", 'c', 0.5f, FX_FilterUnitPanelBase::cutoffText },
         { "Q", "Sets the q factor", 'd', 0.5f, FX_BiquadPnl::qText },
-        { "Gain", "Sets the gain", 'e', 0.5f, FX_BiquadPnl::gainText, true },
+        { "Gain", "Sets the gain", 'e', 0.5f, FxValueText::gainDb12, true },
     } };
     return rows;
 }
@@ -41,11 +41,6 @@ void BiquadModeButton::followed()
 juce::String FX_BiquadPnl::qText (double v)
 {
     return FxValueText::number (FxValueText::floorStep (0.1 + 9.91 * (std::exp (4.852030263919617 * v) - 1.0) / 127.0, 100.0, 0.01));
-}
-
-juce::String FX_BiquadPnl::gainText (double v)
-{
-    return juce::String (v > 0.5 ? "+" : "") + FxValueText::number (std::floor (240.0 * v - 120.0) * 0.1) + " dB";
 }
 
 FX_BiquadPnl::FX_BiquadPnl (int id, FxDataHandler& fxDataToUse)

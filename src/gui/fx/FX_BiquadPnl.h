@@ -27,7 +27,6 @@ public:
     void applyGainRule();
 
     static juce::String qText (double v);
-    static juce::String gainText (double v);
 
 protected:
     void layOutMiddleRow (juce::Rectangle<int> row, int displayBoxHeight, juce::Path& boxes) override;

@@ -43,10 +43,7 @@ FX_FilterUnitPanelBase::~FX_FilterUnitPanelBase() = default;
 
 juce::String FX_FilterUnitPanelBase::cutoffText (double v)
 {
-    const double f = std::exp (std::fma (7.0006140321003025, v, 2.998229153752578));
-    if (f < 1000.0)
-        return FxValueText::number (FxValueText::floorStep (f, 10.0, 0.1)) + " Hz";
-    return FxValueText::number (FxValueText::floorStep (f, 0.1, 0.01)) + " kHz";
+    return FxValueText::cutHz (std::exp (std::fma (7.0006140321003025, v, 2.998229153752578)));
 }
 
 void FX_FilterUnitPanelBase::bindKnobs (QoParamAttacher& attacher)

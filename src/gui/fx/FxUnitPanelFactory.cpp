@@ -8,6 +8,7 @@
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
+#include "gui/fx/FX_VibratoPnl.h"
 
 namespace FxUnitPanelFactory
 {
@@ -44,7 +45,7 @@ const std::array<Row, 43>& rows()
         { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
         { "CHORUS", 0.8f, placeholder },         // FX_ChorusPnl
         { "TRICHORUS", 0.8f, placeholder },      // FX_TriChorusPnl
-        { "VIBRATO", 0.8f, placeholder },        // FX_VibratoPnl
+        { "VIBRATO", 0.77f, makePanel<FX_VibratoPnl> },
         { "FLANGER", 0.8f, placeholder },        // FX_FlangerPnl
         { "BBP FLANGER", 0.8f, placeholder },    // FX_BBPFlangerPnl
         { "PHASER", 0.8f, placeholder },         // FX_PhaserPnl

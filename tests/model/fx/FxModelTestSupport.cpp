@@ -253,7 +253,7 @@ std::vector<RecordCase> buildCases()
         { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.5 }, { 'g', &TriChorusData::width, 1 },
         { 'h', &TriChorusData::mix, 0.5 } }));
     cases.push_back (makeCase ("F_C2_", &H::vibrato, unitFields<VibratoData>() + std::vector<Field<VibratoData>> {
-        { 'j', &VibratoData::hpCutoff, 0.1033 }, { 'k', &VibratoData::lpCutoff, 0.96731 }, { 'c', &VibratoData::rate, 0.5 },
+        { 'j', &VibratoData::hpCutoff, 0 }, { 'k', &VibratoData::lpCutoff, 1 }, { 'c', &VibratoData::rate, 0.5 },
         { 'd', &VibratoData::depth, 0.35 }, { 'e', &VibratoData::width, 0 }, { 'f', &VibratoData::outGain, 0.5 } }));
     cases.push_back (makeCase ("F_C3_", &H::flanger, unitFields<FlangerData>() + std::vector<Field<FlangerData>> {
         { 'i', &FlangerData::waveform, 0 }, { 'j', &FlangerData::hpCutoff, 0 }, { 'k', &FlangerData::invertFeedback, 0 },

@@ -42,8 +42,8 @@ struct VibratoData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    float hpCutoff = 0.1033f;
-    float lpCutoff = 0.96731f;
+    float hpCutoff = 0.0f;
+    float lpCutoff = 1.0f;
     MyParam<float> rate { 0.5f };
     MyParam<float> depth { 0.35f };
     MyParam<float> width { 0.0f };

@@ -2,25 +2,26 @@
 
 #include "gui/fx/FX_BiquadPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
+#include "gui/fx/FX_VibratoPnl.h"
 #include "gui/laf/QoLafProperties.h"
 
 #include <gtest/gtest.h>
 
-// The biquad and ladder panels in a real rack, bound to the rack tree of a processor.
+// The biquad, ladder and vibrato panels in a real rack, bound to the rack tree of a processor.
 namespace
 {
 using namespace qoguitest;
 
-constexpr int biquad = 15, ladder = 16;
+constexpr int vibrato = 9, biquad = 15, ladder = 16;
 
-struct FxFilterPanels : ::testing::Test, FxRackFixture
+struct FxFilterAndModPanels : ::testing::Test, FxRackFixture
 {
-    FxFilterPanels() : FxRackFixture (1100, 300) {}
+    FxFilterAndModPanels() : FxRackFixture (1100, 300) {}
 
-    FX_FilterUnitPanelBase& add (int fxId)
+    FX_UnitPanelBase& add (int fxId)
     {
         content().addModule (fxId, 1);
-        return *dynamic_cast<FX_FilterUnitPanelBase*> (content().findPanel (fxId));
+        return *content().findPanel (fxId);
     }
     template <typename Panel>
     Panel& add (int fxId)
@@ -32,17 +33,53 @@ struct FxFilterPanels : ::testing::Test, FxRackFixture
 };
 
 /** The slider showing property suffix of a panel. */
-juce::Slider& sliderOf (FX_FilterUnitPanelBase& panel, const juce::String& suffix)
+juce::Slider& sliderOf (FX_UnitPanelBase& panel, const juce::String& suffix)
 {
+    if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
+    {
+        if (suffix == "j0") return vib->hpBox;
+        if (suffix == "k0") return vib->lpBox;
+        return vib->knobs[(size_t) juce::String ("cdef").indexOf (suffix.substring (0, 1))].valueSlider;
+    }
     if (suffix == "h0")
         return dynamic_cast<FX_LadderPnl&> (panel).smoothSlider;
-    return panel.knobs[(size_t) juce::String ("cde").indexOf (suffix.substring (0, 1))].valueSlider;
+    return dynamic_cast<FX_FilterUnitPanelBase&> (panel).knobs[(size_t) juce::String ("cde").indexOf (suffix.substring (0, 1))].valueSlider;
+}
+
+/** The control named in a layout row: "display", "selector", "knob n", "caption n", "smooth",
+    "smooth caption", "hp", "hp caption", "lp", "lp caption", "strip". */
+juce::Component& controlOf (FX_UnitPanelBase& panel, const juce::String& name)
+{
+    const auto n = (size_t) name.getTrailingIntValue();
+    if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
+    {
+        if (name.startsWith ("knob")) return vib->knobs[n];
+        if (name.startsWith ("caption")) return vib->captions[n];
+        if (name == "hp") return vib->hpBox;
+        if (name == "lp") return vib->lpBox;
+        return name == "hp caption" ? vib->hpCaption : vib->lpCaption;
+    }
+    auto& filter = dynamic_cast<FX_FilterUnitPanelBase&> (panel);
+    if (name == "display") return filter.display;
+    if (name == "selector") return *filter.modeButton;
+    if (name.startsWith ("knob")) return filter.knobs[n];
+    if (name.startsWith ("caption")) return filter.captions[n];
+    auto& lad = dynamic_cast<FX_LadderPnl&> (panel);
+    return name == "smooth" ? static_cast<juce::Component&> (lad.smoothSlider) : lad.smoothCaption;
+}
+
+void layOut (FX_UnitPanelBase& panel, juce::Rectangle<int> content)
+{
+    if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
+        vib->layOutContent (content);
+    else
+        dynamic_cast<FX_FilterUnitPanelBase&> (panel).layOutContent (content);
 }
 
 juce::String shownText (juce::Slider& slider) { return slider.getTextFromValue (slider.getValue()); }
 
 //==============================================================================
-TEST_F (FxFilterPanels, ValueTexts)
+TEST_F (FxFilterAndModPanels, ValueTexts)
 {
     struct Row
     {
@@ -63,6 +100,13 @@ TEST_F (FxFilterPanels, ValueTexts)
         { ladder, "h0", -1, "30%" },      { ladder, "c0", 0.25, "115.3 Hz" }, { ladder, "c0", 0.75, "3.82 kHz" },
         { ladder, "c0", 0.9, "10.92 kHz" }, { ladder, "d0", 0.5, "50" },     { ladder, "e0", 1, "100" },
         { ladder, "h0", 0.5, "50%" },
+
+        { vibrato, "d0", -1, "35 %" },     { vibrato, "c0", 0, "0.1  Hz" },  { vibrato, "c0", 0.25, "0.38 Hz" }, { vibrato, "c0", 0.5, "1.2  Hz" },
+        { vibrato, "c0", 0.75, "3.5  Hz" }, { vibrato, "d0", 0.994, "99 %" },
+        { vibrato, "e0", 0.995, "100 %" }, { vibrato, "f0", 0.25, "-6 dB" },   { vibrato, "f0", 0.4999, "-0.1 dB" },
+        { vibrato, "f0", 0.52, "+0.4 dB" }, { vibrato, "j0", 0, "20 Hz" },    { vibrato, "j0", 0.5, "141.6 Hz" },
+        { vibrato, "j0", 0.99, "962.6 Hz" }, { vibrato, "j0", 1, "1 kHz" },    { vibrato, "k0", 1, "20 kHz" },
+        { vibrato, "k0", 0, "500 Hz" },   { vibrato, "k0", 0.25, "1.25 kHz" }, { vibrato, "k0", 0.75, "7.95 kHz" },
     };
 
     for (const auto& row : rows)
@@ -79,7 +123,7 @@ TEST_F (FxFilterPanels, ValueTexts)
     EXPECT_EQ (FX_FilterUnitPanelBase::cutoffText (at (1000.001)), "1 kHz");
 }
 
-TEST_F (FxFilterPanels, ControlBoundsInTheContent)
+TEST_F (FxFilterAndModPanels, ControlBoundsInTheContent)
 {
     struct Row
     {
@@ -106,25 +150,26 @@ TEST_F (FxFilterPanels, ControlBoundsInTheContent)
         { biquad, { 0, 0, 300, 100 }, "display", { 4, 4, 292, 36 } },
         { biquad, { 0, 0, 300, 100 }, "selector", { 5, 44, 290, 12 } },
         { biquad, { 0, 0, 300, 100 }, "knob 1", { 104, 71, 91, 25 } },
+        { vibrato, { 0, 0, 200, 300 }, "hp caption", { 14, 24, 26, 29 } },
+        { vibrato, { 0, 0, 200, 300 }, "hp", { 41, 24, 55, 29 } },
+        { vibrato, { 0, 0, 200, 300 }, "lp caption", { 104, 24, 26, 29 } },
+        { vibrato, { 0, 0, 200, 300 }, "lp", { 131, 24, 55, 29 } },
+        { vibrato, { 0, 0, 200, 300 }, "caption 1", { 105, 80, 87, 26 } },
+        { vibrato, { 0, 0, 200, 300 }, "knob 0", { 9, 108, 87, 75 } },
+        { vibrato, { 0, 0, 200, 300 }, "caption 2", { 9, 188, 87, 28 } },
+        { vibrato, { 0, 0, 200, 300 }, "knob 3", { 105, 216, 87, 75 } },
     };
 
     for (const auto& row : rows)
     {
         auto& panel = add (row.fxId);
-        panel.layOutContent (row.content);
-        const juce::String name (row.control);
-        juce::Component* control = name == "display" ? static_cast<juce::Component*> (&panel.display)
-                                  : name == "selector" ? panel.modeButton.get()
-                                  : name.startsWith ("knob") ? &panel.knobs[(size_t) name.getTrailingIntValue()]
-                                  : name.startsWith ("caption") ? &panel.captions[(size_t) name.getTrailingIntValue()]
-                                  : name == "smooth" ? static_cast<juce::Component*> (&dynamic_cast<FX_LadderPnl&> (panel).smoothSlider)
-                                                     : &dynamic_cast<FX_LadderPnl&> (panel).smoothCaption;
-        EXPECT_EQ (control->getBounds(), row.bounds) << row.fxId << ' ' << row.control << ' ' << row.content.toString();
+        layOut (panel, row.content);
+        EXPECT_EQ (controlOf (panel, row.control).getBounds(), row.bounds) << row.fxId << ' ' << row.control << ' ' << row.content.toString();
     }
 }
 
 //==============================================================================
-TEST_F (FxFilterPanels, BiquadGainIsUsableOnlyInTheModesWithAGainWhateverThePower)
+TEST_F (FxFilterAndModPanels, BiquadGainIsUsableOnlyInTheModesWithAGainWhateverThePower)
 {
     auto& panel = add<FX_BiquadPnl> (biquad);
     settle (150);
@@ -159,7 +204,7 @@ TEST_F (FxFilterPanels, BiquadGainIsUsableOnlyInTheModesWithAGainWhateverThePowe
     EXPECT_TRUE (gain.isEnabled());
 }
 
-TEST_F (FxFilterPanels, ADragOnTheDisplayWritesCutoffAndTheModesSecondKnobUndoably)
+TEST_F (FxFilterAndModPanels, ADragOnTheDisplayWritesCutoffAndTheModesSecondKnobUndoably)
 {
     auto& panel = add<FX_BiquadPnl> (biquad);
     settle (150);
@@ -191,7 +236,7 @@ TEST_F (FxFilterPanels, ADragOnTheDisplayWritesCutoffAndTheModesSecondKnobUndoab
 }
 
 //==============================================================================
-TEST_F (FxFilterPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
+TEST_F (FxFilterAndModPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
 {
     struct Row
     {
@@ -201,9 +246,11 @@ TEST_F (FxFilterPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
     };
     const Row rows[] { { biquad, "f0", 0.0 }, { biquad, "c0", 0.5 }, { biquad, "d0", 0.5 }, { biquad, "e4", 0.0 },
                        { biquad, "0", 0.0 },  { ladder, "h0", (double) 0.3f }, { ladder, "c0", 1.0 },
-                       { ladder, "d0", 0.0 }, { ladder, "e3", 0.0 }, { ladder, "a0", 1.0 } };
+                       { ladder, "d0", 0.0 }, { ladder, "e3", 0.0 }, { ladder, "a0", 1.0 },
+                       { vibrato, "d0", (double) 0.35f }, { vibrato, "j0", 0.0 }, { vibrato, "k0", 1.0 },
+                       { vibrato, "f4", 0.0 } };
 
-    for (int fxId : { biquad, ladder })
+    for (int fxId : { biquad, ladder, vibrato })
     {
         auto& panel = add (fxId);
         panel.unitTree.setProperty (panel.head + "c0", 0.9, &undo);
@@ -224,12 +271,21 @@ TEST_F (FxFilterPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
     }
 }
 
-TEST_F (FxFilterPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
+TEST_F (FxFilterAndModPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
 {
     auto& data = editor.processor.fxDataHandler;
     add (biquad);
     add (ladder);
+    add (vibrato);
     settle (150);
+
+    const VibratoData freshVibrato;
+    EXPECT_EQ (data.vibrato.hpCutoff, freshVibrato.hpCutoff);
+    EXPECT_EQ (data.vibrato.lpCutoff, freshVibrato.lpCutoff);
+    EXPECT_EQ (data.vibrato.rate.value, freshVibrato.rate.value);
+    EXPECT_EQ (data.vibrato.depth.value, freshVibrato.depth.value);
+    EXPECT_EQ (data.vibrato.width.value, freshVibrato.width.value);
+    EXPECT_EQ (data.vibrato.outGain.value, freshVibrato.outGain.value);
 
     const BiquadData freshBiquad;
     EXPECT_EQ (data.biquad.filterType, freshBiquad.filterType);
@@ -245,7 +301,7 @@ TEST_F (FxFilterPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
     EXPECT_EQ (data.ladder.drive.value, freshLadder.drive.value);
 }
 
-TEST_F (FxFilterPanels, PresetExclusionsAreTheKnobsModulationSlots)
+TEST_F (FxFilterAndModPanels, PresetExclusionsAreTheKnobsModulationSlots)
 {
     for (int fxId : { biquad, ladder })
     {
@@ -259,7 +315,7 @@ TEST_F (FxFilterPanels, PresetExclusionsAreTheKnobsModulationSlots)
         EXPECT_EQ ((double) panel.unitTree[panel.head + "d0"], 0.9) << fxId;
         EXPECT_EQ ((double) panel.unitTree[panel.head + "d2"], 0.4) << fxId;
         settle();
-        EXPECT_EQ (panel.modeButton->getLitButton(), 2) << fxId << " a preset relights the mode";
+        EXPECT_EQ (dynamic_cast<FX_FilterUnitPanelBase&> (panel).modeButton->getLitButton(), 2) << fxId << " a preset relights the mode";
     }
 }
 } // namespace

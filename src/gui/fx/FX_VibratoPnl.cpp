@@ -1,0 +1,201 @@
+#include "gui/fx/FX_VibratoPnl.h"
+
+#include "gui/fx/FxUnitDefaults.h"
+#include "gui/fx/FxValueText.h"
+#include "gui/laf/QoLafProperties.h"
+
+#include <cmath>
+
+namespace
+{
+struct KnobRow
+{
+    const char* caption;
+    const char* tooltip;
+    char letter;
+    float defaultValue;
+    juce::String (*text) (double);
+};
+
+juce::String percent (double v) { return FxValueText::percentHalfEven (v); }
+
+const std::array<KnobRow, 4>& knobRows()
+{
+    static const std::array<KnobRow, 4> rows { {
+        { "Rate", "Sets the modulation speed", 'c', 0.5f, FX_VibratoPnl::rateText },
+        { "Depth", "Sets the modulation depth", 'd', 0.35f, percent },
+        { "Stereo", "Sets the stereo width", 'e', 0.0f, percent },
+        { "Gain", "Sets the output gain level", 'f', 0.5f, FxValueText::gainDb12 },
+    } };
+    return rows;
+}
+
+constexpr size_t gain = 3;
+constexpr double hpDefault = 0.0, lpDefault = 1.0;
+
+/** Defaults in the order initialize writes them. */
+const std::vector<FxUnitDefaults::Control>& defaultRows()
+{
+    static const std::vector<FxUnitDefaults::Control> rows { { 'j', hpDefault, false }, { 'k', lpDefault, false },
+                                                             { 'c', 0.5, true },        { 'd', (double) 0.35f, true },
+                                                             { 'e', 0.0, true },        { 'f', 0.5, true } };
+    return rows;
+}
+
+int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+} // namespace
+
+juce::String FX_VibratoPnl::rateText (double v)
+{
+    const double r = std::floor (std::fma ((std::exp (v * 4.1588830833596715) - 1.0) / 63.0, 991.0, 10.0)) * 0.01;
+    return FxValueText::number (r).paddedRight (' ', 5) + "Hz";
+}
+
+juce::String FX_VibratoPnl::hpText (double v)
+{
+    return FxValueText::cutHz (std::exp (std::fma (v, 3.9105256255626424, 2.998229153752578)));
+}
+
+juce::String FX_VibratoPnl::lpText (double v)
+{
+    return FxValueText::cutHz (std::exp (std::fma (v, 3.688829457863646, 6.214708093422525)));
+}
+
+FX_VibratoPnl::FX_VibratoPnl (int id, FxDataHandler& fxDataToUse)
+    : FX_UnitPanelBase (id, fxDataToUse)
+{
+    presetExtension = ".fxvib";
+    head = paramHeads->fxPrmHeads[(size_t) id];
+    unitTree = juce::ValueTree (head);
+    initLabel (titleLabel, "VIBRATO", sideWidgetBgColor, theme->colour[QoVorbel4_ColorTheme::unitTitleText], 0.78f);
+    widthFactor = 0.77f;
+    updateSideWidgetBgColor();
+
+    addAndMakeVisible (stripBox);
+    stripBox.setFill (make.boxColour());
+    stripBox.setInterceptsMouseClicks (false, false);
+
+    const auto& rows = knobRows();
+    for (size_t k = 0; k < captions.size(); ++k)
+        make.label (captions[k], rows[k].caption, make.textColour(), 0.85f);
+    for (auto* caption : { &hpCaption, &lpCaption })
+    {
+        make.label (*caption, caption == &hpCaption ? "HP" : "LP", make.textColour(), 0.7f);
+        caption->setJustificationType (juce::Justification::centred);
+    }
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        make.knob (knobs[k], rows[k].caption);
+        knobs[k].valueSlider.setTooltip (rows[k].tooltip);
+        knobs[k].valueSlider.getProperties().set (QoLafProps::fontsize, 0.65);
+    }
+
+    make.slider (hpBox, "HP", "Sets the cutoff frequency of the highpass filter");
+    make.slider (lpBox, "LP", "Sets the cutoff frequency of the lowpass filter");
+    for (auto* box : { &hpBox, &lpBox })
+    {
+        FxPanelMakers::frameNumberBox (*box, (double) 0.72f);
+        box->setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff686868));
+    }
+}
+
+void FX_VibratoPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+{
+    adoptUnitTree (rackTree);
+    bindPowerAndMinimise (attacher);
+
+    const auto& rows = knobRows();
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (rows[k].letter), rows[k].defaultValue, { 0.0, 1.0 }, {});
+        knobs[k].valueSlider.textFromValueFunction = rows[k].text;
+    }
+    knobs[gain].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
+
+    attacher.attachToSlider (unitTree, head + "j0", (float) hpDefault, { 0.0, 1.0 }, hpBox);
+    hpBox.textFromValueFunction = hpText;
+    attacher.attachToSlider (unitTree, head + "k0", (float) lpDefault, { 0.0, 1.0 }, lpBox);
+    lpBox.textFromValueFunction = lpText;
+
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    setTrkCtrlSeqPrm (attacher);
+    refreshPowerSoon();
+}
+
+void FX_VibratoPnl::initialize()
+{
+    FxUnitDefaults::write (unitTree, head, defaultRows());
+}
+
+void FX_VibratoPnl::onoffButtonStateChange()
+{
+    const bool on = powerButton.getToggleState();
+    for (auto& caption : captions)
+        caption.setEnabled (on);
+    for (auto& knob : knobs)
+        knob.setEnabled (on);
+    for (auto* control : std::initializer_list<juce::Component*> { &hpCaption, &hpBox, &lpCaption, &lpBox, &ctrlSeqTarget })
+        control->setEnabled (on);
+}
+
+void FX_VibratoPnl::resized()
+{
+    resizedGlobalItems();
+    if (! minimizeButton.getToggleState())
+        layOutContent (contentBounds);
+}
+
+void FX_VibratoPnl::layOutContent (juce::Rectangle<int> content)
+{
+    const int m = juce::jlimit (1, 12, share (0.03f, content.getHeight()));
+    const int aw = juce::jmax (content.getWidth() - 2 * m, 0), ah = juce::jmax (content.getHeight() - 2 * m, 0);
+    const int ax = content.getX() + m, ay = content.getY() + m;
+
+    // The filter strip: HP from the left, LP from the right, each a caption beside its box.
+    const int tH = juce::jmin (ah, share (0.24f, ah));
+    const int sH = tH - juce::jmin (tH, juce::jlimit (1, 8, share (0.14f, tH)));
+    juce::Path strip;
+    strip.addRoundedRectangle (juce::Rectangle<int> (ax, ay, aw, sH).toFloat(), 2.0f);
+    stripBox.setPath (strip);
+
+    const int p = share (0.1f, sH), q = share (0.15f, sH);
+    const int uw = juce::jmax (aw - 2 * p, 0), uh = juce::jmax (sH - 2 * q, 0);
+    const int r = share (0.18f, uh);
+    const int iy = ay + q + r, ih = juce::jmax (uh - 2 * r, 0);
+    const auto place = [iy, ih] (juce::Label& caption, juce::Slider& box, int x, int w)
+    {
+        const int cw = juce::jmin (w, share (0.32f, w));
+        const int g = juce::jmin (w - cw, 1);
+        caption.setBounds (x, iy, cw, ih);
+        box.setBounds (x + cw + g, iy, w - cw - g, ih);
+    };
+    const int hw = juce::jmin (uw, share (0.48f, uw));
+    const int lw = juce::jmax (juce::jmin (uw - hw, hw), 0);
+    place (hpCaption, hpBox, ax + p, hw);
+    place (lpCaption, lpBox, ax + p + uw - lw, lw);
+
+    // Two rows of two knobs under their captions; the leftover height lies between the rows.
+    const int g3 = juce::jmin (ah - tH, juce::jlimit (1, 12, share (0.08f, sH)));
+    const int rh = ah - tH - g3, y1 = ay + tH + g3;
+    const int r1 = juce::jmin (rh, share (0.492f, rh));
+    const int r2 = juce::jmin (rh - r1, r1);
+    const int y2 = y1 + r1 + (rh - r1 - r2);
+    const int cW = share (0.48f, aw), sp = share (0.05f, aw);
+    const int x0 = ax + (int) ((double) (aw - sp - 2 * cW) * 0.5);
+    const int l1 = juce::jmin (r1, share (0.28f, r1)), l2 = juce::jmin (r2, share (0.28f, r2));
+    const int l1Gap = juce::jmin (l1, juce::jlimit (1, 8, share (0.1f, l1)));
+    for (size_t k = 0; k < knobs.size(); ++k)
+    {
+        const int x = x0 + (int) (k % 2) * (cW + sp);
+        if (k < 2)
+        {
+            captions[k].setBounds (x, y1, cW, l1 - l1Gap);
+            knobs[k].setBounds (x, y1 + l1, cW, r1 - l1);
+        }
+        else
+        {
+            captions[k].setBounds (x, y2, cW, l2);
+            knobs[k].setBounds (x, y2 + l2, cW, r2 - l2);
+        }
+    }
+}
