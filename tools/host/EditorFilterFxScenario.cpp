@@ -1,9 +1,7 @@
 #include "EditorFilterFxScenario.h"
 
 #include "EditorFxSteps.h"
-#include "PluginLoader.h"
 #include "ScreenProbe.h"
-#include "ShownEditor.h"
 #include "XScreen.h"
 
 #include <iostream>
@@ -44,39 +42,18 @@ namespace EditorFilterFxScenario
 {
 int run (const juce::StringArray& args)
 {
-    PluginLoader loader;
-    juce::String error;
-    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
-    if (plugin == nullptr)
+    return runWithSine (args, 5000.0, [&args] (juce::Component& editor, SineThrough& renderSine, double reference)
     {
-        std::cerr << "error: " << error << "\n";
-        return 1;
-    }
-
-    auto ok = false;
-    {
-        const ShownEditor shown (*plugin);
-        auto* editor = shown.getEditor();
-        if (editor == nullptr)
-            return 1;
-
-        OfflineRenderer renderer (*plugin, rate, blockSize);
-        renderer.prepare (500);
-        SineThrough renderSine { renderer, 5000.0 };
-        // The output level with the main filter alone, once the start-up ramps have settled.
-        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
-
-        ok = editor->getWidth() == 1160 && insertThroughAddMenu (*editor, biquadInMenu, scenario, "BIQUAD inserted")
-             && turnCutoff (*editor, renderSine, reference);
+        const auto ok = insertThroughAddMenu (editor, biquadInMenu, scenario, "BIQUAD inserted")
+                        && turnCutoff (editor, renderSine, reference);
         if (args.size() > 2)
         {
             juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (args[2]));
             file.deleteFile();
             juce::FileOutputStream out (file);
-            juce::PNGImageFormat().writeImageToStream (XScreen::grab (editor->getScreenBounds()), out);
+            juce::PNGImageFormat().writeImageToStream (XScreen::grab (editor.getScreenBounds()), out);
         }
-    }
-    plugin->releaseResources();
-    return ok ? 0 : 1;
+        return ok;
+    });
 }
 } // namespace EditorFilterFxScenario

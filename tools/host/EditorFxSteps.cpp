@@ -1,6 +1,8 @@
 #include "EditorFxSteps.h"
 
+#include "PluginLoader.h"
 #include "ScreenProbe.h"
+#include "ShownEditor.h"
 #include "XScreen.h"
 
 #include <iostream>
@@ -84,6 +86,35 @@ void drag (juce::Point<int> start, juce::Point<int> offset)
     }
     XScreen::button (start + offset, 1, false);
     settle (300);
+}
+
+int runWithSine (const juce::StringArray& args, double frequency, const Steps& steps)
+{
+    PluginLoader loader;
+    juce::String error;
+    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
+    if (plugin == nullptr)
+    {
+        std::cerr << "error: " << error << "\n";
+        return 1;
+    }
+
+    auto ok = false;
+    {
+        const ShownEditor shown (*plugin);
+        auto* editor = shown.getEditor();
+        if (editor == nullptr)
+            return 1;
+
+        OfflineRenderer renderer (*plugin, rate, blockSize);
+        renderer.prepare (500);
+        SineThrough renderSine { renderer, frequency };
+        // The output level with the main filter alone, once the start-up ramps have settled.
+        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
+        ok = editor->getWidth() == 1160 && steps (*editor, renderSine, reference);
+    }
+    plugin->releaseResources();
+    return ok ? 0 : 1;
 }
 
 juce::Point<int> addMenuItem (int column, int row)

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** The steps the FX unit scenarios share in the hosted editor at 1160 x 760: inserting a unit
     through the rack's add menu, dragging with the real pointer, and measuring a sine through the
     plug-in. [message thread] */
@@ -37,6 +39,14 @@ bool insertThroughAddMenu (juce::Component& editor, juce::Point<int> menuItem, c
 
 /** Drags with the left button from start by offset in small steps, as a hand would. */
 void drag (juce::Point<int> start, juce::Point<int> offset);
+
+/** What a scenario does in the shown editor with a sine through the plug-in whose output level
+    with the main filter alone is reference; true when every step went right. */
+using Steps = std::function<bool (juce::Component& editor, SineThrough& renderSine, double reference)>;
+
+/** Loads the bundle args[1], shows its editor at 1160 x 760, plays a sine of frequency through
+    it and runs steps; the process exit code. */
+int runWithSine (const juce::StringArray& args, double frequency, const Steps& steps);
 
 /** An item of the FX add menu, from the menu content's top-left: column (0 DELAY .. 8 UTIL) and
     row within it. */

@@ -2,9 +2,6 @@
 
 #include "EditorCommands.h"
 #include "EditorFxSteps.h"
-#include "ShownEditor.h"
-#include "OfflineRenderer.h"
-#include "PluginLoader.h"
 #include "ScreenProbe.h"
 #include "XScreen.h"
 
@@ -92,34 +89,12 @@ namespace EditorTimeFxScenario
 {
 int run (const juce::StringArray& args)
 {
-    PluginLoader loader;
-    juce::String error;
-    auto plugin = loader.load (juce::File::getCurrentWorkingDirectory().getChildFile (args[1]), rate, blockSize, error);
-    if (plugin == nullptr)
+    return runWithSine (args, 1000.0, [] (juce::Component& editor, SineThrough& renderSine, double reference)
     {
-        std::cerr << "error: " << error << "\n";
-        return 1;
-    }
-
-    auto ok = false;
-    {
-        const ShownEditor shown (*plugin);
-        auto* editor = shown.getEditor();
-        if (editor == nullptr)
-            return 1;
-
-        OfflineRenderer renderer (*plugin, rate, blockSize);
-        renderer.prepare (500);
-        SineThrough renderSine { renderer };
-        // The output level with the main filter alone, once the start-up ramps have settled.
-        const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
-
-        ok = editor->getWidth() == 1160 && insertThroughAddMenu (*editor, envTriggerInMenu, "time fx", "ENVTRIG inserted")
-             && triggerEnvelope (*editor, renderSine, reference)
-             && insertThroughAddMenu (*editor, tapeStopInMenu, "time fx", "TAPE STOP inserted")
-             && pauseTape (*editor, renderSine, reference);
-    }
-    plugin->releaseResources();
-    return ok ? 0 : 1;
+        return insertThroughAddMenu (editor, envTriggerInMenu, "time fx", "ENVTRIG inserted")
+               && triggerEnvelope (editor, renderSine, reference)
+               && insertThroughAddMenu (editor, tapeStopInMenu, "time fx", "TAPE STOP inserted")
+               && pauseTape (editor, renderSine, reference);
+    });
 }
 } // namespace EditorTimeFxScenario

@@ -2,6 +2,7 @@
 
 #include "gui/base/QoGuiContracts.h"
 #include "gui/fx/FX_UnitPanelBase.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxPanelMakers.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/widgets/FilterModeButton.h"
@@ -22,18 +23,8 @@ class FX_FilterUnitPanelBase : public FX_UnitPanelBase,
                                public QoFilterDispContext
 {
 public:
-    /** One knob of the row, under its caption. */
-    struct KnobRow
-    {
-        const char* caption;
-        const char* tooltip;
-        char letter;
-        float defaultValue;
-        juce::String (*text) (double);
-        /** Drawn from its centre. */
-        bool bipolar = false;
-    };
-    using KnobRows = std::array<KnobRow, 3>;
+    /** The knobs of the row, under their captions. */
+    using KnobRows = std::array<FxKnobRow, 3>;
 
     ~FX_FilterUnitPanelBase() override;
 

@@ -1,5 +1,6 @@
 #include "gui/fx/FX_VibratoPnl.h"
 
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
@@ -8,29 +9,19 @@
 
 namespace
 {
-struct KnobRow
-{
-    const char* caption;
-    const char* tooltip;
-    char letter;
-    float defaultValue;
-    juce::String (*text) (double);
-};
-
 juce::String percent (double v) { return FxValueText::percentHalfEven (v); }
 
-const std::array<KnobRow, 4>& knobRows()
+const std::array<FxKnobRow, 4>& knobRows()
 {
-    static const std::array<KnobRow, 4> rows { {
+    static const std::array<FxKnobRow, 4> rows { {
         { "Rate", "Sets the modulation speed", 'c', 0.5f, FX_VibratoPnl::rateText },
         { "Depth", "Sets the modulation depth", 'd', 0.35f, percent },
         { "Stereo", "Sets the stereo width", 'e', 0.0f, percent },
-        { "Gain", "Sets the output gain level", 'f', 0.5f, FxValueText::gainDb12 },
+        { "Gain", "Sets the output gain level", 'f', 0.5f, FxValueText::gainDb12, true },
     } };
     return rows;
 }
 
-constexpr size_t gain = 3;
 constexpr double hpDefault = 0.0, lpDefault = 1.0;
 
 /** Defaults in the order initialize writes them. */
@@ -109,8 +100,9 @@ void FX_VibratoPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     {
         knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (rows[k].letter), rows[k].defaultValue, { 0.0, 1.0 }, {});
         knobs[k].valueSlider.textFromValueFunction = rows[k].text;
+        if (rows[k].bipolar)
+            knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
     }
-    knobs[gain].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
 
     attacher.attachToSlider (unitTree, head + "j0", (float) hpDefault, { 0.0, 1.0 }, hpBox);
     hpBox.textFromValueFunction = hpText;
