@@ -1,10 +1,11 @@
-// Gallery page of the biquad, ladder and vibrato panels: each unit on, off and minimised, the
+// Gallery page of the biquad, ladder, vibrato and dual comb panels: each unit on, off and minimised, the
 // biquad in a mode with a gain, modulated knobs, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
 
 #include "gui/fx/FX_BiquadPnl.h"
+#include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_VibratoPnl.h"
 
@@ -46,7 +47,16 @@ void fillFilterFxPanels (GallerySheet& sheet)
     vibrato.unitTree.setProperty (vibrato.head + "c2", 0.7, nullptr);
     page.show ("VIBRATO filtered, gain -6 dB, rate modulated", vibrato);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato })
+    auto& comb = page.add<FX_DualCombPnl> (13);
+    page.showStates ("DUAL COMB", comb);
+    comb.switches[0].setToggleState (true, juce::sendNotification);
+    comb.switches[2].setToggleState (true, juce::sendNotification);
+    comb.knobs[3].valueSlider.setValue (0.8);
+    comb.unitTree.setProperty (comb.head + "d1", 2.0, nullptr);
+    comb.unitTree.setProperty (comb.head + "d2", 0.5, nullptr);
+    page.show ("DUAL COMB long first comb, XFB, tone +60, Delay2 modulated", comb);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato, &comb })
     {
         panel->minimizeButton.setToggleState (true, juce::sendNotification);
         panel->setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);

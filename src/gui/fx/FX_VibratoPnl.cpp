@@ -1,5 +1,6 @@
 #include "gui/fx/FX_VibratoPnl.h"
 
+#include "gui/fx/FxKnobGrid.h"
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
@@ -166,28 +167,9 @@ void FX_VibratoPnl::layOutContent (juce::Rectangle<int> content)
     place (hpCaption, hpBox, ax + p, hw);
     place (lpCaption, lpBox, ax + p + uw - lw, lw);
 
-    // Two rows of two knobs under their captions; the leftover height lies between the rows.
+    // Two rows of two knobs under their captions.
     const int g3 = juce::jmin (ah - tH, juce::jlimit (1, 12, share (0.08f, sH)));
-    const int rh = ah - tH - g3, y1 = ay + tH + g3;
-    const int r1 = juce::jmin (rh, share (0.492f, rh));
-    const int r2 = juce::jmin (rh - r1, r1);
-    const int y2 = y1 + r1 + (rh - r1 - r2);
     const int cW = share (0.48f, aw), sp = share (0.05f, aw);
     const int x0 = ax + (int) ((double) (aw - sp - 2 * cW) * 0.5);
-    const int l1 = juce::jmin (r1, share (0.28f, r1)), l2 = juce::jmin (r2, share (0.28f, r2));
-    const int l1Gap = juce::jmin (l1, juce::jlimit (1, 8, share (0.1f, l1)));
-    for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        const int x = x0 + (int) (k % 2) * (cW + sp);
-        if (k < 2)
-        {
-            captions[k].setBounds (x, y1, cW, l1 - l1Gap);
-            knobs[k].setBounds (x, y1 + l1, cW, r1 - l1);
-        }
-        else
-        {
-            captions[k].setBounds (x, y2, cW, l2);
-            knobs[k].setBounds (x, y2 + l2, cW, r2 - l2);
-        }
-    }
+    FxKnobGrid::layOut (captions.data(), knobs.data(), 2, x0, cW, sp, ay + tH + g3, ah - tH - g3);
 }

@@ -1,6 +1,7 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
 #include "gui/fx/FX_BiquadPnl.h"
+#include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
@@ -49,7 +50,7 @@ const std::array<Row, 43>& rows()
         { "FLANGER", 0.8f, placeholder },        // FX_FlangerPnl
         { "BBP FLANGER", 0.8f, placeholder },    // FX_BBPFlangerPnl
         { "PHASER", 0.8f, placeholder },         // FX_PhaserPnl
-        { "DUAL COMB", 0.8f, placeholder },      // FX_DualCombPnl
+        { "DUAL COMB", 1.04f, makePanel<FX_DualCombPnl> },
         { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
         { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
         { "LADDER", 1.0f, makePanel<FX_LadderPnl> },

@@ -1,18 +1,19 @@
 #include "FxRackTestSupport.h"
 
 #include "gui/fx/FX_BiquadPnl.h"
+#include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_VibratoPnl.h"
 #include "gui/laf/QoLafProperties.h"
 
 #include <gtest/gtest.h>
 
-// The biquad, ladder and vibrato panels in a real rack, bound to the rack tree of a processor.
+// The biquad, ladder, vibrato and dual comb panels in a real rack, bound to the rack tree of a processor.
 namespace
 {
 using namespace qoguitest;
 
-constexpr int vibrato = 9, biquad = 15, ladder = 16;
+constexpr int vibrato = 9, dualComb = 13, biquad = 15, ladder = 16;
 
 struct FxFilterAndModPanels : ::testing::Test, FxRackFixture
 {
@@ -35,6 +36,8 @@ struct FxFilterAndModPanels : ::testing::Test, FxRackFixture
 /** The slider showing property suffix of a panel. */
 juce::Slider& sliderOf (FX_UnitPanelBase& panel, const juce::String& suffix)
 {
+    if (auto* comb = dynamic_cast<FX_DualCombPnl*> (&panel))
+        return comb->knobs[(size_t) juce::String ("cdefgh").indexOf (suffix.substring (0, 1))].valueSlider;
     if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
     {
         if (suffix == "j0") return vib->hpBox;
@@ -51,6 +54,12 @@ juce::Slider& sliderOf (FX_UnitPanelBase& panel, const juce::String& suffix)
 juce::Component& controlOf (FX_UnitPanelBase& panel, const juce::String& name)
 {
     const auto n = (size_t) name.getTrailingIntValue();
+    if (auto* comb = dynamic_cast<FX_DualCombPnl*> (&panel))
+    {
+        if (name.startsWith ("knob")) return comb->knobs[n];
+        if (name.startsWith ("caption")) return comb->captions[n];
+        return comb->switches[n];
+    }
     if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
     {
         if (name.startsWith ("knob")) return vib->knobs[n];
@@ -72,6 +81,8 @@ void layOut (FX_UnitPanelBase& panel, juce::Rectangle<int> content)
 {
     if (auto* vib = dynamic_cast<FX_VibratoPnl*> (&panel))
         vib->layOutContent (content);
+    else if (auto* comb = dynamic_cast<FX_DualCombPnl*> (&panel))
+        comb->layOutContent (content);
     else
         dynamic_cast<FX_FilterUnitPanelBase&> (panel).layOutContent (content);
 }
@@ -107,6 +118,12 @@ TEST_F (FxFilterAndModPanels, ValueTexts)
         { vibrato, "f0", 0.52, "+0.4 dB" }, { vibrato, "j0", 0, "20 Hz" },    { vibrato, "j0", 0.5, "141.6 Hz" },
         { vibrato, "j0", 0.99, "962.6 Hz" }, { vibrato, "j0", 1, "1 kHz" },    { vibrato, "k0", 1, "20 kHz" },
         { vibrato, "k0", 0, "500 Hz" },   { vibrato, "k0", 0.25, "1.25 kHz" }, { vibrato, "k0", 0.75, "7.95 kHz" },
+
+        { dualComb, "c0", -1, "3.6 ms" }, { dualComb, "e0", -1, "50" },     { dualComb, "h0", -1, "50 %" },
+        { dualComb, "c0", 0, "1 ms" },    { dualComb, "c0", 0.5, "7.22 ms" }, { dualComb, "c0", 1, "35 ms" },
+        { dualComb, "f0", 0, "-100" },    { dualComb, "f0", 0.25, "-50" },  { dualComb, "f0", 0.5, "0" },
+        { dualComb, "f0", 0.501, "+0" },  { dualComb, "f0", 1, "+100" },    { dualComb, "g0", 0.4999, "-0.1 dB" },
+        { dualComb, "g0", 0.75, "+6 dB" },
     };
 
     for (const auto& row : rows)
@@ -121,6 +138,20 @@ TEST_F (FxFilterAndModPanels, ValueTexts)
     const auto at = [] (double hz) { return (std::log (hz) - 2.998229153752578) / 7.0006140321003025; };
     EXPECT_EQ (FX_FilterUnitPanelBase::cutoffText (at (999.97)), "999.9 Hz");
     EXPECT_EQ (FX_FilterUnitPanelBase::cutoffText (at (1000.001)), "1 kHz");
+}
+
+TEST_F (FxFilterAndModPanels, ALongSwitchChangesOnlyItsCombsDelayText)
+{
+    auto& comb = add<FX_DualCombPnl> (dualComb);
+    comb.switches[0].triggerClick();
+    settle();
+    EXPECT_EQ (shownText (comb.knobs[0].valueSlider), "23.94 ms");
+    EXPECT_EQ (shownText (comb.knobs[1].valueSlider), "3.6 ms");
+    EXPECT_EQ ((double) comb.unitTree[comb.head + "i0"], 1.0);
+    comb.knobs[0].valueSlider.setValue (1.0);
+    EXPECT_EQ (shownText (comb.knobs[0].valueSlider), "300 ms");
+    comb.knobs[0].valueSlider.setValue (0.5);
+    EXPECT_EQ (shownText (comb.knobs[0].valueSlider), "55.69 ms");
 }
 
 TEST_F (FxFilterAndModPanels, ControlBoundsInTheContent)
@@ -158,6 +189,17 @@ TEST_F (FxFilterAndModPanels, ControlBoundsInTheContent)
         { vibrato, { 0, 0, 200, 300 }, "knob 0", { 9, 108, 87, 75 } },
         { vibrato, { 0, 0, 200, 300 }, "caption 2", { 9, 188, 87, 28 } },
         { vibrato, { 0, 0, 200, 300 }, "knob 3", { 105, 216, 87, 75 } },
+        { dualComb, { 0, 0, 300, 100 }, "switch 0", { 8, 6, 87, 14 } },
+        { dualComb, { 0, 0, 300, 100 }, "switch 2", { 204, 6, 87, 14 } },
+        { dualComb, { 0, 0, 300, 100 }, "caption 1", { 106, 26, 87, 8 } },
+        { dualComb, { 0, 0, 300, 100 }, "knob 2", { 204, 35, 87, 25 } },
+        { dualComb, { 0, 0, 300, 100 }, "caption 3", { 8, 63, 87, 9 } },
+        { dualComb, { 0, 0, 300, 100 }, "knob 4", { 106, 72, 87, 25 } },
+        { dualComb, { 60, 0, 340, 190 }, "switch 1", { 181, 12, 98, 25 } },
+        { dualComb, { 60, 0, 340, 190 }, "knob 0", { 70, 67, 98, 48 } },
+        { dualComb, { 60, 0, 340, 190 }, "knob 5", { 292, 137, 98, 48 } },
+        { dualComb, { 0, 0, 0, 0 }, "knob 3", { 1, 1, 0, 0 } },
+        { dualComb, { 0, 0, 0, 0 }, "switch 2", { 1, 1, 0, 0 } },
     };
 
     for (const auto& row : rows)
@@ -248,9 +290,10 @@ TEST_F (FxFilterAndModPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
                        { biquad, "0", 0.0 },  { ladder, "h0", (double) 0.3f }, { ladder, "c0", 1.0 },
                        { ladder, "d0", 0.0 }, { ladder, "e3", 0.0 }, { ladder, "a0", 1.0 },
                        { vibrato, "d0", (double) 0.35f }, { vibrato, "j0", 0.0 }, { vibrato, "k0", 1.0 },
-                       { vibrato, "f4", 0.0 } };
+                       { vibrato, "f4", 0.0 }, { dualComb, "c0", (double) 0.3f }, { dualComb, "k0", 0.0 },
+                       { dualComb, "h4", 0.0 } };
 
-    for (int fxId : { biquad, ladder, vibrato })
+    for (int fxId : { biquad, ladder, vibrato, dualComb })
     {
         auto& panel = add (fxId);
         panel.unitTree.setProperty (panel.head + "c0", 0.9, &undo);
@@ -277,7 +320,16 @@ TEST_F (FxFilterAndModPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
     add (biquad);
     add (ladder);
     add (vibrato);
+    add (dualComb);
     settle (150);
+
+    const DuCombData freshComb;
+    EXPECT_EQ (data.duComb.longRange1, freshComb.longRange1);
+    EXPECT_EQ (data.duComb.longRange2, freshComb.longRange2);
+    EXPECT_EQ (data.duComb.crossFeedback, freshComb.crossFeedback);
+    for (auto field : { &DuCombData::time1, &DuCombData::time2, &DuCombData::feedback, &DuCombData::tone,
+                        &DuCombData::outGain, &DuCombData::mix })
+        EXPECT_EQ ((data.duComb.*field).value, (freshComb.*field).value);
 
     const VibratoData freshVibrato;
     EXPECT_EQ (data.vibrato.hpCutoff, freshVibrato.hpCutoff);

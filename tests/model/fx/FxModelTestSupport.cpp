@@ -272,7 +272,7 @@ std::vector<RecordCase> buildCases()
         { 'f', &PhaserData::feedback, 0.4 }, { 'g', &PhaserData::width, 0.1 }, { 'h', &PhaserData::mix, 1 } }));
     cases.push_back (makeCase ("F_C6_", &H::duComb, unitFields<DuCombData>() + std::vector<Field<DuCombData>> {
         { 'i', &DuCombData::longRange1, 0 }, { 'j', &DuCombData::longRange2, 0 }, { 'k', &DuCombData::crossFeedback, 0 },
-        { 'c', &DuCombData::time1, 0.3 }, { 'd', &DuCombData::time2, 0 }, { 'e', &DuCombData::feedback, 0.5 },
+        { 'c', &DuCombData::time1, 0.3 }, { 'd', &DuCombData::time2, 0.3 }, { 'e', &DuCombData::feedback, 0.5 },
         { 'f', &DuCombData::tone, 0.5 }, { 'g', &DuCombData::outGain, 0.5 }, { 'h', &DuCombData::mix, 0.5 } }));
     cases.push_back (makeCase ("F_C7_", &H::trePan, unitFields<TrePanData>() + std::vector<Field<TrePanData>> {
         { 'i', &TrePanData::syncOn, 1 }, { 'j', &TrePanData::clockType, 0 }, { 'h', &TrePanData::waveform, 0 },

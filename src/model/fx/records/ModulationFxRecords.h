@@ -116,7 +116,7 @@ struct DuCombData
     bool longRange2 = false;
     bool crossFeedback = false;
     MyParam<float> time1 { 0.3f };
-    MyParam<float> time2 { 0.0f };
+    MyParam<float> time2 { 0.3f };
     MyParam<float> feedback { 0.5f };
     MyParam<float> tone { 0.5f };
     MyParam<float> outGain { 0.5f };
