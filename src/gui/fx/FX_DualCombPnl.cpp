@@ -107,15 +107,8 @@ void FX_DualCombPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     adoptUnitTree (rackTree);
     bindPowerAndMinimise (attacher);
 
-    const auto& rows = knobRows();
     for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (rows[k].letter), rows[k].defaultValue, { 0.0, 1.0 }, {});
-        if (rows[k].text != nullptr)
-            knobs[k].valueSlider.textFromValueFunction = rows[k].text;
-        if (rows[k].bipolar)
-            knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
-    }
+        FxKnobRows::bind (knobs[k], knobRows()[k], unitTree, attacher, head);
     for (size_t k = 0; k < switches.size(); ++k)
         attacher.attachToButton (unitTree, head + switchSuffixes[k], false, switches[k], true);
 

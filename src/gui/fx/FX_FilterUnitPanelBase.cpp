@@ -1,7 +1,6 @@
 #include "gui/fx/FX_FilterUnitPanelBase.h"
 
 #include "gui/fx/FxValueText.h"
-#include "gui/laf/QoLafProperties.h"
 
 #include <cmath>
 
@@ -49,13 +48,7 @@ juce::String FX_FilterUnitPanelBase::cutoffText (double v)
 void FX_FilterUnitPanelBase::bindKnobs (QoParamAttacher& attacher)
 {
     for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        const auto& row = knobRows[k];
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (row.letter), row.defaultValue, { 0.0, 1.0 }, {});
-        knobs[k].valueSlider.textFromValueFunction = row.text;
-        if (row.bipolar)
-            knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
-    }
+        FxKnobRows::bind (knobs[k], knobRows[k], unitTree, attacher, head);
 }
 
 void FX_FilterUnitPanelBase::finishBinding (QoParamAttacher& attacher)

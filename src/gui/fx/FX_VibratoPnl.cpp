@@ -96,14 +96,8 @@ void FX_VibratoPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     adoptUnitTree (rackTree);
     bindPowerAndMinimise (attacher);
 
-    const auto& rows = knobRows();
     for (size_t k = 0; k < knobs.size(); ++k)
-    {
-        knobs[k].prepareParams (unitTree, attacher, head + juce::String::charToString (rows[k].letter), rows[k].defaultValue, { 0.0, 1.0 }, {});
-        knobs[k].valueSlider.textFromValueFunction = rows[k].text;
-        if (rows[k].bipolar)
-            knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
-    }
+        FxKnobRows::bind (knobs[k], knobRows()[k], unitTree, attacher, head);
 
     attacher.attachToSlider (unitTree, head + "j0", (float) hpDefault, { 0.0, 1.0 }, hpBox);
     hpBox.textFromValueFunction = hpText;

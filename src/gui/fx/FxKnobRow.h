@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "gui/base/QoParamAttacher.h"
+#include "gui/widgets/QoModulatableKnob.h"
 
 /** One modulatable knob of an FX unit panel as a table row: its caption, tooltip, property
     letter, binding default and value text. [message thread] */
@@ -14,3 +15,10 @@ struct FxKnobRow
     /** Drawn from its centre ("biflag"). */
     bool bipolar = false;
 };
+
+namespace FxKnobRows
+{
+/** Binds knob to head + the row's letter over 0 .. 1 with the row's default, then gives it the
+    row's value text (where the row has one) and its bipolar drawing. */
+void bind (QoModulatableKnob& knob, const FxKnobRow& row, juce::ValueTree unitTree, QoParamAttacher&, const juce::String& head);
+} // namespace FxKnobRows
