@@ -111,6 +111,9 @@ int runWithSine (const juce::StringArray& args, double frequency, const Steps& s
         SineThrough renderSine { renderer, frequency };
         // The output level with the main filter alone, once the start-up ramps have settled.
         const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);
+        // The editor's displays follow the rendered audio on their timers: the screen settles
+        // before a step tells a change from it.
+        settle (1500);
         ok = editor->getWidth() == 1160 && steps (*editor, renderSine, reference);
     }
     plugin->releaseResources();
