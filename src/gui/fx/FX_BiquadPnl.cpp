@@ -6,11 +6,11 @@
 
 namespace
 {
-constexpr int gain = 2;
+constexpr int gainKnob = 2;
 /** The highest mode without a gain: "NOTCH". */
 constexpr int lastModeWithoutGain = 3;
 
-const FX_FilterUnitPanelBase::KnobRows& unitKnobRows()
+const FX_FilterUnitPanelBase::KnobRows& biquadKnobRows()
 {
     static const FX_FilterUnitPanelBase::KnobRows rows { {
         { "Cutoff", "Sets the cutoff frequency", 'c', 0.5f, FX_FilterUnitPanelBase::cutoffText },
@@ -21,7 +21,7 @@ const FX_FilterUnitPanelBase::KnobRows& unitKnobRows()
 }
 
 /** Defaults in the order initialize writes them. */
-std::vector<FxUnitDefaults::Control> defaultRows()
+std::vector<FxUnitDefaults::Control> biquadDefaults()
 {
     return { { 'f', 0.0, false }, { 'c', 0.5, true }, { 'd', 0.5, true }, { 'e', 0.5, true } };
 }
@@ -44,8 +44,8 @@ juce::String FX_BiquadPnl::qText (double v)
 }
 
 FX_BiquadPnl::FX_BiquadPnl (int id, FxDataHandler& fxDataToUse)
-    : FX_FilterUnitPanelBase (id, fxDataToUse, 0, ".fxbiquad", "BIQUAD", std::make_unique<BiquadModeButton>(), unitKnobRows(),
-                              defaultRows())
+    : FX_FilterUnitPanelBase (id, fxDataToUse, 0, ".fxbiquad", "BIQUAD", std::make_unique<BiquadModeButton>(), biquadKnobRows(),
+                              biquadDefaults())
 {
 }
 
@@ -61,8 +61,8 @@ void FX_BiquadPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& att
 void FX_BiquadPnl::applyGainRule()
 {
     const bool hasGain = getFilterModeIndex() > lastModeWithoutGain;
-    knobs[gain].setEnabled (hasGain);
-    captions[gain].setEnabled (hasGain);
+    knobs[gainKnob].setEnabled (hasGain);
+    captions[gainKnob].setEnabled (hasGain);
 }
 
 void FX_BiquadPnl::layOutMiddleRow (juce::Rectangle<int> row, int, juce::Path& boxes)

@@ -10,28 +10,28 @@
 
 namespace
 {
-juce::String plainPercent (double v) { return FxValueText::percentHalfEven (v, {}); }
-juce::String percent (double v) { return FxValueText::percentHalfEven (v); }
+juce::String combPlainPercent (double v) { return FxValueText::percentHalfEven (v, {}); }
+juce::String combPercent (double v) { return FxValueText::percentHalfEven (v); }
 
 /** The delay knobs' texts are set by the panel: they read its "Long" switches. */
-const std::array<FxKnobRow, 6>& knobRows()
+const std::array<FxKnobRow, 6>& combKnobRows()
 {
     static const std::array<FxKnobRow, 6> rows { {
         { "Delay1", "Sets the delay time of the first comb filter", 'c', 0.3f, nullptr },
         { "Delay2", "Sets the delay time of the second comb filter", 'd', 0.3f, nullptr },
-        { "FB", "Sets the feedback level", 'e', 0.5f, plainPercent },
+        { "FB", "Sets the feedback level", 'e', 0.5f, combPlainPercent },
         { "Tone", "Controls the tone of the feedback signal", 'f', 0.5f, FX_DualCombPnl::toneText, true },
         { "Gain", "Sets the output gain", 'g', 0.5f, FxValueText::gainDb12, true },
-        { "Mix", "Adjusts the mix balance", 'h', 0.5f, percent },
+        { "Mix", "Adjusts the mix balance", 'h', 0.5f, combPercent },
     } };
     return rows;
 }
 
-const std::array<const char*, 3> switchTexts { "Long", "Long", "XFB" };
-const std::array<const char*, 3> switchSuffixes { "i0", "j0", "k0" };
+const std::array<const char*, 3> combSwitchTexts { "Long", "Long", "XFB" };
+const std::array<const char*, 3> combSwitchSuffixes { "i0", "j0", "k0" };
 
 /** Defaults in the order initialize writes them. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& combDefaults()
 {
     static const std::vector<FxUnitDefaults::Control> rows {
         { 'i', 0.0, false }, { 'j', 0.0, false }, { 'k', 0.0, false }, { 'c', (double) 0.3f, true }, { 'd', (double) 0.3f, true },
@@ -40,7 +40,7 @@ const std::vector<FxUnitDefaults::Control>& defaultRows()
     return rows;
 }
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int combShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 juce::String FX_DualCombPnl::delayText (double v, bool isLong)
@@ -65,7 +65,7 @@ FX_DualCombPnl::FX_DualCombPnl (int id, FxDataHandler& fxDataToUse)
     widthFactor = 1.04f;
     updateSideWidgetBgColor();
 
-    const auto& rows = knobRows();
+    const auto& rows = combKnobRows();
     for (size_t k = 0; k < captions.size(); ++k)
         make.label (captions[k], rows[k].caption, make.textColour(), 0.85f);
     for (size_t k = 0; k < knobs.size(); ++k)
@@ -81,7 +81,7 @@ FX_DualCombPnl::FX_DualCombPnl (int id, FxDataHandler& fxDataToUse)
         auto& button = switches[k];
         addAndMakeVisible (button);
         button.setLookAndFeel (&switchLook.get());
-        button.setButtonText (switchTexts[k]);
+        button.setButtonText (combSwitchTexts[k]);
         button.setClickingTogglesState (true);
         button.getProperties().set (QoLafProps::fontsize, (double) 0.75f);
         button.getProperties().set (QoLafProps::outlinecolor, "ff101010");
@@ -108,18 +108,18 @@ void FX_DualCombPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobRows::bind (knobs[k], knobRows()[k], unitTree, attacher, head);
+        FxKnobRows::bind (knobs[k], combKnobRows()[k], unitTree, attacher, head);
     for (size_t k = 0; k < switches.size(); ++k)
-        attacher.attachToButton (unitTree, head + switchSuffixes[k], false, switches[k], true);
+        attacher.attachToButton (unitTree, head + combSwitchSuffixes[k], false, switches[k], true);
 
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, combDefaults());
     setTrkCtrlSeqPrm (attacher);
     refreshPowerSoon();
 }
 
 void FX_DualCombPnl::initialize()
 {
-    FxUnitDefaults::write (unitTree, head, defaultRows());
+    FxUnitDefaults::write (unitTree, head, combDefaults());
 }
 
 void FX_DualCombPnl::onoffButtonStateChange()
@@ -143,21 +143,21 @@ void FX_DualCombPnl::resized()
 
 void FX_DualCombPnl::layOutContent (juce::Rectangle<int> content)
 {
-    const int m = juce::jlimit (1, 12, share (0.03f, content.getHeight()));
+    const int m = juce::jlimit (1, 12, combShare (0.03f, content.getHeight()));
     const int aw = juce::jmax (content.getWidth() - 2 * m, 0), ah = juce::jmax (content.getHeight() - 2 * m, 0);
     const int ax = content.getX() + m, ay = content.getY() + m;
 
     // The switch band, then two rows of three knobs under their captions.
-    const int tH = juce::jmin (ah, share (0.24f, ah));
-    const int bH = tH - juce::jmin (tH, juce::jlimit (1, 8, share (0.14f, tH)));
-    const int bo = share (0.15f, bH);
+    const int tH = juce::jmin (ah, combShare (0.24f, ah));
+    const int bH = tH - juce::jmin (tH, juce::jlimit (1, 8, combShare (0.14f, tH)));
+    const int bo = combShare (0.15f, bH);
     const int sh0 = juce::jmax (bH - 2 * bo, 0);
-    const int g2 = juce::jmin (ah - tH, juce::jlimit (1, 12, share (0.04f, bH)));
-    const int cW = share (0.299f, aw), sp = share (0.04f, aw);
+    const int g2 = juce::jmin (ah - tH, juce::jlimit (1, 12, combShare (0.04f, bH)));
+    const int cW = combShare (0.299f, aw), sp = combShare (0.04f, aw);
     const int x0 = ax + (int) ((double) (aw - 2 * sp - 3 * cW) * 0.5);
     FxKnobGrid::layOut (captions.data(), knobs.data(), 3, x0, cW, sp, ay + tH + g2, ah - tH - g2);
 
-    const int sT = juce::jmin (sh0, share (0.1f, sh0));
+    const int sT = juce::jmin (sh0, combShare (0.1f, sh0));
     for (size_t k = 0; k < switches.size(); ++k)
         switches[k].setBounds (captions[k].getX(), ay + bo + sT, cW, sh0 - sT);
 }

@@ -6,9 +6,9 @@
 namespace
 {
 /** Stored as the single-precision 0.3 widened, as the engine's record holds it. */
-constexpr float smoothDefault = 0.3f;
+constexpr float ladderSmoothDefault = 0.3f;
 
-const FX_FilterUnitPanelBase::KnobRows& unitKnobRows()
+const FX_FilterUnitPanelBase::KnobRows& ladderKnobRows()
 {
     static const FX_FilterUnitPanelBase::KnobRows rows { {
         { "Cutoff", "Sets the cutoff frequency", 'c', 1.0f, FX_FilterUnitPanelBase::cutoffText },
@@ -19,9 +19,9 @@ const FX_FilterUnitPanelBase::KnobRows& unitKnobRows()
 }
 
 /** Defaults in the order initialize writes them. */
-std::vector<FxUnitDefaults::Control> defaultRows()
+std::vector<FxUnitDefaults::Control> ladderDefaults()
 {
-    return { { 'f', 0.0, false }, { 'h', (double) smoothDefault, false },
+    return { { 'f', 0.0, false }, { 'h', (double) ladderSmoothDefault, false },
              { 'c', 1.0, true },  { 'd', 0.0, true },                     { 'e', 0.0, true } };
 }
 } // namespace
@@ -42,8 +42,8 @@ juce::String FX_LadderPnl::smoothText (double v)
 }
 
 FX_LadderPnl::FX_LadderPnl (int id, FxDataHandler& fxDataToUse)
-    : FX_FilterUnitPanelBase (id, fxDataToUse, 1, ".fxladder", "LADDER", std::make_unique<LadderModeButton>(), unitKnobRows(),
-                              defaultRows())
+    : FX_FilterUnitPanelBase (id, fxDataToUse, 1, ".fxladder", "LADDER", std::make_unique<LadderModeButton>(), ladderKnobRows(),
+                              ladderDefaults())
 {
     make.label (smoothCaption, "Smooth", make.textColour(), 1.0f);
     make.slider (smoothSlider, "Smooth", "Sets the smoothness of the frequency change");
@@ -67,7 +67,7 @@ void FX_LadderPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& att
     bindPowerAndMinimise (attacher);
     bindKnobs (attacher);
     modeButton->prepareParams (unitTree, attacher, head + "f0");
-    attacher.attachToSlider (unitTree, head + "h0", smoothDefault, { 0.0, 1.0 }, smoothSlider);
+    attacher.attachToSlider (unitTree, head + "h0", ladderSmoothDefault, { 0.0, 1.0 }, smoothSlider);
     smoothSlider.textFromValueFunction = smoothText;
     finishBinding (attacher);
 }

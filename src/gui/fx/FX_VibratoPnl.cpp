@@ -10,31 +10,31 @@
 
 namespace
 {
-juce::String percent (double v) { return FxValueText::percentHalfEven (v); }
+juce::String vibratoPercent (double v) { return FxValueText::percentHalfEven (v); }
 
-const std::array<FxKnobRow, 4>& knobRows()
+const std::array<FxKnobRow, 4>& vibratoKnobRows()
 {
     static const std::array<FxKnobRow, 4> rows { {
         { "Rate", "Sets the modulation speed", 'c', 0.5f, FX_VibratoPnl::rateText },
-        { "Depth", "Sets the modulation depth", 'd', 0.35f, percent },
-        { "Stereo", "Sets the stereo width", 'e', 0.0f, percent },
+        { "Depth", "Sets the modulation depth", 'd', 0.35f, vibratoPercent },
+        { "Stereo", "Sets the stereo width", 'e', 0.0f, vibratoPercent },
         { "Gain", "Sets the output gain level", 'f', 0.5f, FxValueText::gainDb12, true },
     } };
     return rows;
 }
 
-constexpr double hpDefault = 0.0, lpDefault = 1.0;
+constexpr double vibratoHpDefault = 0.0, vibratoLpDefault = 1.0;
 
 /** Defaults in the order initialize writes them. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& vibratoDefaults()
 {
-    static const std::vector<FxUnitDefaults::Control> rows { { 'j', hpDefault, false }, { 'k', lpDefault, false },
+    static const std::vector<FxUnitDefaults::Control> rows { { 'j', vibratoHpDefault, false }, { 'k', vibratoLpDefault, false },
                                                              { 'c', 0.5, true },        { 'd', (double) 0.35f, true },
                                                              { 'e', 0.0, true },        { 'f', 0.5, true } };
     return rows;
 }
 
-int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
+int vibratoShare (float factor, int n) noexcept { return (int) (factor * (float) n); }
 } // namespace
 
 juce::String FX_VibratoPnl::rateText (double v)
@@ -67,7 +67,7 @@ FX_VibratoPnl::FX_VibratoPnl (int id, FxDataHandler& fxDataToUse)
     stripBox.setFill (make.boxColour());
     stripBox.setInterceptsMouseClicks (false, false);
 
-    const auto& rows = knobRows();
+    const auto& rows = vibratoKnobRows();
     for (size_t k = 0; k < captions.size(); ++k)
         make.label (captions[k], rows[k].caption, make.textColour(), 0.85f);
     for (auto* caption : { &hpCaption, &lpCaption })
@@ -97,21 +97,21 @@ void FX_VibratoPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobRows::bind (knobs[k], knobRows()[k], unitTree, attacher, head);
+        FxKnobRows::bind (knobs[k], vibratoKnobRows()[k], unitTree, attacher, head);
 
-    attacher.attachToSlider (unitTree, head + "j0", (float) hpDefault, { 0.0, 1.0 }, hpBox);
+    attacher.attachToSlider (unitTree, head + "j0", (float) vibratoHpDefault, { 0.0, 1.0 }, hpBox);
     hpBox.textFromValueFunction = hpText;
-    attacher.attachToSlider (unitTree, head + "k0", (float) lpDefault, { 0.0, 1.0 }, lpBox);
+    attacher.attachToSlider (unitTree, head + "k0", (float) vibratoLpDefault, { 0.0, 1.0 }, lpBox);
     lpBox.textFromValueFunction = lpText;
 
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, defaultRows());
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, vibratoDefaults());
     setTrkCtrlSeqPrm (attacher);
     refreshPowerSoon();
 }
 
 void FX_VibratoPnl::initialize()
 {
-    FxUnitDefaults::write (unitTree, head, defaultRows());
+    FxUnitDefaults::write (unitTree, head, vibratoDefaults());
 }
 
 void FX_VibratoPnl::onoffButtonStateChange()
@@ -134,36 +134,36 @@ void FX_VibratoPnl::resized()
 
 void FX_VibratoPnl::layOutContent (juce::Rectangle<int> content)
 {
-    const int m = juce::jlimit (1, 12, share (0.03f, content.getHeight()));
+    const int m = juce::jlimit (1, 12, vibratoShare (0.03f, content.getHeight()));
     const int aw = juce::jmax (content.getWidth() - 2 * m, 0), ah = juce::jmax (content.getHeight() - 2 * m, 0);
     const int ax = content.getX() + m, ay = content.getY() + m;
 
     // The filter strip: HP from the left, LP from the right, each a caption beside its box.
-    const int tH = juce::jmin (ah, share (0.24f, ah));
-    const int sH = tH - juce::jmin (tH, juce::jlimit (1, 8, share (0.14f, tH)));
+    const int tH = juce::jmin (ah, vibratoShare (0.24f, ah));
+    const int sH = tH - juce::jmin (tH, juce::jlimit (1, 8, vibratoShare (0.14f, tH)));
     juce::Path strip;
     strip.addRoundedRectangle (juce::Rectangle<int> (ax, ay, aw, sH).toFloat(), 2.0f);
     stripBox.setPath (strip);
 
-    const int p = share (0.1f, sH), q = share (0.15f, sH);
+    const int p = vibratoShare (0.1f, sH), q = vibratoShare (0.15f, sH);
     const int uw = juce::jmax (aw - 2 * p, 0), uh = juce::jmax (sH - 2 * q, 0);
-    const int r = share (0.18f, uh);
+    const int r = vibratoShare (0.18f, uh);
     const int iy = ay + q + r, ih = juce::jmax (uh - 2 * r, 0);
     const auto place = [iy, ih] (juce::Label& caption, juce::Slider& box, int x, int w)
     {
-        const int cw = juce::jmin (w, share (0.32f, w));
+        const int cw = juce::jmin (w, vibratoShare (0.32f, w));
         const int g = juce::jmin (w - cw, 1);
         caption.setBounds (x, iy, cw, ih);
         box.setBounds (x + cw + g, iy, w - cw - g, ih);
     };
-    const int hw = juce::jmin (uw, share (0.48f, uw));
+    const int hw = juce::jmin (uw, vibratoShare (0.48f, uw));
     const int lw = juce::jmax (juce::jmin (uw - hw, hw), 0);
     place (hpCaption, hpBox, ax + p, hw);
     place (lpCaption, lpBox, ax + p + uw - lw, lw);
 
     // Two rows of two knobs under their captions.
-    const int g3 = juce::jmin (ah - tH, juce::jlimit (1, 12, share (0.08f, sH)));
-    const int cW = share (0.48f, aw), sp = share (0.05f, aw);
+    const int g3 = juce::jmin (ah - tH, juce::jlimit (1, 12, vibratoShare (0.08f, sH)));
+    const int cW = vibratoShare (0.48f, aw), sp = vibratoShare (0.05f, aw);
     const int x0 = ax + (int) ((double) (aw - sp - 2 * cW) * 0.5);
     FxKnobGrid::layOut (captions.data(), knobs.data(), 2, x0, cW, sp, ay + tH + g3, ah - tH - g3);
 }
