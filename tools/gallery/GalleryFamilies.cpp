@@ -163,6 +163,7 @@ const std::vector<GalleryFamily> families = {
     { "modfxpanels", fillModFxPanels, 520, 420, 3 },
     { "utilityreverbpanels", fillUtilityReverbPanels, 520, 420, 4 },
     { "dyndistpanels", fillDynDistPanels, 520, 420, 3 },
+    { "filterfxpanels", fillFilterFxPanels, 520, 420, 3 },
 };
 } // namespace
 

@@ -52,3 +52,4 @@ void fillModPanels (GallerySheet&);
 void fillModFxPanels (GallerySheet&);
 void fillUtilityReverbPanels (GallerySheet&);
 void fillDynDistPanels (GallerySheet&);
+void fillFilterFxPanels (GallerySheet&);

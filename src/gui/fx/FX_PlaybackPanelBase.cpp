@@ -31,13 +31,6 @@ const FX_TimeFxPanelBase::KnobRows knobRows { {
 
 const juce::NormalisableRange<double> unitRange { 0.0, 1.0 };
 
-/** A cutoff text: tenths of Hz cut off below 1 kHz, hundredths of kHz above. */
-juce::String cutoffText (double f)
-{
-    if (f < 1000.0)
-        return FxValueText::number (FxValueText::floorStep (f, 10.0, 0.1)) + " Hz";
-    return FxValueText::number (FxValueText::floorStep (f, 0.1, 0.01)) + " kHz";
-}
 } // namespace
 
 const juce::StringArray& FX_PlaybackPanelBase::rateNames()
@@ -72,12 +65,12 @@ juce::String FX_PlaybackPanelBase::mixText (double v)
 
 juce::String FX_PlaybackPanelBase::lowPassText (double v)
 {
-    return cutoffText (std::exp (3.9130225057612296 + 5.9905150455249405 * v));
+    return FxValueText::cutHz (std::exp (3.9130225057612296 + 5.9905150455249405 * v));
 }
 
 juce::String FX_PlaybackPanelBase::highPassText (double v)
 {
-    return cutoffText (std::exp (2.998229153752578 + 5.519164017666326 * v));
+    return FxValueText::cutHz (std::exp (2.998229153752578 + 5.519164017666326 * v));
 }
 
 FX_PlaybackPanelBase::FX_PlaybackPanelBase (int id, FxDataHandler& fxDataToUse, const Identity& identity)

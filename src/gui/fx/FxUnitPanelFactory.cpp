@@ -3,14 +3,17 @@
 #include "gui/fx/FC_UtilityPanl.h"
 #include "gui/fx/FX_BBPFlangerPnl.h"
 #include "gui/fx/FX_BassMonoPanl.h"
+#include "gui/fx/FX_BiquadPnl.h"
 #include "gui/fx/FX_ChorusPnl.h"
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_CompPnl.h"
+#include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_FreqShifterPnl.h"
 #include "gui/fx/FX_GatePnl.h"
 #include "gui/fx/FX_HaasPanl.h"
+#include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
@@ -29,6 +32,7 @@
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
+#include "gui/fx/FX_VibratoPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
 #include "processor/PluginProcessor.h"
 
@@ -69,14 +73,14 @@ const std::array<Row, 43>& rows()
         { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
         { "CHORUS", 1.04f, makePanel<FX_ChorusPnl> },
         { "TRI CHORUS", 1.04f, makePanel<FX_TriChorusPnl> },
-        { "VIBRATO", 0.8f, placeholder },        // FX_VibratoPnl
+        { "VIBRATO", 0.77f, makePanel<FX_VibratoPnl> },
         { "FLANGER", 1.04f, makePanel<FX_FlangerPnl> },
         { "BBPFLANGER", 1.04f, makePanel<FX_BBPFlangerPnl> },
         { "PHASER", 1.04f, makePanel<FX_PhaserPnl> },
-        { "DUAL COMB", 0.8f, placeholder },      // FX_DualCombPnl
+        { "DUAL COMB", 1.04f, makePanel<FX_DualCombPnl> },
         { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
-        { "BIQUAD", 0.9f, placeholder },         // FX_BiquadPnl
-        { "LADDER", 0.9f, placeholder },         // FX_LadderPnl
+        { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
+        { "LADDER", 1.0f, makePanel<FX_LadderPnl> },
         { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl

@@ -52,6 +52,18 @@ juce::String floorBands (double t)
     return number (std::floor (t));
 }
 
+juce::String cutHz (double f)
+{
+    if (f < 1000.0)
+        return number (floorStep (f, 10.0, 0.1)) + " Hz";
+    return number (floorStep (f, 0.1, 0.01)) + " kHz";
+}
+
+juce::String gainDb12 (double v)
+{
+    return juce::String (v > 0.5 ? "+" : "") + number (std::floor (240.0 * v - 120.0) * 0.1) + " dB";
+}
+
 juce::String percentHalfEven (double v, const juce::String& suffix)
 {
     return number (roundHalfEven (100.0 * v)) + suffix;

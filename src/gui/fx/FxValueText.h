@@ -36,6 +36,14 @@ juce::String fixed (double x, int decimals);
     otherwise floor(t) without decimals (0.03 → "0.03", 12.34 → "12.3", 735.9 → "735"). */
 juce::String floorBands (double t);
 
+/** A frequency f in Hz: below 1000 Hz in tenths of Hz followed by " Hz", from there in
+    hundredths of kHz followed by " kHz", both cut, not rounded (999.97 → "999.9 Hz"). */
+juce::String cutHz (double f);
+
+/** A gain knob of ±12 dB: "+" above 0.5, floor(240 · v − 120) · 0.1, " dB" ("+0 dB" just above
+    0.5, "-0.1 dB" just below). */
+juce::String gainDb12 (double v);
+
 /** roundHalfEven (100 · v) followed by suffix (" %" in most panels). */
 juce::String percentHalfEven (double v, const juce::String& suffix = " %");
 

@@ -253,7 +253,7 @@ std::vector<RecordCase> buildCases()
         { 'e', &TriChorusData::depthRight, 0.5 }, { 'f', &TriChorusData::rate, 0.7 }, { 'g', &TriChorusData::width, 1 },
         { 'h', &TriChorusData::mix, 1 } }));
     cases.push_back (makeCase ("F_C2_", &H::vibrato, unitFields<VibratoData>() + std::vector<Field<VibratoData>> {
-        { 'j', &VibratoData::hpCutoff, 0.1033 }, { 'k', &VibratoData::lpCutoff, 0.96731 }, { 'c', &VibratoData::rate, 0.5 },
+        { 'j', &VibratoData::hpCutoff, 0 }, { 'k', &VibratoData::lpCutoff, 1 }, { 'c', &VibratoData::rate, 0.5 },
         { 'd', &VibratoData::depth, 0.35 }, { 'e', &VibratoData::width, 0 }, { 'f', &VibratoData::outGain, 0.5 } }));
     cases.push_back (makeCase ("F_C3_", &H::flanger, unitFields<FlangerData>() + std::vector<Field<FlangerData>> {
         { 'i', &FlangerData::waveform, 1 }, { 'j', &FlangerData::hpCutoff, 0.2 }, { 'k', &FlangerData::invertFeedback, 0 },
@@ -272,7 +272,7 @@ std::vector<RecordCase> buildCases()
         { 'f', &PhaserData::feedback, 0.15 }, { 'g', &PhaserData::width, 0 }, { 'h', &PhaserData::mix, 1 } }));
     cases.push_back (makeCase ("F_C6_", &H::duComb, unitFields<DuCombData>() + std::vector<Field<DuCombData>> {
         { 'i', &DuCombData::longRange1, 0 }, { 'j', &DuCombData::longRange2, 0 }, { 'k', &DuCombData::crossFeedback, 0 },
-        { 'c', &DuCombData::time1, 0.3 }, { 'd', &DuCombData::time2, 0 }, { 'e', &DuCombData::feedback, 0.5 },
+        { 'c', &DuCombData::time1, 0.3 }, { 'd', &DuCombData::time2, 0.3 }, { 'e', &DuCombData::feedback, 0.5 },
         { 'f', &DuCombData::tone, 0.5 }, { 'g', &DuCombData::outGain, 0.5 }, { 'h', &DuCombData::mix, 0.5 } }));
     cases.push_back (makeCase ("F_C7_", &H::trePan, unitFields<TrePanData>() + std::vector<Field<TrePanData>> {
         { 'i', &TrePanData::syncOn, 1 }, { 'j', &TrePanData::clockType, 0 }, { 'h', &TrePanData::waveform, 0 },
@@ -281,7 +281,7 @@ std::vector<RecordCase> buildCases()
         { 'l', &TrePanData::outGain, 0.5 } }));
 
     cases.push_back (makeCase ("F_D0_", &H::biquad, unitFields<BiquadData>() + std::vector<Field<BiquadData>> {
-        { 'f', &BiquadData::filterType, 0 }, { 'c', &BiquadData::cutoff, 1 }, { 'd', &BiquadData::q, 0 },
+        { 'f', &BiquadData::filterType, 0 }, { 'c', &BiquadData::cutoff, 0.5 }, { 'd', &BiquadData::q, 0.5 },
         { 'e', &BiquadData::gain, 0.5 } }));
     cases.push_back (makeCase ("F_D1_", &H::ladder, unitFields<LadderData>() + std::vector<Field<LadderData>> {
         { 'f', &LadderData::filterMode, 0 }, { 'g', &LadderData::modeB, 0 }, { 'h', &LadderData::smooth, 0.3 },
@@ -294,8 +294,8 @@ std::vector<RecordCase> buildCases()
     cases.push_back (makeCase ("F_D3_", &H::formant, unitFields<FormantData>() + std::vector<Field<FormantData>> {
         { 'g', &FormantData::morphOn, 0 }, { 'h', &FormantData::vowelMode, 0 }, { 'c', &FormantData::vowel, 0 },
         { 'd', &FormantData::smooth, 0.5 }, { 'e', &FormantData::outGain, 0.5 }, { 'f', &FormantData::mix, 1 },
-        { 'l', &FormantData::morph, 0 }, { 'i', &FormantData::morphVowel1, 0 }, { 'j', &FormantData::morphVowel2, 0 },
-        { 'k', &FormantData::morphVowel3, 0 } }));
+        { 'l', &FormantData::morph, 0 }, { 'i', &FormantData::morphVowel1, 0 }, { 'j', &FormantData::morphVowel2, 1 },
+        { 'k', &FormantData::morphVowel3, 3 } }));
     cases.push_back (makeCase ("F_D4_", &H::tiltEq, unitFields<TiltEqData>() + std::vector<Field<TiltEqData>> {
         { 'f', &TiltEqData::hpCutoff, 0 }, { 'g', &TiltEqData::lpCutoff, 1 }, { 'c', &TiltEqData::center, 0.5 },
         { 'd', &TiltEqData::tilt, 0.5 }, { 'e', &TiltEqData::q, 0.5 } }));

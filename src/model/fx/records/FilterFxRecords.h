@@ -6,8 +6,8 @@
 #include <array>
 #include <atomic>
 
-/** Response coefficients of the default biquad and ladder settings, shown until the engine's
-    timer writes its own. */
+/** Response coefficients of the ladder's default settings, shown (the biquad's too) until the
+    engine's timer writes its own. */
 constexpr std::array<float, 6> defaultFilterDispCoefs { 0.4012064f, 0.8024128f, 0.4012064f, 0.7850534f, -0.1802278f, 0.0f };
 
 /** Biquad filter ("F_D0_"). The display fields are written by the engine's timer on the message
@@ -18,8 +18,8 @@ struct BiquadData
     bool power = true;
     std::atomic<bool> dispChanged { false };
     int filterType = 0;
-    MyParam<float> cutoff { 1.0f };
-    MyParam<float> q { 0.0f };
+    MyParam<float> cutoff { 0.5f };
+    MyParam<float> q { 0.5f };
     MyParam<float> gain { 0.5f };
     std::array<float, 6> dispCoefs = defaultFilterDispCoefs;
 };
@@ -68,8 +68,8 @@ struct FormantData
     MyParam<float> mix { 1.0f };
     MyParam<float> morph { 0.0f };
     int morphVowel1 = 0;
-    int morphVowel2 = 0;
-    int morphVowel3 = 0;
+    int morphVowel2 = 1;
+    int morphVowel3 = 3;
 };
 
 /** Tilt EQ ("F_D4_"); its response curve reaches the panel through FxResponseCurve. */

@@ -42,8 +42,8 @@ struct VibratoData
 {
     int ctrlSeqTrack = 0;
     bool power = true;
-    float hpCutoff = 0.1033f;
-    float lpCutoff = 0.96731f;
+    float hpCutoff = 0.0f;
+    float lpCutoff = 1.0f;
     MyParam<float> rate { 0.5f };
     MyParam<float> depth { 0.35f };
     MyParam<float> width { 0.0f };
@@ -116,7 +116,7 @@ struct DuCombData
     bool longRange2 = false;
     bool crossFeedback = false;
     MyParam<float> time1 { 0.3f };
-    MyParam<float> time2 { 0.0f };
+    MyParam<float> time2 { 0.3f };
     MyParam<float> feedback { 0.5f };
     MyParam<float> tone { 0.5f };
     MyParam<float> outGain { 0.5f };
