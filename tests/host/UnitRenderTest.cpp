@@ -256,6 +256,7 @@ TEST (HostedOfflineRender, DelaysEchoAnImpulseAtTheirTimeWithTheirFeedbackSign)
             setUnitProperty (root, row.head, "m0", 1.0);
             setUnitProperty (root, row.head, "u0", 60.0 / 66.0);
             setUnitProperty (root, row.head, "t0", 0.0);
+            setUnitProperty (root, row.head, "g0", 1.0); // the loop's low-pass open
         });
 
         // After the 10 ms in which a new delay's input level ramps up from silence.

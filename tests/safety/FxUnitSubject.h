@@ -50,7 +50,6 @@ public:
     {
         // The processor sizes the scope queue to hold one maximum block.
         scopeQueue = std::make_unique<AudioFifo> (maxBlock + 1);
-        scopeView.setSize (1, maxBlock);
         unit = QoFxUnitFactory().create (id, { filter, fx, mod, seq, *scopeQueue });
         jassert (unit != nullptr);
 
@@ -92,11 +91,9 @@ public:
 
     void process (Block block) noexcept override
     {
-        // Stands in for the scope display, which takes on the message thread what the last
-        // block queued; only the scope writes to the queue.
-        if (const auto ready = scopeQueue->getNumReady(); ready > 0)
-            scopeQueue->readMono (scopeView.getWritePointer (0), ready);
-
+        // Nothing reads the scope's queue here, as while no display is open: it fills with the
+        // first block and the scope drops whole blocks after that. (A display's read takes the
+        // queue's resize lock, on the message thread.)
         unit->process (juce::dsp::ProcessContextReplacing<float> (block));
         unit->updateDispSig();
         seq.ppqPosition = seq.ppqPosition.load() + (double) block.getNumSamples() * seq.bpm.load() / (60.0 * sampleRate);
@@ -110,7 +107,7 @@ private:
     ModDataHandler mod;
     GateCtrlSeqData seq;
     std::unique_ptr<AudioFifo> scopeQueue;
-    juce::AudioBuffer<float> scopeView, dry, work, gateCopy, modSignals;
+    juce::AudioBuffer<float> dry, work, gateCopy, modSignals;
     std::unique_ptr<QoFxEngineBase> unit;
     int gateChanges = 0;
     double sampleRate = 44100.0;
