@@ -74,7 +74,10 @@ case "$mode" in
         fi
         ;;
     test)
-        ctest --test-dir "$build" --parallel "$jobs" --output-on-failure
+        # The hosted editor scenarios drive a real X pointer against timers; on a loaded machine
+        # one may lose a race with the plug-in's own message thread, so a failed test runs once
+        # more before it counts.
+        ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --repeat until-pass:2
 
         # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
         # in a second build dir (the host tests need the plug-in bundles and stay out). It

@@ -3,7 +3,7 @@
 // tree as in the editor.
 
 #include "GalleryFamilies.h"
-#include "GalleryUnitPage.h"
+#include "GalleryFxUnitPage.h"
 
 #include "gui/fx/FX_ClipperPnl.h"
 #include "gui/fx/FX_CompPnl.h"
@@ -18,7 +18,7 @@
 
 void fillDynDistPanels (GallerySheet& sheet)
 {
-    gallery::UnitPage page { sheet };
+    GalleryFxUnits::Page page { sheet };
 
     auto& clipper = page.add<FX_ClipperPnl> (21);
     page.showStates ("CLIPPER", clipper);

@@ -53,10 +53,10 @@ struct Page
         { g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred); });
     }
 
-    /** On, then off; the unit is on again afterwards. */
-    void showStates (const juce::String& name, FX_UnitPanelBase& panel)
+    /** On (after refreshMs), then off; the unit is on again afterwards. */
+    void showStates (const juce::String& name, FX_UnitPanelBase& panel, int refreshMs = 350)
     {
-        show (name + " on", panel, 350);
+        show (name + " on", panel, refreshMs);
         panel.powerButton.setToggleState (false, juce::sendNotification);
         show (name + " off", panel);
         panel.powerButton.setToggleState (true, juce::sendNotification);

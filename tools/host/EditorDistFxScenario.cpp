@@ -1,18 +1,18 @@
 #include "EditorDistFxScenario.h"
 
-#include "RackScenarioSupport.h"
+#include "EditorFxSteps.h"
 #include "ScreenProbe.h"
 
 
 namespace
 {
-using namespace RackScenarioSupport;
+using namespace EditorFxSteps;
 
 constexpr const char* scenario = "dist fx";
 // The add menu's DRIVE column.
-const juce::Point<int> clipperInMenu = addMenuItem (3, 1);
+const juce::Point<int> clipperInMenu { 266, 93 };
 // The add menu's DYNAMIC column; COMP, 253 pixels wide, right of M-FILTER: its level graph.
-const juce::Point<int> compInMenu = addMenuItem (5, 0);
+const juce::Point<int> compInMenu { 418, 61 };
 const juce::Rectangle<int> compGraph { 258, 568, 110, 92 };
 const juce::Colour dotColour (0xffffffff);
 // The curve's colour, in the curve box right of the mode column; CLIPPER, 185 pixels wide, right
@@ -22,7 +22,7 @@ const juce::Point<int> driveBox { 224, 684 };
 
 bool report (const char* what, bool ok, const juce::String& detail)
 {
-    return RackScenarioSupport::report (scenario, what, ok, detail);
+    return EditorFxSteps::report (scenario, what, ok, detail);
 }
 
 bool driveTheClipper (juce::Component& editor, SineThrough& renderSine, double reference)

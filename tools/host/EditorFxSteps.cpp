@@ -39,7 +39,7 @@ juce::AudioBuffer<float> SineThrough::operator() (double seconds)
     juce::AudioBuffer<float> input (2, (int) (seconds * rate));
     for (int i = 0; i < input.getNumSamples(); ++i, phase += omega)
         for (int ch = 0; ch < 2; ++ch)
-            input.setSample (ch, i, (float) (0.25 * std::sin (phase)));
+            input.setSample (ch, i, (float) (amplitude * std::sin (phase)));
     return renderer.render (input);
 }
 

@@ -19,13 +19,15 @@ bool report (const char* scenario, const char* what, bool ok, const juce::String
 
 juce::String dB (double level);
 
-/** A 1 kHz sine at −12 dBFS through the plug-in, each render going on where the last stopped. */
+/** A 1 kHz sine at amplitude (−12 dBFS unless set) through the plug-in, each render going on
+    where the last stopped. */
 struct SineThrough
 {
     /** The plug-in's output for the next seconds of the sine. */
     juce::AudioBuffer<float> operator() (double seconds);
 
     OfflineRenderer& renderer;
+    double amplitude = 0.25;
     double phase = 0.0;
 };
 
