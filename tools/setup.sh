@@ -74,9 +74,8 @@ case "$mode" in
         fi
         ;;
     test)
-        # The hosted editor scenarios drive a real X pointer against timers; on a loaded machine
-        # one may lose a race with the plug-in's own message thread, so a failed test runs once
-        # more before it counts.
+        # The hosted editor scenarios drive a real X pointer and read the screen back; on a loaded
+        # machine one can miss its moment, so a failed test runs once more before it counts.
         ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --repeat until-pass:2
 
         # The unit-test areas once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
