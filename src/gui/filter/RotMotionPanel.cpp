@@ -13,7 +13,7 @@ namespace
 {
 const std::array<const char*, 14> divisionNames { "128/1", "64/1", "32/1", "16/1", "8/1", "4/1", "2/1",
                                                   "1/1",   "1/2",  "1/4",  "1/8",  "1/16", "1/32", "1/64" };
-const juce::NormalisableRange<double> unitRange (0.0, 1.0);
+const juce::NormalisableRange<double> rotaryUnitRange (0.0, 1.0);
 } // namespace
 
 RotMotionPanel::RotMotionPanel()
@@ -108,14 +108,14 @@ void RotMotionPanel::setAttachments (juce::ValueTree tree, QoParamAttacher& atta
     attacher.attachToButton (tree, "A5_v0", false, powerButton, true);
     attacher.attachToButton (tree, "A5_w0", false, syncButton, true);
     clockTypeButton.prepareParams (tree, attacher, "A5_x0", 2);
-    attacher.attachToSlider (tree, "A5_v2", 0.0f, unitRange, phaseBox);
+    attacher.attachToSlider (tree, "A5_v2", 0.0f, rotaryUnitRange, phaseBox);
     phaseBox.textFromValueFunction = phaseText;
     directionButton.bindToTree (tree, attacher, "A5_v1", 0.0f, 1.0);
-    freeSpeedKnob.prepareParams (tree, attacher, "A5_k", 0.3f, unitRange, {});
+    freeSpeedKnob.prepareParams (tree, attacher, "A5_k", 0.3f, rotaryUnitRange, {});
     freeSpeedKnob.valueSlider.textFromValueFunction = rateText;
     syncedSpeedKnob.prepareParams (tree, attacher, "A5_l", 8.0f, juce::NormalisableRange<double> (0.0, 13.0, 1.0), "A5_k");
     syncedSpeedKnob.valueSlider.textFromValueFunction = [this] (double v) { return divisionText (v); };
-    widthKnob.prepareParams (tree, attacher, "A5_m", 0.5f, unitRange, {});
+    widthKnob.prepareParams (tree, attacher, "A5_m", 0.5f, rotaryUnitRange, {});
     widthKnob.valueSlider.textFromValueFunction = [] (double v) { return FilterValueTexts::wholePercent (v, false); };
     for (juce::Slider* s : { (juce::Slider*) &phaseBox, (juce::Slider*) &freeSpeedKnob.valueSlider,
                              (juce::Slider*) &syncedSpeedKnob.valueSlider, (juce::Slider*) &widthKnob.valueSlider })

@@ -7,7 +7,7 @@
 
 namespace
 {
-using T = QoVorbel4_ColorTheme;
+using ReverbTheme = QoVorbel4_ColorTheme;
 
 struct ReverbKnobRow
 {
@@ -68,7 +68,7 @@ FX_ReverbPanelBase::FX_ReverbPanelBase (int id, FxDataHandler& fxDataToUse, cons
     presetExtension = extension;
     head = paramHeads->fxPrmHeads[(size_t) id];
     unitTree = juce::ValueTree (head);
-    initLabel (titleLabel, title, sideWidgetBgColor, c[T::unitTitleText], titleSize);
+    initLabel (titleLabel, title, sideWidgetBgColor, c[ReverbTheme::unitTitleText], titleSize);
     widthFactor = width;
     updateSideWidgetBgColor();
 
@@ -78,7 +78,7 @@ FX_ReverbPanelBase::FX_ReverbPanelBase (int id, FxDataHandler& fxDataToUse, cons
     make.modPair (decayModKnobs);
 
     for (size_t k = 0; k < knobLabels.size(); ++k)
-        caption (knobLabels[k], reverbKnobRows()[k].caption, c[T::knobBg], 0.9f);
+        caption (knobLabels[k], reverbKnobRows()[k].caption, c[ReverbTheme::knobBg], 0.9f);
     caption (decayLabel, "Decay", make.boxColour(), 0.79f);
     decayLabel.setJustificationType (juce::Justification::centred);
     caption (duckLabels[0], "Sens", make.boxColour(), 0.99f);
@@ -141,7 +141,7 @@ void FX_ReverbPanelBase::makeBox (juce::Slider& box, const juce::String& tooltip
     box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     box.setRotaryParameters (juce::MathConstants<float>::pi * 1.25f, juce::MathConstants<float>::pi * 2.75f, true);
     box.setColour (juce::Slider::backgroundColourId, make.boxColour());
-    box.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::accent].darker (0.3f));
+    box.setColour (juce::Slider::rotarySliderOutlineColourId, c[ReverbTheme::accent].darker (0.3f));
     box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
     box.setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     box.setColour (juce::Slider::textBoxTextColourId, juce::Colour (FxPanelMakers::sliderTextColour));

@@ -17,7 +17,7 @@ struct SpreadRow
 };
 constexpr std::array<SpreadRow, 3> spreads { { { 0.475f, 0.04f }, { 0.31f, 0.03f }, { 0.23f, 0.025f } } };
 
-int part (float fraction, int length)
+int macroPart (float fraction, int length)
 {
     return (int) (fraction * (float) length);
 }
@@ -195,16 +195,16 @@ void Mod_MacroPanel::layOutContent (juce::Rectangle<int> area)
     const auto X = area.getX(), Y = area.getY(), W = area.getWidth(), H = area.getHeight();
     const auto n = macroCountIndex();
 
-    const auto m = juce::jlimit (1, 12, part (0.03f, H));
+    const auto m = juce::jlimit (1, 12, macroPart (0.03f, H));
     const auto iw = juce::jmax (W - 2 * m, 0);
     const auto top = juce::jmin (Y + H - 1, Y + m);
     const auto ih = (Y + H - 1) - top;
-    const auto bw = juce::jmin (iw, part (0.09f, ih));
-    const auto g = juce::jmin (iw - bw, juce::jlimit (1, 8, part (0.2f, bw)));
+    const auto bw = juce::jmin (iw, macroPart (0.09f, ih));
+    const auto g = juce::jmin (iw - bw, juce::jlimit (1, 8, macroPart (0.2f, bw)));
 
     const auto bx = X + m + iw - bw;
-    const auto hl = part (0.5f, ih), hu = ih - hl;
-    const auto pu = part (0.35f, hu), pl = part (0.35f, hl);
+    const auto hl = macroPart (0.5f, ih), hu = ih - hl;
+    const auto pu = macroPart (0.35f, hu), pl = macroPart (0.35f, hl);
     addButton->setBounds (bx, top + pu, juce::jmax (bw, 0), juce::jmax (hu - 2 * pu, 0));
     addButton->setVisible (n < 3);
     deleteButton->setBounds (bx, top + hu + pl, juce::jmax (bw, 0), juce::jmax (hl - 2 * pl, 0));
@@ -221,7 +221,7 @@ void Mod_MacroPanel::layOutContent (juce::Rectangle<int> area)
     else if (n >= 1 && n <= 3)
     {
         const auto& spread = spreads[(size_t) n - 1];
-        const auto uw = part (spread.unitWidth, a), gu = part (spread.gap, a);
+        const auto uw = macroPart (spread.unitWidth, a), gu = macroPart (spread.gap, a);
         const auto x0 = X + m + (int) ((float) (a - (n + 1) * uw - n * gu) * 0.5f);
         for (int k = 0; k <= n; ++k)
             macroUnits[(size_t) k].setBounds (x0 + k * (uw + gu), top, uw, ih);

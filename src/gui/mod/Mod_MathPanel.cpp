@@ -4,13 +4,13 @@ namespace
 {
 using T = QoVorbel4_ColorTheme;
 
-int part (float fraction, int length)
+int mathPart (float fraction, int length)
 {
     return (int) (fraction * (float) length);
 }
 
 /** The thirteen properties initialize writes, in order, with their values. */
-constexpr std::pair<const char*, double> defaults[] {
+constexpr std::pair<const char*, double> mathDefaults[] {
     { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "d0", 0.0 }, { "e0", 0.0 }, { "f0", 0.0 },
     { "g0", 0.0 }, { "h0", 0.0 }, { "i0", 1.0 }, { "j0", 1.0 }, { "k0", 1.0 }, { "l0", 1.0 },
 };
@@ -103,7 +103,7 @@ void Mod_MathPanel::initialize()
 {
     if (! unitTree.isValid())
         return;
-    for (const auto& [suffix, value] : defaults)
+    for (const auto& [suffix, value] : mathDefaults)
         unitTree.setProperty (prmHead + suffix, value, undoManager);
 }
 
@@ -126,14 +126,14 @@ void Mod_MathPanel::resized()
 
 void Mod_MathPanel::layOutContent (juce::Rectangle<int> C)
 {
-    const auto m = juce::jlimit (1, 12, part (0.035f, C.getHeight()));
+    const auto m = juce::jlimit (1, 12, mathPart (0.035f, C.getHeight()));
     const auto ax = C.getX() + m;
     const auto W = juce::jmax (C.getWidth() - 2 * m, 0);
     const auto bottom = C.getY() + C.getHeight() - 1;
     auto y = juce::jmin (C.getY() + m, bottom);
     const auto H = bottom - y;
 
-    const auto R = part (0.15f, H), G = part (0.2f, R), O = part (0.63f, R);
+    const auto R = mathPart (0.15f, H), G = mathPart (0.2f, R), O = mathPart (0.63f, R);
 
     // Each row takes what it wants, but at most what is left.
     const auto take = [&y, bottom] (int wanted)
@@ -144,9 +144,9 @@ void Mod_MathPanel::layOutContent (juce::Rectangle<int> C)
         return std::pair<int, int> { top, h };
     };
 
-    const auto sx = part (0.06f, W), S = juce::jmax (W - 2 * sx, 0), ix = part (0.035f, S);
+    const auto sx = mathPart (0.06f, W), S = juce::jmax (W - 2 * sx, 0), ix = mathPart (0.035f, S);
     const auto slotX = ax + sx + ix, slotW = juce::jmax (S - 2 * ix, 0);
-    const auto ox = part (0.08f, W);
+    const auto ox = mathPart (0.08f, W);
     const auto opX = ax + ox, opW = juce::jmax (W - 2 * ox, 0);
 
     for (int k = 0; k < 3; ++k)
@@ -169,13 +169,13 @@ void Mod_MathPanel::layOutContent (juce::Rectangle<int> C)
     separatorPath.setPath (line);
 
     const auto Q = bottom - y;
-    const auto K = part (0.93f, Q);
+    const auto K = mathPart (0.93f, Q);
     const auto blockTop = y + Q - K;
-    const auto L = part (0.47f, W), L2 = juce::jmin (W - L, L);
-    const auto LH = part (0.36f, K);
+    const auto L = mathPart (0.47f, W), L2 = juce::jmin (W - L, L);
+    const auto LH = mathPart (0.36f, K);
     const auto P = K - LH;
-    const auto p = juce::jlimit (1, 8, part (0.1f, P));
-    const auto knobH = juce::jmax (juce::jmax (P - 2 * p, 0) - part (0.1f, P), 0);
+    const auto p = juce::jlimit (1, 8, mathPart (0.1f, P));
+    const auto knobH = juce::jmax (juce::jmax (P - 2 * p, 0) - mathPart (0.1f, P), 0);
 
     const std::pair<int, int> columns[] { { ax, L }, { ax + W - L2, L2 } };
     const std::pair<juce::Label*, juce::Slider*> controls[] { { &smoothLabel, &smoothKnob }, { &levelLabel, &levelKnob } };
