@@ -34,6 +34,8 @@ void fillModPanels (GallerySheet& sheet)
         dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
     auto& panel = *editor->getMainPanel();
     auto& content = panel.getModRack().getContent();
+    // The rack recalls its units half a second after the editor opens; units go in after that.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
 
     content.addModule (40, 0);
     content.addModule (41, 1);

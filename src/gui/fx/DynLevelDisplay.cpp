@@ -88,13 +88,10 @@ void DynLevelDisplay::followKnobs (juce::Slider& threshold, juce::Slider& ratio)
     for (auto* value : { &thresholdValue, &ratioValue })
         value->addListener (&knobListener);
 
-    juce::Timer::callAfterDelay (levelFirstCurveMs, [safe = juce::Component::SafePointer<DynLevelDisplay> (this)]
+    firstCurveCall.start (levelFirstCurveMs, [this]
     {
-        if (safe != nullptr)
-        {
-            safe->feed();
-            safe->owner.onoffButtonStateChange();
-        }
+        feed();
+        owner.onoffButtonStateChange();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/base/QoDelayedCall.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -69,6 +71,7 @@ private:
         DynLevelDisplay& display;
     };
     KnobListener knobListener { *this };
+    QoDelayedCall firstCurveCall;
     float dotSize = 0.0f, lineWidth = 1.0f, margin = 0.0f;
     bool redrawPending = false;
 

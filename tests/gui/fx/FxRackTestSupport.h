@@ -31,10 +31,15 @@ struct PropertyWrites : juce::ValueTree::Listener
 
 struct FxRackFixture
 {
-    explicit FxRackFixture (int width = 800, int height = 300)
+    /** The rack rebuilds its units from the stored order once, shortly after it is made; unless
+        a test watches that rebuild, its units go in after it, or the rebuild would delete them
+        under the test. */
+    explicit FxRackFixture (int width = 800, int height = 300, bool waitForFirstRebuild = true)
     {
         editor.addAndMakeVisible (rack);
         rack.setBounds (0, 0, width, height);
+        if (waitForFirstRebuild)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (FX_CenterContent::firstRebuildDelayMs + 50);
     }
 
     FX_CenterContent& content() { return rack.getContent(); }

@@ -8,6 +8,7 @@ using namespace qoguitest;
 
 struct FxRackView : ::testing::Test, FxRackFixture
 {
+    FxRackView() : FxRackFixture (800, 300, false) {}
 };
 
 TEST_F (FxRackView, LaysOutOneRowWhoseWidthsFollowTheContentHeight)
