@@ -16,6 +16,7 @@
 #include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
+#include "gui/fx/FX_MTapDLPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_OdDistPnl.h"
@@ -28,6 +29,7 @@
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_ScopePanl.h"
+#include "gui/fx/FX_SmpDLPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
@@ -65,11 +67,11 @@ const std::array<Row, 43>& rows()
 {
     static const std::array<Row, 43> table { {
         { "M-FILTER", 0.6f, makePanel<FX_MainFilterPanel> },
-        { "SIMPLE DELAY", 1.0f, placeholder },   // FX_SmpDLPnl
+        { "SIMPLE DLY", 1.3f, makePanel<FX_SmpDLPnl> },
         { "GRAIN DELAY", 1.0f, placeholder },    // FX_GrnDLPnl
         { "RESO DELAY", 1.0f, placeholder },     // FX_ResoDLPnl
         { "MOD DELAY", 1.0f, placeholder },      // FX_ModDLPnl
-        { "MULTI-TAP", 1.0f, placeholder },      // FX_MTapDLPnl
+        { "MTAP DLY", 1.3f, makePanel<FX_MTapDLPnl> },
         { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
         { "CHORUS", 1.04f, makePanel<FX_ChorusPnl> },
         { "TRI CHORUS", 1.04f, makePanel<FX_TriChorusPnl> },
