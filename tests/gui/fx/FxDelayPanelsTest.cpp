@@ -1,10 +1,16 @@
 #include "FxRackTestSupport.h"
 
 #include "gui/fx/FX_DelayPanelBase.h"
+#include "gui/fx/FX_FilterDLPnl.h"
+#include "gui/fx/FX_GrnDLPnl.h"
 #include "gui/fx/FX_MTapDLPnl.h"
+#include "gui/fx/FX_ModDLPnl.h"
+#include "gui/fx/FX_ResoDLPnl.h"
 #include "gui/fx/FX_SmpDLPnl.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The six delay panels in a real rack, bound to the rack tree of a processor.
 namespace
@@ -12,8 +18,9 @@ namespace
 using namespace qoguitest;
 using Base = FX_DelayPanelBase;
 
-constexpr int simpleDl = 1, multiTapDl = 5;
-constexpr int delayUnits[] { simpleDl, multiTapDl };
+constexpr int simpleDl = 1, grainDl = 2, resoDl = 3, modDl = 4, multiTapDl = 5, filterDl = 6;
+constexpr int delayUnits[] { simpleDl, grainDl, resoDl, modDl, multiTapDl, filterDl };
+constexpr int sectionUnits[] { grainDl, resoDl, modDl };
 
 struct FxDelayPanels : ::testing::Test, FxPanelRack<FX_DelayPanelBase>
 {
@@ -28,6 +35,18 @@ juce::Slider& sharedSlider (Base& panel, const juce::String& suffix)
     if (suffix == "j0") return panel.syncTimeKnob.valueSlider;
     if (suffix == "w0") return panel.duckSensBox;
     if (suffix == "x0") return panel.duckRelBox;
+    if (auto* section = dynamic_cast<FX_DelaySectionPanelBase*> (&panel))
+    {
+        const auto k = juce::String ("pqrs").indexOf (suffix.substring (0, 1));
+        if (k >= 0)
+            return section->sectionKnobs[(size_t) k].valueSlider;
+    }
+    if (auto* filter = dynamic_cast<FX_FilterDLPnl*> (&panel))
+    {
+        if (suffix == "p0") return filter->freqKnob.valueSlider;
+        if (suffix == "q0") return filter->widthKnob.valueSlider;
+        if (suffix == "r0") return filter->outGainKnob.valueSlider;
+    }
     if (suffix == "p0") return panel.spareKnob.valueSlider;
     const auto k = juce::String ("kclfgum").indexOf (suffix.substring (0, 1));
     const Base::Knob order[] { Base::timeKnob, Base::lrOffsetKnob, Base::fbKnob, Base::hpKnob, Base::lpKnob, Base::inputKnob, Base::mixKnob };
@@ -45,19 +64,20 @@ struct WriteOrder : juce::ValueTree::Listener
 };
 
 //==============================================================================
-TEST_F (FxDelayPanels, ValueTextsOfTheSharedControls)
+TEST_F (FxDelayPanels, ValueTexts)
 {
     struct Row
     {
         int fxId;
         const char* suffix;
-        double value; // < 0: the new unit's own value
+        double value; // fresh: the new unit's own value
         const char* text;
     };
+    constexpr double fresh = -1000.0;
     const Row rows[] {
-        { simpleDl, "j0", -1, "1/8D" },      { simpleDl, "c0", -1, "0 %" },      { simpleDl, "l0", -1, "50" },
-        { simpleDl, "f0", -1, "20 Hz" },     { simpleDl, "g0", -1, "12 kHz" },   { simpleDl, "m0", -1, "30 %" },
-        { simpleDl, "u0", -1, "0 dB" },      { simpleDl, "w0", -1, "0" },        { simpleDl, "x0", -1, "142ms" },
+        { simpleDl, "j0", fresh, "1/8D" },      { simpleDl, "c0", fresh, "0 %" },      { simpleDl, "l0", fresh, "50" },
+        { simpleDl, "f0", fresh, "20 Hz" },     { simpleDl, "g0", fresh, "12 kHz" },   { simpleDl, "m0", fresh, "30 %" },
+        { simpleDl, "u0", fresh, "0 dB" },      { simpleDl, "w0", fresh, "0" },        { simpleDl, "x0", fresh, "142ms" },
         { simpleDl, "k0", 0.5, "183 ms" },   { simpleDl, "k0", 0, "1 ms" },      { simpleDl, "k0", 1, "1000 ms" },
         { simpleDl, "c0", 0.59, "+5 %" },    { simpleDl, "c0", 0, "-30 %" },     { simpleDl, "c0", 1, "+30 %" },
         { simpleDl, "c0", 0.505, "+0 %" },   { simpleDl, "c0", 0.495, "-1 %" },  { simpleDl, "u0", 0.909, "-0.1 dB" },
@@ -65,13 +85,29 @@ TEST_F (FxDelayPanels, ValueTextsOfTheSharedControls)
         { simpleDl, "g0", 0, "500 Hz" },     { simpleDl, "g0", 1, "20 kHz" },    { simpleDl, "x0", 0, "20.1ms" },
         { simpleDl, "x0", 1, "1.5s" },       { simpleDl, "l0", 1, "120" },       { simpleDl, "j0", 0, "1/128D" },
         { simpleDl, "j0", 7, "1/1D" },
-        { multiTapDl, "c0", -1, "+5 %" },    { multiTapDl, "p0", -1, "10 %" },   { multiTapDl, "p0", 0, "1 %" },
+        { multiTapDl, "c0", fresh, "+5 %" },    { multiTapDl, "p0", fresh, "10 %" },   { multiTapDl, "p0", 0, "1 %" },
         { multiTapDl, "p0", 0.5, "50 %" },   { multiTapDl, "p0", 1, "100 %" },
+        { modDl, "p0", fresh, "0.52 Hz" },      { modDl, "q0", fresh, "50 %" },        { modDl, "r0", fresh, "50" },
+        { modDl, "s0", fresh, "" },             { modDl, "p0", 0, "0.05 Hz" },      { modDl, "q0", 0.999, "99 %" },
+        { modDl, "q0", 1, "100 %" },         { modDl, "r0", 0.255, "25" },
+        { filterDl, "p0", fresh, "1206 Hz" },   { filterDl, "q0", fresh, "90" },       { filterDl, "r0", fresh, "0 dB" },
+        { filterDl, "p0", 0, "80   Hz" },    { filterDl, "p0", 1, "14000Hz" },   { filterDl, "r0", 0, "-12 dB" },
+        { filterDl, "r0", 0.25, "-6 dB" },   { filterDl, "r0", 0.75, "+6 dB" },  { filterDl, "r0", 1, "+12 dB" },
+        { filterDl, "r0", 0.5001, "+0 dB" }, { filterDl, "r0", 0.4999, "-0.1 dB" }, { filterDl, "q0", 0.999, "99" },
+        { resoDl, "p0", fresh, "C2" },          { resoDl, "q0", fresh, "0 ct" },       { resoDl, "r0", fresh, "50" },
+        { resoDl, "s0", fresh, "80" },          { resoDl, "p0", 61, "C#4" },        { resoDl, "p0", 72, "C5" },
+        { resoDl, "p0", 0, "C-1" },          { resoDl, "p0", 11, "B-1" },        { resoDl, "p0", 12, "C0" },
+        { resoDl, "q0", 0.505, "+0 ct" },    { resoDl, "q0", 0.495, "-1 ct" },   { resoDl, "q0", 1, "+50 ct" },
+        { resoDl, "q0", 0, "-50 ct" },
+        { grainDl, "p0", fresh, "0 st" },       { grainDl, "q0", fresh, "0 st" },      { grainDl, "r0", fresh, "78 ms" },
+        { grainDl, "s0", fresh, "0 %" },        { grainDl, "p0", 7, "+7 st" },      { grainDl, "p0", -12, "-12 st" },
+        { grainDl, "q0", 0.505, "+0 st" },   { grainDl, "q0", 0.495, "-1 st" },  { grainDl, "r0", 0, "5 ms" },
+        { grainDl, "r0", 1, "150 ms" },      { grainDl, "s0", 1, "100 %" },
     };
     for (const auto& row : rows)
     {
         auto& slider = sharedSlider (add (row.fxId), row.suffix);
-        if (row.value >= 0)
+        if (row.value != fresh)
             slider.setValue (row.value);
         EXPECT_EQ (shown (slider), row.text) << row.fxId << ' ' << row.suffix << ' ' << row.value;
     }
@@ -229,11 +265,150 @@ TEST_F (FxDelayPanels, MultiTapStartsWideAndInitializesToTheCentre)
     EXPECT_TRUE (panel.unitTree[juce::Identifier (panel.head + "p4")].isDouble());
 }
 
+TEST_F (FxDelayPanels, ModDelayPlaceholderStartsAt08AndStaysDisabled)
+{
+    auto& panel = dynamic_cast<FX_ModDLPnl&> (add (modDl));
+    waitMs (150);
+    EXPECT_EQ ((double) panel.unitTree[panel.head + "s0"], (double) 0.8f);
+    EXPECT_FALSE (panel.sectionKnobs[3].isEnabled());
+    EXPECT_TRUE (panel.sectionKnobs[0].isEnabled());
+    panel.powerButton.setToggleState (false, juce::sendNotification);
+    EXPECT_FALSE (panel.sectionKnobs[0].isEnabled());
+    EXPECT_FALSE (panel.sectionLabel.isEnabled());
+    panel.powerButton.setToggleState (true, juce::sendNotification);
+    EXPECT_TRUE (panel.sectionKnobs[2].isEnabled());
+    EXPECT_FALSE (panel.sectionKnobs[3].isEnabled());
+
+    panel.initialize();
+    EXPECT_EQ ((double) panel.unitTree[panel.head + "s0"], 0.5);
+    EXPECT_EQ ((double) panel.unitTree[panel.head + "p0"], 0.3673129975795746);
+}
+
+TEST_F (FxDelayPanels, FilterDelayTurnsTheSharedFiltersToItsOwnUse)
+{
+    auto& panel = dynamic_cast<FX_FilterDLPnl&> (add (filterDl));
+    waitMs (150);
+    EXPECT_EQ (panel.knobLabels[Base::hpKnob].getText(), "---");
+    EXPECT_EQ (panel.knobLabels[Base::lpKnob].getText(), "OutGain");
+    EXPECT_FALSE (panel.knobs[Base::lpKnob].isVisible());
+    EXPECT_EQ (panel.outGainKnob.getBounds(), panel.knobs[Base::lpKnob].getBounds());
+    EXPECT_FALSE (panel.outGainKnob.getBounds().isEmpty());
+    EXPECT_TRUE (panel.filterDisp.isVisible());
+
+    panel.powerButton.setToggleState (false, juce::sendNotification);
+    EXPECT_FALSE (panel.filterDisp.isVisible());
+    EXPECT_FALSE (panel.outGainKnob.isEnabled());
+    panel.powerButton.setToggleState (true, juce::sendNotification);
+    EXPECT_FALSE (panel.knobs[Base::hpKnob].isEnabled()) << "HP stays disabled";
+    EXPECT_TRUE (panel.outGainKnob.isEnabled());
+    EXPECT_TRUE (panel.filterDisp.isVisible());
+
+    panel.initialize();
+    for (auto [suffix, value] : { std::pair { "p0", 0.5253000259399414 }, { "q0", 0.9049999713897705 }, { "r0", 0.5 },
+                                  { "g0", 0.8615999817848206 } })
+        EXPECT_EQ ((double) panel.unitTree[juce::Identifier (panel.head + suffix)], value) << suffix;
+
+    // The display's handle writes Freq across and Width upwards, held to 0 .. 1.
+    EXPECT_EQ (panel.getKnobAfterCutoff (0), &panel.freqKnob.valueSlider);
+    EXPECT_EQ (panel.getKnobAfterCutoff (1), &panel.widthKnob.valueSlider);
+    EXPECT_EQ (panel.getKnobAfterCutoff (2), nullptr);
+}
+
+TEST_F (FxDelayPanels, SectionsFollowTheirPowerFromAnySource)
+{
+    for (int fxId : { resoDl, grainDl })
+    {
+        auto& panel = dynamic_cast<FX_DelaySectionPanelBase&> (add (fxId));
+        waitMs (150);
+        EXPECT_TRUE (panel.sectionPowerButton.getToggleState()) << fxId;
+        EXPECT_TRUE (panel.sectionKnobs[0].isEnabled()) << fxId;
+
+        // A click, its undo, a unit preset and "Initialize" each reach the knobs.
+        undo.beginNewTransaction();
+        panel.sectionPowerButton.triggerClick();
+        waitMs (30);
+        EXPECT_FALSE (panel.sectionKnobs[1].isEnabled()) << fxId;
+        EXPECT_FALSE (panel.sectionLabels[1].isEnabled()) << fxId;
+        EXPECT_TRUE (panel.sectionPowerButton.isEnabled()) << fxId;
+        EXPECT_TRUE (panel.sectionLabel.isEnabled()) << fxId;
+        if (fxId == grainDl)
+            EXPECT_FALSE (panel.abButton.isEnabled());
+
+        undo.undo();
+        waitMs (30);
+        EXPECT_TRUE (panel.sectionKnobs[1].isEnabled()) << fxId << " after undo";
+
+        juce::ValueTree preset ("Preset");
+        preset.setProperty ("t0", "0", nullptr);
+        panel.loadUnitStateFromVt (preset);
+        waitMs (30);
+        EXPECT_FALSE (panel.sectionKnobs[2].isEnabled()) << fxId << " after a preset";
+
+        panel.initialize();
+        waitMs (30);
+        EXPECT_TRUE (panel.unitTree[juce::Identifier (panel.head + "t0")].isBool()) << fxId;
+        EXPECT_TRUE (panel.sectionKnobs[2].isEnabled()) << fxId << " after Initialize";
+
+        // The unit's power: off greys everything of the section, on restores by the section.
+        panel.powerButton.setToggleState (false, juce::sendNotification);
+        EXPECT_FALSE (panel.sectionPowerButton.isEnabled()) << fxId;
+        EXPECT_FALSE (panel.sectionKnobs[3].isEnabled()) << fxId;
+        panel.sectionPowerButton.setToggleState (false, juce::sendNotification);
+        panel.powerButton.setToggleState (true, juce::sendNotification);
+        waitMs (30);
+        EXPECT_FALSE (panel.sectionKnobs[3].isEnabled()) << fxId;
+        EXPECT_TRUE (panel.sectionPowerButton.isEnabled()) << fxId;
+    }
+
+    auto& grain = dynamic_cast<FX_GrnDLPnl&> (add (grainDl));
+    grain.sectionPowerButton.setToggleState (true, juce::sendNotification);
+    waitMs (30);
+    undo.beginNewTransaction();
+    grain.abButton.triggerClick();
+    waitMs (30);
+    EXPECT_TRUE ((bool) grain.unitTree[grain.head + "y0"]);
+    undo.undo();
+    EXPECT_FALSE ((bool) grain.unitTree[grain.head + "y0"]);
+}
+
+TEST_F (FxDelayPanels, SectionsKeepTheirAssignmentsThroughPresets)
+{
+    struct Exposed : Base
+    {
+        static const std::vector<juce::String>& of (Base& p) { return static_cast<Exposed&> (p).excludedPresetKeys; }
+    };
+    for (int fxId : { grainDl, resoDl, modDl, filterDl })
+    {
+        auto& panel = add (fxId);
+        const auto& excluded = Exposed::of (panel);
+        ASSERT_EQ (excluded.size(), fxId == filterDl ? 48u : 52u) << fxId;
+        EXPECT_EQ (excluded[36], "p1") << fxId;
+        EXPECT_EQ (excluded.back(), fxId == filterDl ? "r4" : "s4") << fxId;
+    }
+}
+
 TEST_F (FxDelayPanels, BindingAnEmptyUnitLeavesTheRecordAsItWas)
 {
     auto& fx = editor.processor.fxDataHandler;
     EXPECT_TRUE (leavesUnchanged (fx.smpDl, [&] { add (simpleDl); waitMs (20); }));
     EXPECT_TRUE (leavesUnchanged (fx.mTapDl, [&] { add (multiTapDl); waitMs (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.grnDl, [&] { add (grainDl); waitMs (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.resoDl, [&] { add (resoDl); waitMs (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.modDl, [&] { add (modDl); waitMs (20); }));
+
+    // The filter delay's record also carries the display's coefficients, which its engine writes:
+    // its decoded settings are compared.
+    const auto& f = fx.filterDl;
+    const auto settings = [&f]
+    {
+        return std::vector<float> { f.filterCenter.value, f.filterWidth.value, f.filterGain.value, f.feedback.value,
+                                    f.lpCutoff.value,     f.inputGain.value,   f.mix.value,        f.lrOffset.value,
+                                    f.time.value,         f.syncDivision.value, (float) f.clockType, (float) f.syncOn };
+    };
+    const auto before = settings();
+    add (filterDl);
+    waitMs (20);
+    EXPECT_EQ (settings(), before);
 }
 
 //==============================================================================
@@ -257,6 +432,27 @@ std::vector<juce::Component*> sharedShown (Base& panel)
     {
         all.push_back (&panel.pingPongButton);
         all.push_back (&panel.swapButton);
+    }
+    if (auto* section = dynamic_cast<FX_DelaySectionPanelBase*> (&panel))
+    {
+        for (size_t k = 0; k < 4; ++k)
+        {
+            all.push_back (&section->sectionKnobs[k]);
+            all.push_back (&section->sectionLabels[k]);
+        }
+        all.push_back (&section->sectionLabel);
+        if (panel.fxId != modDl)
+            all.push_back (&section->sectionPowerButton);
+        if (panel.fxId == grainDl)
+            all.push_back (&section->abButton);
+    }
+    if (auto* filter = dynamic_cast<FX_FilterDLPnl*> (&panel))
+    {
+        // OutGain stands in the hidden LP knob's place.
+        all.erase (std::find (all.begin(), all.end(), &panel.knobs[Base::lpKnob]));
+        for (auto* c : std::initializer_list<juce::Component*> { &filter->filterDisp, &filter->freqKnob, &filter->widthKnob,
+                                                                 &filter->outGainKnob, &filter->filterLabels[0], &filter->filterLabels[1] })
+            all.push_back (c);
     }
     return all;
 }
