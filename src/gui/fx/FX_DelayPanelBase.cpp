@@ -6,7 +6,7 @@
 
 namespace
 {
-using T = QoVorbel4_ColorTheme;
+using DelayTheme = QoVorbel4_ColorTheme;
 
 const char* const delayKnobNames[] { "Time", "LR Offset", "FB", "HP", "LP", "Input", "Mix" };
 const char* const delayKnobTips[] { "Sets the delay time",
@@ -39,7 +39,7 @@ FX_DelayPanelBase::FX_DelayPanelBase (int id, FxDataHandler& fxDataToUse, Layout
     sideWidgetBgColor = c[36];
 
     addAndMakeVisible (backdropPath);
-    backdropPath.setFill (c[T::controlBg]);
+    backdropPath.setFill (c[DelayTheme::controlBg]);
     backdropPath.setInterceptsMouseClicks (false, false);
     if (layout == Layout::withSection)
     {
@@ -52,12 +52,12 @@ FX_DelayPanelBase::FX_DelayPanelBase (int id, FxDataHandler& fxDataToUse, Layout
     clockTypeButton.fxPanelColorFlag();
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        makeCaption (knobLabels[k], delayKnobNames[k], c[T::valueBoxText], 0.91f);
+        make.label (knobLabels[k], delayKnobNames[k], c[DelayTheme::valueBoxText], 0.91f);
     knobLabels[lrOffsetKnob].getProperties().set (QoLafProps::fontsize, 0.81);
 
     for (size_t k = 0; k < duckLabels.size(); ++k)
-        makeCaption (duckLabels[k], k == 0 ? "Sens" : "Rel", c[T::valueBoxText], 0.99f);
-    makeCaption (duckLabel, "Duck", c[T::valueBoxText], 0.99f);
+        make.label (duckLabels[k], k == 0 ? "Sens" : "Rel", c[DelayTheme::valueBoxText], 0.99f);
+    make.label (duckLabel, "Duck", c[DelayTheme::valueBoxText], 0.99f);
     duckLabel.setLookAndFeel (&svgLabelLook.get());
 
     for (size_t k = 0; k < knobs.size(); ++k)
@@ -73,19 +73,17 @@ FX_DelayPanelBase::FX_DelayPanelBase (int id, FxDataHandler& fxDataToUse, Layout
     makeTextButton (swapButton, "Swap");
     for (auto* b : { &xfbButton, &invButton, &pingPongButton })
         b->setLookAndFeel (&make.lfoButtonLook.get());
-    xfbButton.setTooltip ("Crosses the feedback between left and right");
     invButton.setTooltip ("Inverts the feedback signal");
     pingPongButton.setTooltip ("PingPong");
     revButton.setTooltip ("Reverses the delayed signal");
-    swapButton.setTooltip ("Swaps left and right of the ping-pong");
     revButton.getProperties().set (QoLafProps::fontsize, 0.68);
     for (auto* b : { &xfbButton, &invButton })
         b->getProperties().set (QoLafProps::outlinecolor, c[16].darker (0.7f).toString());
     for (auto* b : { &pingPongButton, &revButton, &swapButton })
     {
-        b->getProperties().set (QoLafProps::outlinecolor, c[T::controlBg].brighter (b == &swapButton ? 0.3f : 0.38f).toString());
+        b->getProperties().set (QoLafProps::outlinecolor, c[DelayTheme::controlBg].brighter (b == &swapButton ? 0.3f : 0.38f).toString());
         b->setColour (juce::TextButton::buttonOnColourId, c[16]);
-        b->setColour (juce::TextButton::buttonColourId, c[T::controlBg]);
+        b->setColour (juce::TextButton::buttonColourId, c[DelayTheme::controlBg]);
         b->setColour (juce::TextButton::textColourOffId, c[19]);
         b->setColour (juce::TextButton::textColourOnId, c[18]);
     }
@@ -104,11 +102,6 @@ FX_DelayPanelBase::~FX_DelayPanelBase()
 {
     syncButton.getToggleStateValue().removeListener (&syncFollower);
     pingPongButton.getToggleStateValue().removeListener (&pingPongFollower);
-}
-
-void FX_DelayPanelBase::makeCaption (juce::Label& label, const juce::String& text, juce::Colour colour, float fontSize)
-{
-    make.label (label, text, colour, fontSize);
 }
 
 void FX_DelayPanelBase::makeKnob (QoModulatableKnob& knob, const juce::String& name, const juce::String& tooltip)
@@ -138,7 +131,7 @@ void FX_DelayPanelBase::makeDuckBox (juce::Slider& box, const juce::String& tool
     FxPanelMakers::frameNumberBox (box, 0.7);
     box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
     box.setRotaryParameters (1.25f * juce::MathConstants<float>::pi, 2.75f * juce::MathConstants<float>::pi, true);
-    box.setColour (juce::Slider::backgroundColourId, c[T::controlBg]);
+    box.setColour (juce::Slider::backgroundColourId, c[DelayTheme::controlBg]);
     box.setColour (juce::Slider::rotarySliderOutlineColourId, c[3].darker (0.3f));
     box.setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
 }
@@ -163,14 +156,14 @@ void FX_DelayPanelBase::prepareGlobalParams (QoParamAttacher& attacher)
     {
         syncButton.getProperties().set (QoLafProps::outlinecolor, "ff808080");
         syncButton.setColour (juce::TextButton::buttonOnColourId, c[3].brighter (0.1f));
-        syncButton.setColour (juce::TextButton::buttonColourId, c[T::controlBg]);
+        syncButton.setColour (juce::TextButton::buttonColourId, c[DelayTheme::controlBg]);
     }
     clockTypeButton.prepareParams (unitTree, attacher, head + "i0", 2);
     if (multiTapLayout)
     {
         for (int b = 0; b < 3; ++b)
         {
-            clockTypeButton.getButton (b).setColour (juce::TextButton::buttonColourId, c[T::controlBg]);
+            clockTypeButton.getButton (b).setColour (juce::TextButton::buttonColourId, c[DelayTheme::controlBg]);
             clockTypeButton.getButton (b).getProperties().set (QoLafProps::outlinecolor, "ff808080");
         }
         clockTypeButton.repaint();

@@ -89,8 +89,6 @@ protected:
     virtual void sectionPowerChanged (bool /*on*/) {}
     virtual void layOutSection (juce::Rectangle<int> /*section*/) {}
 
-    /** A section's caption or knob caption, as the shared knob captions are made. */
-    void makeCaption (juce::Label&, const juce::String& text, juce::Colour colour, float fontSize);
     /** A section's knob, made as the shared knobs are. */
     void makeKnob (QoModulatableKnob&, const juce::String& name, const juce::String& tooltip);
     /** A dark rounded box path. */

@@ -5,7 +5,7 @@
 
 namespace
 {
-using T = QoVorbel4_ColorTheme;
+using DelayTheme = QoVorbel4_ColorTheme;
 
 std::vector<FxUnitDefaults::Control> sectionDefaultRows (const FX_DelaySectionPanelBase::Section& section)
 {
@@ -24,16 +24,16 @@ FX_DelaySectionPanelBase::FX_DelaySectionPanelBase (int id, FxDataHandler& fxDat
     setUnitIdentity (section.presetExtension, section.title, section.titleSize, 1.95f);
 
     addAndMakeVisible (headerPath);
-    headerPath.setFill (c[T::controlBg]);
+    headerPath.setFill (c[DelayTheme::controlBg]);
     headerPath.setInterceptsMouseClicks (false, false);
 
-    makeCaption (sectionLabel, section.caption, juce::Colour (0xffb0b0b0), section.captionSize);
+    make.label (sectionLabel, section.caption, juce::Colour (0xffb0b0b0), section.captionSize);
     if (section.powerTooltip == nullptr)
         sectionLabel.setJustificationType (juce::Justification::centred);
     for (size_t k = 0; k < sectionKnobs.size(); ++k)
     {
         const auto& row = section.knobs[k];
-        makeCaption (sectionLabels[k], row.caption, make.textColour(), row.captionSize);
+        make.label (sectionLabels[k], row.caption, make.textColour(), row.captionSize);
         makeKnob (sectionKnobs[k], row.caption, row.tooltip);
     }
     if (section.idleKnob >= 0)
@@ -47,9 +47,9 @@ FX_DelaySectionPanelBase::FX_DelaySectionPanelBase (int id, FxDataHandler& fxDat
         sectionPowerButton.setClickingTogglesState (true);
         sectionPowerButton.getProperties().set (QoLafProps::svgname, "power");
         sectionPowerButton.getProperties().set (QoLafProps::scale, 0.78);
-        sectionPowerButton.setColour (juce::TextButton::buttonColourId, c[T::controlBg]);
-        sectionPowerButton.setColour (juce::TextButton::buttonOnColourId, c[T::controlBg]);
-        sectionPowerButton.setColour (juce::TextButton::textColourOffId, c[T::controlBg].brighter (0.2f));
+        sectionPowerButton.setColour (juce::TextButton::buttonColourId, c[DelayTheme::controlBg]);
+        sectionPowerButton.setColour (juce::TextButton::buttonOnColourId, c[DelayTheme::controlBg]);
+        sectionPowerButton.setColour (juce::TextButton::textColourOffId, c[DelayTheme::controlBg].brighter (0.2f));
         sectionPowerButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffc0c0c0));
         sectionPowerButton.setTooltip (section.powerTooltip);
         sectionPowerButton.getToggleStateValue().addListener (&sectionFollower);
@@ -61,8 +61,8 @@ FX_DelaySectionPanelBase::FX_DelaySectionPanelBase (int id, FxDataHandler& fxDat
         abButton.setLookAndFeel (&abButtonLook.get());
         abButton.setButtonText ("AB");
         abButton.setClickingTogglesState (true);
-        abButton.setColour (juce::TextButton::buttonColourId, c[T::controlBg]);
-        abButton.setColour (juce::TextButton::buttonOnColourId, c[T::controlBg]);
+        abButton.setColour (juce::TextButton::buttonColourId, c[DelayTheme::controlBg]);
+        abButton.setColour (juce::TextButton::buttonOnColourId, c[DelayTheme::controlBg]);
         abButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff909090));
         abButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
         abButton.setTooltip ("A: Pitch shift will be applied to the output signal, B: Pitch shift will be applied to the "

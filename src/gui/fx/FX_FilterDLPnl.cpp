@@ -19,8 +19,8 @@ FX_FilterDLPnl::FX_FilterDLPnl (int id, FxDataHandler& fxDataToUse)
     dispBgPath.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (filterDisp);
 
-    makeCaption (filterLabels[0], "Freq", make.textColour(), 0.92f);
-    makeCaption (filterLabels[1], "Width", make.textColour(), 0.92f);
+    make.label (filterLabels[0], "Freq", make.textColour(), 0.92f);
+    make.label (filterLabels[1], "Width", make.textColour(), 0.92f);
     makeKnob (freqKnob, "Freq", "Sets the center frequency");
     makeKnob (widthKnob, "Width", "Controls the filter bandwidth");
     makeKnob (outGainKnob, "OutGain", "Sets the output gain level");

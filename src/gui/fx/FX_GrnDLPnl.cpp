@@ -3,16 +3,16 @@
 #include "gui/fx/DelayValueText.h"
 #include "gui/fx/ModFxValueText.h"
 
-namespace V = DelayValueText;
+namespace DelayTexts = DelayValueText;
 
 FX_GrnDLPnl::FX_GrnDLPnl (int id, FxDataHandler& fxDataToUse)
     : FX_DelaySectionPanelBase (
           id, fxDataToUse,
           { ".fxgrndl", "GRAIN DLY", 0.76f, "Grain  \nShifter", 0.5f, "Grain shifter on/off", true,
-            { { { "Tune", "Shifts the pitch of the delayed signal +/- 12st", 'p', 0.0f, 0.0, -12.0, 12.0, 1.0, V::tune, true, 0.92f },
-                { "Fine", "Shifts the pitch of the delayed signal +/- 100cents", 'q', 0.5f, 0.5, 0.0, 1.0, 0.0, V::fineGrain, true,
+            { { { "Tune", "Shifts the pitch of the delayed signal +/- 12st", 'p', 0.0f, 0.0, -12.0, 12.0, 1.0, DelayTexts::tune, true, 0.92f },
+                { "Fine", "Shifts the pitch of the delayed signal +/- 100cents", 'q', 0.5f, 0.5, 0.0, 1.0, 0.0, DelayTexts::fineGrain, true,
                   0.92f },
-                { "Length", "Sets the grain length", 'r', 0.5f, 0.5, 0.0, 1.0, 0.0, V::grainLength, false, 0.85f },
+                { "Length", "Sets the grain length", 'r', 0.5f, 0.5, 0.0, 1.0, 0.0, DelayTexts::grainLength, false, 0.85f },
                 { "Pitch Rnd", "Adds a small randomness to the pitch shift", 's', 0.0f, 0.0, 0.0, 1.0, 0.0,
                   ModFxValueText::percent, false, 0.85f } } } })
 {

@@ -10,7 +10,7 @@ const std::vector<FxUnitDefaults::Control> multiTapSpreadRow { { 'p', 0.1f, true
 FX_MTapDLPnl::FX_MTapDLPnl (int id, FxDataHandler& fxDataToUse) : FX_DelayPanelBase (id, fxDataToUse, Layout::multiTap)
 {
     setUnitIdentity (".fxmtapdl", "MTAP DLY", 0.76f, 1.3f);
-    makeCaption (spareLabel, "Time Sprd", make.textColour(), 0.92f);
+    make.label (spareLabel, "Time Sprd", make.textColour(), 0.92f);
     make.knob (spareKnob, "Sprd");
 }
 

@@ -2,16 +2,16 @@
 
 #include "gui/fx/DelayValueText.h"
 
-namespace V = DelayValueText;
+namespace DelayTexts = DelayValueText;
 
 FX_ResoDLPnl::FX_ResoDLPnl (int id, FxDataHandler& fxDataToUse)
     : FX_DelaySectionPanelBase (
           id, fxDataToUse,
           { ".fxresdl", "RESO DLY", 0.75f, "Resonator", 0.68f, "Resonator on/off", false,
-            { { { "Note", "Sets the pitch", 'p', 36.0f, 36.0, 0.0, 72.0, 1.0, V::note, false, 0.92f },
-                { "Fine", "Sets the pitch fine", 'q', 0.5f, 0.5, 0.0, 1.0, 0.0, V::fineCents, true, 0.92f },
-                { "Decay", "Sets the decay time", 'r', 0.5f, 0.5, 0.0, 1.0, 0.0, V::floorHundred, false, 0.92f },
-                { "Color", "Controls the sound color", 's', 0.8f, (double) 0.8f, 0.0, 1.0, 0.0, V::floorHundred, false, 0.92f } } } })
+            { { { "Note", "Sets the pitch", 'p', 36.0f, 36.0, 0.0, 72.0, 1.0, DelayTexts::note, false, 0.92f },
+                { "Fine", "Sets the pitch fine", 'q', 0.5f, 0.5, 0.0, 1.0, 0.0, DelayTexts::fineCents, true, 0.92f },
+                { "Decay", "Sets the decay time", 'r', 0.5f, 0.5, 0.0, 1.0, 0.0, DelayTexts::floorHundred, false, 0.92f },
+                { "Color", "Controls the sound color", 's', 0.8f, (double) 0.8f, 0.0, 1.0, 0.0, DelayTexts::floorHundred, false, 0.92f } } } })
 {
 }
 
