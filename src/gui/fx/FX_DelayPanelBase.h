@@ -81,17 +81,26 @@ protected:
     void prepareGlobalParams (QoParamAttacher&);
     /** The 52 shared defaults, from the track "0" to the release "x0". */
     void initGlobalParams();
+    /** The shared controls and the track box follow the power; the Duck icon hides while off. */
     void updateOnOffStateOfGlobalComps();
+    /** Places the shared controls in area: a top strip of the ping-pong (or, multi-tap, sync and
+        clock type) and REV box beside the ducking box, over two rows of four knobs. xfb stands
+        between the FB caption and inv, Swap in the right half of the ping-pong's cell; the
+        multi-tap layout places neither ping-pong nor Swap. Nothing moves while minimised. */
     void resizeDelayGlobalComps (juce::Rectangle<int> area);
 
+    /** The panel's own bindings, after the shared ones and before the track. */
     virtual void bindSection (QoParamAttacher&) {}
+    /** The panel's own defaults, after the shared ones, without undo. */
     virtual void writeSectionDefaults() {}
+    /** The panel's own controls follow the unit's power on. */
     virtual void sectionPowerChanged (bool /*on*/) {}
+    /** Places the panel's own controls right of the shared ones and the divider. */
     virtual void layOutSection (juce::Rectangle<int> /*section*/) {}
 
     /** A section's knob, made as the shared knobs are. */
     void makeKnob (QoModulatableKnob&, const juce::String& name, const juce::String& tooltip);
-    /** A dark rounded box path. */
+    /** A rounded rectangle path with corners of 2 pixels. */
     static juce::Path roundedBox (juce::Rectangle<int> box);
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
