@@ -164,6 +164,7 @@ const std::vector<GalleryFamily> families = {
     { "utilityreverbpanels", fillUtilityReverbPanels, 520, 420, 4 },
     { "dyndistpanels", fillDynDistPanels, 520, 420, 3 },
     { "filterfxpanels", fillFilterFxPanels, 520, 420, 3 },
+    { "delaypanels", fillDelayPanels, 820, 420, 2 },
 };
 } // namespace
 

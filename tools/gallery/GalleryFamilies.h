@@ -53,3 +53,4 @@ void fillModFxPanels (GallerySheet&);
 void fillUtilityReverbPanels (GallerySheet&);
 void fillDynDistPanels (GallerySheet&);
 void fillFilterFxPanels (GallerySheet&);
+void fillDelayPanels (GallerySheet&);

@@ -17,7 +17,6 @@ using ScreenProbe::settle;
 // 159 pixels from y 559, M-FILTER first, a unit inserted right of it starting at x 176.
 const juce::Point<int> slotAfterFilter { 166, 639 };
 const juce::Point<int> insertedStrip { 195, 660 };
-const juce::Colour unitStripColour (0xff414141);
 constexpr int tooltipLineTop = 736;
 // The add menu opens over the racks, below the filter section's display.
 constexpr int filterDisplayBottom = 305;
@@ -43,13 +42,26 @@ juce::AudioBuffer<float> SineThrough::operator() (double seconds)
     return renderer.render (input);
 }
 
+juce::AudioBuffer<float> ClickThrough::operator() (double seconds)
+{
+    juce::AudioBuffer<float> silence (2, (int) rate);
+    silence.clear();
+    renderer.render (silence);
+    juce::AudioBuffer<float> input (2, (int) (seconds * rate));
+    input.clear();
+    for (int ch = 0; ch < 2; ++ch)
+        input.setSample (ch, 0, (float) amplitude);
+    return renderer.render (input);
+}
+
 double levelDb (const juce::AudioBuffer<float>& output, double from, double to)
 {
     const auto start = (int) (from * rate), end = juce::jmin ((int) (to * rate), output.getNumSamples());
     return juce::Decibels::gainToDecibels ((double) output.getRMSLevel (0, start, juce::jmax (end - start, 1)), -200.0);
 }
 
-bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name)
+bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name,
+                           juce::Colour stripColour)
 {
     const auto origin = editor.getScreenPosition();
     // Below the filter section, whose display may redraw between the two grabs, and above the
@@ -71,8 +83,8 @@ bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::
     const juce::Point<int> content (menu.getRight() - 2 - menuContentWidth, menu.getY() + 2);
     XScreen::click (content + menuItem);
     settle (800);
-    const auto strip = ScreenProbe::waitForColour (origin + insertedStrip, unitStripColour);
-    return report (scenario, name, strip == unitStripColour, "strip " + strip.toDisplayString (true));
+    const auto strip = ScreenProbe::waitForColour (origin + insertedStrip, stripColour);
+    return report (scenario, name, strip == stripColour, "strip " + strip.toDisplayString (true));
 }
 
 void drag (juce::Point<int> start, juce::Point<int> offset)

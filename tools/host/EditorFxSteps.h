@@ -31,12 +31,27 @@ struct SineThrough
     double phase = 0.0;
 };
 
+/** A click (one sample at amplitude on both channels) through the plug-in after a second of
+    silence, which lets what the last render left ring out; the output from the click on. */
+struct ClickThrough
+{
+    /** The plug-in's output for the click and the seconds after it. */
+    juce::AudioBuffer<float> operator() (double seconds);
+
+    OfflineRenderer& renderer;
+    double amplitude = 0.5;
+};
+
 /** The RMS level of the left channel between two times, in dB. */
 double levelDb (const juce::AudioBuffer<float>& output, double from, double to);
 
+/** The side strip colour of most FX units (theme colour 6). */
+inline const juce::Colour unitStripColour (0xff414141);
+
 /** Inserts the unit at menuItem (from the add menu content's top-left) right of M-FILTER through
-    the slot's add menu; true when its side strip shows. */
-bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name);
+    the slot's add menu; true when its side strip shows in stripColour. */
+bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name,
+                           juce::Colour stripColour = unitStripColour);
 
 /** Drags with the left button from start by offset in small steps, as a hand would. */
 void drag (juce::Point<int> start, juce::Point<int> offset);

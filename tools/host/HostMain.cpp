@@ -5,6 +5,7 @@
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
 #include "EditorModFxScenario.h"
+#include "EditorDelayScenario.h"
 #include "EditorModUnitsScenario.h"
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
@@ -39,6 +40,7 @@ void printUsage()
         "  qo_host fxrack <bundle>   (needs a display)\n"
         "  qo_host timefx <bundle>   (needs a display)\n"
         "  qo_host modfx <bundle>   (needs a display)\n"
+        "  qo_host delays <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host utility <bundle>  (needs a display)\n"
         "  qo_host distfx <bundle>   (needs a display)\n";
 }
@@ -48,7 +50,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility", "distfx" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays" }
         .contains (command);
 }
 } // namespace
@@ -85,6 +87,7 @@ int main (int argc, char* argv[])
     if (command == "fxrack")    return EditorFxRackScenario::run (args);
     if (command == "timefx")    return EditorTimeFxScenario::run (args);
     if (command == "modfx")     return EditorModFxScenario::run (args);
+    if (command == "delays")    return EditorDelayScenario::run (args);
     if (command == "utility")   return EditorUtilityScenario::run (args);
     if (command == "distfx")    return EditorDistFxScenario::run (args);
 

@@ -9,15 +9,19 @@ void write (juce::ValueTree& unitTree, const juce::String& head, const std::vect
     set ("0", 0.0);
     set ("a0", 1.0);
     set ("z0", 0.0);
+    writeControls (unitTree, head, controls);
+}
 
+void writeControls (juce::ValueTree& unitTree, const juce::String& head, const std::vector<Control>& controls)
+{
     for (const auto& control : controls)
     {
         const juce::String letter = juce::String::charToString (control.letter);
-        set (letter + "0", control.value);
+        unitTree.setProperty (head + letter + "0", control.value, nullptr);
 
         if (control.modulatable)
             for (int slot = 1; slot <= 4; ++slot)
-                set (letter + juce::String (slot), 0.0);
+                unitTree.setProperty (head + letter + juce::String (slot), 0.0, nullptr);
     }
 }
 

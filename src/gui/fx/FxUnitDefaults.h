@@ -24,6 +24,10 @@ struct Control
     control its value and, when modulatable, 0 for slots 1 to 4. */
 void write (juce::ValueTree& unitTree, const juce::String& head, const std::vector<Control>& controls);
 
+/** The controls' part of write(): each control's value and, when modulatable, 0 for slots 1 to 4,
+    for a panel that writes a few values of its own between two groups of rows. */
+void writeControls (juce::ValueTree& unitTree, const juce::String& head, const std::vector<Control>& controls);
+
 /** Appends the suffixes letter + "1" .. "4" of every modulatable control, so that loading a unit
     preset keeps the unit's modulation assignments. */
 void appendModSlotExclusions (std::vector<juce::String>& excluded, const std::vector<Control>& controls);

@@ -9,25 +9,31 @@
 #include "gui/fx/FX_CompPnl.h"
 #include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_EnvShaperPnl.h"
+#include "gui/fx/FX_FilterDLPnl.h"
 #include "gui/fx/FX_FlangerPnl.h"
 #include "gui/fx/FX_FreqShifterPnl.h"
 #include "gui/fx/FX_GatePnl.h"
+#include "gui/fx/FX_GrnDLPnl.h"
 #include "gui/fx/FX_HaasPanl.h"
 #include "gui/fx/FX_LadderPnl.h"
 #include "gui/fx/FX_LimiterPnl.h"
 #include "gui/fx/FX_LofiPnl.h"
+#include "gui/fx/FX_ModDLPnl.h"
+#include "gui/fx/FX_MTapDLPnl.h"
 #include "gui/fx/FX_MainFilterPanel.h"
 #include "gui/fx/FX_ModVerbPnl.h"
 #include "gui/fx/FX_OdDistPnl.h"
 #include "gui/fx/FX_PchShifterPnl.h"
 #include "gui/fx/FX_PhaserPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
+#include "gui/fx/FX_ResoDLPnl.h"
 #include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
 #include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_ScopePanl.h"
+#include "gui/fx/FX_SmpDLPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
@@ -65,12 +71,12 @@ const std::array<Row, 43>& rows()
 {
     static const std::array<Row, 43> table { {
         { "M-FILTER", 0.6f, makePanel<FX_MainFilterPanel> },
-        { "SIMPLE DELAY", 1.0f, placeholder },   // FX_SmpDLPnl
-        { "GRAIN DELAY", 1.0f, placeholder },    // FX_GrnDLPnl
-        { "RESO DELAY", 1.0f, placeholder },     // FX_ResoDLPnl
-        { "MOD DELAY", 1.0f, placeholder },      // FX_ModDLPnl
-        { "MULTI-TAP", 1.0f, placeholder },      // FX_MTapDLPnl
-        { "FILTER DELAY", 1.0f, placeholder },   // FX_FilterDLPnl
+        { "SIMPLE DLY", 1.3f, makePanel<FX_SmpDLPnl> },
+        { "GRAIN DLY", 1.95f, makePanel<FX_GrnDLPnl> },
+        { "RESO DLY", 1.95f, makePanel<FX_ResoDLPnl> },
+        { "MOD DLY", 1.95f, makePanel<FX_ModDLPnl> },
+        { "MTAP DLY", 1.3f, makePanel<FX_MTapDLPnl> },
+        { "FILTER DLY", 1.95f, makePanel<FX_FilterDLPnl> },
         { "CHORUS", 1.04f, makePanel<FX_ChorusPnl> },
         { "TRI CHORUS", 1.04f, makePanel<FX_TriChorusPnl> },
         { "VIBRATO", 0.77f, makePanel<FX_VibratoPnl> },

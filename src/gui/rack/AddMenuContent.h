@@ -74,12 +74,11 @@ public:
     ModAddMenuContent2 (int idealWidth, int idealHeight, AddComp& slot, const std::vector<bool>& available);
 };
 
-/** The FX rack's add menu: nine categories of effect types (FxId). The multi-tap delay has a
-    button that never gets a place. */
+/** The FX rack's add menu: nine categories of effect types (FxId), every one of the 42 effects
+    with its button. */
 class FxAddMenuContent2 : public AddMenuContent
 {
 public:
     static constexpr int numIds = 43;
-    static constexpr int multiTapId = 5;
     FxAddMenuContent2 (int idealWidth, int idealHeight, AddComp& slot, const std::vector<bool>& available);
 };

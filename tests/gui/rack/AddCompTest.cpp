@@ -58,7 +58,7 @@ TEST (AddComp, ModulationMenuLayoutOffersAbsentUnitsAndInsertsAtTheSlot)
     EXPECT_EQ (rack.added.size(), 1u);
 }
 
-TEST (AddComp, FxMenuLayoutWithoutMultiTapAndSizeFromTheEditor)
+TEST (AddComp, FxMenuLayoutWithEveryEffectAndSizeFromTheEditor)
 {
     qoguitest::FakeRack rack (false);
     AddComp slot (0);
@@ -69,10 +69,12 @@ TEST (AddComp, FxMenuLayoutWithoutMultiTapAndSizeFromTheEditor)
     menu.setSize (696, 311);
     EXPECT_EQ (menu.getLabel (0).getBounds(), juce::Rectangle<int> (15, 6, 74, 23));
     EXPECT_EQ (menu.getButton (1)->getBounds(), juce::Rectangle<int> (16, 48, 72, 27));
-    EXPECT_EQ (menu.getButton (6)->getY(), 48 + 4 * 32); // "Filter" follows "Mod" directly
-    EXPECT_EQ (menu.getButton (FxAddMenuContent2::multiTapId), nullptr);
+    // The multi-tap delay can be added as the other delays: "MultiTap" between "Mod" and "Filter".
+    EXPECT_EQ (menu.getButton (5)->getBounds(), juce::Rectangle<int> (16, 48 + 4 * 32, 72, 27));
+    EXPECT_EQ (menu.getButton (5)->getButtonText(), "MultiTap");
+    EXPECT_EQ (menu.getButton (6)->getY(), 48 + 5 * 32);
     EXPECT_EQ (menu.getButton (0), nullptr);
-    EXPECT_EQ (countButtons (menu, 43), 41);
+    EXPECT_EQ (countButtons (menu, 43), 42);
 
     auto small = slot.createMenuContent (580, 380);
     int w = 0, h = 0;
