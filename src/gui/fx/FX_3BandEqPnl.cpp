@@ -74,12 +74,12 @@ juce::String FX_3BandEqPnl::gainText (double v)
 
 juce::String FX_3BandEqPnl::hpText (double v)
 {
-    return v == 0.0 ? juce::String ("OFF") : FxValueText::edgeHz (std::exp (FxValueText::ln20 + 2.862486554406629 * v));
+    return edgeText (v, 0.0, FxValueText::ln20, 2.862486554406629);
 }
 
 juce::String FX_3BandEqPnl::lpText (double v)
 {
-    return v == 1.0 ? juce::String ("OFF") : FxValueText::edgeHz (std::exp (7.600952458292124 + 2.3513252584134356 * v));
+    return edgeText (v, 1.0, 7.600952458292124, 2.3513252584134356);
 }
 
 FX_3BandEqPnl::FX_3BandEqPnl (int id, FxDataHandler& fxDataToUse)

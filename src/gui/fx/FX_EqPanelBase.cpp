@@ -1,6 +1,9 @@
 #include "gui/fx/FX_EqPanelBase.h"
 
+#include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
+
+#include <cmath>
 
 namespace
 {
@@ -25,6 +28,11 @@ void FX_EqPanelBase::makeEdgeCaptions()
         filterLabels[k].setJustificationType (juce::Justification::centred);
         poweredControls.push_back (&filterLabels[k]);
     }
+}
+
+juce::String FX_EqPanelBase::edgeText (double v, double offAt, double lnLow, double lnSpan)
+{
+    return v == offAt ? juce::String ("OFF") : FxValueText::edgeHz (std::exp (lnLow + lnSpan * v));
 }
 
 void FX_EqPanelBase::makeNumberBox (juce::Slider& box, const juce::String& name, const juce::String& tooltip)

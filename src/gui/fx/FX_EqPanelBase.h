@@ -69,6 +69,10 @@ protected:
         power state. */
     void finishBinding (QoParamAttacher&);
 
+    /** An edge filter's text: "OFF" when v is offAt, else exp (lnLow + lnSpan · v) Hz as
+        FxValueText::edgeHz writes it. */
+    static juce::String edgeText (double v, double offAt, double lnLow, double lnSpan);
+
     /** factor × n in single precision, truncated. */
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 

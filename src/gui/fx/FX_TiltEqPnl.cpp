@@ -156,12 +156,12 @@ juce::String FX_TiltEqPnl::qText (double v)
 
 juce::String FX_TiltEqPnl::hpText (double v)
 {
-    return v == 0.0 ? juce::String ("OFF") : FxValueText::edgeHz (std::exp (FxValueText::ln20 + 3.9121230004284793 * v));
+    return edgeText (v, 0.0, FxValueText::ln20, 3.9121230004284793);
 }
 
 juce::String FX_TiltEqPnl::lpText (double v)
 {
-    return v == 1.0 ? juce::String ("OFF") : FxValueText::edgeHz (std::exp (6.214808078424858 + 3.737469638280701 * v));
+    return edgeText (v, 1.0, 6.214808078424858, 3.737469638280701);
 }
 
 FX_TiltEqPnl::FX_TiltEqPnl (int id, FxDataHandler& fxDataToUse)

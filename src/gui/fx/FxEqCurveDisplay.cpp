@@ -19,12 +19,12 @@ constexpr std::array<float, 23> eqGridUnitLines { 0.000106628904f, 0.07036328f, 
 constexpr std::array<float, 3> eqGridDecades { 0.20755371f, 0.5522684f, 0.8969809f };
 constexpr int eqCurveCapacity = 1024;
 
-void addHorizontal (juce::Path& path, float y, float w, float thickness)
+void addEqGridRow (juce::Path& path, float y, float w, float thickness)
 {
     path.addLineSegment ({ 1.0f, y, w + 1.0f, y }, thickness);
 }
 
-void addVertical (juce::Path& path, float x, float h, float thickness)
+void addEqGridColumn (juce::Path& path, float x, float h, float thickness)
 {
     path.addLineSegment ({ x, 1.0f, x, h + 1.0f }, thickness);
 }
@@ -90,14 +90,14 @@ void FxEqCurveDisplay::drawGrid()
 
     juce::Path eighths, units, decades, centre;
     for (int k : { 1, 2, 3, 5, 6, 7 })
-        addHorizontal (eighths, h * (float) k / 8.0f, w, 0.4f);
+        addEqGridRow (eighths, h * (float) k / 8.0f, w, 0.4f);
     for (float f : eqGridUnitLines)
-        addVertical (units, w * f, h, 0.3f);
+        addEqGridColumn (units, w * f, h, 0.3f);
     for (float f : eqGridDecades)
-        addVertical (decades, w * f, h, 0.6f);
+        addEqGridColumn (decades, w * f, h, 0.6f);
     if (style.bottomLine)
-        addHorizontal (decades, h + 1.0f, w, 0.3f);
-    addHorizontal (centre, h / 2.0f + 1.0f, w, 0.65f);
+        addEqGridRow (decades, h + 1.0f, w, 0.3f);
+    addEqGridRow (centre, h / 2.0f + 1.0f, w, 0.65f);
 
     horizontalGrid.setPath (eighths);
     unitGrid.setPath (units);

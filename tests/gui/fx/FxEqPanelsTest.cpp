@@ -14,7 +14,7 @@ namespace
 {
 using namespace qoguitest;
 
-constexpr int threeBand = 17, tilt = 19;
+constexpr int eq3Id = 17, tiltEqId = 19;
 
 struct FxEqPanels : ::testing::Test, FxRackFixture
 {
@@ -94,26 +94,26 @@ TEST_F (FxEqPanels, ValueTexts)
 
     // value < 0: the fresh unit's text.
     const Row rows[] {
-        { threeBand, "c0", -1, "111.9 Hz" }, { threeBand, "d0", -1, "1.1 kHz" },  { threeBand, "e0", -1, "4.89 kHz" },
-        { threeBand, "f0", -1, "0 dB" },     { threeBand, "g0", -1, "0 dB" },     { threeBand, "h0", -1, "0 dB" },
-        { threeBand, "i0", -1, "OFF" },      { threeBand, "j0", -1, "OFF" },
-        { threeBand, "c0", 1, "500.1 Hz" },  { threeBand, "d0", 1, "5.5 kHz" },   { threeBand, "e0", 1, "16 kHz" },
-        { threeBand, "d0", 0.25, "491.9 Hz" }, { threeBand, "d0", 0.75, "2.45 kHz" }, { threeBand, "e0", 0.25, "2.71 kHz" },
-        { threeBand, "f0", 0, "-10 dB" },    { threeBand, "g0", 0.25, "-5 dB" },  { threeBand, "h0", 0.75, "+5 dB" },
-        { threeBand, "f0", 1, "+10 dB" },    { threeBand, "g0", 0.503, "+0 dB" }, { threeBand, "h0", 0.4999, "-0.1 dB" },
-        { threeBand, "i0", 0.25, "40.9Hz" }, { threeBand, "i0", 0.5, "83.6Hz" },  { threeBand, "i0", 0.75, "171Hz" },
-        { threeBand, "i0", 1, "350Hz" },     { threeBand, "j0", 0, "2000Hz" },    { threeBand, "j0", 0.5, "6480Hz" },
-        { threeBand, "j0", 1, "OFF" },
+        { eq3Id, "c0", -1, "111.9 Hz" }, { eq3Id, "d0", -1, "1.1 kHz" },  { eq3Id, "e0", -1, "4.89 kHz" },
+        { eq3Id, "f0", -1, "0 dB" },     { eq3Id, "g0", -1, "0 dB" },     { eq3Id, "h0", -1, "0 dB" },
+        { eq3Id, "i0", -1, "OFF" },      { eq3Id, "j0", -1, "OFF" },
+        { eq3Id, "c0", 1, "500.1 Hz" },  { eq3Id, "d0", 1, "5.5 kHz" },   { eq3Id, "e0", 1, "16 kHz" },
+        { eq3Id, "d0", 0.25, "491.9 Hz" }, { eq3Id, "d0", 0.75, "2.45 kHz" }, { eq3Id, "e0", 0.25, "2.71 kHz" },
+        { eq3Id, "f0", 0, "-10 dB" },    { eq3Id, "g0", 0.25, "-5 dB" },  { eq3Id, "h0", 0.75, "+5 dB" },
+        { eq3Id, "f0", 1, "+10 dB" },    { eq3Id, "g0", 0.503, "+0 dB" }, { eq3Id, "h0", 0.4999, "-0.1 dB" },
+        { eq3Id, "i0", 0.25, "40.9Hz" }, { eq3Id, "i0", 0.5, "83.6Hz" },  { eq3Id, "i0", 0.75, "171Hz" },
+        { eq3Id, "i0", 1, "350Hz" },     { eq3Id, "j0", 0, "2000Hz" },    { eq3Id, "j0", 0.5, "6480Hz" },
+        { eq3Id, "j0", 1, "OFF" },
 
-        { tilt, "c0", -1, "600.5 Hz" },      { tilt, "d0", -1, "0dB" },           { tilt, "e0", -1, "0.64" },
-        { tilt, "f0", -1, "OFF" },           { tilt, "g0", -1, "OFF" },
-        { tilt, "c0", 0, "30.05 Hz" },       { tilt, "c0", 0.1, "54.69 Hz" },     { tilt, "c0", 0.75, "2684.4 Hz" },
-        { tilt, "c0", 1, "12000 Hz" },       { tilt, "d0", 0.5001, "0 dB" },      { tilt, "d0", 0.1, "9.6 dB" },
-        { tilt, "d0", 0.9, "9.6 dB" },       { tilt, "d0", 0.25, "6 dB" },        { tilt, "d0", 0.75, "6 dB" },
-        { tilt, "d0", 0, "12 dB" },          { tilt, "d0", 1, "12 dB" },          { tilt, "e0", 0, "0.38" },
-        { tilt, "e0", 1, "0.9" },            { tilt, "f0", 0.1, "29.5Hz" },       { tilt, "f0", 0.5, "141Hz" },
-        { tilt, "f0", 1, "1000Hz" },         { tilt, "g0", 0, "500Hz" },          { tilt, "g0", 0.5, "3240Hz" },
-        { tilt, "g0", 1, "OFF" },
+        { tiltEqId, "c0", -1, "600.5 Hz" },      { tiltEqId, "d0", -1, "0dB" },           { tiltEqId, "e0", -1, "0.64" },
+        { tiltEqId, "f0", -1, "OFF" },           { tiltEqId, "g0", -1, "OFF" },
+        { tiltEqId, "c0", 0, "30.05 Hz" },       { tiltEqId, "c0", 0.1, "54.69 Hz" },     { tiltEqId, "c0", 0.75, "2684.4 Hz" },
+        { tiltEqId, "c0", 1, "12000 Hz" },       { tiltEqId, "d0", 0.5001, "0 dB" },      { tiltEqId, "d0", 0.1, "9.6 dB" },
+        { tiltEqId, "d0", 0.9, "9.6 dB" },       { tiltEqId, "d0", 0.25, "6 dB" },        { tiltEqId, "d0", 0.75, "6 dB" },
+        { tiltEqId, "d0", 0, "12 dB" },          { tiltEqId, "d0", 1, "12 dB" },          { tiltEqId, "e0", 0, "0.38" },
+        { tiltEqId, "e0", 1, "0.9" },            { tiltEqId, "f0", 0.1, "29.5Hz" },       { tiltEqId, "f0", 0.5, "141Hz" },
+        { tiltEqId, "f0", 1, "1000Hz" },         { tiltEqId, "g0", 0, "500Hz" },          { tiltEqId, "g0", 0.5, "3240Hz" },
+        { tiltEqId, "g0", 1, "OFF" },
     };
 
     for (const auto& row : rows)
@@ -127,12 +127,12 @@ TEST_F (FxEqPanels, ValueTexts)
 
 TEST_F (FxEqPanels, GainBoxesAndTheTiltKnobDrawFromTheirCentre)
 {
-    auto& eq = add<FX_3BandEqPnl> (threeBand);
+    auto& eq = add<FX_3BandEqPnl> (eq3Id);
     for (size_t i = 0; i < eq.bandSliders.size(); ++i)
         EXPECT_EQ (eq.bandSliders[i].getProperties().contains (QoLafProps::biflag), i >= 3) << i;
     EXPECT_FALSE (eq.hpSlider.getProperties().contains (QoLafProps::biflag));
 
-    auto& t = add<FX_TiltEqPnl> (tilt);
+    auto& t = add<FX_TiltEqPnl> (tiltEqId);
     EXPECT_TRUE (t.knobs[1].valueSlider.getProperties().contains (QoLafProps::biflag));
     EXPECT_FALSE (t.knobs[0].valueSlider.getProperties().contains (QoLafProps::biflag));
 }
@@ -147,26 +147,26 @@ TEST_F (FxEqPanels, ControlBoundsInTheContent)
         juce::Rectangle<int> bounds;
     };
     const Row rows[] {
-        { threeBand, { 0, 0, 400, 200 }, "display", { 7, 7, 386, 63 } },
-        { threeBand, { 0, 0, 400, 200 }, "hp caption", { 15, 78, 40, 19 } },
-        { threeBand, { 0, 0, 400, 200 }, "hp", { 64, 78, 91, 19 } },
-        { threeBand, { 0, 0, 400, 200 }, "lp caption", { 245, 78, 40, 19 } },
-        { threeBand, { 0, 0, 400, 200 }, "lp", { 294, 78, 91, 19 } },
-        { threeBand, { 0, 0, 400, 200 }, "caption 0", { 10, 109, 86, 15 } },
-        { threeBand, { 0, 0, 400, 200 }, "box 0", { 10, 125, 86, 25 } },
-        { threeBand, { 0, 0, 400, 200 }, "slots 0", { 96, 109, 36, 41 } },
-        { threeBand, { 0, 0, 400, 200 }, "caption 4", { 139, 152, 86, 15 } },
-        { threeBand, { 0, 0, 400, 200 }, "box 4", { 139, 168, 86, 25 } },
-        { threeBand, { 0, 0, 400, 200 }, "slots 4", { 225, 152, 36, 41 } },
-        { threeBand, { 0, 0, 5, 200 }, "display", { 7, 7, 0, 63 } },
-        { tilt, { 0, 0, 300, 200 }, "display", { 7, 7, 286, 75 } },
-        { tilt, { 0, 0, 300, 200 }, "hp caption", { 13, 92, 32, 19 } },
-        { tilt, { 0, 0, 300, 200 }, "hp", { 53, 92, 77, 19 } },
-        { tilt, { 0, 0, 300, 200 }, "lp caption", { 170, 92, 32, 19 } },
-        { tilt, { 0, 0, 300, 200 }, "lp", { 210, 92, 77, 19 } },
-        { tilt, { 0, 0, 300, 200 }, "caption 0", { 7, 124, 89, 18 } },
-        { tilt, { 0, 0, 300, 200 }, "knob 0", { 7, 143, 89, 50 } },
-        { tilt, { 0, 0, 300, 200 }, "knob 2", { 203, 143, 89, 50 } },
+        { eq3Id, { 0, 0, 400, 200 }, "display", { 7, 7, 386, 63 } },
+        { eq3Id, { 0, 0, 400, 200 }, "hp caption", { 15, 78, 40, 19 } },
+        { eq3Id, { 0, 0, 400, 200 }, "hp", { 64, 78, 91, 19 } },
+        { eq3Id, { 0, 0, 400, 200 }, "lp caption", { 245, 78, 40, 19 } },
+        { eq3Id, { 0, 0, 400, 200 }, "lp", { 294, 78, 91, 19 } },
+        { eq3Id, { 0, 0, 400, 200 }, "caption 0", { 10, 109, 86, 15 } },
+        { eq3Id, { 0, 0, 400, 200 }, "box 0", { 10, 125, 86, 25 } },
+        { eq3Id, { 0, 0, 400, 200 }, "slots 0", { 96, 109, 36, 41 } },
+        { eq3Id, { 0, 0, 400, 200 }, "caption 4", { 139, 152, 86, 15 } },
+        { eq3Id, { 0, 0, 400, 200 }, "box 4", { 139, 168, 86, 25 } },
+        { eq3Id, { 0, 0, 400, 200 }, "slots 4", { 225, 152, 36, 41 } },
+        { eq3Id, { 0, 0, 5, 200 }, "display", { 7, 7, 0, 63 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "display", { 7, 7, 286, 75 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "hp caption", { 13, 92, 32, 19 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "hp", { 53, 92, 77, 19 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "lp caption", { 170, 92, 32, 19 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "lp", { 210, 92, 77, 19 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "caption 0", { 7, 124, 89, 18 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "knob 0", { 7, 143, 89, 50 } },
+        { tiltEqId, { 0, 0, 300, 200 }, "knob 2", { 203, 143, 89, 50 } },
     };
 
     for (const auto& row : rows)
@@ -206,9 +206,9 @@ TEST_F (FxEqPanels, TheCurveStandsAtTheLevelOfEachPublishedMagnitude)
         double heightShare;
     };
     const Row rows[] {
-        { threeBand, 0.0, 0.5 },   { threeBand, 10.0, 0.0413 }, { threeBand, 10.9, 0.0 },  { threeBand, -10.9, 1.0 },
-        { threeBand, -5.45, 0.75 }, { tilt, 0.0, 0.5 },          { tilt, 12.9, 0.05 },      { tilt, -12.9, 0.95 },
-        { tilt, 6.45, 0.275 },
+        { eq3Id, 0.0, 0.5 },   { eq3Id, 10.0, 0.0413 }, { eq3Id, 10.9, 0.0 },  { eq3Id, -10.9, 1.0 },
+        { eq3Id, -5.45, 0.75 }, { tiltEqId, 0.0, 0.5 },          { tiltEqId, 12.9, 0.05 },      { tiltEqId, -12.9, 0.95 },
+        { tiltEqId, 6.45, 0.275 },
     };
 
     for (const auto& row : rows)
@@ -216,7 +216,7 @@ TEST_F (FxEqPanels, TheCurveStandsAtTheLevelOfEachPublishedMagnitude)
         auto& panel = add (row.fxId);
         panel.layOutContent ({ 0, 0, 400, 400 });
         auto& display = panel.getDisplay();
-        auto& curve = row.fxId == threeBand ? static_cast<FxResponseCurve&> (data().threeBandEq) : data().tiltEq;
+        auto& curve = row.fxId == eq3Id ? static_cast<FxResponseCurve&> (data().threeBandEq) : data().tiltEq;
         const auto magnitudes = flatCurve (row.decibels);
         curve.publishCurve (magnitudes.data(), (int) magnitudes.size());
         display.timerCallback (FxEqCurveDisplay::refreshTimer);
@@ -243,7 +243,7 @@ TEST_F (FxEqPanels, TheCurveIsDrawnWhereTheDecibelsPutIt)
         double decibels;
         double heightShare;
     };
-    auto& panel = add<FX_3BandEqPnl> (threeBand);
+    auto& panel = add<FX_3BandEqPnl> (eq3Id);
     panel.layOutContent ({ 0, 0, 400, 400 });
     auto& display = panel.eqDisp;
     const auto h = (double) (display.getHeight() - 2);
@@ -258,12 +258,12 @@ TEST_F (FxEqPanels, TheCurveIsDrawnWhereTheDecibelsPutIt)
 
 TEST_F (FxEqPanels, NoCurveUntilTheEngineHasPublishedOne)
 {
-    for (int fxId : { threeBand, tilt })
+    for (int fxId : { eq3Id, tiltEqId })
     {
         auto& panel = add (fxId);
         panel.layOutContent ({ 0, 0, 400, 300 });
         auto& display = panel.getDisplay();
-        auto& curve = fxId == threeBand ? static_cast<FxResponseCurve&> (data().threeBandEq) : data().tiltEq;
+        auto& curve = fxId == eq3Id ? static_cast<FxResponseCurve&> (data().threeBandEq) : data().tiltEq;
         curve.dispChanged = true; // flagged, but nothing in it yet
         display.timerCallback (FxEqCurveDisplay::refreshTimer);
         EXPECT_TRUE (display.getCurveLine().isEmpty()) << fxId;
@@ -284,7 +284,7 @@ TEST_F (FxEqPanels, NoCurveUntilTheEngineHasPublishedOne)
 
 TEST_F (FxEqPanels, PowerHidesTheDisplayAndDisablingHidesOnlyTheCurve)
 {
-    for (int fxId : { threeBand, tilt })
+    for (int fxId : { eq3Id, tiltEqId })
     {
         auto& panel = add (fxId);
         waitMs (150);
@@ -312,7 +312,7 @@ TEST_F (FxEqPanels, PowerHidesTheDisplayAndDisablingHidesOnlyTheCurve)
 //==============================================================================
 TEST_F (FxEqPanels, APressOnTheTiltPadSetsCenterAndTiltUndoably)
 {
-    auto& panel = add<FX_TiltEqPnl> (tilt);
+    auto& panel = add<FX_TiltEqPnl> (tiltEqId);
     waitMs (150);
     panel.layOutContent ({ 0, 0, 300, 400 });
     auto& pad = panel.tiltDisp;
@@ -342,7 +342,7 @@ TEST_F (FxEqPanels, APressOnTheTiltPadSetsCenterAndTiltUndoably)
 
 TEST_F (FxEqPanels, TheTiltMarkerStandsAtCenterAndTiltAndStaysInsideThePad)
 {
-    auto& panel = add<FX_TiltEqPnl> (tilt);
+    auto& panel = add<FX_TiltEqPnl> (tiltEqId);
     waitMs (150);
     panel.layOutContent ({ 0, 0, 300, 400 });
     auto& pad = panel.tiltDisp;
@@ -373,8 +373,8 @@ TEST_F (FxEqPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
         std::vector<std::pair<const char*, double>> values;
     };
     const Expected table[] {
-        { threeBand, 35, { { "0", 0.0 }, { "a0", 1.0 }, { "z0", 0.0 }, { "i0", 0.0 }, { "j0", 1.0 }, { "c0", 0.5 }, { "h0", 0.5 }, { "h4", 0.0 } } },
-        { tilt, 20, { { "f0", 0.0 }, { "g0", 1.0 }, { "c0", 0.5 }, { "d0", 0.5 }, { "e0", 0.5 }, { "e3", 0.0 } } },
+        { eq3Id, 35, { { "0", 0.0 }, { "a0", 1.0 }, { "z0", 0.0 }, { "i0", 0.0 }, { "j0", 1.0 }, { "c0", 0.5 }, { "h0", 0.5 }, { "h4", 0.0 } } },
+        { tiltEqId, 20, { { "f0", 0.0 }, { "g0", 1.0 }, { "c0", 0.5 }, { "d0", 0.5 }, { "e0", 0.5 }, { "e3", 0.0 } } },
     };
 
     for (const auto& row : table)
@@ -408,8 +408,8 @@ TEST_F (FxEqPanels, InitializeWritesEveryDefaultAsADoubleWithoutUndo)
 
 TEST_F (FxEqPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
 {
-    add (threeBand);
-    add (tilt);
+    add (eq3Id);
+    add (tiltEqId);
     waitMs (150);
 
     const auto sameParam = [] (const MyParam<float>& a, const MyParam<float>& b)
@@ -444,7 +444,7 @@ TEST_F (FxEqPanels, PresetsKeepTheModulationSlots)
         const char* value;
         const char* slot;
     };
-    for (const auto& row : { Row { threeBand, "h0", "h3" }, Row { tilt, "e0", "e3" } })
+    for (const auto& row : { Row { eq3Id, "h0", "h3" }, Row { tiltEqId, "e0", "e3" } })
     {
         auto& panel = add (row.fxId);
         panel.unitTree.setProperty (panel.head + row.slot, 0.4, nullptr);
