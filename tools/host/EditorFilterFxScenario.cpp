@@ -5,7 +5,10 @@
 #include "SignalFigures.h"
 #include "XScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -20,6 +23,10 @@ const juce::Point<int> tiltInMenu { 196, 189 };
 // Cutoff knob.
 const juce::Rectangle<int> biquadDisplay { 202, 572, 136, 50 };
 const juce::Point<int> biquadCutoffBox { 221, 683 };
+// The tilt pad's marker is 0.15 of the pad's height wide; presses 0.4 of that height above and
+// below its centre set Tilt to about 0.9 and 0.1.
+constexpr int tiltMarkerSpan = 12;
+constexpr int tiltPressOffset = 24;
 // The two tones: one below the default cutoff of about 630 Hz, one three octaves above it.
 constexpr double lowToneHz = 200.0, highToneHz = 5000.0;
 
@@ -87,11 +94,60 @@ bool cutoffMovesTheSpectrum (juce::Component& editor, SineThrough& renderSine)
     return lowPass && moved && redrawn;
 }
 
-/** The two EQ units inserted before the biquad, and the editor's picture written to the file
-    after --out, when there is one. */
-bool eqUnitsShow (juce::Component& editor, const juce::StringArray& args)
+/** The centre of the leftmost position marker (yellow) in the rack's row, editor coordinates;
+    none when no marker shows. */
+std::optional<juce::Point<int>> leftmostMarker (juce::Component& editor)
 {
-    const auto ok = insertThroughAddMenu ("filter fx", editor, tiltInMenu, "TILT EQ inserted")
+    const juce::Rectangle<int> row { 176, 559, 984, 150 };
+    const auto image = XScreen::grab (row + editor.getScreenPosition());
+    std::vector<juce::Point<int>> found;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            if (c.getRed() > 230 && c.getGreen() > 180 && c.getGreen() < 225 && c.getBlue() < 130)
+                found.push_back (row.getPosition() + juce::Point<int> (x, y));
+        }
+    if (found.empty())
+        return std::nullopt;
+    const auto left = std::min_element (found.begin(), found.end(), [] (auto a, auto b) { return a.x < b.x; })->x;
+    juce::Rectangle<int> marker;
+    for (auto p : found)
+        if (p.x < left + tiltMarkerSpan)
+            marker = marker.isEmpty() ? juce::Rectangle<int> (p, p + juce::Point<int> (1, 1)) : marker.getUnion ({ p.x, p.y, 1, 1 });
+    return marker.getCentre();
+}
+
+/** A press on the tilt pad above its centre raises the high tone against the low one, and one
+    below lowers it: the spectrum's centroid follows the pointer. */
+bool tiltPadTiltsTheSpectrum (juce::Component& editor, SineThrough& renderSine)
+{
+    const auto centre = leftmostMarker (editor);
+    if (! report ("TILT EQ marker in the middle of its pad", centre.has_value(), centre ? centre->toString() : "none"))
+        return false;
+
+    const auto pressAt = [&editor] (juce::Point<int> p)
+    {
+        XScreen::click (editor.getScreenPosition() + p);
+        ScreenProbe::settle (300);
+    };
+    pressAt (*centre - juce::Point<int> (0, tiltPressOffset));
+    const auto up = twoToneCentroidHz (renderSine.renderer);
+    const auto marker = leftmostMarker (editor);
+    pressAt (*centre + juce::Point<int> (0, tiltPressOffset));
+    const auto down = twoToneCentroidHz (renderSine.renderer);
+    const auto markerMoved = report ("the marker follows the press", marker.has_value() && marker->y < centre->y - tiltPressOffset / 2,
+                                     marker ? marker->toString() : "none");
+    const auto tilted = report ("pressing high, then low on the pad tilts the output", up > 1.5 * down,
+                                "centroid " + juce::String (juce::roundToInt (up)) + " Hz, then " + juce::String (juce::roundToInt (down)) + " Hz");
+    return markerMoved && tilted;
+}
+
+/** The two EQ units inserted before the biquad, the tilt pad pressed, and the editor's picture
+    written to the file after --out, when there is one. */
+bool eqUnitsShow (juce::Component& editor, SineThrough& renderSine, const juce::StringArray& args)
+{
+    const auto ok = insertThroughAddMenu ("filter fx", editor, tiltInMenu, "TILT EQ inserted") && tiltPadTiltsTheSpectrum (editor, renderSine)
                     && insertThroughAddMenu ("filter fx", editor, threeBandInMenu, "3BAND EQ inserted");
     const auto out = args.indexOf ("--out");
     if (ok && out > 0 && out + 1 < args.size())
@@ -115,7 +171,7 @@ int run (const juce::StringArray& args)
     return runInEditor (args, [&args] (juce::Component& editor, SineThrough& renderSine, double)
     {
         return insertThroughAddMenu ("filter fx", editor, biquadInMenu, "BIQUAD inserted") && curveShowsAtOnce (editor)
-               && cutoffMovesTheSpectrum (editor, renderSine) && eqUnitsShow (editor, args);
+               && cutoffMovesTheSpectrum (editor, renderSine) && eqUnitsShow (editor, renderSine, args);
     });
 }
 } // namespace EditorFilterFxScenario
