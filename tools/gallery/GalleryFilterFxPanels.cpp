@@ -1,15 +1,35 @@
-// Gallery page of the biquad, ladder, vibrato and dual comb panels: each unit on, off and minimised, the
-// biquad in a mode with a gain, modulated knobs, bound to one rack tree as in the editor.
+// Gallery page of the biquad, ladder, vibrato, dual comb, three-band EQ and tilt EQ panels: each unit on,
+// off and minimised, the biquad in a mode with a gain, modulated knobs, the EQ displays before and after
+// a response is published, bound to one rack tree as in the editor.
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
 
+#include "gui/fx/FX_3BandEqPnl.h"
 #include "gui/fx/FX_BiquadPnl.h"
 #include "gui/fx/FX_DualCombPnl.h"
 #include "gui/fx/FX_LadderPnl.h"
+#include "gui/fx/FX_TiltEqPnl.h"
 #include "gui/fx/FX_VibratoPnl.h"
 
 using namespace GalleryFxUnits;
+
+namespace
+{
+using GalleryEqCoefs = juce::dsp::IIR::Coefficients<double>;
+
+/** Publishes the product of the stages' magnitudes at the EQ engines' 80 frequencies, 20 · 1050^(i / 80) Hz,
+    as an engine would. */
+void publishGalleryResponse (FxResponseCurve& curve, std::initializer_list<GalleryEqCoefs::Ptr> stages)
+{
+    constexpr double rate = 44100.0;
+    std::vector<double> magnitudes (80, 1.0);
+    for (size_t i = 0; i < magnitudes.size(); ++i)
+        for (const auto& stage : stages)
+            magnitudes[i] *= stage->getMagnitudeForFrequency (20.0 * std::pow (1050.0, (double) i / 80.0), rate);
+    curve.publishCurve (magnitudes.data(), (int) magnitudes.size());
+}
+} // namespace
 
 void fillFilterFxPanels (GallerySheet& sheet)
 {
@@ -56,7 +76,46 @@ void fillFilterFxPanels (GallerySheet& sheet)
     comb.unitTree.setProperty (comb.head + "d2", 0.5, nullptr);
     page.show ("DUAL COMB long first comb, XFB, tone +60, Delay2 modulated", comb);
 
-    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato, &comb })
+    auto& eq = page.add<FX_3BandEqPnl> (17);
+    page.show ("3BAND EQ on, nothing published yet: no curve", eq, 350);
+    publishGalleryResponse (page.fxData.threeBandEq, {});
+    eq.getDisplay().timerCallback (FxEqCurveDisplay::refreshTimer);
+    page.showStates ("3BAND EQ flat", eq);
+    eq.bandSliders[3].setValue (0.8);
+    eq.bandSliders[4].setValue (0.3);
+    eq.bandSliders[5].setValue (1.0);
+    eq.hpSlider.setValue (0.5);
+    eq.lpSlider.setValue (0.75);
+    eq.unitTree.setProperty (eq.head + "d1", 2.0, nullptr);
+    eq.unitTree.setProperty (eq.head + "d2", 0.6, nullptr);
+    constexpr double rate = 44100.0;
+    publishGalleryResponse (page.fxData.threeBandEq,
+                            { GalleryEqCoefs::makeFirstOrderHighPass (rate, 83.6), GalleryEqCoefs::makeLowShelf (rate, 111.9, 0.7, 2.0),
+                              GalleryEqCoefs::makePeakFilter (rate, 1100.0, 0.7, 0.5), GalleryEqCoefs::makeHighShelf (rate, 4890.0, 0.7, 3.16),
+                              GalleryEqCoefs::makeFirstOrderLowPass (rate, 11666.0) });
+    eq.getDisplay().timerCallback (FxEqCurveDisplay::refreshTimer);
+    page.show ("3BAND EQ +6, -4, +10 dB, HP 83.6 Hz, LP 11.7 kHz, Mid Freq modulated", eq);
+
+    auto& tiltEq = page.add<FX_TiltEqPnl> (19);
+    page.show ("TILT EQ on, nothing published yet: marker only", tiltEq, 350);
+    publishGalleryResponse (page.fxData.tiltEq, {});
+    tiltEq.getDisplay().timerCallback (FxEqCurveDisplay::refreshTimer);
+    page.showStates ("TILT EQ flat", tiltEq);
+    tiltEq.knobs[0].valueSlider.setValue (0.3);
+    tiltEq.knobs[1].valueSlider.setValue (0.8);
+    tiltEq.hpSlider.setValue (0.3);
+    tiltEq.unitTree.setProperty (tiltEq.head + "e1", 4.0, nullptr);
+    tiltEq.unitTree.setProperty (tiltEq.head + "e2", -0.4, nullptr);
+    // The page's data model does not follow its tree: the marker's values are set as the model would.
+    page.fxData.tiltEq.center.value = 0.3f;
+    page.fxData.tiltEq.tilt.value = 0.8f;
+    publishGalleryResponse (page.fxData.tiltEq, { GalleryEqCoefs::makeFirstOrderHighPass (rate, 64.6),
+                                                  GalleryEqCoefs::makeLowShelf (rate, 181.2, 0.64, 0.66),
+                                                  GalleryEqCoefs::makeHighShelf (rate, 181.2, 0.64, 1.51) });
+    tiltEq.getDisplay().timerCallback (FxEqCurveDisplay::refreshTimer);
+    page.show ("TILT EQ center 181.2 Hz, tilt 7.2 dB, HP 64.6 Hz, Q modulated", tiltEq);
+
+    for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato, &comb, &eq, &tiltEq })
     {
         panel->minimizeButton.setToggleState (true, juce::sendNotification);
         panel->setBounds (0, 0, (int) (0.132f * (float) rackHeight), unitHeight);

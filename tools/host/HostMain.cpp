@@ -11,6 +11,7 @@
 #include "EditorTimeFxScenario.h"
 #include "EditorUtilityScenario.h"
 #include "EditorDistFxScenario.h"
+#include "EditorFilterFxScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -42,7 +43,8 @@ void printUsage()
         "  qo_host modfx <bundle>   (needs a display)\n"
         "  qo_host delays <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host utility <bundle>  (needs a display)\n"
-        "  qo_host distfx <bundle>   (needs a display)\n";
+        "  qo_host distfx <bundle>   (needs a display)\n"
+        "  qo_host filterfx <bundle> [--out editor.png]   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -50,7 +52,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays", "filterfx" }
         .contains (command);
 }
 } // namespace
@@ -90,6 +92,7 @@ int main (int argc, char* argv[])
     if (command == "delays")    return EditorDelayScenario::run (args);
     if (command == "utility")   return EditorUtilityScenario::run (args);
     if (command == "distfx")    return EditorDistFxScenario::run (args);
+    if (command == "filterfx")  return EditorFilterFxScenario::run (args);
 
     printUsage();
     return 2;

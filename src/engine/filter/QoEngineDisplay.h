@@ -40,6 +40,18 @@ public:
         return true;
     }
 
+    /** Takes any posted snapshot (it is older than these settings), then computes what the editor
+        draws from the unit's settings as the data model holds them and raises the ready flag. The
+        engine calls it when those settings change, so that the display follows the controls also
+        while the host runs no audio; the blocks that follow post what they make of them (with
+        modulation) as before. [message thread] */
+    void follow (const Snapshot& settings)
+    {
+        refresh();
+        shown = compute (settings);
+        ready = true;
+    }
+
     /** Refreshes, then, when the ready flag is up, copies what the editor draws into `out`,
         lowers the flag and returns true. [message thread] */
     bool takeShown (Shown& out)

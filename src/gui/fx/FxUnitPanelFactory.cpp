@@ -1,6 +1,7 @@
 #include "gui/fx/FxUnitPanelFactory.h"
 
 #include "gui/fx/FC_UtilityPanl.h"
+#include "gui/fx/FX_3BandEqPnl.h"
 #include "gui/fx/FX_BBPFlangerPnl.h"
 #include "gui/fx/FX_BassMonoPanl.h"
 #include "gui/fx/FX_BiquadPnl.h"
@@ -35,6 +36,7 @@
 #include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_SmpDLPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
+#include "gui/fx/FX_TiltEqPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
@@ -87,9 +89,9 @@ const std::array<Row, 43>& rows()
         { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
         { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
         { "LADDER", 1.0f, makePanel<FX_LadderPnl> },
-        { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
+        { "3BAND EQ", 1.35f, makePanel<FX_3BandEqPnl> },
         { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
-        { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
+        { "TILT EQ", 1.1f, makePanel<FX_TiltEqPnl> },
         { "LOFI", 1.33f, makePanel<FX_LofiPnl> },
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
         { "OD/DIST", 0.9f, makePanel<FX_OdDistPnl> },

@@ -94,4 +94,14 @@ juce::String hzOrKhz (double f)
         return number (floorStep (f, 10.0, 0.1)) + " Hz";
     return number (floorStep (f, 0.1, 0.01)) + " kHz";
 }
+
+juce::String fineHz (double f)
+{
+    return number (f < 100.0 ? floorStep (f, 100.0, 0.01) : floorStep (f, 10.0, 0.1)) + " Hz";
+}
+
+juce::String edgeHz (double f)
+{
+    return number (f < 100.0 ? floorStep (f, 10.0, floatTenth) : std::floor (f)) + "Hz";
+}
 } // namespace FxValueText

@@ -64,4 +64,12 @@ juce::String cutBands (double t);
 /** A frequency cut to tenths of a hertz below 1000 (" Hz"), else to hundredths of a kilohertz
     (" kHz"): 141.67 → "141.6 Hz", 1789 → "1.78 kHz". */
 juce::String hzOrKhz (double f);
+
+/** A frequency cut to hundredths of a hertz below 100, else to tenths, followed by " Hz":
+    54.699 → "54.69 Hz", 2684.47 → "2684.4 Hz". */
+juce::String fineHz (double f);
+
+/** An edge filter's frequency cut to tenths (floatTenth) below 100, else to whole hertz, followed
+    by "Hz" without a space: 83.68 → "83.6Hz", 6480.9 → "6480Hz". */
+juce::String edgeHz (double f);
 } // namespace FxValueText

@@ -174,6 +174,16 @@ void FxFilterDispPanel::enablementChanged()
     applyRunRule();
 }
 
+void FxFilterDispPanel::visibilityChanged()
+{
+    applyRunRule();
+}
+
+void FxFilterDispPanel::parentHierarchyChanged()
+{
+    applyRunRule();
+}
+
 void FxFilterDispPanel::mouseMove (const juce::MouseEvent& e)
 {
     const bool over = handleRect.contains (e.position);

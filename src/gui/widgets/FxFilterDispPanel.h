@@ -39,6 +39,10 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void enablementChanged() override;
+    /** Polling starts as soon as the display shows (a unit just added, its power switched on),
+        not at the next run check. */
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
     void resized() override;
     void timerCallback (int timerId) override;
     /** Writes the last press or drag position into the unit panel's knobs. */

@@ -88,6 +88,14 @@ void QoBiquadEngine::reset()
     refreshRequested = true;
 }
 
+BiquadDisplaySnapshot QoBiquadEngine::snapshotOf (const BiquadData& record, float cutoffModulation, float qModulation,
+                                                  float gainModulation) noexcept
+{
+    const auto held = [] (float v) { return juce::jlimit (biquadunit::minControl, biquadunit::maxControl, v); };
+    return { held (record.cutoff.value + cutoffModulation), held (record.q.value + qModulation),
+             gainFactor (held (record.gain.value + gainModulation)), record.filterType };
+}
+
 void QoBiquadEngine::updateFilterState() noexcept
 {
     if (spec.sampleRate <= 0.0)
@@ -115,12 +123,8 @@ void QoBiquadEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
     const auto n = (int) block.getNumSamples();
     const auto gated = beginGate (block, record.ctrlSeqTrack, GatePower::bypassedWhileOff, record.power);
 
-    const auto read = [this, n] (const MyParam<float>& control)
-    { return juce::jlimit (biquadunit::minControl, biquadunit::maxControl, control.value + getModAmount (control, n, curveIndex)); };
-    current.cutoff = read (record.cutoff);
-    current.q = read (record.q);
-    current.gain = gainFactor (read (record.gain));
-    current.mode = record.filterType;
+    current = snapshotOf (record, getModAmount (record.cutoff, n, curveIndex), getModAmount (record.q, n, curveIndex),
+                          getModAmount (record.gain, n, curveIndex));
     cutoffRamp.setTargetValue (current.cutoff);
     qRamp.setTargetValue (current.q);
     gainRamp.setTargetValue (current.gain);
@@ -157,6 +161,14 @@ void QoBiquadEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
 
 bool QoBiquadEngine::syncOwnParts()
 {
+    // The display follows the controls without waiting for an audio block: hosts that run no
+    // audio while stopped would leave it empty, or on a setting the controls have left.
+    const auto settings = snapshotOf (fxData.biquad, 0.0f, 0.0f, 0.0f);
+    if (! followedSettings.has_value() || ! (*followedSettings == settings))
+    {
+        followedSettings = settings;
+        display.follow (settings);
+    }
     display.handOver (fxData.biquad);
     return false;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+struct BiquadData;
+
 /** What the biquad unit posts for its response display, once per block in which it changed. */
 struct BiquadDisplaySnapshot
 {
@@ -60,7 +62,9 @@ public:
         first sample of the next block. [audio thread] */
     void reset() override;
 
-    /** Hands a new display response to the panel through the unit's record. [message thread] */
+    /** Hands a new display response to the panel through the unit's record: the response of the
+        record's settings when they changed since the last call, else the one the audio posted
+        last. [message thread] */
     bool syncOwnParts() override;
 
     /** The response display, computed on demand from what the unit posts. [message thread] */
@@ -90,6 +94,10 @@ private:
     static constexpr int subBlockLength = 64;
     static constexpr double rampSeconds = 0.0005;
 
+    /** The display values of the record's settings, each control moved by modulation. */
+    static BiquadDisplaySnapshot snapshotOf (const BiquadData& record, float cutoffModulation, float qModulation,
+                                             float gainModulation) noexcept;
+
     /** Steps the three ramps and designs the section from their values. */
     void updateFilterState() noexcept;
 
@@ -98,6 +106,7 @@ private:
     QoBiquadDisplay display;
     Ramp cutoffRamp, qRamp, gainRamp;
     BiquadDisplaySnapshot current, shown;
+    std::optional<BiquadDisplaySnapshot> followedSettings; // message thread
     Stage filter;
     int numDesigns = 0;
 };

@@ -32,6 +32,11 @@ void QoEqEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     highPass.reset (rampSteps (edgeRampSeconds));
     lowPass.reset (rampSteps (edgeRampSeconds));
+    // The edges start where the record has them (reset snaps the ramps to their targets), so
+    // that the response published below is the unit's own, also while no block has run yet.
+    const auto view = viewRecord();
+    highPass.setTargetValue (view.highPass);
+    lowPass.setTargetValue (view.lowPass);
     reset();
 
     // The designs of the old rate would be wrong at this one, so every stage is made anew.

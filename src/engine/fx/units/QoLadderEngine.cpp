@@ -179,6 +179,20 @@ void QoLadderEngine::postDisplay() noexcept
 
 bool QoLadderEngine::syncOwnParts()
 {
+    // The display follows the controls without waiting for an audio block (see the biquad); a
+    // mode outside the three leaves it as it is, as it leaves the ladder.
+    const auto& record = fxData.ladder;
+    if (ladderModeFor (record.filterMode) >= 0)
+    {
+        const LadderDisplaySnapshot settings { juce::jlimit (ladderunit::minControl, ladderunit::maxControl, record.cutoff.value),
+                                               juce::jlimit (ladderunit::minControl, ladderunit::maxControl, record.resonance.value),
+                                               (float) record.modeB, record.filterMode };
+        if (! followedSettings.has_value() || ! followedSettings->sameAs (settings))
+        {
+            followedSettings = settings;
+            display.follow (settings);
+        }
+    }
     display.handOver (fxData.ladder);
     return false;
 }

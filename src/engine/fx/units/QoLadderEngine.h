@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 /** What the ladder unit posts for its response display, once per block in which it changed. */
 struct LadderDisplaySnapshot
@@ -68,7 +69,9 @@ public:
         asks for a display refresh. [audio thread] */
     void reset() override;
 
-    /** Hands a new display response to the panel through the unit's record. [message thread] */
+    /** Hands a new display response to the panel through the unit's record: the response of the
+        record's settings when they changed since the last call, else the one the audio posted
+        last. [message thread] */
     bool syncOwnParts() override;
 
     /** The oversampler's latency in whole samples, whatever the power; 0 before prepare.
@@ -113,6 +116,7 @@ private:
     Smoother resonanceSmoother;
     Smoother driveSmoother;
     LadderDisplaySnapshot current, shown;
+    std::optional<LadderDisplaySnapshot> followedSettings; // message thread
     QoLadderFilter<float> ladder;
     std::unique_ptr<QoOversampler2x> oversampler;
     juce::dsp::LookupTableTransform<float> cutoffTable;

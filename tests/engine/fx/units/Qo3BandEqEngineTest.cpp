@@ -107,17 +107,21 @@ TEST (Qo3BandEqEngine, ResponseCurveMatchesTheMeasuredResponse)
 
 TEST (Qo3BandEqEngine, ResponseIsPublishedAtPrepareAndLeavesOutStagesThatAreOff)
 {
+    // Prepared with the record's high-pass at 0 and low-pass at 1: both off from the start, bands
+    // flat, so the first curve is flat before any block has run.
     ThreeBand eq (48000.0);
     std::vector<double> curve;
     EXPECT_TRUE (eq.record().takeCurve (curve));
     ASSERT_EQ (curve.size(), 256u);
-
-    eq.settle(); // high-pass 0 and low-pass 1 reached: both off, bands flat
-    EXPECT_TRUE (eq.record().takeCurve (curve));
     for (int i = 0; i < QoEqEngineBase::numResponsePoints; ++i)
         EXPECT_NEAR (curve[(size_t) i], 1.0, 1.0e-5) << i;
 
-    // Nothing changes: nothing new is handed over.
+    // The first blocks hand over the same flat curve; after them, nothing changes and nothing
+    // new is handed over.
+    eq.settle();
+    eq.record().takeCurve (curve);
+    for (int i = 0; i < QoEqEngineBase::numResponsePoints; ++i)
+        EXPECT_NEAR (curve[(size_t) i], 1.0, 1.0e-5) << i;
     eq.settle();
     EXPECT_FALSE (eq.record().takeCurve (curve));
 }
@@ -150,4 +154,26 @@ TEST (Qo3BandEqEngine, BandRampsRedesignOnlyTheRampingBand)
     const auto during = eqtest::gainDb (*eq.unit, 48000.0, 12000.0, 0.0);
     EXPECT_NEAR (during, before, 0.05);
     EXPECT_NEAR (eqtest::gainDb (*eq.unit, 48000.0, 60.0), -10.0, 0.1);
+}
+
+TEST (Qo3BandEqEngine, TheCurvePublishedAtPrepareIsTheOneTheRecordSettlesTo)
+{
+    // A unit prepared for a record whose high-pass and low-pass are on publishes at once the
+    // curve that running audio settles to: the panel shows the unit's own response while the
+    // host runs no audio.
+    ThreeBand eq (48000.0);
+    eq.record().hpCutoff = 0.5f;
+    eq.record().lpCutoff = 0.5f;
+    eq.unit->prepare ({ 48000.0, (juce::uint32) fxracktest::maxBlock, 2 });
+    std::vector<double> atPrepare, settled;
+    ASSERT_TRUE (eq.record().takeCurve (atPrepare));
+    EXPECT_LT (eqtest::toDb (atPrepare[0]), -6.0) << "the high-pass is on at 20 Hz";
+
+    eq.record().hpCutoff = 0.0f; // a change, so that settling publishes again ...
+    eq.settle();
+    eq.record().hpCutoff = 0.5f; // ... and back
+    eq.settle();
+    ASSERT_TRUE (eq.record().takeCurve (settled));
+    for (int i = 0; i < QoEqEngineBase::numResponsePoints; ++i)
+        EXPECT_NEAR (atPrepare[(size_t) i], settled[(size_t) i], 1.0e-6) << i;
 }

@@ -204,3 +204,33 @@ TEST (QoBiquadEngine, RackSyncLeavesTheDisplayResponseInTheUnitRecord)
     biquad.engine().syncOwnParts();
     EXPECT_FALSE (record.dispChanged.load()) << "nothing new since";
 }
+
+TEST (QoBiquadEngine, TheDisplayFollowsTheControlsWhileNoAudioRuns)
+{
+    // The low-pass at Q 1/√2 is −3.01 dB at its cutoff: the response the record hands over has its
+    // corner where the knob is, whether or not a block ran since, and never goes back to a
+    // setting the knob has left.
+    const auto at = [] (double hz) { return (float) (std::log (hz / 20.0) / std::log (1100.0)); };
+    Biquad biquad (48000.0, 0, 1000.0, butterworthQ);
+    auto& record = biquad.models.fx.biquad;
+    record.cutoff.value = at (1000.0);
+
+    EXPECT_FALSE (biquad.engine().syncOwnParts());
+    ASSERT_TRUE (record.dispChanged.load()) << "a new unit shows its curve before any block";
+    EXPECT_NEAR (eqtest::toDb (magnitude (record.dispCoefs, 1000.0, QoBiquadDisplay::displayRate)), -3.0103, 0.01);
+
+    eqtest::runSignal (*biquad.unit, 256, [] (int) { return 0.0f; }); // posts the 1 kHz setting
+    record.cutoff.value = at (4000.0);
+    biquad.engine().syncOwnParts();
+    EXPECT_NEAR (eqtest::toDb (magnitude (record.dispCoefs, 4000.0, QoBiquadDisplay::displayRate)), -3.0103, 0.01)
+        << "the setting the knob has left was posted before, and is not what the display gets";
+
+    eqtest::runSignal (*biquad.unit, 256, [] (int) { return 0.0f; });
+    biquad.engine().syncOwnParts();
+    EXPECT_NEAR (eqtest::toDb (magnitude (record.dispCoefs, 4000.0, QoBiquadDisplay::displayRate)), -3.0103, 0.01);
+
+    record.filterType = 5; // BELL, +6 dB: a mode change alone is followed too
+    record.gain.value = gainPosition (6.0);
+    biquad.engine().syncOwnParts();
+    EXPECT_NEAR (eqtest::toDb (magnitude (record.dispCoefs, 4000.0, QoBiquadDisplay::displayRate)), 6.0, 0.01);
+}

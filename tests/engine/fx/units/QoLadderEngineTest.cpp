@@ -283,3 +283,27 @@ TEST (QoLadderEngine, RackSyncLeavesTheDisplayResponseInTheUnitRecord)
     rig.ladder().getDisplay().refresh();
     EXPECT_EQ (rig.record().dispCoefs, rig.ladder().getDisplay().getShown());
 }
+
+TEST (QoLadderEngine, TheDisplayFollowsTheControlsWhileNoAudioRuns)
+{
+    // At resonance 0 the stand-in's Q is 0.707: the low-pass passes it at 20 · 1100^c Hz.
+    ladderunittest::LadderRig rig;
+    auto& record = rig.record();
+    const auto corner = [&record] (float cutoff)
+    {
+        const auto& c = record.dispCoefs;
+        const auto a0 = (double) c[3];
+        return std::abs (filtertest::biquadResponse (c[0] / a0, c[1] / a0, c[2] / a0, c[4] / a0, c[5] / a0,
+                                                     20.0 * std::pow (1100.0, (double) cutoff), 44100.0));
+    };
+
+    record.cutoff.value = 0.5f;
+    EXPECT_FALSE (rig.ladder().syncOwnParts());
+    ASSERT_TRUE (record.dispChanged.load()) << "a new unit shows its curve before any block";
+    EXPECT_NEAR (corner (0.5f), 0.707, 2.0e-3);
+
+    rig.runSilence (64); // posts cutoff 0.5
+    record.cutoff.value = 0.7f;
+    rig.ladder().syncOwnParts();
+    EXPECT_NEAR (corner (0.7f), 0.707, 2.0e-3) << "not the setting the knob has left";
+}
