@@ -110,6 +110,12 @@ void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
     settle (300);
 }
 
+void assignAtFullDepth (juce::Point<int> item, juce::Point<int> slot)
+{
+    drag (item, slot, 1);
+    drag (slot, slot - juce::Point<int> (0, 240), 1);
+}
+
 void saveScreen (juce::Rectangle<int> area, const juce::File& file)
 {
     const auto image = XScreen::grab (area);
