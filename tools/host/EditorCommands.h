@@ -18,6 +18,11 @@ void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber);
     then drags the slot's depth knob up to full depth (a slot takes a new source at depth 0). */
 void assignAtFullDepth (juce::Point<int> item, juce::Point<int> slot);
 
+/** Opens the assign menu of the modulation slot at slot (screen coordinates) with a right click
+    and picks its row (0 "Clear"); false when no menu showed below the slot. At the design size,
+    where a row is 0.033 of the editor's height. */
+bool pickFromAssignMenu (juce::Point<int> slot, int row);
+
 /** Writes what the screen shows in area (screen coordinates) to file as PNG and says so. */
 void saveScreen (juce::Rectangle<int> area, const juce::File& file);
 

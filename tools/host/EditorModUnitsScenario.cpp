@@ -38,6 +38,8 @@ const Output rnd1 { { 206, 498 }, "RND1", 9 };
 const Output env1 { { 358, 498 }, "ENV1", 13 };
 const Output xy1X { { 545, 477 }, "XY1 X", 17 };
 const Output twod1X { { 758, 394 }, "2DLFO1 X", 33 };
+/** The assign menu's rows: "Clear", "LFO1", "RND1", "ENVF1", "XY PAD X1", "XY PAD Y1", "2DLFO X1". */
+constexpr int twod1XMenuRow = 6;
 
 // The units' free rates: the LFO's and the 2D LFO's cycles, the random unit's steps.
 constexpr double lfoRate = 0.6, twodRate = 0.5, rndRate = 0.7;
@@ -326,6 +328,12 @@ int run (const juce::StringArray& args)
     const auto open = bandNow();
     ok &= check ("8 kHz band follows X", middle > shut + 10.0 && open > middle + 10.0,
                  "X 0: " + dB (shut) + ", X " + juce::String (xMid, 2) + ": " + dB (middle) + ", X 1: " + dB (open));
+
+    // The same slot's assign menu, opened with a right click: its "2DLFO X1" row.
+    const auto picked = EditorCommands::pickFromAssignMenu (origin + EditorCommands::cutoffSlotA, twod1XMenuRow);
+    const auto source = hostedstate::savedAttribute (*plugin, "filtermain", "A1_a1");
+    ok &= check ("picked from the assign menu", picked && source.getIntValue() == twod1X.source, "2DLFO X1: source " + source)
+          && followsCycles (renderer, twod1X.name, freeRateHz (twodRate));
 
     return ok ? 0 : 1;
 }
