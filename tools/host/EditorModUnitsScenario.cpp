@@ -8,6 +8,7 @@
 #include "ToneBandTrace.h"
 #include "XScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -43,8 +44,8 @@ constexpr int twod1XMenuRow = 6;
 
 // The units' free rates: the LFO's and the 2D LFO's cycles, the random unit's steps.
 constexpr double lfoRate = 0.6, twodRate = 0.5, rndRate = 0.7;
-/** The random unit's Output, which keeps the cutoff it sets below 8 kHz, where the band's level
-    tells each step apart. */
+/** The random unit's Output, which keeps the cutoff it sets below about 8 kHz, where the band's
+    level tells each step apart. */
 constexpr double rndOutput = 0.5;
 /** The envelope follower's In Gain: +12 dB, so that a burst of the tone takes it near the top. */
 constexpr double envInGain = 0.75;
@@ -198,12 +199,14 @@ bool holdsSteps (OfflineRenderer& renderer, double hz)
         lengths << juce::String (length, 3) << " ";
     }
     const auto meanStep = beatsInSpan > 0.0 ? span / beatsInSpan : 0.0;
+    const auto [lowest, highest] = std::minmax_element (steps.levels.begin(), steps.levels.end());
+    const auto range = steps.levels.empty() ? juce::String() : " from " + dB (*lowest) + " to " + dB (*highest);
     return check ("8 kHz band held in steps",
                   onTheBeat && std::abs (meanStep * hz - 1.0) < 0.02 && steps.lengths.size() >= 5 && steps.distinctLevels (1.0) >= 3
                       && widestSpread < 1.0,
                   juce::String ((int) steps.lengths.size()) + " jumps " + lengths.trimEnd() + " s apart, a step " + juce::String (meanStep, 3)
                       + " s against " + juce::String (1.0 / hz, 3) + " s; " + juce::String (steps.distinctLevels (1.0))
-                      + " levels, each step held within " + dB (widestSpread));
+                      + " levels" + range + ", each step held within " + dB (widestSpread));
 }
 
 /** Loud bursts of the tone between quiet stretches: the band opens in each burst and shuts in
