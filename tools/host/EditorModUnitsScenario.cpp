@@ -209,22 +209,38 @@ bool holdsSteps (OfflineRenderer& renderer, double hz)
                       + " levels" + range + ", each step held within " + dB (widestSpread));
 }
 
-/** Loud bursts of the tone between quiet stretches: the band opens in each burst and shuts in
-    each stretch after it. */
+/** Seconds from the window at time from until the trace first passes level (upwards when rising),
+    or -1 when it does not before time to. */
+double timeToPass (const std::vector<double>& trace, double level, bool rising, double from, double to)
+{
+    for (auto i = (size_t) (from / ToneBandTrace::windowSeconds); i < trace.size() && (double) i * ToneBandTrace::windowSeconds < to; ++i)
+        if (rising ? trace[i] >= level : trace[i] <= level)
+            return (double) i * ToneBandTrace::windowSeconds - from;
+    return -1.0;
+}
+
+/** Loud bursts of the tone between quiet stretches: the band opens with each burst and shuts in
+    the stretch after it, the envelope's Rise 0 % and Fall 30 % apart. */
 bool followsBursts (OfflineRenderer& renderer)
 {
-    constexpr double cycle = 0.6, burst = 0.25;
+    // Each burst starts a cycle, which ends quiet; a quiet lead-in shuts the band first.
+    constexpr double cycle = 0.6, burst = 0.25, leadIn = cycle - burst;
     constexpr int bursts = 4;
-    const auto gains = toneGains (renderer, cycle * bursts, 0.0, [] (double t)
-    { return std::fmod (t, cycle) < burst ? toneAmplitude : toneAmplitude * 0.01; });
+    const auto gains = toneGains (renderer, leadIn + cycle * bursts, 0.0, [] (double t)
+    { return t >= leadIn && std::fmod (t - leadIn, cycle) < burst ? toneAmplitude : toneAmplitude * 0.01; });
     auto ok = true;
     juce::String detail;
     for (int k = 0; k < bursts; ++k)
     {
-        const auto inBurst = mean (gains, k * cycle + 0.5 * burst, k * cycle + burst);
-        const auto after = mean (gains, k * cycle + cycle - 0.15, (k + 1) * cycle);
-        ok &= inBurst > after + 20.0;
-        detail << (k > 0 ? ", " : "") << "burst " << dB (inBurst) << " then " << dB (after);
+        const auto start = leadIn + k * cycle, end = start + burst;
+        const auto inBurst = mean (gains, start + 0.5 * burst, end);
+        const auto after = mean (gains, start + cycle - 0.15, start + cycle);
+        const auto midway = 0.5 * (inBurst + after);
+        const auto opens = timeToPass (gains, midway, true, start, end);
+        const auto shuts = timeToPass (gains, midway, false, end, start + cycle);
+        ok &= inBurst > after + 20.0 && opens >= 0.0 && opens < 0.03 && shuts > opens;
+        detail << (k > 0 ? "; " : "") << "burst " << dB (inBurst) << " open after " << juce::roundToInt (opens * 1000.0) << " ms, shut "
+               << juce::roundToInt (shuts * 1000.0) << " ms after it to " << dB (after);
     }
     return check ("8 kHz band opens with each burst", ok, detail);
 }
@@ -296,10 +312,6 @@ int run (const juce::StringArray& args)
         ok &= check ("display moves", changed > 20, juce::String (names[i]) + ": " + juce::String (changed) + " pixels changed");
     }
 
-    const auto outIndex = args.indexOf ("--out");
-    if (outIndex > 0 && outIndex + 1 < args.size())
-        EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[outIndex + 1]));
-
     // One unit at a time on the cutoff's first slot, each moving the band its own way.
     ok &= assign (*editor, *plugin, lfo1) && followsCycles (renderer, lfo1.name, freeRateHz (lfoRate));
     ok &= assign (*editor, *plugin, rnd1) && holdsSteps (renderer, freeRateHz (rndRate));
@@ -337,6 +349,10 @@ int run (const juce::StringArray& args)
     const auto source = hostedstate::savedAttribute (*plugin, "filtermain", "A1_a1");
     ok &= check ("picked from the assign menu", picked && source.getIntValue() == twod1X.source, "2DLFO X1: source " + source)
           && followsCycles (renderer, twod1X.name, freeRateHz (twodRate));
+
+    const auto outIndex = args.indexOf ("--out");
+    if (outIndex > 0 && outIndex + 1 < args.size())
+        EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[outIndex + 1]));
 
     return ok ? 0 : 1;
 }
