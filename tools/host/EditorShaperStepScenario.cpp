@@ -43,15 +43,16 @@ bool check (const juce::String& what, bool ok, const juce::String& detail)
     return ok;
 }
 
+/** A property of the saved filter section's tree, as text ("" when missing). */
+juce::String savedFilterProperty (juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    return hostedstate::savedAttribute (plugin, "filtermain", name);
+}
+
 /** A property of a unit's node in the saved modulation tree, as text ("" when missing). */
 juce::String savedUnitProperty (juce::AudioPluginInstance& plugin, const juce::String& head, const juce::String& suffix)
 {
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    auto document = hostedstate::document (state);
-    auto* mod = document != nullptr ? hostedstate::findTag (*document, "modmain") : nullptr;
-    auto* unit = mod != nullptr ? mod->getChildByName (head) : nullptr;
-    return unit != nullptr ? unit->getStringAttribute (head + suffix) : juce::String();
+    return hostedstate::savedAttribute (plugin, head, head + suffix);
 }
 
 /** The saved values of step sequencer 1's 16 steps, -1 for a missing one. */
@@ -222,8 +223,6 @@ int run (const juce::StringArray& args)
     // step sequencer (sources are ModId + 1).
     EditorCommands::assignAtFullDepth (origin + shaperHandle, origin + EditorCommands::cutoffSlotA);
     EditorCommands::assignAtFullDepth (origin + stepHandle, origin + EditorCommands::cutoffSlotB);
-    const auto savedFilterProperty = [] (juce::AudioPluginInstance& p, const char* name)
-    { return hostedstate::savedAttribute (p, "filtermain", name); };
     ok &= check ("handles dropped on the cutoff's slots, depths dragged up",
                  savedFilterProperty (*plugin, "A1_a1").getIntValue() == 29 && savedFilterProperty (*plugin, "A1_a3").getIntValue() == 25
                      && savedFilterProperty (*plugin, "A1_a2").getDoubleValue() > 0.99 && savedFilterProperty (*plugin, "A1_a4").getDoubleValue() > 0.99,
