@@ -110,6 +110,33 @@ void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber)
     settle (300);
 }
 
+void assignAtFullDepth (juce::Point<int> item, juce::Point<int> slot)
+{
+    drag (item, slot, 1);
+    drag (slot, slot - juce::Point<int> (0, 240), 1);
+}
+
+bool pickFromAssignMenu (juce::Point<int> slot, int row)
+{
+    XScreen::button (slot, 3, true);
+    settle (60);
+    XScreen::button (slot, 3, false);
+    settle (600);
+
+    // The menu hangs below the slot: its first dark row lies inside its frame, one pixel above
+    // its first item.
+    constexpr int rowHeight = 25, reach = 60;
+    const auto column = XScreen::grab ({ slot.x + 20, slot.y, 1, reach });
+    for (int y = 0; column.isValid() && y < reach; ++y)
+        if (column.getPixelAt (0, y).getBrightness() < 0.08f)
+        {
+            XScreen::click ({ slot.x + 20, slot.y + y + 1 + rowHeight * row + rowHeight / 2 });
+            settle (400);
+            return true;
+        }
+    return false;
+}
+
 void saveScreen (juce::Rectangle<int> area, const juce::File& file)
 {
     const auto image = XScreen::grab (area);

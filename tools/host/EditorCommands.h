@@ -6,9 +6,22 @@
     Each prints what it found and returns whether it held. [message thread] */
 namespace EditorCommands
 {
+/** The SVF cutoff knob's two modulation slots at the design size (editor coordinates). */
+inline const juce::Point<int> cutoffSlotA { 254, 301 };
+inline const juce::Point<int> cutoffSlotB { 254, 328 };
+
 /** Presses a mouse button (1 left, 3 right) on from (screen coordinates), moves the pointer in
     steps to to and lets go, letting the editor follow each step. */
 void drag (juce::Point<int> from, juce::Point<int> to, int buttonNumber);
+
+/** Drops a modulator's output handle at item on the modulation slot at slot (screen coordinates),
+    then drags the slot's depth knob up to full depth (a slot takes a new source at depth 0). */
+void assignAtFullDepth (juce::Point<int> item, juce::Point<int> slot);
+
+/** Opens the assign menu of the modulation slot at slot (screen coordinates) with a right click
+    and picks its row (0 "Clear"); false when no menu showed below the slot. At the design size,
+    where a row is 0.033 of the editor's height. */
+bool pickFromAssignMenu (juce::Point<int> slot, int row);
 
 /** Writes what the screen shows in area (screen coordinates) to file as PNG and says so. */
 void saveScreen (juce::Rectangle<int> area, const juce::File& file);

@@ -12,15 +12,13 @@ namespace
 {
 // Places at the design size 1160 x 760 (editor coordinates): of the first macro of the unit
 // "MCR1-4", first in the rack, its knob, its selector's "Knob" and "Button" and its macro
-// button; the drag items of gate sequencer 1 and math 1 after it; the SVF cutoff's first
-// modulation slot.
+// button; the drag items of gate sequencer 1 and math 1 after it.
 const juce::Point<int> knobCentre (115, 445);
 const juce::Point<int> knobModeCentre (99, 515);
 const juce::Point<int> buttonModeCentre (130, 515);
 const juce::Point<int> macroButtonCentre (104, 445);
 const juce::Point<int> gateDragItem (199, 498);
 const juce::Point<int> mathDragItem (362, 498);
-const juce::Point<int> cutoffSlotA (254, 301);
 /** Far enough up or down to take the knob to its end. */
 const juce::Point<int> knobTravel (0, 320);
 
@@ -81,11 +79,7 @@ double highBandGainDb (juce::AudioProcessor& plugin)
 /** The source the SVF cutoff's first modulation slot holds in the plug-in's saved state. */
 int cutoffSource (juce::AudioProcessor& plugin)
 {
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    auto document = hostedstate::document (state);
-    auto* filter = document != nullptr ? hostedstate::findTag (*document, "filtermain") : nullptr;
-    return filter != nullptr ? filter->getIntAttribute ("A1_a1", -1) : -1;
+    return hostedstate::savedAttribute (plugin, "filtermain", "A1_a1").getIntValue();
 }
 
 bool check (const char* what, bool ok, const juce::String& detail)
@@ -173,7 +167,7 @@ int run (const juce::StringArray& args)
     // Math 1 dragged onto the cutoff's slot: the cutoff follows macro 1 through it.
     XScreen::click (origin + knobModeCentre);
     settle (400);
-    EditorCommands::drag (origin + mathDragItem, origin + cutoffSlotA, 1);
+    EditorCommands::drag (origin + mathDragItem, origin + EditorCommands::cutoffSlotA, 1);
     const auto mathOpen = highBandGainDb (*plugin);
     const auto mathSource = cutoffSource (*plugin);
     EditorCommands::drag (origin + knobCentre, origin + knobCentre + knobTravel, 1);
@@ -183,7 +177,7 @@ int run (const juce::StringArray& args)
                      + " dB, down " + juce::String (mathShut, 1) + " dB");
 
     // Gate sequencer 1 dragged onto the same slot: its steps, all on, open the band.
-    EditorCommands::drag (origin + gateDragItem, origin + cutoffSlotA, 1);
+    EditorCommands::drag (origin + gateDragItem, origin + EditorCommands::cutoffSlotA, 1);
     const auto gateOpen = highBandGainDb (*plugin);
     const auto gateSource = cutoffSource (*plugin);
     ok &= check ("gate sequencer assigned", gateSource == 49 && gateOpen > -6.0,

@@ -24,11 +24,9 @@ const juce::Rectangle<int> stepWindowBars (29, 75, 946, 157);
 const juce::Point<int> stepWindowDice (1067, 77);
 const juce::Point<int> shaperWindowClose (1131, 332);
 const juce::Rectangle<int> upperRow (34, 92, 632, 172);
-// The units' drag handles and the SVF cutoff knob's two modulation slots.
+// The units' drag handles.
 const juce::Point<int> stepHandle (64, 498);
 const juce::Point<int> shaperHandle (310, 498);
-const juce::Point<int> cutoffSlotA (254, 301);
-const juce::Point<int> cutoffSlotB (254, 328);
 
 // The shaper's free rate and its text's law: 1.0 Hz.
 constexpr double shaperRate = 0.6;
@@ -48,22 +46,13 @@ bool check (const juce::String& what, bool ok, const juce::String& detail)
 /** A property of the saved filter section's tree, as text ("" when missing). */
 juce::String savedFilterProperty (juce::AudioPluginInstance& plugin, const juce::String& name)
 {
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    auto document = hostedstate::document (state);
-    auto* filter = document != nullptr ? hostedstate::findTag (*document, "filtermain") : nullptr;
-    return filter != nullptr ? filter->getStringAttribute (name) : juce::String();
+    return hostedstate::savedAttribute (plugin, "filtermain", name);
 }
 
 /** A property of a unit's node in the saved modulation tree, as text ("" when missing). */
 juce::String savedUnitProperty (juce::AudioPluginInstance& plugin, const juce::String& head, const juce::String& suffix)
 {
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    auto document = hostedstate::document (state);
-    auto* mod = document != nullptr ? hostedstate::findTag (*document, "modmain") : nullptr;
-    auto* unit = mod != nullptr ? mod->getChildByName (head) : nullptr;
-    return unit != nullptr ? unit->getStringAttribute (head + suffix) : juce::String();
+    return hostedstate::savedAttribute (plugin, head, head + suffix);
 }
 
 /** The saved values of step sequencer 1's 16 steps, -1 for a missing one. */
@@ -88,21 +77,6 @@ float changedShare (const juce::Image& before, const juce::Image& after)
         for (int x = 0; x < after.getWidth(); ++x)
             changed += before.getPixelAt (x, y) != after.getPixelAt (x, y) ? 1 : 0;
     return (float) changed / (float) (after.getWidth() * after.getHeight());
-}
-
-/** Presses the left button on from, moves in steps to to and lets go. */
-void drag (juce::Point<int> from, juce::Point<int> to)
-{
-    XScreen::button (from, 1, true);
-    settle (60);
-    constexpr int steps = 40;
-    for (int i = 1; i <= steps; ++i)
-    {
-        XScreen::moveTo (from + (to - from) * i / steps);
-        settle (15);
-    }
-    XScreen::button (to, 1, false);
-    settle (300);
 }
 
 juce::AudioBuffer<float> monoNoise (double seconds)
@@ -247,11 +221,8 @@ int run (const juce::StringArray& args)
 
     // Each unit's handle dragged onto a modulation slot of the cutoff knob: A the shaper, B the
     // step sequencer (sources are ModId + 1).
-    // A slot takes its source at depth 0; dragging the slot's knob up turns it to full depth.
-    drag (origin + shaperHandle, origin + cutoffSlotA);
-    drag (origin + stepHandle, origin + cutoffSlotB);
-    for (const auto slot : { cutoffSlotA, cutoffSlotB })
-        drag (origin + slot, origin + slot - juce::Point<int> (0, 240));
+    EditorCommands::assignAtFullDepth (origin + shaperHandle, origin + EditorCommands::cutoffSlotA);
+    EditorCommands::assignAtFullDepth (origin + stepHandle, origin + EditorCommands::cutoffSlotB);
     ok &= check ("handles dropped on the cutoff's slots, depths dragged up",
                  savedFilterProperty (*plugin, "A1_a1").getIntValue() == 29 && savedFilterProperty (*plugin, "A1_a3").getIntValue() == 25
                      && savedFilterProperty (*plugin, "A1_a2").getDoubleValue() > 0.99 && savedFilterProperty (*plugin, "A1_a4").getDoubleValue() > 0.99,
@@ -280,7 +251,7 @@ int run (const juce::StringArray& args)
 
     // A drag across the window's bars near their top raises every step: the band stays open.
     const auto y = stepWindowBars.getY() + 3;
-    drag (origin + juce::Point<int> (stepWindowBars.getX() + 2, y), origin + juce::Point<int> (stepWindowBars.getRight() - 3, y));
+    EditorCommands::drag (origin + juce::Point<int> (stepWindowBars.getX() + 2, y), origin + juce::Point<int> (stepWindowBars.getRight() - 3, y), 1);
     const auto raised = savedSteps (*plugin);
     ok &= check ("drag raises the steps", std::all_of (raised.begin(), raised.end(), [] (double v) { return v > 0.9; }),
                  "step 0 " + juce::String (raised[0], 3) + ", step 15 " + juce::String (raised[15], 3));

@@ -102,6 +102,15 @@ bool setRackText (juce::XmlElement& document, const juce::String& rackText)
     return mod != nullptr;
 }
 
+juce::String savedAttribute (juce::AudioProcessor& plugin, const juce::String& tag, const juce::String& name)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    auto saved = document (state);
+    auto* element = saved != nullptr ? findTag (*saved, tag) : nullptr;
+    return element != nullptr ? element->getStringAttribute (name) : juce::String();
+}
+
 bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument)
 {
     juce::MemoryBlock state;

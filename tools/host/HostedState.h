@@ -29,6 +29,10 @@ juce::XmlElement* findTag (juce::XmlElement& root, const juce::String& tag);
     editDocument returns false. */
 bool loadEdited (juce::AudioProcessor& plugin, const std::function<bool (juce::XmlElement&)>& editDocument);
 
+/** The attribute name of the first element with the tag in the plug-in's state as it saves it
+    now, as text; "" when either is missing. */
+juce::String savedAttribute (juce::AudioProcessor& plugin, const juce::String& tag, const juce::String& name);
+
 /** Sets the saved modulation rack ("modmain"'s order text); false when there is no "modmain". */
 bool setRackText (juce::XmlElement& document, const juce::String& rackText);
 } // namespace hostedstate
