@@ -16,9 +16,3 @@ void QoGestureTransactions::mouseDown (const juce::MouseEvent&)
     if (undo != nullptr)
         undo->beginNewTransaction();
 }
-
-void QoGestureTransactions::mouseUp (const juce::MouseEvent&)
-{
-    if (undo != nullptr)
-        undo->beginNewTransaction();
-}
