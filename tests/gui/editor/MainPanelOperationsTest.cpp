@@ -46,6 +46,28 @@ void editSequencer (juce::ValueTree trigseq)
         .setProperty ("x", 0.5, nullptr);
 }
 
+/** A host parameter moved away before "Initialize All Param Values", and what it holds after. */
+struct ParameterCase
+{
+    const char* id;
+    float before, after;
+};
+
+const ParameterCase parameterCases[] {
+    // Master knobs, in their own units.
+    { "A0_h0", 0.9f, 0.5f }, { "A0_i0", 0.1f, 0.5f }, { "A0_j0", 0.3f, 1.0f },
+    // Filter section: type, SVF, 3BP, dual, crossover, formant, resonator units and sequencer.
+    { "A0_e0", 4.0f, 0.0f }, { "A0_c0", 0.1f, 0.5f }, { "A1_a0", 0.2f, 1.0f }, { "A1_f0", 0.9f, 0.3f },
+    { "A2_b0", 0.8f, 0.33f }, { "A3_a0", 0.0f, 1.0f }, { "A3_h0", 1.0f, 0.0f }, { "A3_r0", 0.1f, 0.5f },
+    { "A4_a0", 0.7f, 0.0f }, { "A4_b0", 0.1f, 0.5f }, { "A4_e0", 0.2f, 1.0f }, { "A5_i0", 0.9f, 0.5f },
+    { "A6_b0", 10.0f, 36.0f }, { "A6_f0", 40.0f, 24.0f }, { "A6_j0", 60.0f, 24.0f },
+    { "A7_a0", 1.0f, 0.0f }, { "A7_b0", 3.0f, 15.0f }, { "A7_c0", 2.0f, 11.0f }, { "A7_f0", 5.0f, 0.0f },
+    // The control sequencer is switched off.
+    { "S_g0", 1.0f, 0.0f },
+    // Left as they are: the filter's mix and the dual filter's poles.
+    { "A0_f0", 0.4f, 0.4f }, { "A3_s0", 1.0f, 1.0f }, { "A3_t0", 0.0f, 0.0f },
+};
+
 void expectSequencerAsInitialized (juce::ValueTree trigseq, const char* when)
 {
     for (int t = 0; t < 16; ++t)
@@ -113,15 +135,13 @@ TEST (MainPanelOperations, InitializeAllResetsEverySectionAndLeavesTheLockedAndK
 
     // A state far from the initial one.
     editSequencer (p.trigseq);
-    for (const auto& [id, value] : std::initializer_list<std::pair<const char*, float>> {
-             { "A0_h0", 0.9f }, { "A0_i0", 0.1f }, { "A0_j0", 0.3f }, { "A0_e0", 4.0f }, { "A7_b0", 3.0f }, { "A7_c0", 2.0f },
-             { "A0_f0", 0.4f }, { "A3_s0", 1.0f }, { "A3_t0", 0.0f }, { "A6_j0", 60.0f } })
-        setParameter (p, id, value);
+    for (const auto& c : parameterCases)
+        setParameter (p, c.id, c.before);
     for (const auto& [id, value] : std::initializer_list<std::pair<const char*, double>> {
              { "A6_d0", 0.1 }, { "A6_h0", 0.9 }, { "A6_l0", 0.1 }, { "A6_p0", 0.9 }, { "A6_t0", 0.2 }, { "A6_v0", 1.0 },
              { "A2_i0", 2.0 } })
         p.filtermain.setProperty (id, value, nullptr);
-    p.fxmain.setProperty ("F_Z0_b0", "FX:10 10 160", nullptr);
+    p.fxmain.setProperty ("F_Z0_b0", "FX:10 20 160", nullptr);
     p.modmain.setProperty ("M_Z0_b0", "MOD:10", nullptr);
     p.maintree.setProperty ("lock", 1, nullptr);
     p.setPresetName ("Mine");
@@ -135,13 +155,8 @@ TEST (MainPanelOperations, InitializeAllResetsEverySectionAndLeavesTheLockedAndK
     expectSequencerAsInitialized (p.trigseq, "after Initialize");
     EXPECT_EQ ((int) p.trigseq["A6_a0"], 0);
 
-    // Host parameters, in their own units.
-    for (const auto& [id, expected] : std::initializer_list<std::pair<const char*, float>> {
-             { "A0_h0", 0.5f }, { "A0_i0", 0.5f }, { "A0_j0", 1.0f }, { "A0_e0", 0.0f }, { "A7_b0", 15.0f }, { "A7_c0", 11.0f },
-             { "A6_b0", 36.0f }, { "A6_j0", 24.0f }, { "S_g0", 0.0f },
-             // Kept as they were.
-             { "A0_f0", 0.4f }, { "A3_s0", 1.0f }, { "A3_t0", 0.0f } })
-        EXPECT_FLOAT_EQ (parameter (p, id), expected) << id;
+    for (const auto& c : parameterCases)
+        EXPECT_FLOAT_EQ (parameter (p, c.id), c.after) << c.id;
 
     // Tree properties of the filter section: the resonator units' pans, the input filter.
     for (const auto& [id, expected] : std::initializer_list<std::pair<const char*, double>> {
