@@ -34,6 +34,14 @@ struct SineThrough
 /** The RMS level of the left channel between two times, in dB. */
 double levelDb (const juce::AudioBuffer<float>& output, double from, double to);
 
+/** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
+    editor wrote, in the audio callback only. */
+void runBlock (juce::AudioProcessor& plugin);
+
+/** The normalised value of the parameter named name as the host reports it, after a block has
+    carried the editor's changes over; −1 when there is none. */
+float hostValue (juce::AudioProcessor& plugin, const char* name);
+
 /** Inserts the unit at menuItem (from the add menu content's top-left) right of M-FILTER through
     the slot's add menu; true when its side strip shows. */
 bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name);

@@ -15,6 +15,7 @@
 
 namespace
 {
+using EditorFxSteps::hostValue;
 using EditorFxSteps::report;
 using ScreenProbe::settle;
 constexpr const char* scenario = "mainpanel";
@@ -44,29 +45,10 @@ constexpr int undoPollMs = 1300;
 constexpr int formantType = 4, dualType = 2, crossoverType = 3;
 constexpr int plateReverbFx = 31;
 
-/** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
-    editor wrote, in the audio callback only. */
-void runBlock (juce::AudioProcessor& plugin)
-{
-    juce::AudioBuffer<float> buffer (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), 256);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
-
-/** A parameter as the host reports it, after a block has carried the editor's changes over. */
-float hostValue (juce::AudioProcessor& plugin, const char* name)
-{
-    runBlock (plugin);
-    settle (50);
-    auto* p = PluginLoader::findParameterNamed (plugin, name);
-    return p != nullptr ? p->getValue() : -1.0f;
-}
-
 /** A property of the filter section's tree in the state the host saves. */
 juce::String filterProperty (juce::AudioProcessor& plugin, const char* id)
 {
-    runBlock (plugin);
+    EditorFxSteps::runBlock (plugin);
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
     auto document = hostedstate::document (state);
