@@ -88,7 +88,6 @@ public:
     Vorbel4_MenuPanel& getMenuPanel() noexcept { return menuPanel; }
     const juce::DrawablePath& getBgLayer (int layer) const { return bgPaths[(size_t) (layer - 1)]; }
     const juce::DrawablePath& getTitlePath() const noexcept { return titlePath; }
-    const juce::DrawableComposite& getBgDrawable() const noexcept { return bgDrawable; }
     const QoBgComp& getBgComp() const noexcept { return bgComp; }
 
     juce::Rectangle<int> getAdvPanelArea() const noexcept { return advPanelArea; }

@@ -127,3 +127,20 @@ TEST (MainPanel, AnEditorWindowTurnsTheUpperRowIntoOnePlateUntilItCloses)
     panel.closeEditorWindow (Plugin_MainPanel::trigSeqWindow);
     expectNear (layerBounds (panel, 7), { 861.66f, 36.0f, 197.68f, 320.0f }, "ctrl seq plate");
 }
+
+TEST (MainPanel, AWindowOpenWhenThePanelGoesLeavesItsChildrenFirst)
+{
+    struct Window : juce::Component
+    {
+        explicit Window (bool& hadParentToUse) : hadParent (hadParentToUse) {}
+        ~Window() override { hadParent = getParentComponent() != nullptr; }
+        bool& hadParent;
+    };
+
+    auto hadParent = true;
+    {
+        OpenEditor open;
+        open.editor->getMainPanel()->openEditorWindow (Plugin_MainPanel::trigSeqWindow, std::make_unique<Window> (hadParent));
+    }
+    EXPECT_FALSE (hadParent);
+}
