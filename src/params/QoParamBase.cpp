@@ -71,6 +71,22 @@ void QoParamBase::setValueToValueTree (int index, float value)
     parameter->setValueNotifyingHost (parameter->getNormalisableRange().convertTo0to1 (value));
 }
 
+void QoParamBase::setValueWithoutUndo (int index, float value)
+{
+    auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (apvts.getParameter (paramIDs[index]));
+    if (parameter == nullptr)
+        return;
+
+    // The parameter state's node moves the parameter and tells the host; its later flush then
+    // finds the node up to date and records nothing. Until the first flush there is no node, and
+    // that flush writes without undo.
+    auto node = apvts.state.getChildWithProperty ("id", paramIDs[index]);
+    if (node.isValid())
+        node.setProperty ("value", parameter->getNormalisableRange().snapToLegalValue (value), nullptr);
+    else
+        setValueToValueTree (index, value);
+}
+
 void QoParamBase::getValueFromValueTree (float& value, int index) const
 {
     if (! juce::isPositiveAndBelow (index, QoVorbel4_ParamProfile::numParams))

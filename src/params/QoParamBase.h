@@ -35,6 +35,11 @@ public:
         parameterChanged hears it synchronously. An unknown index changes nothing. [message thread] */
     void setValueToValueTree (int index, float value);
 
+    /** As setValueToValueTree, but written to the parameter's node of the parameter state without
+        the undo manager, so no Undo ever brings it back (for values the processor sets itself).
+        [message thread] */
+    void setValueWithoutUndo (int index, float value);
+
     /** Reads the current plain value of host parameter index with one atomic load; an index
         outside 0..129 leaves value untouched. [any thread] */
     void getValueFromValueTree (float& value, int index) const;

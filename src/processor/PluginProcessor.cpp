@@ -159,9 +159,10 @@ void QOVorbel4AudioProcessor::flipChangeMarkerIfModelChanged()
     {
         if (model->paramChanged.exchange (false))
         {
+            // A note to the host only: no step of the user's undo history.
             auto marker = 0.0f;
             getValueFromValueTree (marker, changeMarkerIndex);
-            setValueToValueTree (changeMarkerIndex, 1.0f - marker);
+            setValueWithoutUndo (changeMarkerIndex, 1.0f - marker);
             return;
         }
     }

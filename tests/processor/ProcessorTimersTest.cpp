@@ -153,6 +153,17 @@ TEST (ProcessorTimers, ChangeMarkerFlipsOncePerTickForTheFirstChangedModel)
 
     p.timerCallback (Processor::changeMarkerTimer);
     EXPECT_EQ (host.values, (juce::Array<float> { 1.0f, 0.0f }));
+
+    // A note to the host, no edit of the user's: once the parameter state holds the marker's
+    // node, a flip and the state's flush leave the undo history empty.
+    p.apvts.copyState();
+    p.undoManager.clearUndoHistory();
+    p.filterEngineData.paramChanged = true;
+    p.timerCallback (Processor::changeMarkerTimer);
+    p.apvts.copyState();
+    EXPECT_EQ (marker (p), 1.0f);
+    EXPECT_EQ (host.values.getLast(), 1.0f);
+    EXPECT_FALSE (p.undoManager.canUndo());
 }
 
 TEST (ProcessorTimers, EditorCommandsGoOnlyToAnOpenEditor)

@@ -55,7 +55,7 @@ void fillCtrlSeq (GallerySheet& sheet)
         dynamic_cast<QOVorbel4AudioProcessorEditor*> (processor.createEditorIfNeeded()));
     auto& main = *editor->getMainPanel();
     auto& strip = main.getCtrlSeqPanel();
-    const auto stripArea = main.getCtrlSeqBounds().expanded (6);
+    const auto stripArea = strip.getBounds().expanded (6);
 
     setParameters (processor, { { "S_g0", 1.0f } });
     addPicture (sheet, "strip on, pattern A, 1/16", main, stripArea);

@@ -263,4 +263,14 @@ bool zoomThroughMainMenu (juce::Component& editor)
     XScreen::click ({ menuAgain->x + 30, rowCentre (menuAgain->y, (int) (0.035f * (float) editor.getHeight()), 7) });
     return waitForSize (editor, 1160, 760);
 }
+
+bool pickFromMainMenu (juce::Component& editor, int row)
+{
+    const auto menu = openMainMenu (editor);
+    if (! menu)
+        return false;
+    XScreen::click ({ menu->x + 30, rowCentre (menu->y, (int) (0.035f * (float) editor.getHeight()), row) });
+    settle (300);
+    return true;
+}
 } // namespace EditorCommands

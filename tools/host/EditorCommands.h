@@ -40,4 +40,7 @@ bool checkTooltipLine (juce::Component& editor);
 /** Picks "130%" from the main menu's "Resize" submenu with the pointer and expects the window
     the host holds to become 1508 x 987; then "Reset Window Size" brings back 1160 x 760. */
 bool zoomThroughMainMenu (juce::Component& editor);
+/** Opens the main menu with the pointer and clicks the item in row (0 is "Initialize All Param
+    Values"; separators count as rows); false when the menu did not open. */
+bool pickFromMainMenu (juce::Component& editor, int row);
 } // namespace EditorCommands

@@ -1,6 +1,7 @@
 #include "EditorFilterScenario.h"
 
 #include "EditorCommands.h"
+#include "EditorFxSteps.h"
 #include "OfflineRenderer.h"
 #include "ShownEditor.h"
 #include "PluginLoader.h"
@@ -10,6 +11,8 @@
 
 namespace
 {
+using EditorFxSteps::hostValue;
+
 // Where the design size (1160 x 760) puts things: the type selector's "Dual" button, the dual
 // page's display and filter 1's handle at its default place (cutoff 1, resonance 0).
 const juce::Point<int> dualTypeButton (225, 61);
@@ -65,29 +68,11 @@ std::optional<juce::Point<int>> colourCentre (juce::Rectangle<int> area, juce::C
     return area.getPosition() + juce::Point<int> ((int) (sx / count), (int) (sy / count));
 }
 
-/** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
-    editor wrote, in the audio callback only. */
-void runBlock (juce::AudioProcessor& plugin)
-{
-    juce::AudioBuffer<float> buffer (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), 256);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
-
-float valueOf (juce::AudioProcessor& plugin, const char* name)
-{
-    runBlock (plugin);
-    settle (50);
-    auto* p = PluginLoader::findParameterNamed (plugin, name);
-    return p != nullptr ? p->getValue() : -1.0f;
-}
-
 void setValueOf (juce::AudioProcessor& plugin, const char* name, float normalised)
 {
     if (auto* p = PluginLoader::findParameterNamed (plugin, name))
         p->setValueNotifyingHost (normalised);
-    runBlock (plugin);
+    EditorFxSteps::runBlock (plugin);
 }
 
 float brightnessAt (juce::Point<int> point)
@@ -144,7 +129,7 @@ bool dragThePadPointOnTheFormantPage (juce::AudioPluginInstance& plugin)
     auto ok = report ("pad point shown", point.has_value(), "yellow ink " + juce::String (ink));
     if (point)
     {
-        const auto x0 = valueOf (plugin, "Formant X"), y0 = valueOf (plugin, "Formant Y");
+        const auto x0 = hostValue (plugin, "Formant X"), y0 = hostValue (plugin, "Formant Y");
         const auto target = *point + juce::Point<int> (-300, -300);
         EditorCommands::drag (*point, target, 3);
         XScreen::controlKey (true);
@@ -152,11 +137,11 @@ bool dragThePadPointOnTheFormantPage (juce::AudioPluginInstance& plugin)
         EditorCommands::drag (*point, target, 1);
         XScreen::controlKey (false);
         settle (50);
-        const auto x1 = valueOf (plugin, "Formant X"), y1 = valueOf (plugin, "Formant Y");
+        const auto x1 = hostValue (plugin, "Formant X"), y1 = hostValue (plugin, "Formant Y");
         ok &= report ("pad point ignores the right button and Ctrl", x1 == x0 && y1 == y0,
                       "Formant X " + juce::String (x0, 3) + " -> " + juce::String (x1, 3));
         EditorCommands::drag (*point, target, 1);
-        const auto x2 = valueOf (plugin, "Formant X"), y2 = valueOf (plugin, "Formant Y");
+        const auto x2 = hostValue (plugin, "Formant X"), y2 = hostValue (plugin, "Formant Y");
         ok &= report ("pad point to the top-left", x2 < 1.0e-6f && y2 > 0.999f,
                       "Formant X " + juce::String (x2, 3) + ", Formant Y " + juce::String (y2, 3));
     }
@@ -171,7 +156,7 @@ bool raiseRootNoteOnTheResonatorPage (juce::AudioPluginInstance& plugin)
 {
     setValueOf (plugin, "Filter Type", 1.0f);
     settle (100);
-    const auto before = valueOf (plugin, "Resonator Ptch1");
+    const auto before = hostValue (plugin, "Resonator Ptch1");
 
     const ShownEditor shown (plugin);
     auto* editor = shown.getEditor();
@@ -182,7 +167,7 @@ bool raiseRootNoteOnTheResonatorPage (juce::AudioPluginInstance& plugin)
         return false;
 
     EditorCommands::drag (*origin + rootNoteBox, *origin + rootNoteBox - juce::Point<int> (0, 60), 1);
-    const auto after = valueOf (plugin, "Resonator Ptch1");
+    const auto after = hostValue (plugin, "Resonator Ptch1");
     XScreen::moveTo (*origin + juce::Point<int> (1100, 700));
     settle (100);
     return report ("unit 1's Note dragged up", after > before + 0.05f,
@@ -275,12 +260,12 @@ int run (const juce::StringArray& args)
 
         const auto corner = origin + dualDisplay.getPosition() - juce::Point<int> (40, 40);
         EditorCommands::drag (*handle, corner, 3);
-        ok &= report ("right-button drag ignored", valueOf (*plugin, "Dual F1 Cutoff") > 0.99f,
-                      "Dual F1 Cutoff " + juce::String (valueOf (*plugin, "Dual F1 Cutoff"), 3));
+        ok &= report ("right-button drag ignored", hostValue (*plugin, "Dual F1 Cutoff") > 0.99f,
+                      "Dual F1 Cutoff " + juce::String (hostValue (*plugin, "Dual F1 Cutoff"), 3));
 
         EditorCommands::drag (*handle, corner, 1);
-        const auto cutoff = valueOf (*plugin, "Dual F1 Cutoff");
-        const auto reso = valueOf (*plugin, "Dual F1 Reso");
+        const auto cutoff = hostValue (*plugin, "Dual F1 Cutoff");
+        const auto reso = hostValue (*plugin, "Dual F1 Reso");
         ok &= report ("handle 1 to the top-left", std::abs (cutoff) < 1.0e-6f && std::abs (reso - 1.0f) < 1.0e-6f,
                       "Dual F1 Cutoff " + juce::String (cutoff, 3) + ", Dual F1 Reso " + juce::String (reso, 3));
 

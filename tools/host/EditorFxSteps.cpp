@@ -60,6 +60,22 @@ double levelDb (const juce::AudioBuffer<float>& output, double from, double to)
     return juce::Decibels::gainToDecibels ((double) output.getRMSLevel (0, start, juce::jmax (end - start, 1)), -200.0);
 }
 
+void runBlock (juce::AudioProcessor& plugin)
+{
+    juce::AudioBuffer<float> buffer (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), 256);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+}
+
+float hostValue (juce::AudioProcessor& plugin, const char* name)
+{
+    runBlock (plugin);
+    settle (50);
+    auto* p = PluginLoader::findParameterNamed (plugin, name);
+    return p != nullptr ? p->getValue() : -1.0f;
+}
+
 bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name,
                            juce::Colour stripColour)
 {

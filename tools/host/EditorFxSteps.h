@@ -48,6 +48,14 @@ double levelDb (const juce::AudioBuffer<float>& output, double from, double to);
 /** The side strip colour of most FX units (theme colour 6). */
 inline const juce::Colour unitStripColour (0xff414141);
 
+/** One silent block: an LV2 plug-in reads its controls, and its host takes what the plug-in's
+    editor wrote, in the audio callback only. */
+void runBlock (juce::AudioProcessor& plugin);
+
+/** The normalised value of the parameter named name as the host reports it, after a block has
+    carried the editor's changes over; −1 when there is none. */
+float hostValue (juce::AudioProcessor& plugin, const char* name);
+
 /** Inserts the unit at menuItem (from the add menu content's top-left) right of M-FILTER through
     the slot's add menu; true when its side strip shows in stripColour. */
 bool insertThroughAddMenu (const char* scenario, juce::Component& editor, juce::Point<int> menuItem, const char* name,

@@ -12,6 +12,7 @@
 #include "EditorUtilityScenario.h"
 #include "EditorDistFxScenario.h"
 #include "EditorFilterFxScenario.h"
+#include "EditorMainPanelScenario.h"
 #include "HostCommands.h"
 
 #include <juce_events/juce_events.h>
@@ -44,7 +45,8 @@ void printUsage()
         "  qo_host delays <bundle> [--out editor.png]   (needs a display)\n"
         "  qo_host utility <bundle>  (needs a display)\n"
         "  qo_host distfx <bundle>   (needs a display)\n"
-        "  qo_host filterfx <bundle> [--out editor.png]   (needs a display)\n";
+        "  qo_host filterfx <bundle> [--out editor.png]   (needs a display)\n"
+        "  qo_host mainpanel <bundle> [--out editor.png]   (needs a display and a HOME of its own)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -52,7 +54,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays", "filterfx" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays", "filterfx", "mainpanel" }
         .contains (command);
 }
 } // namespace
@@ -93,6 +95,7 @@ int main (int argc, char* argv[])
     if (command == "utility")   return EditorUtilityScenario::run (args);
     if (command == "distfx")    return EditorDistFxScenario::run (args);
     if (command == "filterfx")  return EditorFilterFxScenario::run (args);
+    if (command == "mainpanel") return EditorMainPanelScenario::run (args);
 
     printUsage();
     return 2;

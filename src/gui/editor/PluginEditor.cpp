@@ -32,11 +32,10 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     addAndMakeVisible (editorBg);
     editorBg.toBack();
 
-    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.maintree, attacher, p.modmain, p.modDataHandler,
-                                                    p.trigseq, p.gateCtrlSeqData, p.fxmain, p.fxDataHandler);
-    mainPanel->buildFilterSection (p.apvts, p.filtermain, attacher, p.filterEngineData);
+    mainPanel = std::make_unique<Plugin_MainPanel> (p.apvts, p.filtermain, p.modmain, p.fxmain, p.trigseq, p.filterEngineData,
+                                                    p.modDataHandler, p.fxDataHandler, p.gateCtrlSeqData, p.canUndo,
+                                                    p.canRedo, attacher, p.maintree);
     addAndMakeVisible (*mainPanel);
-    mainPanel->getMenuPanel().referUndoRedo (p.canUndo, p.canRedo);
 
     // A stored factor that is no number opens at the smallest scale.
     const auto stored = p.windowScaleFactor;

@@ -1,6 +1,7 @@
 #include "gui/editor/Plugin_MainPanel.h"
 
 #include "gui/ctrlseq/TrigSeqAdvPanel.h"
+#include "gui/filter/FilterSectionInit.h"
 #include "gui/widgets/Mslider.h"
 #include "gui/widgets/StepConnectButtonPanel.h"
 #include "gui/widgets/StepShapeButton.h"
@@ -52,16 +53,19 @@ void addFittedLine (juce::GlyphArrangement& glyphs, const juce::String& typeface
 } // namespace
 
 Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                    juce::ValueTree mainTree, QoParamAttacher& attacher, juce::ValueTree modTree,
-                                    ModDataHandler& modData, juce::ValueTree trigseqTree, GateCtrlSeqData& ctrlSeqData,
-                                    juce::ValueTree fxTree, FxDataHandler& fxData)
-    : bgComp (theme->colour[0]),
-      masterPanel (apvts, mainTree, attacher),
-      menuPanel (filterMainTree, attacher),
-      fxRack (apvts, fxTree, fxData, attacher),
+                                    juce::ValueTree modTree, juce::ValueTree fxTree, juce::ValueTree trigSeqTree,
+                                    FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
+                                    GateCtrlSeqData& ctrlSeqData, juce::Value canUndo, juce::Value canRedo,
+                                    QoParamAttacher& attacherToUse, juce::ValueTree mainTree)
+    : attacher (attacherToUse),
+      bgComp (theme->colour[0]),
+      filterPanel (apvts, filterMainTree, attacher, filterData),
       modRack (apvts, modTree, modData, attacher),
-      ctrlSeqPanel (apvts, attacher, trigseqTree, ctrlSeqData),
-      paramAttacher (attacher)
+      fxRack (apvts, fxTree, fxData, attacher),
+      masterPanel (apvts, mainTree, attacher),
+      ctrlSeqPanel (apvts, attacher, trigSeqTree, ctrlSeqData),
+      menuPanel (filterMainTree, canUndo, canRedo, attacher),
+      gestureTransactions (*this, attacher.undoManager)
 {
     stepRandom.setSeedRandomly();
     addAndMakeVisible (bgDrawable);
@@ -69,23 +73,10 @@ Plugin_MainPanel::Plugin_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
     addAndMakeVisible (titlePath);
     titlePath.setFill (headerTextColour);
     addAndMakeVisible (bgComp);
-    addAndMakeVisible (masterPanel);
-    addAndMakeVisible (ctrlSeqPanel);
-    addAndMakeVisible (tooltipPanel);
-    addAndMakeVisible (menuPanel);
-    addAndMakeVisible (modRack);
-    addAndMakeVisible (fxRack);
+    for (auto* section : std::initializer_list<juce::Component*> { &filterPanel, &modRack, &fxRack, &masterPanel,
+                                                                    &ctrlSeqPanel, &tooltipPanel, &menuPanel })
+        addAndMakeVisible (section);
     bgComp.toBack();
-}
-
-void Plugin_MainPanel::buildFilterSection (juce::AudioProcessorValueTreeState& apvts, juce::ValueTree filterMainTree,
-                                           QoParamAttacher& attacher, FilterEngineData& filterData)
-{
-    filterMainPanel = std::make_unique<Filter_MainPanel> (apvts, filterMainTree, attacher, filterData);
-    filterSection = filterMainPanel.get();
-    addChildComponent (*filterMainPanel);
-    filterMainPanel->setVisible (! hasOpenEditorWindow());
-    filterMainPanel->setBounds (filterBounds);
 }
 
 Plugin_MainPanel::~Plugin_MainPanel()
@@ -95,7 +86,10 @@ Plugin_MainPanel::~Plugin_MainPanel()
 
     for (auto& window : editorWindows)
         if (window != nullptr)
+        {
             removeChildComponent (window.get());
+            window.reset();
+        }
 }
 
 void Plugin_MainPanel::resized()
@@ -140,17 +134,13 @@ void Plugin_MainPanel::resized()
     ctrlSeqArea = ctrlSeqSlot.toFloat().reduced (sectionPad, 0.0f);
     filterArea = filterSlot.toFloat().reduced (sectionPad, 0.0f);
     masterPanel.setBounds (boundsInside (masterArea, 1));
-    ctrlSeqBounds = boundsInside (ctrlSeqArea, 1);
-    ctrlSeqPanel.setBounds (ctrlSeqBounds);
-    filterBounds = boundsInside (filterArea, 1);
-    if (filterMainPanel != nullptr)
-        filterMainPanel->setBounds (filterBounds);
+    ctrlSeqPanel.setBounds (boundsInside (ctrlSeqArea, 1));
+    filterPanel.setBounds (boundsInside (filterArea, 1));
 
     const auto masterRight = masterPanel.getRight();
     upperRowArea = juce::Rectangle<float>::leftTopRightBottom (filterArea.getX(), filterArea.getY(),
                                                                (float) masterRight + 1.0f, filterArea.getBottom());
-    advPanelArea = juce::Rectangle<int>::leftTopRightBottom (filterBounds.getX(), filterBounds.getY(), masterRight,
-                                                             filterBounds.getBottom());
+    advPanelArea = filterPanel.getBounds().withRight (masterRight);
     for (auto& window : editorWindows)
         if (window != nullptr)
             window->setBounds (advPanelArea);
@@ -160,10 +150,8 @@ void Plugin_MainPanel::resized()
     modPlate.removeFromBottom (p);
     modRackArea = modPlate.toFloat().reduced (sectionPad, 0.0f);
     fxRackArea = fxSlot.reduced (1, 2).toFloat().reduced (sectionPad, 0.0f);
-    modRackBounds = boundsInside (modRackArea, 2);
-    fxRackBounds = boundsInside (fxRackArea, 2);
-    modRack.setBounds (modRackBounds);
-    fxRack.setBounds (fxRackBounds);
+    modRack.setBounds (boundsInside (modRackArea, 2));
+    fxRack.setBounds (boundsInside (fxRackArea, 2));
 
     updateBgPath();
 }
@@ -267,8 +255,7 @@ void Plugin_MainPanel::openEditorWindow (EditorWindowSlot slot, std::unique_ptr<
         return;
 
     addAndMakeVisible (*held);
-    if (filterMainPanel != nullptr)
-        filterMainPanel->setVisible (false);
+    filterPanel.setVisible (false);
     updateBgPath();
     held->setBounds (advPanelArea);
 }
@@ -281,29 +268,34 @@ void Plugin_MainPanel::closeEditorWindow (EditorWindowSlot slot)
         removeChildComponent (held.get());
         held.reset();
     }
-    if (filterMainPanel != nullptr)
-        filterMainPanel->setVisible (! hasOpenEditorWindow());
     updateBgPath();
+    filterPanel.setVisible (! hasOpenEditorWindow());
 }
 
 void Plugin_MainPanel::presetChanged()
 {
-    for (const auto slot : { shaperWindow, stepSeqWindow })
-        if (editorWindows[(size_t) slot] != nullptr)
-            closeEditorWindow (slot);
+    closeEditorWindow (shaperWindow);
+    closeEditorWindow (stepSeqWindow);
 
     modRack.getContent().recallModuleState();
     modRack.getContent().checkRackPwrState();
     fxRack.getContent().recallModuleState();
     fxRack.getContent().checkRackPwrState();
-    if (filterSection != nullptr)
-        filterSection->getFilterSectionComponent().setEnabled (fxRack.isRackOn());
+
+    // Cancelled with the panel, so an editor closed within the delay is left alone.
     ctrlSeqRefreshCall.start (ctrlSeqRefreshDelayMs, [this] { refreshCtrlSeq(); });
+    enableFilterByFxRackPower();
 }
 
 void Plugin_MainPanel::updateCtrlSeqDisp()
 {
     refreshCtrlSeq();
+    enableFilterByFxRackPower();
+}
+
+void Plugin_MainPanel::enableFilterByFxRackPower()
+{
+    filterPanel.setEnabled (fxRack.isRackOn());
 }
 
 void Plugin_MainPanel::refreshCtrlSeq()
@@ -324,7 +316,7 @@ void Plugin_MainPanel::ctrlSeqPatternChanged()
 
 void Plugin_MainPanel::initall()
 {
-    if (auto* undo = paramAttacher.undoManager)
+    if (auto* undo = attacher.undoManager)
         undo->beginNewTransaction();
 
     for (const auto slot : { shaperWindow, stepSeqWindow, trigSeqWindow })
@@ -333,6 +325,12 @@ void Plugin_MainPanel::initall()
     modRack.getContent().deleteAll();
     fxRack.getContent().deleteAll();
     ctrlSeqPanel.initialize();
+
+    masterPanel.getInKnob().setValue (0.5, juce::sendNotification);
+    masterPanel.getOutKnob().setValue (0.5, juce::sendNotification);
+    masterPanel.getDryWetKnob().setValue (1.0, juce::sendNotification);
+
+    FilterSectionInit::initialize (filterPanel);
 }
 
 void Plugin_MainPanel::trigRndRstStepSeq (int mode, int modId)
@@ -342,7 +340,7 @@ void Plugin_MainPanel::trigRndRstStepSeq (int mode, int modId)
         return;
 
     auto tree = unit->unitTree;
-    auto* undo = paramAttacher.undoManager;
+    auto* undo = attacher.undoManager;
     const auto& head = unit->prmHead;
     for (int i = 0; i < Mslider::numSteps; ++i)
     {

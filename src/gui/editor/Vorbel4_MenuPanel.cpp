@@ -4,9 +4,15 @@
 #include "gui/editor/PluginEditor.h"
 #include "processor/PluginProcessor.h"
 
-Vorbel4_MenuPanel::Vorbel4_MenuPanel (juce::ValueTree filterMainTree, QoParamAttacher& attacher)
+Vorbel4_MenuPanel::Vorbel4_MenuPanel (juce::ValueTree filterMainTree, juce::Value canUndo, juce::Value canRedo,
+                                      QoParamAttacher& attacher)
     : accentColour (theme->colour[0])
 {
+    canUndoValue.referTo (canUndo);
+    canRedoValue.referTo (canRedo);
+    canUndoValue.addListener (this);
+    canRedoValue.addListener (this);
+
     setUpButton (menu, "Menu", "menu", "Menu", 3, [this]
     {
         if (auto* editor = findEditor())
@@ -38,10 +44,8 @@ Vorbel4_MenuPanel::Vorbel4_MenuPanel (juce::ValueTree filterMainTree, QoParamAtt
 
     setUpButton (undoButton, "Undo", "undo", "Undo", 3, [this] { undoOrRedo (false); });
     setUpButton (redoButton, "Redo", "redo", "Redo", 3, [this] { undoOrRedo (true); });
-    undoButton.setEnabled (false);
-    redoButton.setEnabled (false);
-    canUndoValue.addListener (this);
-    canRedoValue.addListener (this);
+    undoButton.setEnabled ((double) canUndoValue.getValue() > 0.5);
+    redoButton.setEnabled ((double) canRedoValue.getValue() > 0.5);
 }
 
 Vorbel4_MenuPanel::~Vorbel4_MenuPanel()
@@ -120,14 +124,6 @@ void Vorbel4_MenuPanel::resized()
             button.setBounds ({});
         }
     }
-}
-
-void Vorbel4_MenuPanel::referUndoRedo (const juce::Value& canUndo, const juce::Value& canRedo)
-{
-    canUndoValue.referTo (canUndo);
-    canRedoValue.referTo (canRedo);
-    undoButton.setEnabled ((double) canUndoValue.getValue() > 0.5);
-    redoButton.setEnabled ((double) canRedoValue.getValue() > 0.5);
 }
 
 void Vorbel4_MenuPanel::undoOrRedo (bool redo)

@@ -21,7 +21,9 @@ public:
     /** Items of the Save button's menu. */
     static constexpr int overwriteItem = 1000, saveAsNewItem = 1001;
 
-    Vorbel4_MenuPanel (juce::ValueTree filterMainTree, QoParamAttacher& attacher);
+    /** The name follows "presetname" of filterMainTree; Undo and Redo are enabled while canUndo
+        and canRedo hold a number above 0.5. */
+    Vorbel4_MenuPanel (juce::ValueTree filterMainTree, juce::Value canUndo, juce::Value canRedo, QoParamAttacher& attacher);
     ~Vorbel4_MenuPanel() override;
 
     void resized() override;
@@ -35,8 +37,6 @@ public:
 
     juce::TextButton& getButton (ButtonIndex index) noexcept { return buttons[(size_t) index]; }
 
-    /** Lets the Undo and Redo buttons follow the processor's undo and redo availability. */
-    void referUndoRedo (const juce::Value& canUndo, const juce::Value& canRedo);
     juce::TextButton& getUndoButton() noexcept { return undoButton; }
     juce::TextButton& getRedoButton() noexcept { return redoButton; }
 

@@ -56,6 +56,8 @@ public:
     juce::Range<double> getFreqRange() const noexcept { return freqRange; }
     juce::Slider& getBpSlider (int i) noexcept { return bpFreqSliders[(size_t) i]; }
     juce::Slider& getFreqRangeSlider() noexcept { return freqRangeSlider; }
+    QoModulatableKnob& getDriveKnob() noexcept { return driveKnob; }
+    QoModulatableKnob& getResoKnob() noexcept { return resoKnob; }
     QoModulatableKnob& getSmoothKnob() noexcept { return smoothKnob; }
     QoModulatableKnob& getSpreadKnob() noexcept { return spreadKnob; }
     juce::TextButton& getDrivePosButton() noexcept { return drivePosButton; }

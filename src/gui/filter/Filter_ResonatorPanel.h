@@ -45,9 +45,12 @@ public:
     Resonator_FilterTypeButton& getTypeButton() noexcept { return filterTypeButton; }
     Filter_ResonatorSeqPanel& getSeqPanel() noexcept { return seqPanel; }
 
+    /** The input filter's type selector and Freq knob enabled only while its switch is on and
+        the page is enabled. */
+    void applyInputFilterEnabling();
+
 private:
     void setAttachment (juce::AudioProcessorValueTreeState&, QoParamAttacher&);
-    void applyInputFilterEnabling();
 
     juce::SharedResourcePointer<QoCLAF_SvgButtonNoBg> powerLaf;
     juce::SharedResourcePointer<QoCLAF_NormKnobNoBg> knobLaf;

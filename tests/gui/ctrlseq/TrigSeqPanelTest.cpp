@@ -50,7 +50,7 @@ void expectNear (F actual, F expected)
 
 TEST_F (Strip, StandsInItsPlaceAndLaysOutItsControls)
 {
-    EXPECT_EQ (strip.getBounds(), main.getCtrlSeqBounds());
+    EXPECT_EQ (strip.getBounds(), juce::Rectangle<int> (863, 37, 196, 318));
     EXPECT_EQ (strip.getTitleLabel().getText(), "CTRL SEQ");
     EXPECT_EQ (preview.getBounds(), juce::Rectangle<int> (12, 98, 172, 151));
     EXPECT_EQ (strip.getDragItem (0).getBounds(), juce::Rectangle<int> (11, 261, 20, 23));

@@ -31,10 +31,11 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
     EXPECT_EQ (panel.getMenuPanel().getBounds(), R (292, 2, 576, 30));
     EXPECT_EQ (panel.getMasterPanel().getBounds(), R (1069, 37, 85, 318));
     EXPECT_EQ (panel.getTooltipPanel().getBounds(), R (1, 736, 1158, 23));
-    EXPECT_EQ (panel.getFilterBounds(), R (7, 37, 846, 318));
-    EXPECT_EQ (panel.getCtrlSeqBounds(), R (863, 37, 196, 318));
-    EXPECT_EQ (panel.getModRackBounds(), R (8, 369, 1145, 175));
-    EXPECT_EQ (panel.getFxRackBounds(), R (8, 554, 1145, 178));
+    EXPECT_EQ (panel.getFilterPanel().getBounds(), R (7, 37, 846, 318));
+    EXPECT_EQ (panel.getCtrlSeqPanel().getBounds(), R (863, 37, 196, 318));
+    EXPECT_EQ (panel.getModRack().getBounds(), R (8, 369, 1145, 175));
+    EXPECT_EQ (panel.getFxRack().getBounds(), R (8, 554, 1145, 178));
+    EXPECT_EQ (panel.getBgComp().getBounds(), R (0, 0, 1160, 760));
     EXPECT_EQ (panel.getAdvPanelArea(), R (7, 37, 1147, 318));
     EXPECT_NEAR (panel.getSectionPad(), 3.66f, 1.0e-5f);
 
@@ -47,15 +48,11 @@ TEST (MainPanel, LaysOutTheSectionsAndTheirPlacesAtTheDesignSize)
                    : child == &panel.getModRack()      ? "modrack"
                    : child == &panel.getCtrlSeqPanel() ? "ctrlseq"
                    : child == &panel.getTitlePath()    ? "title"
-                   : child == &panel.getFilterSection()->getFilterSectionComponent() ? "filter"
+                   : child == &panel.getFilterPanel()  ? "filter"
                    : child == &panel.getFxRack()       ? "fxrack"
                    : dynamic_cast<QoBgComp*> (child)   ? "bg"
                    : dynamic_cast<juce::DrawableComposite*> (child) ? "layers" : "?");
-    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,master,ctrlseq,tooltip,menu,modrack,fxrack,filter");
-    EXPECT_EQ (panel.getModRack().getBounds(), panel.getModRackBounds());
-    EXPECT_EQ (panel.getCtrlSeqPanel().getBounds(), panel.getCtrlSeqBounds());
-    EXPECT_EQ (panel.getFxRack().getBounds(), panel.getFxRackBounds());
-    EXPECT_EQ (panel.getFilterSection()->getFilterSectionComponent().getBounds(), panel.getFilterBounds());
+    EXPECT_EQ (order.joinIntoString (","), "bg,layers,title,filter,modrack,fxrack,master,ctrlseq,tooltip,menu");
 }
 
 TEST (MainPanel, BackgroundLayersAndHeaderTextsStandWhereTheyBelong)
@@ -129,4 +126,21 @@ TEST (MainPanel, AnEditorWindowTurnsTheUpperRowIntoOnePlateUntilItCloses)
     // Closing an empty slot still rebuilds the normal view.
     panel.closeEditorWindow (Plugin_MainPanel::trigSeqWindow);
     expectNear (layerBounds (panel, 7), { 861.66f, 36.0f, 197.68f, 320.0f }, "ctrl seq plate");
+}
+
+TEST (MainPanel, AWindowOpenWhenThePanelGoesLeavesItsChildrenFirst)
+{
+    struct Window : juce::Component
+    {
+        explicit Window (bool& hadParentToUse) : hadParent (hadParentToUse) {}
+        ~Window() override { hadParent = getParentComponent() != nullptr; }
+        bool& hadParent;
+    };
+
+    auto hadParent = true;
+    {
+        OpenEditor open;
+        open.editor->getMainPanel()->openEditorWindow (Plugin_MainPanel::trigSeqWindow, std::make_unique<Window> (hadParent));
+    }
+    EXPECT_FALSE (hadParent);
 }

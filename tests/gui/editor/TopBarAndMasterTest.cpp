@@ -79,7 +79,7 @@ TEST (TopBar, SaveMenuAndConfirmationReachTheEditorsSaveCommands)
 
     // Without an editor above it the bar does nothing.
     QoParamAttacher looseAttacher (64, nullptr);
-    Vorbel4_MenuPanel loose (open.processor.filtermain, looseAttacher);
+    Vorbel4_MenuPanel loose (open.processor.filtermain, open.processor.canUndo, open.processor.canRedo, looseAttacher);
     loose.calloutBoxButtonIsClicked (0);
     loose.getButton (Vorbel4_MenuPanel::save).triggerClick();
 }

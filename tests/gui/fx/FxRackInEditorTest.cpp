@@ -14,7 +14,7 @@ TEST (FxRackInEditor, StandsInItsPlaceAndFollowsPresetsAndInitializeAll)
     auto& rack = panel.getFxRack();
     auto& content = rack.getContent();
     auto& fxTree = open.processor.fxmain;
-    EXPECT_EQ (rack.getBounds(), panel.getFxRackBounds());
+    EXPECT_EQ (rack.getBounds(), juce::Rectangle<int> (8, 554, 1145, 178));
 
     // A loaded state: the rack rebuilds from its order and applies its power.
     fxTree.setProperty ("F_Z0_b0", "FX:10 160", nullptr);
