@@ -190,9 +190,8 @@ int run (const juce::StringArray& args)
         return 1;
     }
 
-    // Prepared before its editor shows: JUCE's LV2 host replaces the plug-in's view on every
-    // prepareToPlay, and JUCE's embedding of the replaced view may still have a callback queued
-    // that then runs on the freed view.
+    // Prepared before its editor shows: JUCE's LV2 host replaces the plug-in's instance and the
+    // open editor's view on every prepareToPlay.
     OfflineRenderer renderer (*plugin, rate, blockSize);
     renderer.prepare (500);
 
