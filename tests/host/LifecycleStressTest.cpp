@@ -2,8 +2,9 @@
 // the message thread, through JUCE's own hosting, while the message thread keeps running (the
 // plug-in's timers, JUCE's parameter state and an older instance's editor with it). An LV2 host
 // may instantiate and clean up from any thread, and JUCE's LV2 host instantiates the plug-in
-// again on every change of sample rate. Built with AddressSanitizer, a callback that overlaps a
-// construction or a tear-down shows as a use after free.
+// again on every change of sample rate, and replaces the view of an open editor on every prepare.
+// Built with AddressSanitizer, a callback that overlaps a construction or a tear-down shows as a
+// use after free.
 #include "BareXServer.h"
 #include "PluginLoader.h"
 
@@ -142,6 +143,72 @@ TEST (HostedLifecycle, BuiltPreparedRunAndDeletedOnAHostThreadWhileTheMessageThr
     editor.reset();
 }
 
+namespace
+{
+/** Resizes a window on a connection of its own, so that JUCE hears of it only from the X
+    server, in order after what the server told it before. Defined below, away from Xlib's macros. */
+void resizeBehindJucesBack (juce::Component& window, int width, int height);
+
+/** A small window that does a deed when the X server resizes it. */
+struct Tripwire : juce::Component
+{
+    void resized() override
+    {
+        if (deed)
+            std::exchange (deed, nullptr)();
+    }
+
+    std::function<void()> deed;
+};
+} // namespace
+
+TEST (HostedLifecycle, AViewReplacedWhileItsResizeIsAnsweredLeavesNothingBehind)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        GTEST_SKIP() << "needs a display";
+
+    // JUCE's LV2 host replaces the plug-in's view on every prepareToPlay while its window stays
+    // open. Here the view's windows are resized, the X server's notices of that are read, and the
+    // host prepares while they are being handled: what the view queued in answer must not run on
+    // the view that was replaced.
+    FoundPlugin plugin;
+    juce::String error;
+    auto instance = CreateOnThisThread::create (*plugin.format, plugin.description, 48000.0, error);
+    ASSERT_NE (instance, nullptr) << error;
+    prepareAndRun (*instance, 48000.0);
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    juce::DocumentWindow window ("open editor", juce::Colours::black, 0, true);
+    window.setUsingNativeTitleBar (false);
+    window.setContentNonOwned (editor.get(), true);
+    window.setVisible (true);
+    Tripwire tripwire;
+    tripwire.setBounds (1200, 0, 40, 40);
+    tripwire.addToDesktop (0);
+    tripwire.setVisible (true);
+    auto* messages = juce::MessageManager::getInstance();
+    messages->runDispatchLoopUntil (300);
+
+    const auto size = window.getBounds();
+    int prepares = 0;
+    for (int i = 0; i < 20; ++i)
+    {
+        window.setSize (size.getWidth(), size.getHeight() + (i + 1) % 2);
+        juce::Desktop::getMousePosition(); // a round trip: the notices are read, not yet handled
+        tripwire.deed = [&] { prepareAndRun (*instance, 48000.0); ++prepares; };
+        resizeBehindJucesBack (tripwire, 40 + (i + 1) % 2, 40);
+        messages->runDispatchLoopUntil (0);  // the notices, in order: the view answers, the host prepares
+        messages->runDispatchLoopUntil (20); // what the replaced view left queued
+    }
+
+    EXPECT_GT (prepares, 0) << "the X server's notices never reached the window";
+    EXPECT_GT (editor->getWidth(), 0);
+    tripwire.deed = nullptr;
+    window.clearContentComponent();
+    editor.reset();
+    instance->releaseResources();
+}
+
 int main (int argc, char** argv)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
@@ -157,3 +224,17 @@ int main (int argc, char** argv)
     bundle = juce::File (juce::String::fromUTF8 (argv[1]));
     return RUN_ALL_TESTS();
 }
+
+#include <X11/Xlib.h>
+
+namespace
+{
+void resizeBehindJucesBack (juce::Component& window, int width, int height)
+{
+    static Display* const display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return;
+    XResizeWindow (display, (::Window) window.getWindowHandle(), (unsigned int) width, (unsigned int) height);
+    XSync (display, False);
+}
+} // namespace

@@ -141,7 +141,7 @@ bool insertThroughSlotMenu (juce::AudioPluginInstance& plugin, juce::Component& 
 }
 
 /** With the SVF low-pass at 1 kHz, a click on M-FILTER's power in the rack lets 8 kHz through. */
-bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& editor)
+bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& editor, OfflineRenderer& renderer)
 {
     const auto origin = editor.getScreenPosition();
     const auto strip = waitForColour (origin + filterStrip, filterStripColour);
@@ -157,9 +157,6 @@ bool switchFilterOffInRack (juce::AudioPluginInstance& plugin, juce::Component& 
     set ("SVF Cutoff", (float) (std::log (1000.0 / 20.0) / std::log (span / 20.0)));
     set ("SVF Reso", 0.0f);
     set ("SVF Morph", 0.0f);
-
-    OfflineRenderer renderer (plugin, rate, blockSize);
-    renderer.prepare (500);
     const auto filtered = gainDb (renderer, 8000.0);
 
     // An LV2 editor lies in an embedded window that may let the first press after the pointer
@@ -193,11 +190,16 @@ int run (const juce::StringArray& args)
         return 1;
     }
 
+    // Prepared before its editor shows: JUCE's LV2 host replaces the plug-in's instance and the
+    // open editor's view on every prepareToPlay.
+    OfflineRenderer renderer (*plugin, rate, blockSize);
+    renderer.prepare (500);
+
     auto ok = false;
     {
         const ShownEditor shown (*plugin);
         auto* editor = shown.getEditor();
-        ok = editor != nullptr && editor->getWidth() == 1160 && switchFilterOffInRack (*plugin, *editor)
+        ok = editor != nullptr && editor->getWidth() == 1160 && switchFilterOffInRack (*plugin, *editor, renderer)
              && insertThroughSlotMenu (*plugin, *editor);
     }
     plugin->releaseResources();

@@ -129,6 +129,11 @@ int runInEditor (const juce::StringArray& args, const Steps& steps)
         return 1;
     }
 
+    // Prepared before its editor shows: JUCE's LV2 host replaces the plug-in's instance and the
+    // open editor's view on every prepareToPlay.
+    OfflineRenderer renderer (*plugin, rate, blockSize);
+    renderer.prepare (500);
+
     auto ok = false;
     {
         const ShownEditor shown (*plugin);
@@ -136,8 +141,6 @@ int runInEditor (const juce::StringArray& args, const Steps& steps)
         if (editor == nullptr)
             return 1;
 
-        OfflineRenderer renderer (*plugin, rate, blockSize);
-        renderer.prepare (500);
         SineThrough renderSine { renderer };
         // The output level with the main filter alone, once the start-up ramps have settled.
         const auto reference = levelDb (renderSine (1.0), 0.5, 1.0);

@@ -96,8 +96,14 @@ TEST_F (SvfPanelTest, OffsetIsCentredAndTheFourMainKnobsCarryTheirSlotsBeside)
     for (auto k : { Filter_SvfPanel::offset, Filter_SvfPanel::smooth })
         EXPECT_EQ (svf.getKnob (k).slotsBeside, 0) << k;
 
+    // A slot without a source holds no depth: the section's start-up links its slots and zeroes
+    // such a depth. Slot B gets a source from the assign menu first, and keeps its depth past it.
     auto& tree = processor().filtermain;
-    svf.getKnob (Filter_SvfPanel::morph).slots[1].depthKnob.setValue (0.75, juce::sendNotificationSync);
-    deliverPendingMessages();
+    auto& slotB = svf.getKnob (Filter_SvfPanel::morph).slots[1];
+    slotB.assignMenuResult (2);
+    slotB.depthKnob.setValue (0.75, juce::sendNotificationSync);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (Filter_MainPanel::startDelayMs + 50);
+    ASSERT_TRUE (slotB.isLinked());
+    EXPECT_NEAR ((double) tree["A1_c3"], 1.0, 1e-9) << "slot B's source is a tree property";
     EXPECT_NEAR ((double) tree["A1_c4"], 0.75, 1e-9) << "slot B's depth is a tree property";
 }

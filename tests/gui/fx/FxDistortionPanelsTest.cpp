@@ -284,6 +284,18 @@ TEST_F (FxDistortionPanels, TheClipperCurveFillsItsBoxAndFollowsTheModeOnly)
     EXPECT_NEAR (hard.getX(), 49.0f, 0.01f) << "butt ends";
     EXPECT_NEAR (hard.getRight(), 49.0f + 183.0f, 0.01f);
 
+    // Clamping is odd: the hard curve crosses the box's centre, and a half turn about the centre
+    // lays it onto itself (its two flat parts equally long).
+    const auto centre = panel.shapeDispRect.getCentre();
+    const auto& outline = panel.curvePath.getPath();
+    EXPECT_TRUE (outline.contains (centre));
+    for (float x : { 0.05f, 0.2f, 0.3f, 0.45f })
+        for (float y : { 0.113f, 0.5f, 0.887f })
+        {
+            const auto p = panel.shapeDispRect.getRelativePoint (x, y);
+            EXPECT_EQ (outline.contains (p), outline.contains (centre * 2.0f - p)) << x << ", " << y;
+        }
+
     // The curve's height at the middle column: cubic and sine bend back at the ends.
     panel.knobs[0].valueSlider.setValue (0.9);
     waitMs (150);
