@@ -118,8 +118,36 @@ std::optional<juce::Point<int>> leftmostMarker (juce::Component& editor)
     return marker.getCentre();
 }
 
+/** How far the tilt pad's curve rises from its left part to its right part, in pixels: the mean
+    height of its grey pixels in the left third of the area around the pad's centre (editor
+    coordinates) less the mean in the right third. The grid is darker and the marker yellow. */
+double curveRise (juce::Component& editor, juce::Point<int> padCentre)
+{
+    const auto area = juce::Rectangle<int> (120, 56).withCentre (padCentre);
+    const auto image = XScreen::grab (area + editor.getScreenPosition());
+    const auto third = image.getWidth() / 3;
+    double sums[2] = {}, counts[2] = {};
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            const auto lo = juce::jmin (c.getRed(), c.getGreen(), c.getBlue());
+            const auto hi = juce::jmax (c.getRed(), c.getGreen(), c.getBlue());
+            const auto side = x < third ? 0 : x >= image.getWidth() - third ? 1 : -1;
+            if (side >= 0 && lo > 110 && hi - lo < 20)
+            {
+                sums[side] += y;
+                counts[side] += 1.0;
+            }
+        }
+    if (counts[0] == 0.0 || counts[1] == 0.0)
+        return 0.0;
+    return sums[0] / counts[0] - sums[1] / counts[1];
+}
+
 /** A press on the tilt pad above its centre raises the high tone against the low one, and one
-    below lowers it: the spectrum's centroid follows the pointer. */
+    below lowers it: the spectrum's centroid follows the pointer, and so does the pad's curve
+    before any audio has run on the new setting. */
 bool tiltPadTiltsTheSpectrum (juce::Component& editor, SineThrough& renderSine)
 {
     const auto centre = leftmostMarker (editor);
@@ -131,7 +159,12 @@ bool tiltPadTiltsTheSpectrum (juce::Component& editor, SineThrough& renderSine)
         XScreen::click (editor.getScreenPosition() + p);
         ScreenProbe::settle (300);
     };
+    const auto flat = curveRise (editor, *centre);
     pressAt (*centre - juce::Point<int> (0, tiltPressOffset));
+    const auto risen = curveRise (editor, *centre);
+    const auto followed = report ("the pad's curve tilts up with the press, with no audio run since",
+                                  std::abs (flat) < 3.0 && risen > 10.0,
+                                  "rise " + juce::String (risen, 1) + " px, " + juce::String (flat, 1) + " px before");
     const auto up = twoToneCentroidHz (renderSine.renderer);
     const auto marker = leftmostMarker (editor);
     pressAt (*centre + juce::Point<int> (0, tiltPressOffset));
@@ -140,7 +173,7 @@ bool tiltPadTiltsTheSpectrum (juce::Component& editor, SineThrough& renderSine)
                                      marker ? marker->toString() : "none");
     const auto tilted = report ("pressing high, then low on the pad tilts the output", up > 1.5 * down,
                                 "centroid " + juce::String (juce::roundToInt (up)) + " Hz, then " + juce::String (juce::roundToInt (down)) + " Hz");
-    return markerMoved && tilted;
+    return followed && markerMoved && tilted;
 }
 
 /** The two EQ units inserted before the biquad, the tilt pad pressed, and the editor's picture

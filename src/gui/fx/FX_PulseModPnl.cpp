@@ -40,13 +40,13 @@ int pulseShare (float factor, int n) noexcept { return (int) (factor * (float) n
 juce::String FX_PulseModPnl::hpText (double v)
 {
     // ln 20.05 and ln (1001 / 20.05).
-    return FxValueText::hzOrKhz (std::exp (2.998229153752578 + 3.9105256255626424 * v));
+    return FxValueText::cutHz (std::exp (2.998229153752578 + 3.9105256255626424 * v));
 }
 
 juce::String FX_PulseModPnl::lpText (double v)
 {
     // ln 800.05 and ln (20001 / 800.05).
-    return FxValueText::hzOrKhz (std::exp (6.6846742257148835 + 3.218863325571287 * v));
+    return FxValueText::cutHz (std::exp (6.6846742257148835 + 3.218863325571287 * v));
 }
 
 FX_PulseModPnl::FX_PulseModPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBase (id, fxDataToUse)

@@ -24,7 +24,7 @@ juce::String FX_RingModPnl::frequencyText (double v)
     static const juce::dsp::LookupTableTransform<double> table (
         [] (double u) { return 1.0 + 10000.0 * (std::exp (u * 8.922658299524402) - 1.0) / 7499.0; }, 0.0, 1.0, 128);
 
-    return FxValueText::hzOrKhz (table.processSample (v));
+    return FxValueText::cutHz (table.processSample (v));
 }
 
 FX_RingModPnl::FX_RingModPnl (int id, FxDataHandler& fxDataToUse) : FX_KnobColumnPanel (id, fxDataToUse, ringMod) {}

@@ -88,13 +88,6 @@ juce::String cutBands (double t)
     return number (std::floor (t));
 }
 
-juce::String hzOrKhz (double f)
-{
-    if (f < 1000.0)
-        return number (floorStep (f, 10.0, 0.1)) + " Hz";
-    return number (floorStep (f, 0.1, 0.01)) + " kHz";
-}
-
 juce::String fineHz (double f)
 {
     return number (f < 100.0 ? floorStep (f, 100.0, 0.01) : floorStep (f, 10.0, 0.1)) + " Hz";

@@ -37,7 +37,8 @@ juce::String fixed (double x, int decimals);
 juce::String floorBands (double t);
 
 /** A frequency f in Hz: below 1000 Hz in tenths of Hz followed by " Hz", from there in
-    hundredths of kHz followed by " kHz", both cut, not rounded (999.97 → "999.9 Hz"). */
+    hundredths of kHz followed by " kHz", both cut, not rounded (999.97 → "999.9 Hz",
+    1789 → "1.78 kHz"). */
 juce::String cutHz (double f);
 
 /** A gain knob of ±12 dB: "+" above 0.5, floor(240 · v − 120) · 0.1, " dB" ("+0 dB" just above
@@ -60,10 +61,6 @@ juce::String signedWhole (double v);
 /** t cut, never rounded, to hundredths below 100, tenths below 1000, whole numbers above
     (174.79 → "174.7"). */
 juce::String cutBands (double t);
-
-/** A frequency cut to tenths of a hertz below 1000 (" Hz"), else to hundredths of a kilohertz
-    (" kHz"): 141.67 → "141.6 Hz", 1789 → "1.78 kHz". */
-juce::String hzOrKhz (double f);
 
 /** A frequency cut to hundredths of a hertz below 100, else to tenths, followed by " Hz":
     54.699 → "54.69 Hz", 2684.47 → "2684.4 Hz". */

@@ -42,7 +42,7 @@ void Qo3BandEqEngine::reset()
     refreshRequested = true;
 }
 
-void Qo3BandEqEngine::designBand (int band, float frequency, float gain) noexcept
+QoEqEngineBase::SecondOrder Qo3BandEqEngine::bandDesign (int band, float frequency, float gain) const noexcept
 {
     using namespace threeband;
     const auto factor = gainFactor (20.0f * gain - 10.0f);
@@ -50,18 +50,22 @@ void Qo3BandEqEngine::designBand (int band, float frequency, float gain) noexcep
 
     switch (band)
     {
-        case low:
-            assign (1, Designs::makeLowShelf (rate, designHz (logInterpolate (25.0f, 500.0f, frequency)), shelfQ, factor));
-            break;
-        case mid:
-            assign (2, Designs::makePeakFilter (rate, designHz (logInterpolate (220.0f, 5500.0f, frequency)), bellQ, factor));
-            break;
+        case low: return Designs::makeLowShelf (rate, designHz (logInterpolate (25.0f, 500.0f, frequency)), shelfQ, factor);
+        case mid: return Designs::makePeakFilter (rate, designHz (logInterpolate (220.0f, 5500.0f, frequency)), bellQ, factor);
         case high:
-            assign (3, Designs::makeHighShelf (rate, designHz (logInterpolate (800.0f, topHz, frequency)), shelfQ, factor));
-            break;
-        default:
-            break;
+        default: return Designs::makeHighShelf (rate, designHz (logInterpolate (800.0f, topHz, frequency)), shelfQ, factor);
     }
+}
+
+void Qo3BandEqEngine::designBand (int band, float frequency, float gain) noexcept
+{
+    assign (1 + band, bandDesign (band, frequency, gain));
+}
+
+QoEqEngineBase::SecondOrder Qo3BandEqEngine::designMiddleStage (int stage, const MiddleControls& controls) const noexcept
+{
+    const auto band = stage - 1;
+    return bandDesign (band, controls[(size_t) band], controls[(size_t) (numBands + band)]);
 }
 
 void Qo3BandEqEngine::designMiddleStages() noexcept
@@ -74,6 +78,16 @@ QoEqEngineBase::RecordView Qo3BandEqEngine::viewRecord() const noexcept
 {
     const auto& record = fxData.threeBandEq;
     return { record.ctrlSeqTrack, record.power, record.hpCutoff, record.lpCutoff };
+}
+
+QoEqEngineBase::MiddleControls Qo3BandEqEngine::viewMiddleControls() const noexcept
+{
+    // The frequencies, then the gains, held as the audio holds them.
+    const auto& record = fxData.threeBandEq;
+    const auto held = [] (const MyParam<float>& control)
+    { return juce::jlimit (threeband::minControl, threeband::maxControl, control.value); };
+    return { held (record.freq1), held (record.freq2), held (record.freq3),
+             held (record.gain1), held (record.gain2), held (record.gain3) };
 }
 
 bool Qo3BandEqEngine::readMiddleControls (int blockLength) noexcept

@@ -19,6 +19,8 @@ public:
 
 protected:
     RecordView viewRecord() const noexcept override;
+    MiddleControls viewMiddleControls() const noexcept override;
+    SecondOrder designMiddleStage (int stage, const MiddleControls& controls) const noexcept override;
     bool readMiddleControls (int blockLength) noexcept override;
     void stepMiddleStages() noexcept override;
     void designMiddleStages() noexcept override;
@@ -34,6 +36,8 @@ private:
 
     static constexpr int curveIndex = 0;
 
+    /** The design of a band's stage for its frequency and gain positions. */
+    SecondOrder bandDesign (int band, float frequency, float gain) const noexcept;
     void designBand (int band, float frequency, float gain) noexcept;
     bool bandRamps (int band) const noexcept;
 

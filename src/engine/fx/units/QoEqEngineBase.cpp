@@ -32,8 +32,8 @@ void QoEqEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     highPass.reset (rampSteps (edgeRampSeconds));
     lowPass.reset (rampSteps (edgeRampSeconds));
-    // The edges start where the record has them (reset snaps the ramps to their targets), so
-    // that the response published below is the unit's own, also while no block has run yet.
+    // The edges start where the record has them (reset snaps the ramps to their targets); the
+    // middle stages' ramps start where they stood and reach the record in the first blocks.
     const auto view = viewRecord();
     highPass.setTargetValue (view.highPass);
     lowPass.setTargetValue (view.lowPass);
@@ -43,8 +43,56 @@ void QoEqEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
     designHighPass (highPass.getCurrentValue());
     designLowPass (lowPass.getCurrentValue());
     designMiddleStages();
-    publishResponse (true);
+    // The panel is given the response the record settles to, not the one of these first
+    // designs, also while no block has run yet.
+    followRecord (true);
     prepared = true;
+}
+
+bool QoEqEngineBase::syncOwnParts()
+{
+    if (prepared)
+        followRecord (false);
+    return false;
+}
+
+void QoEqEngineBase::followRecord (bool force)
+{
+    const auto view = viewRecord();
+    const Settings settings { view.highPass, view.lowPass, viewMiddleControls() };
+
+    if (force || ! followedSettings.has_value() || ! (*followedSettings == settings))
+    {
+        followedSettings = settings;
+        const auto last = numStages - 1;
+        bool first = true;
+        for (int i = 0; i < numStages; ++i)
+        {
+            if (i == 0)
+            {
+                if (settings.highPass <= 0.0f)
+                    continue;
+                followedDesign = highPassDesign (settings.highPass);
+            }
+            else if (i == last)
+            {
+                if (settings.lowPass >= 1.0f)
+                    continue;
+                followedDesign = lowPassDesign (settings.lowPass);
+            }
+            else
+            {
+                followedDesign = designMiddleStage (i, settings.middle);
+            }
+            multiplyIn (followedResponse, followedDesign, first);
+            first = false;
+        }
+        followPending = true;
+    }
+
+    // The audio thread may hold the curve for a moment: the next sync tries again.
+    if (followPending)
+        followPending = ! curve.publishCurve (followedResponse.product.data(), curvePoints);
 }
 
 void QoEqEngineBase::reset()
@@ -85,14 +133,24 @@ void QoEqEngineBase::setStageOn (int stage, bool on) noexcept
     off = ! on;
 }
 
+QoEqEngineBase::FirstOrder QoEqEngineBase::highPassDesign (float v) const noexcept
+{
+    const auto hz = designHz (logInterpolate (minDesignHz, edgeRanges.highPassHighHz, v));
+    return Designs::makeFirstOrderHighPass (spec.sampleRate, hz);
+}
+
+QoEqEngineBase::FirstOrder QoEqEngineBase::lowPassDesign (float v) const noexcept
+{
+    const auto ceiling = edgeRanges.lowPassCeilingFraction * (float) spec.sampleRate;
+    const auto hz = std::min (designHz (logInterpolate (edgeRanges.lowPassLowHz, topHz, v)), ceiling);
+    return Designs::makeFirstOrderLowPass (spec.sampleRate, hz);
+}
+
 void QoEqEngineBase::designHighPass (float v) noexcept
 {
     setStageOn (0, v > 0.0f);
     if (v > 0.0f)
-    {
-        const auto hz = designHz (logInterpolate (minDesignHz, edgeRanges.highPassHighHz, v));
-        assign (0, Designs::makeFirstOrderHighPass (spec.sampleRate, hz));
-    }
+        assign (0, highPassDesign (v));
 }
 
 void QoEqEngineBase::designLowPass (float v) noexcept
@@ -100,11 +158,7 @@ void QoEqEngineBase::designLowPass (float v) noexcept
     const auto last = numStages - 1;
     setStageOn (last, v < 1.0f);
     if (v < 1.0f)
-    {
-        const auto ceiling = edgeRanges.lowPassCeilingFraction * (float) spec.sampleRate;
-        const auto hz = std::min (designHz (logInterpolate (edgeRanges.lowPassLowHz, topHz, v)), ceiling);
-        assign (last, Designs::makeFirstOrderLowPass (spec.sampleRate, hz));
-    }
+        assign (last, lowPassDesign (v));
 }
 
 bool QoEqEngineBase::followEdges (float highPassValue, float lowPassValue) noexcept
@@ -142,27 +196,33 @@ void QoEqEngineBase::runChain (juce::dsp::AudioBlock<float> block) noexcept
             stages[(size_t) i].process (context);
 }
 
+void QoEqEngineBase::multiplyIn (Response& response, const juce::dsp::IIR::Coefficients<float>& design,
+                                 bool first) const noexcept
+{
+    // Only the grid's entries are written; the rest of the curve stays 0.
+    design.getMagnitudeForFrequencyArray (evaluationGrid.data(), response.stage.data(), (size_t) numResponsePoints,
+                                          spec.sampleRate);
+    for (size_t p = 0; p < (size_t) numResponsePoints; ++p)
+        response.product[p] = first ? response.stage[p] : response.product[p] * response.stage[p];
+}
+
 void QoEqEngineBase::publishResponse (bool changed) noexcept
 {
     responseDirty = responseDirty || changed;
     if (! responseDirty)
         return;
 
-    // The stages that are on, multiplied point by point; the rest of the curve stays 0.
     bool first = true;
     for (int i = 0; i < numStages; ++i)
     {
         if (bypassed[(size_t) i])
             continue;
-        stages[(size_t) i].state->getMagnitudeForFrequencyArray (evaluationGrid.data(), stageMagnitudes.data(),
-                                                                 (size_t) numResponsePoints, spec.sampleRate);
-        for (int p = 0; p < numResponsePoints; ++p)
-            product[(size_t) p] = first ? stageMagnitudes[(size_t) p] : product[(size_t) p] * stageMagnitudes[(size_t) p];
+        multiplyIn (audioResponse, *stages[(size_t) i].state, first);
         first = false;
     }
 
     // When the panel holds the curve, the hand-over is tried again at the next block.
-    responseDirty = ! curve.publishCurve (product.data(), curvePoints);
+    responseDirty = ! curve.publishCurve (audioResponse.product.data(), curvePoints);
 }
 
 void QoEqEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& context)

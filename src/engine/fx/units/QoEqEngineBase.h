@@ -3,6 +3,7 @@
 #include "engine/fx/QoFxEngineBase.h"
 
 #include <array>
+#include <optional>
 
 class FxResponseCurve;
 
@@ -23,11 +24,17 @@ public:
     /** The response frequency of grid point i in Hz. */
     double getResponseFrequency (int i) const noexcept { return responseGrid[(size_t) i]; }
 
+    /** Hands the response of the record's settings (without modulation) to the panel when they
+        changed since the last hand-over, or when that hand-over found the panel holding the
+        curve. [message thread] */
+    bool syncOwnParts() override;
+
 protected:
     using Stage = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
     using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
 
     static constexpr int maxStages = 5;
+    static constexpr int maxMiddleControls = 6;
     static constexpr int curvePoints = 256; // the values the panel takes: the grid, then zeros
     static constexpr int subBlockLength = 64;
     static constexpr double bandRampSeconds = 0.0005;
@@ -60,6 +67,10 @@ protected:
         after a reset; the response is handed over when anything changed. [audio thread] */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
 
+    using FirstOrder = std::array<float, 4>;
+    using SecondOrder = std::array<float, 6>;
+    using MiddleControls = std::array<float, maxMiddleControls>;
+
     /** What the unit's record holds for the shared road. */
     struct RecordView
     {
@@ -68,8 +79,16 @@ protected:
         float highPass, lowPass;
     };
 
-    /** The unit's record as the shared road reads it. [audio thread] */
+    /** The unit's record as the shared road reads it. [audio thread; message thread] */
     virtual RecordView viewRecord() const noexcept = 0;
+
+    /** The record's middle controls without modulation, held as the audio holds them, in the
+        unit's own order. [message thread] */
+    virtual MiddleControls viewMiddleControls() const noexcept = 0;
+
+    /** The design of middle stage `stage` (1 to numStages − 2) for middle controls in the order
+        of viewMiddleControls, at the prepared rate. [any thread that owns the unit] */
+    virtual SecondOrder designMiddleStage (int stage, const MiddleControls& controls) const noexcept = 0;
 
     /** Reads the middle stages' controls into their ramps; returns whether any ramps.
         [audio thread] */
@@ -90,7 +109,7 @@ protected:
 
     /** Hands the combined response of the stages that are on to the panel, when something
         changed since the last hand-over or the panel held the curve's lock then. Never blocks or
-        allocates. [audio thread; message thread from prepare] */
+        allocates. [audio thread] */
     void publishResponse (bool changed) noexcept;
 
     /** A frequency held at 20 Hz or above and at 0.499 of the rate or below. */
@@ -110,6 +129,35 @@ protected:
     const int numStages;
 
 private:
+    /** The stages' magnitudes multiplied point by point: the grid's entries, then zeros up to
+        what the panel takes. Each thread that works out a response has its own. */
+    struct Response
+    {
+        std::array<double, curvePoints> stage {}, product {};
+    };
+
+    /** The settings the stages settle to: the record's, without modulation. */
+    struct Settings
+    {
+        float highPass, lowPass;
+        MiddleControls middle;
+
+        bool operator== (const Settings& other) const noexcept
+        {
+            return highPass == other.highPass && lowPass == other.lowPass && middle == other.middle;
+        }
+    };
+
+    /** Works out the response of the record's settings when they changed (or always, when
+        `force`) and hands it to the panel. [message thread] */
+    void followRecord (bool force);
+
+    /** Multiplies a stage's magnitudes on the grid into the response, or starts it with them. */
+    void multiplyIn (Response& response, const juce::dsp::IIR::Coefficients<float>& design, bool first) const noexcept;
+
+    FirstOrder highPassDesign (float v) const noexcept;
+    FirstOrder lowPassDesign (float v) const noexcept;
+
     /** Moves the high-pass and low-pass one step toward the record's values and redesigns a
         stage that moved; returns whether either moved. */
     bool followEdges (float highPassValue, float lowPassValue) noexcept;
@@ -129,6 +177,11 @@ private:
     bool responseDirty = true;
     std::array<double, numResponsePoints> responseGrid {};
     std::array<double, numResponsePoints> evaluationGrid {}; // the grid held at or below Nyquist
-    std::array<double, curvePoints> stageMagnitudes {};
-    std::array<double, curvePoints> product {};
+    Response audioResponse;
+
+    // The record's settings and their response, on the message thread.
+    std::optional<Settings> followedSettings;
+    Response followedResponse;
+    juce::dsp::IIR::Coefficients<float> followedDesign;
+    bool followPending = false;
 };

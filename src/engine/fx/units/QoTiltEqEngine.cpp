@@ -34,15 +34,25 @@ void QoTiltEqEngine::reset()
     refreshRequested = true;
 }
 
+QoEqEngineBase::SecondOrder QoTiltEqEngine::designMiddleStage (int stage, const MiddleControls& controls) const noexcept
+{
+    // The controls are the centre, tilt and Q; the shelves share the centre and Q.
+    const auto rate = spec.sampleRate;
+    const auto lowShelfHz = designHz (logInterpolate (50.0f, 12000.0f, controls[0]));
+    const auto shelfQ = 0.38f + 0.52f * controls[2];
+    const auto lowDb = 2.0f * tilteq::maxTiltDb * (1.0f - controls[1]) - tilteq::maxTiltDb;
+    if (stage == 1)
+        return Designs::makeLowShelf (rate, lowShelfHz, shelfQ, gainFactor (lowDb));
+
+    const auto highShelfHz = std::min (lowShelfHz, lowPassCeilingFraction * (float) rate);
+    return Designs::makeHighShelf (rate, highShelfHz, shelfQ, gainFactor (-lowDb));
+}
+
 void QoTiltEqEngine::designShelves (float centre, float tilt, float q) noexcept
 {
-    const auto rate = spec.sampleRate;
-    const auto lowShelfHz = designHz (logInterpolate (50.0f, 12000.0f, centre));
-    const auto highShelfHz = std::min (lowShelfHz, lowPassCeilingFraction * (float) rate);
-    const auto shelfQ = 0.38f + 0.52f * q;
-    const auto lowDb = 2.0f * tilteq::maxTiltDb * (1.0f - tilt) - tilteq::maxTiltDb;
-    assign (1, Designs::makeLowShelf (rate, lowShelfHz, shelfQ, gainFactor (lowDb)));
-    assign (2, Designs::makeHighShelf (rate, highShelfHz, shelfQ, gainFactor (-lowDb)));
+    const MiddleControls controls { centre, tilt, q };
+    assign (1, designMiddleStage (1, controls));
+    assign (2, designMiddleStage (2, controls));
 }
 
 void QoTiltEqEngine::designMiddleStages() noexcept
@@ -54,6 +64,14 @@ QoEqEngineBase::RecordView QoTiltEqEngine::viewRecord() const noexcept
 {
     const auto& record = fxData.tiltEq;
     return { record.ctrlSeqTrack, record.power, record.hpCutoff, record.lpCutoff };
+}
+
+QoEqEngineBase::MiddleControls QoTiltEqEngine::viewMiddleControls() const noexcept
+{
+    const auto& record = fxData.tiltEq;
+    const auto held = [] (const MyParam<float>& control)
+    { return juce::jlimit (tilteq::minControl, tilteq::maxControl, control.value); };
+    return { held (record.center), held (record.tilt), held (record.q) };
 }
 
 bool QoTiltEqEngine::readMiddleControls (int blockLength) noexcept

@@ -21,6 +21,8 @@ public:
 
 protected:
     RecordView viewRecord() const noexcept override;
+    MiddleControls viewMiddleControls() const noexcept override;
+    SecondOrder designMiddleStage (int stage, const MiddleControls& controls) const noexcept override;
     bool readMiddleControls (int blockLength) noexcept override;
     void stepMiddleStages() noexcept override;
     void designMiddleStages() noexcept override;
