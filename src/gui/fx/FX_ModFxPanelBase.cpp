@@ -9,7 +9,7 @@ using T = QoVorbel4_ColorTheme;
 const char knobLetters[] = "cdefgh";
 
 /** initialize's order: the waveform, the boxes, inv, the sync trio, then the knobs. */
-std::vector<FxUnitDefaults::Control> defaultRows (const FX_ModFxPanelBase::Unit& unit)
+std::vector<FxUnitDefaults::Control> modFxDefaultRows (const FX_ModFxPanelBase::Unit& unit)
 {
     std::vector<FxUnitDefaults::Control> rows;
     if (unit.waveAndInv)
@@ -31,7 +31,7 @@ std::vector<FxUnitDefaults::Control> defaultRows (const FX_ModFxPanelBase::Unit&
 } // namespace
 
 FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit unitToShow)
-    : FX_UnitPanelBase (id, fxDataToUse), unit (std::move (unitToShow)), defaults (defaultRows (unit))
+    : FX_UnitPanelBase (id, fxDataToUse), unit (std::move (unitToShow)), defaults (modFxDefaultRows (unit))
 {
     const auto& c = make.colours().colour;
     presetExtension = unit.presetExtension;

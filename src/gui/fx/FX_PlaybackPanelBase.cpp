@@ -12,7 +12,7 @@ constexpr float durationDefault = 0.4f;
 
 /** Defaults in the order initialize writes them; d1 .. d4 are written though the synced knob
     takes its assignments from c1 .. c4. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& playbackDefaultRows()
 {
     static const std::vector<FxUnitDefaults::Control> rows {
         { 'e', 0.0, true }, { 'f', 0.0, false }, { 'g', 0.0, false }, { 'k', 1.0, false }, { 'l', 0.0, false },
@@ -74,7 +74,7 @@ juce::String FX_PlaybackPanelBase::highPassText (double v)
 }
 
 FX_PlaybackPanelBase::FX_PlaybackPanelBase (int id, FxDataHandler& fxDataToUse, const Identity& identity)
-    : FX_TimeFxPanelBase (id, fxDataToUse, identity.presetExtension, identity.title, 0.85f, 1.25f, defaultRows())
+    : FX_TimeFxPanelBase (id, fxDataToUse, identity.presetExtension, identity.title, 0.85f, 1.25f, playbackDefaultRows())
 {
     make.sliderFontSize = 0.6;
 

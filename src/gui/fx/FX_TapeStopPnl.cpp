@@ -8,7 +8,7 @@ namespace
 {
 /** Defaults in the order initialize writes them; d1 .. d4 are written though the synced knob
     takes its assignments from c1 .. c4. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& tapeStopDefaultRows()
 {
     static const std::vector<FxUnitDefaults::Control> rows { { 'e', 0.0, true }, { 'f', 0.0, false }, { 'g', 0.0, false },
                                                              { 'c', 0.5, true }, { 'd', 4.0, true } };
@@ -30,7 +30,7 @@ juce::String FX_TapeStopPnl::freeTimeText (double v)
 }
 
 FX_TapeStopPnl::FX_TapeStopPnl (int id, FxDataHandler& fxDataToUse)
-    : FX_TimeFxPanelBase (id, fxDataToUse, ".fxtapestp", "TAPE STOP", 0.77f, 0.65f, defaultRows())
+    : FX_TimeFxPanelBase (id, fxDataToUse, ".fxtapestp", "TAPE STOP", 0.77f, 0.65f, tapeStopDefaultRows())
 {
     addAndMakeVisible (clockTypeButton);
     make.modPair (pauseModKnobs);

@@ -8,7 +8,7 @@
 namespace
 {
 /** Defaults in the order initialize writes them; k0 belongs to no control. */
-const std::vector<FxUnitDefaults::Control>& defaultRows()
+const std::vector<FxUnitDefaults::Control>& trigEnvDefaultRows()
 {
     static const std::vector<FxUnitDefaults::Control> rows { { 'k', 0.0, false }, { 'g', 0.0, true }, { 'c', 0.0, true },
                                                              { 'd', 0.25, true }, { 'e', 0.5, true }, { 'f', 1.0, true },
@@ -32,7 +32,7 @@ const juce::NormalisableRange<double> unitRange { 0.0, 1.0 };
 } // namespace
 
 FX_TrigEnvPnl::FX_TrigEnvPnl (int id, FxDataHandler& fxDataToUse)
-    : FX_TimeFxPanelBase (id, fxDataToUse, ".fxenvt", "ENVTRIG", 0.85f, 1.25f, defaultRows())
+    : FX_TimeFxPanelBase (id, fxDataToUse, ".fxenvt", "ENVTRIG", 0.85f, 1.25f, trigEnvDefaultRows())
 {
     make.sliderFontSize = 0.57;
 

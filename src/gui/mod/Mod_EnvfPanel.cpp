@@ -6,14 +6,14 @@
 namespace
 {
 using T = QoVorbel4_ColorTheme;
-constexpr int firstModId = 12;
+constexpr int firstEnvfModId = 12;
 } // namespace
 
 Mod_EnvfPanel::Mod_EnvfPanel (int id, ModDataHandler& data)
     : Mod_UnitPanelBase (id, data),
-      display (id - firstModId, data)
+      display (id - firstEnvfModId, data)
 {
-    initUnitFrame ({ "ENV" + juce::String (id - firstModId + 1), theme->colour[T::envfColour].darker (1.0f), 0.75f,
+    initUnitFrame ({ "ENV" + juce::String (id - firstEnvfModId + 1), theme->colour[T::envfColour].darker (1.0f), 0.75f,
                      ".menvf", true, 0.9f });
     addAndMakeVisible (display);
     addAndMakeVisible (knobPanel);

@@ -5,15 +5,15 @@
 namespace
 {
 using T = QoVorbel4_ColorTheme;
-constexpr int firstModId = 8;
+constexpr int firstRndModId = 8;
 } // namespace
 
 Mod_RndPanel::Mod_RndPanel (int id, ModDataHandler& data)
     : Mod_UnitPanelBase (id, data),
-      display (id - firstModId, data),
+      display (id - firstRndModId, data),
       rateCtrl (theme->colour[T::rndColour])
 {
-    initUnitFrame ({ "RND" + juce::String (id - firstModId + 1), theme->colour[T::rndColour].darker (1.1f), 0.8190955f,
+    initUnitFrame ({ "RND" + juce::String (id - firstRndModId + 1), theme->colour[T::rndColour].darker (1.1f), 0.8190955f,
                      ".mrnd", true, 0.9f });
     for (auto* c : std::initializer_list<juce::Component*> { &display, &buttonPanel, &rateCtrl, &numboxPanel })
         addAndMakeVisible (c);

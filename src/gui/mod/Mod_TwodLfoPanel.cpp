@@ -7,13 +7,13 @@
 namespace
 {
 using T = QoVorbel4_ColorTheme;
-constexpr int firstModId = 32;
+constexpr int firstTwodLfoModId = 32;
 } // namespace
 
 Mod_TwodLfoPanel::Mod_TwodLfoPanel (int id, ModDataHandler& data)
     : Mod_UnitPanelBase (id, data),
-      unitIndex (id - firstModId),
-      display (id - firstModId, data),
+      unitIndex (id - firstTwodLfoModId),
+      display (id - firstTwodLfoModId, data),
       rateCtrl (theme->colour[T::twodLfoColour])
 {
     const auto& c = theme->colour;

@@ -5,13 +5,13 @@
 namespace
 {
 using T = QoVorbel4_ColorTheme;
-constexpr int firstModId = 16;
+constexpr int firstXyModId = 16;
 } // namespace
 
 Mod_XyPanel::Mod_XyPanel (int id, ModDataHandler& data)
     : Mod_UnitPanelBase (id, data),
-      xyIndex (id - firstModId),
-      xyDispPanel (data, id - firstModId)
+      xyIndex (id - firstXyModId),
+      xyDispPanel (data, id - firstXyModId)
 {
     initUnitFrame ({ "XY" + juce::String (xyIndex + 1), theme->colour[T::xyColour].darker (1.0f), 0.7f, ".mxy", true, 0.9f });
     addAndMakeVisible (xyDispPanel);
