@@ -14,7 +14,8 @@ template <typename SampleType>
 void expectSameAsJuce()
 {
     using Type = juce::dsp::FirstOrderTPTFilterType;
-    constexpr size_t channels = 2;
+    // Three channels: the block road runs channels in pairs and the odd one alone.
+    constexpr size_t channels = 3;
     constexpr size_t length = 300;
 
     struct Step
@@ -68,9 +69,9 @@ void expectSameAsJuce()
 
         if (s.asBlock)
         {
-            // Both channels as one block, in place.
-            SampleType* e[] = { expected[0].data(), expected[1].data() };
-            SampleType* o[] = { output[0].data(), output[1].data() };
+            // Every channel in one block, in place.
+            SampleType* e[] = { expected[0].data(), expected[1].data(), expected[2].data() };
+            SampleType* o[] = { output[0].data(), output[1].data(), output[2].data() };
             juce::dsp::AudioBlock<SampleType> expectedBlock (e, channels, length), outputBlock (o, channels, length);
             reference.process (juce::dsp::ProcessContextReplacing<SampleType> (expectedBlock));
             filter.process (juce::dsp::ProcessContextReplacing<SampleType> (outputBlock));

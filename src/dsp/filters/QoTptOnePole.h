@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dsp/QoSampleRoad.h"
-
 #include <juce_dsp/juce_dsp.h>
 
 #include <vector>
@@ -66,12 +64,20 @@ public:
     }
 
     /** Filters every channel of the context, then snaps tiny states to zero, as the framework
-        filter does. [audio thread] */
+        filter does. The type is chosen once per block and the states stay in registers, two
+        channels side by side so that their recursions overlap. [audio thread] */
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
         jassert (context.getInputBlock().getNumChannels() <= s1.size());
-        qoSampleRoad::run (context, [this] (int channel, SampleType x) noexcept { return processSample (channel, x); });
+        if (context.isBypassed)
+            context.getOutputBlock().copyFrom (context.getInputBlock());
+        else if (filterType == Type::highpass)
+            runBlock (context, [] (SampleType x, SampleType y) noexcept { return x - y; });
+        else if (filterType == Type::allpass)
+            runBlock (context, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
+        else
+            runBlock (context, [] (SampleType, SampleType y) noexcept { return y; });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
         if (! context.isBypassed)
@@ -87,6 +93,53 @@ public:
     }
 
 private:
+    /** out = output (x, y) per sample, with y the low-pass of x. */
+    template <typename ProcessContext, typename Output>
+    void runBlock (const ProcessContext& context, Output&& output) noexcept
+    {
+        const auto& inBlock = context.getInputBlock();
+        auto& outBlock = context.getOutputBlock();
+        const auto n = outBlock.getNumSamples();
+        const auto channels = outBlock.getNumChannels();
+        const auto g = G;
+        size_t ch = 0;
+        for (; ch + 1 < channels; ch += 2)
+        {
+            const auto* inA = inBlock.getChannelPointer (ch);
+            const auto* inB = inBlock.getChannelPointer (ch + 1);
+            auto* outA = outBlock.getChannelPointer (ch);
+            auto* outB = outBlock.getChannelPointer (ch + 1);
+            auto sA = s1[ch], sB = s1[ch + 1];
+            for (size_t i = 0; i < n; ++i)
+            {
+                const auto xA = inA[i], xB = inB[i];
+                const auto vA = g * (xA - sA), vB = g * (xB - sB);
+                const auto yA = vA + sA, yB = vB + sB;
+                sA = yA + vA;
+                sB = yB + vB;
+                outA[i] = output (xA, yA);
+                outB[i] = output (xB, yB);
+            }
+            s1[ch] = sA;
+            s1[ch + 1] = sB;
+        }
+        if (ch < channels)
+        {
+            const auto* in = inBlock.getChannelPointer (ch);
+            auto* out = outBlock.getChannelPointer (ch);
+            auto s = s1[ch];
+            for (size_t i = 0; i < n; ++i)
+            {
+                const auto x = in[i];
+                const auto v = g * (x - s);
+                const auto y = v + s;
+                s = y + v;
+                out[i] = output (x, y);
+            }
+            s1[ch] = s;
+        }
+    }
+
     void update() noexcept
     {
         const auto g = SampleType (std::tan (juce::MathConstants<double>::pi * cutoffFrequency / sampleRate));
