@@ -6,10 +6,13 @@
 #include <vector>
 
 // JUCE's first-order TPT filter is the reference: the inline one-pole stands in for it in the
-// cores, so it must give its results bit for bit, sample by sample and block by block, through
-// cutoff and type changes, resets to a value, and the snapping of tiny states.
+// cores, so it must give its results bit for bit, sample by sample, block by block and run by
+// run (one channel's samples at once, unsnapped as sample by sample), through cutoff and type
+// changes, resets to a value, and the snapping of tiny states.
 namespace
 {
+enum class Road { samples, block, run };
+
 template <typename SampleType>
 void expectSameAsJuce()
 {
@@ -24,13 +27,15 @@ void expectSameAsJuce()
         SampleType cutoff;
         double rate;
         bool resetToHalf;
-        bool asBlock;
+        Road road;
     };
     const Step steps[] = {
-        { Type::lowpass, 1000, 48000.0, false, false },   { Type::lowpass, 14000, 48000.0, false, true },
-        { Type::highpass, 100, 48000.0, false, false },   { Type::highpass, 20, 44100.0, true, true },
-        { Type::allpass, 3000, 96000.0, false, false },   { Type::allpass, SampleType (0.5), 22050.0, false, true },
-        { Type::lowpass, SampleType (10800.5), 22050.0, true, false }, { Type::highpass, 18000, 192000.0, false, true },
+        { Type::lowpass, 1000, 48000.0, false, Road::samples },   { Type::lowpass, 14000, 48000.0, false, Road::block },
+        { Type::highpass, 100, 48000.0, false, Road::samples },   { Type::highpass, 20, 44100.0, true, Road::block },
+        { Type::allpass, 3000, 96000.0, false, Road::samples },   { Type::allpass, SampleType (0.5), 22050.0, false, Road::block },
+        { Type::lowpass, SampleType (10800.5), 22050.0, true, Road::samples }, { Type::highpass, 18000, 192000.0, false, Road::block },
+        { Type::lowpass, 300, 48000.0, false, Road::run },         { Type::highpass, 5000, 48000.0, true, Road::run },
+        { Type::allpass, 700, 44100.0, false, Road::run },
     };
 
     juce::dsp::FirstOrderTPTFilter<SampleType> reference;
@@ -67,7 +72,7 @@ void expectSameAsJuce()
         expected = input;
         output = input;
 
-        if (s.asBlock)
+        if (s.road == Road::block)
         {
             // Every channel in one block, in place.
             SampleType* e[] = { expected[0].data(), expected[1].data(), expected[2].data() };
@@ -82,7 +87,15 @@ void expectSameAsJuce()
                 for (size_t i = 0; i < length; ++i)
                 {
                     expected[ch][i] = reference.processSample ((int) ch, input[ch][i]);
-                    output[ch][i] = filter.processSample ((int) ch, input[ch][i]);
+                    if (s.road == Road::samples)
+                        output[ch][i] = filter.processSample ((int) ch, input[ch][i]);
+                }
+            if (s.road == Road::run)
+                for (size_t ch = 0; ch < channels; ++ch)
+                {
+                    // In two runs, the state carried from one to the next.
+                    filter.processSamples ((int) ch, output[ch].data(), (int) length / 3);
+                    filter.processSamples ((int) ch, output[ch].data() + length / 3, (int) (length - length / 3));
                 }
         }
 

@@ -85,6 +85,20 @@ public:
        #endif
     }
 
+    /** Filters n samples of one channel in place, each exactly as processSample would, with
+        the type chosen once and the state in a register; tiny states are not snapped, as
+        processSample does not snap them. [audio thread] */
+    void processSamples (int channel, SampleType* samples, int n) noexcept
+    {
+        auto& s = s1[(size_t) channel];
+        if (filterType == Type::highpass)
+            runChannel (samples, samples, (size_t) n, s, [] (SampleType x, SampleType y) noexcept { return x - y; });
+        else if (filterType == Type::allpass)
+            runChannel (samples, samples, (size_t) n, s, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
+        else
+            runChannel (samples, samples, (size_t) n, s, [] (SampleType, SampleType y) noexcept { return y; });
+    }
+
     /** [audio thread] */
     void snapToZero() noexcept
     {
@@ -124,20 +138,24 @@ private:
             s1[ch + 1] = sB;
         }
         if (ch < channels)
+            runChannel (inBlock.getChannelPointer (ch), outBlock.getChannelPointer (ch), n, s1[ch], output);
+    }
+
+    /** One channel's run, its state in a register. */
+    template <typename Output>
+    void runChannel (const SampleType* in, SampleType* out, size_t n, SampleType& state, Output&& output) const noexcept
+    {
+        const auto g = G;
+        auto s = state;
+        for (size_t i = 0; i < n; ++i)
         {
-            const auto* in = inBlock.getChannelPointer (ch);
-            auto* out = outBlock.getChannelPointer (ch);
-            auto s = s1[ch];
-            for (size_t i = 0; i < n; ++i)
-            {
-                const auto x = in[i];
-                const auto v = g * (x - s);
-                const auto y = v + s;
-                s = y + v;
-                out[i] = output (x, y);
-            }
-            s1[ch] = s;
+            const auto x = in[i];
+            const auto v = g * (x - s);
+            const auto y = v + s;
+            s = y + v;
+            out[i] = output (x, y);
         }
+        state = s;
     }
 
     void update() noexcept
