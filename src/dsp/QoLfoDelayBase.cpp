@@ -1,5 +1,6 @@
 #include "dsp/QoLfoDelayBase.h"
 
+#include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 
 #include <cmath>
@@ -127,4 +128,14 @@ void QoLfoDelayBase::endBlock (juce::dsp::AudioBlock<float> block) noexcept
 {
     ducker.duck (duckingOn, block);
     dryWetMixer.mixWetSamples (block);
+}
+
+void QoLfoDelayBase::runLoopStretch (int channel, float* wet, const float* gains, float* fed, int length) noexcept
+{
+    highPass.processSamples (channel, wet, length);
+    lowPass.processSamples (channel, wet, length);
+    fed[0] = feedbackState[(size_t) channel];
+    for (int k = 0; k < length; ++k)
+        fed[k + 1] = wet[k] * gains[k];
+    qo::qodsp::tanhFloats (fed + 1, fed + 1, length);
 }

@@ -73,6 +73,16 @@ protected:
         return lowPass.processSample (channel, highPass.processSample (channel, x));
     }
 
+    /** The longest stretch a core's feedback loop reads before it pushes: a stretch whose
+        delays all reach past its own pushes is read first, then filtered and saturated in runs
+        and pushed in one run, with the results of the sample by sample loop. */
+    static constexpr int maxStretch = 64;
+
+    /** A stretch's loop filters and saturated feedback, in place: wet[k] becomes
+        loopFilters (wet[k]); fed[0] is the channel's feedback state before the stretch and
+        fed[k + 1] = tanhFloat (wet[k] · gains[k]), the state after sample k. [audio thread] */
+    void runLoopStretch (int channel, float* wet, const float* gains, float* fed, int length) noexcept;
+
     double sampleRate = 44100.0;
     float samplesPerMs = 44.1f;
     juce::AudioBuffer<float> lfoBuffer;
