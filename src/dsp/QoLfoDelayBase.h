@@ -2,6 +2,7 @@
 
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
+#include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoStereoPhasor.h"
 #include "dsp/filters/QoTptOnePole.h"
 
@@ -78,10 +79,10 @@ protected:
         and pushed in one run, with the results of the sample by sample loop. */
     static constexpr int maxStretch = 64;
 
-    /** A stretch's loop filters and saturated feedback, in place: wet[k] becomes
-        loopFilters (wet[k]); fed[0] is the channel's feedback state before the stretch and
-        fed[k + 1] = tanhFloat (wet[k] · gains[k]), the state after sample k. [audio thread] */
-    void runLoopStretch (int channel, float* wet, const float* gains, float* fed, int length) noexcept;
+    /** The rest of a stretch once its reads are in wet: the loop filters on wet, the feedback
+        ramp's steps, the saturated feedback, the pushes of samples[k] less the feedback before
+        sample k into `line`, and wet into samples (in place of the input). [audio thread] */
+    void runLoopStretch (int channel, float* wet, float* samples, QoSizedDelayLine& line, int length) noexcept;
 
     double sampleRate = 44100.0;
     float samplesPerMs = 44.1f;

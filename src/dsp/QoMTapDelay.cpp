@@ -67,8 +67,7 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
     inputGain.process (context);
 
-    std::array<float, maxStretch> wet, gains, pushed;
-    std::array<float, maxStretch + 1> fed;
+    std::array<float, maxStretch> wet;
     for (int ch = 0; ch < std::min (channels, (int) feedbackState.size()); ++ch)
     {
         auto* x = block.getChannelPointer ((size_t) ch);
@@ -114,15 +113,8 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
                 continue;
             }
 
-            for (int k = 0; k < length; ++k)
-                gains[(size_t) k] = gain.getNextValue();
-            runLoopStretch (ch, wet.data(), gains.data(), fed.data(), length);
             inputLine.pushRun (ch, x + i, length);
-            for (int k = 0; k < length; ++k)
-                pushed[(size_t) k] = x[i + k] - fed[(size_t) k];
-            feedbackLine.pushRun (ch, pushed.data(), length);
-            std::copy_n (wet.data(), length, x + i);
-            state = fed[(size_t) length];
+            runLoopStretch (ch, wet.data(), x + i, feedbackLine, length);
             i += length;
         }
     }

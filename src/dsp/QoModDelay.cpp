@@ -99,8 +99,7 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
 
 void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, int n) noexcept
 {
-    std::array<float, maxStretch> wet, gains, pushed;
-    std::array<float, maxStretch + 1> fed;
+    std::array<float, maxStretch> wet;
     for (int ch = 0; ch < std::min (channels, (int) feedbackState.size()); ++ch)
     {
         auto* x = block.getChannelPointer ((size_t) ch);
@@ -129,14 +128,7 @@ void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, 
                 continue;
             }
 
-            for (int k = 0; k < length; ++k)
-                gains[(size_t) k] = gain.getNextValue();
-            runLoopStretch (ch, wet.data(), gains.data(), fed.data(), length);
-            for (int k = 0; k < length; ++k)
-                pushed[(size_t) k] = x[i + k] - fed[(size_t) k];
-            delayLine.pushRun (ch, pushed.data(), length);
-            std::copy_n (wet.data(), length, x + i);
-            state = fed[(size_t) length];
+            runLoopStretch (ch, wet.data(), x + i, delayLine, length);
             i += length;
         }
     }
