@@ -120,24 +120,14 @@ void QoLadderFilter<SampleType>::process (const juce::dsp::ProcessContextReplaci
     const auto numChannels = std::min (block.getNumChannels(), maxChannels);
     const auto numSamples = block.getNumSamples();
 
-    // The resonance ramp steps once per sample for all channels; each channel then runs a
-    // stretch of samples with its state in registers.
-    constexpr size_t stretch = 64;
-    std::array<SampleType, stretch> scaledResonance;
-    for (size_t start = 0; start < numSamples; start += stretch)
+    for (size_t n = 0; n < numSamples; ++n)
     {
-        const auto m = std::min (stretch, numSamples - start);
-        for (size_t n = 0; n < m; ++n)
-            scaledResonance[n] = resonanceRamp.getNextValue();
+        const auto scaledResonance = resonanceRamp.getNextValue();
 
         for (size_t ch = 0; ch < numChannels; ++ch)
         {
-            auto* samples = block.getChannelPointer (ch) + start;
-            auto s = state[ch];
-            const auto a1 = cutoffTransformTarget[ch];
-            for (size_t n = 0; n < m; ++n)
-                samples[n] = processSample (samples[n], s, a1, scaledResonance[n]);
-            state[ch] = s;
+            auto& sample = block.getChannelPointer (ch)[n];
+            sample = processSample (sample, state[ch], cutoffTransformTarget[ch], scaledResonance);
         }
     }
 }
