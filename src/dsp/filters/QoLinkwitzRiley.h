@@ -65,8 +65,8 @@ public:
     }
 
     /** Filters every channel of the context, then snaps tiny states to zero, as the framework
-        filter does. The type is chosen once per block and a channel's states stay in
-        registers. [audio thread] */
+        filter does. The type is chosen once per block, the states stay in registers and two
+        channels run side by side. [audio thread] */
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
@@ -80,23 +80,12 @@ public:
             return;
         }
 
-        const auto n = outBlock.getNumSamples();
-        for (size_t ch = 0; ch < outBlock.getNumChannels(); ++ch)
-        {
-            const auto* in = inBlock.getChannelPointer (ch);
-            auto* out = outBlock.getChannelPointer (ch);
-            auto s = states[ch];
-            if (filterType == Type::allpass)
-                for (size_t i = 0; i < n; ++i)
-                    out[i] = allPass (s, in[i]);
-            else if (filterType == Type::lowpass)
-                for (size_t i = 0; i < n; ++i)
-                    out[i] = secondStage (s, true, in[i]);
-            else
-                for (size_t i = 0; i < n; ++i)
-                    out[i] = secondStage (s, false, in[i]);
-            states[ch] = s;
-        }
+        if (filterType == Type::allpass)
+            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return allPass (s, x); });
+        else if (filterType == Type::lowpass)
+            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return secondStage (s, true, x); });
+        else
+            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return secondStage (s, false, x); });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
         snapToZero();
@@ -116,6 +105,41 @@ private:
     {
         SampleType s1 = 0, s2 = 0, s3 = 0, s4 = 0;
     };
+
+    /** out = filter (state, in) over every channel, two channels side by side so that their
+        recursions overlap, each channel's state in registers. */
+    template <typename InBlock, typename OutBlock, typename Filter>
+    void runBlock (const InBlock& inBlock, OutBlock& outBlock, Filter&& filter) noexcept
+    {
+        const auto n = outBlock.getNumSamples();
+        const auto channels = outBlock.getNumChannels();
+        size_t ch = 0;
+        for (; ch + 1 < channels; ch += 2)
+        {
+            const auto* inA = inBlock.getChannelPointer (ch);
+            const auto* inB = inBlock.getChannelPointer (ch + 1);
+            auto* outA = outBlock.getChannelPointer (ch);
+            auto* outB = outBlock.getChannelPointer (ch + 1);
+            auto sA = states[ch], sB = states[ch + 1];
+            for (size_t i = 0; i < n; ++i)
+            {
+                const auto xA = inA[i], xB = inB[i];
+                outA[i] = filter (sA, xA);
+                outB[i] = filter (sB, xB);
+            }
+            states[ch] = sA;
+            states[ch + 1] = sB;
+        }
+        if (ch < channels)
+        {
+            const auto* in = inBlock.getChannelPointer (ch);
+            auto* out = outBlock.getChannelPointer (ch);
+            auto s = states[ch];
+            for (size_t i = 0; i < n; ++i)
+                out[i] = filter (s, in[i]);
+            states[ch] = s;
+        }
+    }
 
     void firstStage (State& s, SampleType x, SampleType& yH, SampleType& yB, SampleType& yL) const noexcept
     {
