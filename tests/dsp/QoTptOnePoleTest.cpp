@@ -7,11 +7,11 @@
 
 // JUCE's first-order TPT filter is the reference: the inline one-pole stands in for it in the
 // cores, so it must give its results bit for bit, sample by sample, block by block and run by
-// run (one channel's samples at once, unsnapped as sample by sample), through cutoff and type
-// changes, resets to a value, and the snapping of tiny states.
+// run (one channel's samples or a whole block at once, unsnapped as sample by sample), through
+// cutoff and type changes, resets to a value, and the snapping of tiny states.
 namespace
 {
-enum class Road { samples, block, run };
+enum class Road { samples, block, run, blockRun };
 
 template <typename SampleType>
 void expectSameAsJuce()
@@ -35,7 +35,8 @@ void expectSameAsJuce()
         { Type::allpass, 3000, 96000.0, false, Road::samples },   { Type::allpass, SampleType (0.5), 22050.0, false, Road::block },
         { Type::lowpass, SampleType (10800.5), 22050.0, true, Road::samples }, { Type::highpass, 18000, 192000.0, false, Road::block },
         { Type::lowpass, 300, 48000.0, false, Road::run },         { Type::highpass, 5000, 48000.0, true, Road::run },
-        { Type::allpass, 700, 44100.0, false, Road::run },
+        { Type::allpass, 700, 44100.0, false, Road::run },         { Type::highpass, 90, 48000.0, false, Road::blockRun },
+        { Type::lowpass, 2000, 96000.0, true, Road::blockRun },
     };
 
     juce::dsp::FirstOrderTPTFilter<SampleType> reference;
@@ -97,6 +98,11 @@ void expectSameAsJuce()
                     filter.processSamples ((int) ch, output[ch].data(), (int) length / 3);
                     filter.processSamples ((int) ch, output[ch].data() + length / 3, (int) (length - length / 3));
                 }
+            if (s.road == Road::blockRun)
+            {
+                SampleType* o[] = { output[0].data(), output[1].data(), output[2].data() };
+                filter.processRun (juce::dsp::AudioBlock<SampleType> (o, channels, length));
+            }
         }
 
         for (size_t ch = 0; ch < channels; ++ch)

@@ -99,6 +99,20 @@ public:
             runChannel (samples, samples, (size_t) n, s, [] (SampleType, SampleType y) noexcept { return y; });
     }
 
+    /** Filters every channel of the block in place, channel c with state c, each sample exactly
+        as processSample would, with the type chosen once, the states in registers and two
+        channels side by side; tiny states are not snapped. [audio thread] */
+    void processRun (juce::dsp::AudioBlock<SampleType> block) noexcept
+    {
+        const juce::dsp::ProcessContextReplacing<SampleType> context (block);
+        if (filterType == Type::highpass)
+            runBlock (context, [] (SampleType x, SampleType y) noexcept { return x - y; });
+        else if (filterType == Type::allpass)
+            runBlock (context, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
+        else
+            runBlock (context, [] (SampleType, SampleType y) noexcept { return y; });
+    }
+
     /** [audio thread] */
     void snapToZero() noexcept
     {

@@ -120,11 +120,14 @@ private:
     {
         return lowPass.processSample (channel, highPass.processSample (channel, x));
     }
-    /** loopFilters on n samples of a ring channel in place. */
-    void loopFilters (float* samples, int n, int channel) noexcept
+    /** loopFilters on n samples of each ring channel in place, the rings side by side. */
+    template <size_t capacity>
+    void loopFilters (std::array<std::array<float, capacity>, 2>& rings, int channels, int n) noexcept
     {
-        highPass.processSamples (channel, samples, n);
-        lowPass.processSamples (channel, samples, n);
+        float* pointers[] = { rings[0].data(), rings[1].data() };
+        const juce::dsp::AudioBlock<float> block (pointers, (size_t) channels, (size_t) n);
+        highPass.processRun (block);
+        lowPass.processRun (block);
     }
 
     bool snapTimes = true;
@@ -171,8 +174,8 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
 
     // A stretch of samples whose delays all reach past the stretch's own pushes is read first
     // (in the sample by sample loop's order, for inserts that hold state across the rings);
-    // then its loop filters run ring by ring, its saturations four at a time, and its pushes
-    // in one run per ring, with the results of the sample by sample loop. A sample whose delay
+    // then its loop filters run over both rings side by side, its saturations four at a time,
+    // and its pushes in one run per ring, with the results of the sample by sample loop. A sample whose delay
     // reaches its own push runs alone, push first, as that loop runs it.
     // wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
     std::array<std::array<float, maxStretch>, 2> wet, pushed;
@@ -224,8 +227,7 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
                 continue;
             }
 
-            loopFilters (wet[ab].data(), length, a);
-            loopFilters (wet[bb].data(), length, b);
+            loopFilters (wet, 2, length);
             saturate (bb, length);
             for (int k = 0; k < length; ++k)
                 pushed[ab][(size_t) k] = (out[0][i + k] + out[1][i + k]) * pingPongInputGain - fed[bb][(size_t) k];
@@ -262,11 +264,9 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
             continue;
         }
 
+        loopFilters (wet, channels, length);
         for (int ch = 0; ch < channels; ++ch)
-        {
-            loopFilters (wet[(size_t) ch].data(), length, ch);
             saturate ((size_t) ch, length);
-        }
         for (int ch = 0; ch < channels; ++ch)
         {
             const auto c = (size_t) ch, other = 1 - c;
