@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoSampleRoad.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <vector>
@@ -81,11 +83,11 @@ public:
         }
 
         if (filterType == Type::allpass)
-            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return allPass (s, x); });
+            qoSampleRoad::runWithStates (inBlock, outBlock, states.data(), [this] (State& s, SampleType x) noexcept { return allPass (s, x); });
         else if (filterType == Type::lowpass)
-            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return secondStage (s, true, x); });
+            qoSampleRoad::runWithStates (inBlock, outBlock, states.data(), [this] (State& s, SampleType x) noexcept { return secondStage (s, true, x); });
         else
-            runBlock (inBlock, outBlock, [this] (State& s, SampleType x) noexcept { return secondStage (s, false, x); });
+            qoSampleRoad::runWithStates (inBlock, outBlock, states.data(), [this] (State& s, SampleType x) noexcept { return secondStage (s, false, x); });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
         snapToZero();
@@ -105,41 +107,6 @@ private:
     {
         SampleType s1 = 0, s2 = 0, s3 = 0, s4 = 0;
     };
-
-    /** out = filter (state, in) over every channel, two channels side by side so that their
-        recursions overlap, each channel's state in registers. */
-    template <typename InBlock, typename OutBlock, typename Filter>
-    void runBlock (const InBlock& inBlock, OutBlock& outBlock, Filter&& filter) noexcept
-    {
-        const auto n = outBlock.getNumSamples();
-        const auto channels = outBlock.getNumChannels();
-        size_t ch = 0;
-        for (; ch + 1 < channels; ch += 2)
-        {
-            const auto* inA = inBlock.getChannelPointer (ch);
-            const auto* inB = inBlock.getChannelPointer (ch + 1);
-            auto* outA = outBlock.getChannelPointer (ch);
-            auto* outB = outBlock.getChannelPointer (ch + 1);
-            auto sA = states[ch], sB = states[ch + 1];
-            for (size_t i = 0; i < n; ++i)
-            {
-                const auto xA = inA[i], xB = inB[i];
-                outA[i] = filter (sA, xA);
-                outB[i] = filter (sB, xB);
-            }
-            states[ch] = sA;
-            states[ch + 1] = sB;
-        }
-        if (ch < channels)
-        {
-            const auto* in = inBlock.getChannelPointer (ch);
-            auto* out = outBlock.getChannelPointer (ch);
-            auto s = states[ch];
-            for (size_t i = 0; i < n; ++i)
-                out[i] = filter (s, in[i]);
-            states[ch] = s;
-        }
-    }
 
     void firstStage (State& s, SampleType x, SampleType& yH, SampleType& yB, SampleType& yL) const noexcept
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoSampleRoad.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <vector>
@@ -72,12 +74,11 @@ public:
         jassert (context.getInputBlock().getNumChannels() <= s1.size());
         if (context.isBypassed)
             context.getOutputBlock().copyFrom (context.getInputBlock());
-        else if (filterType == Type::highpass)
-            runBlock (context, [] (SampleType x, SampleType y) noexcept { return x - y; });
-        else if (filterType == Type::allpass)
-            runBlock (context, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
         else
-            runBlock (context, [] (SampleType, SampleType y) noexcept { return y; });
+            withTypeOutput ([&] (auto output) noexcept
+            {
+                qoSampleRoad::runWithStates (context.getInputBlock(), context.getOutputBlock(), s1.data(), stepWith (output));
+            });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
         if (! context.isBypassed)
@@ -90,27 +91,19 @@ public:
         processSample does not snap them. [audio thread] */
     void processSamples (int channel, SampleType* samples, int n) noexcept
     {
-        auto& s = s1[(size_t) channel];
-        if (filterType == Type::highpass)
-            runChannel (samples, samples, (size_t) n, s, [] (SampleType x, SampleType y) noexcept { return x - y; });
-        else if (filterType == Type::allpass)
-            runChannel (samples, samples, (size_t) n, s, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
-        else
-            runChannel (samples, samples, (size_t) n, s, [] (SampleType, SampleType y) noexcept { return y; });
+        SampleType* one[] = { samples };
+        processRun (juce::dsp::AudioBlock<SampleType> (one, 1, (size_t) n), channel);
     }
 
-    /** Filters every channel of the block in place, channel c with state c, each sample exactly
-        as processSample would, with the type chosen once, the states in registers and two
-        channels side by side; tiny states are not snapped. [audio thread] */
-    void processRun (juce::dsp::AudioBlock<SampleType> block) noexcept
+    /** Filters every channel of the block in place, channel c with state firstChannel + c, each
+        sample exactly as processSample would, with the type chosen once, the states in
+        registers and two channels side by side; tiny states are not snapped. [audio thread] */
+    void processRun (juce::dsp::AudioBlock<SampleType> block, int firstChannel = 0) noexcept
     {
-        const juce::dsp::ProcessContextReplacing<SampleType> context (block);
-        if (filterType == Type::highpass)
-            runBlock (context, [] (SampleType x, SampleType y) noexcept { return x - y; });
-        else if (filterType == Type::allpass)
-            runBlock (context, [] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
-        else
-            runBlock (context, [] (SampleType, SampleType y) noexcept { return y; });
+        withTypeOutput ([&] (auto output) noexcept
+        {
+            qoSampleRoad::runWithStates (block, block, s1.data() + firstChannel, stepWith (output));
+        });
     }
 
     /** [audio thread] */
@@ -121,55 +114,29 @@ public:
     }
 
 private:
-    /** out = output (x, y) per sample, with y the low-pass of x. */
-    template <typename ProcessContext, typename Output>
-    void runBlock (const ProcessContext& context, Output&& output) noexcept
+    /** Calls run with this type's output (x, y), y the low-pass of x. */
+    template <typename Run>
+    void withTypeOutput (Run&& run) noexcept
     {
-        const auto& inBlock = context.getInputBlock();
-        auto& outBlock = context.getOutputBlock();
-        const auto n = outBlock.getNumSamples();
-        const auto channels = outBlock.getNumChannels();
-        const auto g = G;
-        size_t ch = 0;
-        for (; ch + 1 < channels; ch += 2)
-        {
-            const auto* inA = inBlock.getChannelPointer (ch);
-            const auto* inB = inBlock.getChannelPointer (ch + 1);
-            auto* outA = outBlock.getChannelPointer (ch);
-            auto* outB = outBlock.getChannelPointer (ch + 1);
-            auto sA = s1[ch], sB = s1[ch + 1];
-            for (size_t i = 0; i < n; ++i)
-            {
-                const auto xA = inA[i], xB = inB[i];
-                const auto vA = g * (xA - sA), vB = g * (xB - sB);
-                const auto yA = vA + sA, yB = vB + sB;
-                sA = yA + vA;
-                sB = yB + vB;
-                outA[i] = output (xA, yA);
-                outB[i] = output (xB, yB);
-            }
-            s1[ch] = sA;
-            s1[ch + 1] = sB;
-        }
-        if (ch < channels)
-            runChannel (inBlock.getChannelPointer (ch), outBlock.getChannelPointer (ch), n, s1[ch], output);
+        if (filterType == Type::highpass)
+            run ([] (SampleType x, SampleType y) noexcept { return x - y; });
+        else if (filterType == Type::allpass)
+            run ([] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
+        else
+            run ([] (SampleType, SampleType y) noexcept { return y; });
     }
 
-    /** One channel's run, its state in a register. */
+    /** One sample's step on a state held outside the filter. */
     template <typename Output>
-    void runChannel (const SampleType* in, SampleType* out, size_t n, SampleType& state, Output&& output) const noexcept
+    auto stepWith (Output output) const noexcept
     {
-        const auto g = G;
-        auto s = state;
-        for (size_t i = 0; i < n; ++i)
+        return [g = G, output] (SampleType& s, SampleType x) noexcept
         {
-            const auto x = in[i];
             const auto v = g * (x - s);
             const auto y = v + s;
             s = y + v;
-            out[i] = output (x, y);
-        }
-        state = s;
+            return output (x, y);
+        };
     }
 
     void update() noexcept

@@ -1,5 +1,7 @@
 #include "dsp/filters/QoLinkwitzRiley.h"
 
+#include "dsp/JuceTwinSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -41,25 +43,10 @@ void expectSameAsJuce()
 
     for (const auto& s : steps)
     {
-        if (s.rate != preparedRate)
-        {
-            reference.prepare ({ s.rate, (juce::uint32) length, (juce::uint32) channels });
-            filter.prepare ({ s.rate, (juce::uint32) length, (juce::uint32) channels });
-            preparedRate = s.rate;
-        }
-        reference.setType (s.type);
-        filter.setType (s.type);
-        reference.setCutoffFrequency (s.cutoff);
-        filter.setCutoffFrequency (s.cutoff);
+        jucetwin::setUp (reference, filter, s, preparedRate, length, channels);
 
-        // Noise that fades towards the denormal range at its end, where snapping acts.
-        std::array<std::vector<SampleType>, channels> input, expected, output, expectedHigh, outputHigh;
-        for (auto& x : input)
-        {
-            x.resize (length);
-            for (size_t i = 0; i < length; ++i)
-                x[i] = SampleType (random.nextFloat() * 2 - 1) * (i < length / 2 ? SampleType (1) : SampleType (1.0e-30));
-        }
+        const auto input = jucetwin::fadingNoise<SampleType, channels> (random, length);
+        std::array<std::vector<SampleType>, channels> expected, output, expectedHigh, outputHigh;
         expected = output = expectedHigh = outputHigh = input;
 
         if (s.road == Road::block)
