@@ -168,15 +168,16 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
     const auto pingPongNow = pingPong && channels == 2;
     const auto a = pingPongNow && swap ? 1 : 0, b = 1 - a;
     const auto ab = (size_t) a, bb = (size_t) b;
-    // Ring r reads with the time of channel timeOf[r]: in ping-pong the left time is ring a's.
-    const int timeOf[2] = { pingPongNow ? (a == 0 ? 0 : 1) : 0, pingPongNow ? (a == 0 ? 1 : 0) : 1 };
+    // Ring r reads with the time of channel timeOf[r]: ring a (the left ring but in swapped
+    // ping-pong) with the left time, ring b with the right.
+    const int timeOf[2] = { a, b };
     const auto delayAt = [&] (int ring, int i) { return delayBound (times[timeOf[ring]][i], clampToUsable); };
 
     // A stretch of samples whose delays all reach past the stretch's own pushes is read first
     // (in the sample by sample loop's order, for inserts that hold state across the rings);
     // then its loop filters run over both rings side by side, its saturations four at a time,
-    // and its pushes in one run per ring, with the results of the sample by sample loop. A sample whose delay
-    // reaches its own push runs alone, push first, as that loop runs it.
+    // and its pushes in one run per ring, with the results of the sample by sample loop. A
+    // sample whose delay reaches its own push runs alone, push first, as that loop runs it.
     // wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
     std::array<std::array<float, maxStretch>, 2> wet, pushed;
     std::array<std::array<float, maxStretch + 1>, 2> fed;
