@@ -1,29 +1,16 @@
 #include "dsp/ModWaveformGenerator.h"
 
 #include "dsp/QoFloat4.h"
+#include "dsp/QoSinTurns.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 // Named rather than anonymous so that unity builds, which merge source files, keep these apart
 // from other files' helpers.
 namespace qoLfoShapes
 {
-// sin (2π x) for any x: reduced to a quarter turn, then the odd Taylor polynomial to x^11,
-// whose error on ±π/2 stays below 1e-7.
-inline float sinTurnsPolynomial (float x) noexcept
-{
-    auto r = x - std::floor (x + 0.5f); // −0.5..0.5
-    if (r > 0.25f)
-        r = 0.5f - r;
-    else if (r < -0.25f)
-        r = -0.5f - r;
-
-    const auto t = r * juce::MathConstants<float>::twoPi;
-    const auto t2 = t * t;
-    return t * (1.0f + t2 * (-1.6666667e-1f + t2 * (8.3333333e-3f + t2 * (-1.9841270e-4f + t2 * (2.7557319e-6f + t2 * -2.5052108e-8f)))));
-}
-
 // e^x in single precision: x = n·ln 2 + r with |r| ≤ ln 2 / 2, a degree-7 polynomial for e^r,
 // scaled by 2^n. Relative error about 1e-7 over the range that does not overflow.
 inline float expPolynomial (float x) noexcept
@@ -40,11 +27,17 @@ inline float expPolynomial (float x) noexcept
     return std::ldexp (p * r * r + r + 1.0f, (int) n);
 }
 
-// One function per shape and path; `Lane` serves the 4-lane groups, `Tail` the last samples.
+// One function per shape and path; `lane` serves the 4-lane groups (`group` the whole group where
+// a shape has one), `tail` the last samples.
 struct Sine
 {
-    static float lane (float p) noexcept { return 0.5f * sinTurnsPolynomial (p + 0.75f) + 0.5f; }
     static float tail (float p) noexcept { return 0.5f * std::sin (juce::MathConstants<float>::twoPi * (p + 0.75f)) + 0.5f; }
+    /** The polynomial sine of four phases at once. */
+    static QoFloat4 group (const QoFloat4& p) noexcept
+    {
+        const auto half = QoFloat4::broadcast (0.5f);
+        return half * qo::qodsp::sinTurns (p + QoFloat4::broadcast (0.75f)) + half;
+    }
 };
 
 struct Triangle
@@ -120,8 +113,11 @@ void mapPhases (float* data, int numSamples) noexcept
     for (int i = 0; i < vectorEnd; i += QoFloat4::numLanes)
     {
         auto v = QoFloat4::load (data + i);
-        for (auto& x : v.lane)
-            x = Shape::lane (x);
+        if constexpr (std::is_same_v<Shape, Sine>)
+            v = Shape::group (v);
+        else
+            for (auto& x : v.lane)
+                x = Shape::lane (x);
         v.store (data + i);
     }
 

@@ -41,9 +41,10 @@ inline juce::dsp::ProcessSpec twoChannels (juce::dsp::ProcessSpec spec) noexcept
 }
 
 /** Pops a sample of a framework delay line at a delay held inside its buffer, as its own
-    setDelay clamps it, without the framework's debug check. [audio thread] */
+    setDelay clamps it, without the framework's debug check; inline, as the modulation cores
+    pop once per sample and voice. [audio thread] */
 template <typename DelayLine>
-float popClamped (DelayLine& line, int channel, float delayInSamples) noexcept
+forcedinline float popClamped (DelayLine& line, int channel, float delayInSamples) noexcept
 {
     const auto longest = (float) line.getMaximumDelayInSamples();
     return line.popSample (channel, std::clamp (delayInSamples, 0.0f, longest));

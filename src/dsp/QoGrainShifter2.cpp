@@ -80,7 +80,10 @@ void QoGrainShifter2::prepareNextBlkProcess (int numSamples) noexcept
 
 float QoGrainShifter2::readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept
 {
-    const auto grainPhase = std::fmod (phase + grain.phaseOffset, 1.0f);
+    // fmod (x, 1) without the library call: x − trunc (x) is exact, with fmod's sign, for every
+    // float below 2^31 in magnitude, so the result is the same bit for bit.
+    const auto shifted = phase + grain.phaseOffset;
+    const auto grainPhase = shifted - (float) (int) shifted;
     windowOut = window.processSample (grainPhase);
 
     // The new length is taken while the window is nearly closed, so the jump is not heard.

@@ -79,7 +79,8 @@ private:
 
     /** The grains' start positions within the phase cycle, and a delay that no read has cached. */
     void restartGrains() noexcept;
-    float readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept;
+    /** Inline: it runs twice per sample and channel. */
+    forcedinline float readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     float sampleRate = 44100.0f;

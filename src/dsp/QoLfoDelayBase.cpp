@@ -1,7 +1,10 @@
 #include "dsp/QoLfoDelayBase.h"
 
+#include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -127,4 +130,25 @@ void QoLfoDelayBase::endBlock (juce::dsp::AudioBlock<float> block) noexcept
 {
     ducker.duck (duckingOn, block);
     dryWetMixer.mixWetSamples (block);
+}
+
+void QoLfoDelayBase::runLoopStretch (int channel, float* wet, float* samples, QoSizedDelayLine& line, int length) noexcept
+{
+    std::array<float, maxStretch + 1> fed; // [0] the state before the stretch, [k + 1] after sample k
+    std::array<float, maxStretch> pushed;
+    auto& gain = feedbackSmoothers[(size_t) channel];
+    auto& state = feedbackState[(size_t) channel];
+
+    highPass.processSamples (channel, wet, length);
+    lowPass.processSamples (channel, wet, length);
+    fed[0] = state;
+    for (int k = 0; k < length; ++k)
+        fed[(size_t) k + 1] = wet[k] * gain.getNextValue();
+    qo::qodsp::tanhFloats (fed.data() + 1, fed.data() + 1, length);
+
+    for (int k = 0; k < length; ++k)
+        pushed[(size_t) k] = samples[k] - fed[(size_t) k];
+    line.pushRun (channel, pushed.data(), length);
+    std::copy_n (wet, length, samples);
+    state = fed[(size_t) length];
 }

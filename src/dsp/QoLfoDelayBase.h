@@ -2,6 +2,7 @@
 
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
+#include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoStereoPhasor.h"
 #include "dsp/filters/QoTptOnePole.h"
 
@@ -72,6 +73,16 @@ protected:
     {
         return lowPass.processSample (channel, highPass.processSample (channel, x));
     }
+
+    /** The longest stretch a core's feedback loop reads before it pushes: a stretch whose
+        delays all reach past its own pushes is read first, then filtered and saturated in runs
+        and pushed in one run, with the results of the sample by sample loop. */
+    static constexpr int maxStretch = 64;
+
+    /** The rest of a stretch once its reads are in wet: the loop filters on wet, the feedback
+        ramp's steps, the saturated feedback, the pushes of samples[k] less the feedback before
+        sample k into `line`, and wet into samples (in place of the input). [audio thread] */
+    void runLoopStretch (int channel, float* wet, float* samples, QoSizedDelayLine& line, int length) noexcept;
 
     double sampleRate = 44100.0;
     float samplesPerMs = 44.1f;

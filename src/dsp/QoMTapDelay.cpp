@@ -3,6 +3,8 @@
 #include "dsp/QoTanh.h"
 #include "dsp/QoVectorOps.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -21,6 +23,7 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
         line->prepare (std::max (longest, 3) + 1);
     for (auto& glide : timeSmoothers)
         glide.reset (spec.sampleRate, timeGlideSeconds);
+    spreads.assign ((size_t) lfoBuffer.getNumSamples(), 0.0f);
     update();
     reset();
 }
@@ -64,6 +67,7 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
     inputGain.process (context);
 
+    std::array<float, maxStretch> wet;
     for (int ch = 0; ch < std::min (channels, (int) feedbackState.size()); ++ch)
     {
         auto* x = block.getChannelPointer ((size_t) ch);
@@ -72,19 +76,46 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
         auto& state = feedbackState[(size_t) ch];
         auto& gain = feedbackSmoothers[(size_t) ch];
         for (int i = 0; i < n; ++i)
+            spreads[(size_t) i] = spread.getNextValue();
+
+        const auto delayOf = [&] (int tap, int i) { return (1.0f + (float) tap * spreads[(size_t) i]) * base[i]; };
+        for (int i = 0; i < n;)
         {
-            const auto s = spread.getNextValue();
-            inputLine.push (ch, x[i]);
-            feedbackLine.push (ch, x[i] - state);
+            int length = 0;
+            for (const auto limit = std::min (n - i, maxStretch); length < limit; ++length)
+            {
+                auto reaches = feedbackLine.wholeDelayOf (delayOf (numTaps - 1, i + length)) <= length;
+                for (int k = 0; k < numTaps - 1; ++k)
+                    reaches = reaches || inputLine.wholeDelayOf (delayOf (k, i + length)) <= length;
+                if (reaches)
+                    break;
 
-            auto y = 0.0f;
-            for (int k = 0; k < numTaps - 1; ++k)
-                y += inputLine.pop (ch, (1.0f + (float) k * s) * base[i]);
-            y += feedbackLine.pop (ch, (1.0f + (float) (numTaps - 1) * s) * base[i]);
+                auto y = 0.0f;
+                for (int k = 0; k < numTaps - 1; ++k)
+                    y += inputLine.popAfter (ch, length + 1, delayOf (k, i + length));
+                wet[(size_t) length] = y + feedbackLine.popAfter (ch, length + 1, delayOf (numTaps - 1, i + length));
+            }
 
-            y = loopFilters (y, ch);
-            x[i] = y;
-            state = qo::qodsp::tanhFloat (y * gain.getNextValue());
+            // A delay that reaches its own push: this sample alone, pushes first.
+            if (length == 0)
+            {
+                inputLine.push (ch, x[i]);
+                feedbackLine.push (ch, x[i] - state);
+                auto y = 0.0f;
+                for (int k = 0; k < numTaps - 1; ++k)
+                    y += inputLine.pop (ch, delayOf (k, i));
+                y += feedbackLine.pop (ch, delayOf (numTaps - 1, i));
+
+                y = loopFilters (y, ch);
+                x[i] = y;
+                state = qo::qodsp::tanhFloat (y * gain.getNextValue());
+                ++i;
+                continue;
+            }
+
+            inputLine.pushRun (ch, x + i, length);
+            runLoopStretch (ch, wet.data(), x + i, feedbackLine, length);
+            i += length;
         }
     }
 

@@ -4,6 +4,7 @@
 #include "dsp/QoSizedDelayLine.h"
 
 #include <array>
+#include <vector>
 
 /** The multi-tap delay's whole signal path: four taps per channel at D, (1 + s)·D, (1 + 2s)·D
     and (1 + 3s)·D for a base delay D (the base time plus 6.5 ms, wobbled by ±0.65 ms by the
@@ -40,4 +41,6 @@ private:
 
     QoSizedDelayLine inputLine, feedbackLine;
     std::array<Ramp, maxChannels> timeSmoothers;
+    /** A channel's spreads for the block, one step of its ramp per sample; sized by prepare. */
+    std::vector<float> spreads;
 };

@@ -3,6 +3,8 @@
 #include "dsp/QoTanh.h"
 #include "dsp/QoVectorOps.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -97,18 +99,37 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
 
 void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, int n) noexcept
 {
+    std::array<float, maxStretch> wet;
     for (int ch = 0; ch < std::min (channels, (int) feedbackState.size()); ++ch)
     {
         auto* x = block.getChannelPointer ((size_t) ch);
         const auto* d = lfoBuffer.getReadPointer (ch);
         auto& state = feedbackState[(size_t) ch];
         auto& gain = feedbackSmoothers[(size_t) ch];
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n;)
         {
-            delayLine.push (ch, x[i] - state);
-            const auto y = loopFilters (delayLine.pop (ch, std::min (d[i], maxDelaySamples)), ch);
-            x[i] = y;
-            state = qo::qodsp::tanhFloat (y * gain.getNextValue());
+            int length = 0;
+            for (const auto limit = std::min (n - i, maxStretch); length < limit; ++length)
+            {
+                const auto delay = std::min (d[i + length], maxDelaySamples);
+                if (delayLine.wholeDelayOf (delay) <= length)
+                    break;
+                wet[(size_t) length] = delayLine.popAfter (ch, length + 1, delay);
+            }
+
+            // A delay that reaches its own push: this sample alone, push first.
+            if (length == 0)
+            {
+                delayLine.push (ch, x[i] - state);
+                const auto y = loopFilters (delayLine.pop (ch, std::min (d[i], maxDelaySamples)), ch);
+                x[i] = y;
+                state = qo::qodsp::tanhFloat (y * gain.getNextValue());
+                ++i;
+                continue;
+            }
+
+            runLoopStretch (ch, wet.data(), x + i, delayLine, length);
+            i += length;
         }
     }
 }

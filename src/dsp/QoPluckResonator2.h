@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoLinearDelayLine.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -79,7 +81,7 @@ private:
     void placeLoopDelay() noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> line;
+    QoLinearDelayLine line;
     juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
     juce::dsp::FirstOrderTPTFilter<float> dcBlocker;
     Ramp feedbackSmoother { 0.0f };

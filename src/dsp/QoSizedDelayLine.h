@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -79,6 +80,57 @@ public:
         const auto newerValue = whole < recorded ? samples[newer] : 0.0f;
         const auto olderValue = whole + 1 < recorded ? samples[older] : 0.0f;
         return newerValue + frac * (olderValue - newerValue);
+    }
+
+    /** Writes n samples of a channel (fewer than the ring's size) as n calls of push() would.
+        [audio thread] */
+    void pushRun (int channel, const float* samples, int n) noexcept
+    {
+        auto& r = *running;
+        const auto c = (size_t) channel;
+        jassert (n >= 0 && n < r.size);
+        auto* ring = r.channel (channel);
+        auto& w = r.write[c];
+        const auto first = std::min (n, r.size - w);
+        std::copy (samples, samples + first, ring + w);
+        std::copy (samples + first, samples + n, ring);
+        w += n;
+        if (w >= r.size)
+            w -= r.size;
+        r.recorded[c] = std::min (r.recorded[c] + n, r.size);
+    }
+
+    /** Reads as pop() would once `pushes` (at least 1, fewer than the ring's size) more samples
+        were pushed to the channel, for a delay that reaches none of them: a loop whose delay
+        outlasts a stretch of samples reads the whole stretch first and pushes it after.
+        [audio thread] */
+    float popAfter (int channel, int pushes, float delay) const noexcept
+    {
+        const auto& r = *running;
+        const auto d = juce::jlimit (0.0f, (float) (r.size - 1), delay);
+        const auto whole = (int) d;
+        const auto frac = d - (float) whole;
+        jassert (pushes >= 1 && pushes < r.size && whole >= pushes);
+
+        auto newer = r.write[(size_t) channel] + pushes - 1 - whole;
+        if (newer < 0)
+            newer += r.size;
+        else if (newer >= r.size)
+            newer -= r.size;
+        const auto older = newer == 0 ? r.size - 1 : newer - 1;
+
+        const auto* samples = r.channel (channel);
+        const auto recorded = std::min (r.recorded[(size_t) channel] + pushes, r.size);
+        const auto newerValue = whole < recorded ? samples[newer] : 0.0f;
+        const auto olderValue = whole + 1 < recorded ? samples[older] : 0.0f;
+        return newerValue + frac * (olderValue - newerValue);
+    }
+
+    /** The whole samples of a delay as pop() holds it, for telling which pushes it reaches.
+        [audio thread] */
+    int wholeDelayOf (float delay) const noexcept
+    {
+        return (int) juce::jlimit (0.0f, (float) (running->size - 1), delay);
     }
 
     /** Samples per channel of the running ring. [audio thread] */

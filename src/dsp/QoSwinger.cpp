@@ -40,19 +40,5 @@ void QoSwinger<FloatType>::updateSwingTable() noexcept
     table[(size_t) numPoints] = scratch[0];
 }
 
-template <typename FloatType>
-FloatType QoSwinger<FloatType>::warp (FloatType phase) const noexcept
-{
-    const auto index = phase * tableScale;
-    // A phase a rounding step outside 0..1 must not read past the table.
-    const auto i = std::clamp ((int) std::floor (index), 0, numPoints - 1);
-
-    if (! interpolate)
-        return table[(size_t) i];
-
-    const auto a = table[(size_t) i];
-    return a + (index - FloatType (i)) * (table[(size_t) i + 1] - a);
-}
-
 template class QoSwinger<float>;
 } // namespace qo::qodsp

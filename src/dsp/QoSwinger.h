@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace qo::qodsp
@@ -31,8 +32,21 @@ public:
     /** Rebuilds the table when `amount` differs from the amount it was last built for. */
     void updateSwingTable() noexcept;
 
-    /** The warped phase of a phase in 0..1, read from the table. */
-    FloatType warp (FloatType phase) const noexcept;
+    /** The warped phase of a phase in 0..1, read from the table. Inline: the step clocks warp
+        every sample. */
+    FloatType warp (FloatType phase) const noexcept
+    {
+        const auto index = phase * tableScale;
+        // A phase a rounding step outside 0..1 must not read past the table. Once clamped,
+        // truncation gives the same index as floor (they differ only below 0).
+        const auto i = std::clamp ((int) index, 0, numPoints - 1);
+
+        if (! interpolate)
+            return table[(size_t) i];
+
+        const auto a = table[(size_t) i];
+        return a + (index - FloatType (i)) * (table[(size_t) i + 1] - a);
+    }
 
     /** Length in steps of the first step of each pair; 1 is straight. */
     FloatType amount = FloatType (1);

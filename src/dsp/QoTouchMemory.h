@@ -2,7 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-/** Makes a freshly sized delay line's memory resident. [message thread, from prepare]
+/** Makes a freshly sized delay line's memory resident (JUCE's line or one with its interface).
+    [message thread, from prepare]
 
     JUCE sizes a line with zeroed memory that the system maps in page by page on first touch,
     and its reset() clears the whole line once anything was written. A line that ran for a
@@ -10,9 +11,9 @@
     back on) would take a page fault for every page it never wrote, all in that one block: for
     a line of a second and more, milliseconds. Writing one sample and clearing here moves that
     cost to the thread that sized the line. */
-template <typename Sample, typename Interpolation>
-void touchDelayLine (juce::dsp::DelayLine<Sample, Interpolation>& line) noexcept
+template <typename DelayLine>
+void touchDelayLine (DelayLine& line) noexcept
 {
-    line.pushSample (0, Sample {});
+    line.pushSample (0, 0);
     line.reset();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST (QoSizedDelayLine, ReadsAsTheFrameworksLinearDelayLine)
 {
     // One push and one pop per sample and channel, delays whole, fractional, 0 and beyond the
@@ -26,6 +28,57 @@ TEST (QoSizedDelayLine, ReadsAsTheFrameworksLinearDelayLine)
             ASSERT_NEAR (line.pop (ch, delay), reference.popSample (ch, std::min (delay, (float) (size - 1))), 1.0e-6f)
                 << "sample " << i << ", channel " << ch;
         }
+}
+
+TEST (QoSizedDelayLine, ReadingAheadOfPushesGivesWhatPopGivesAfterThem)
+{
+    // A loop whose delay outlasts a stretch reads the stretch before pushing it in one run:
+    // each read must be the one pop() makes after the pushes, bit for bit, and the run must
+    // leave the ring as the pushes do, through the ring's wrap, fractional and clamped delays,
+    // and the silence before what was recorded since a clear.
+    constexpr int size = 50;
+    struct Case
+    {
+        int pushedBefore; ///< samples pushed since the clear before the stretch
+        int stretch;
+        float delayOffset; ///< added to the stretch length: the delay's margin
+    };
+    const Case cases[] = {
+        { 0, 1, 0.0f },   { 3, 4, 0.5f },   { 10, 8, 2.25f },  { 30, 16, 0.75f },
+        { 47, 2, 1.0f },  { 120, 16, 30.5f }, { 140, 30, 60.0f }, { 45, 12, 5.5f },
+    };
+
+    juce::Random random (5);
+    for (const auto& c : cases)
+    {
+        QoSizedDelayLine ahead, after;
+        ahead.prepare (size);
+        after.prepare (size);
+        for (int i = 0; i < c.pushedBefore; ++i)
+        {
+            const auto x = random.nextFloat() - 0.5f;
+            ahead.push (0, x);
+            after.push (0, x);
+        }
+
+        std::vector<float> stretch ((size_t) c.stretch);
+        for (auto& x : stretch)
+            x = random.nextFloat() - 0.5f;
+
+        std::vector<float> read ((size_t) c.stretch);
+        for (int k = 0; k < c.stretch; ++k)
+            read[(size_t) k] = ahead.popAfter (0, k + 1, (float) c.stretch + c.delayOffset + 0.125f * (float) k);
+        for (int k = 0; k < c.stretch; ++k)
+        {
+            after.push (0, stretch[(size_t) k]);
+            ASSERT_EQ (read[(size_t) k], after.pop (0, (float) c.stretch + c.delayOffset + 0.125f * (float) k))
+                << c.pushedBefore << " pushed before, stretch " << c.stretch << ", read " << k;
+        }
+        ahead.pushRun (0, stretch.data(), c.stretch);
+        for (int delay = 0; delay < size; ++delay)
+            ASSERT_EQ (ahead.pop (0, (float) delay + 0.5f), after.pop (0, (float) delay + 0.5f))
+                << c.pushedBefore << " pushed before, stretch " << c.stretch << ", then delay " << delay;
+    }
 }
 
 TEST (QoSizedDelayLine, ClearSilencesEverythingRecordedBefore)

@@ -1,20 +1,26 @@
 #include "dsp/filters/QoTptOnePole.h"
 
+#include "dsp/JuceTwinSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 // JUCE's first-order TPT filter is the reference: the inline one-pole stands in for it in the
-// cores, so it must give its results bit for bit, sample by sample and block by block, through
+// cores, so it must give its results bit for bit, sample by sample, block by block and run by
+// run (one channel's samples or a whole block at once, unsnapped as sample by sample), through
 // cutoff and type changes, resets to a value, and the snapping of tiny states.
 namespace
 {
+enum class Road { samples, block, run, blockRun };
+
 template <typename SampleType>
 void expectSameAsJuce()
 {
     using Type = juce::dsp::FirstOrderTPTFilterType;
-    constexpr size_t channels = 2;
+    // Three channels: the block road runs channels in pairs and the odd one alone.
+    constexpr size_t channels = 3;
     constexpr size_t length = 300;
 
     struct Step
@@ -23,13 +29,16 @@ void expectSameAsJuce()
         SampleType cutoff;
         double rate;
         bool resetToHalf;
-        bool asBlock;
+        Road road;
     };
     const Step steps[] = {
-        { Type::lowpass, 1000, 48000.0, false, false },   { Type::lowpass, 14000, 48000.0, false, true },
-        { Type::highpass, 100, 48000.0, false, false },   { Type::highpass, 20, 44100.0, true, true },
-        { Type::allpass, 3000, 96000.0, false, false },   { Type::allpass, SampleType (0.5), 22050.0, false, true },
-        { Type::lowpass, SampleType (10800.5), 22050.0, true, false }, { Type::highpass, 18000, 192000.0, false, true },
+        { Type::lowpass, 1000, 48000.0, false, Road::samples },   { Type::lowpass, 14000, 48000.0, false, Road::block },
+        { Type::highpass, 100, 48000.0, false, Road::samples },   { Type::highpass, 20, 44100.0, true, Road::block },
+        { Type::allpass, 3000, 96000.0, false, Road::samples },   { Type::allpass, SampleType (0.5), 22050.0, false, Road::block },
+        { Type::lowpass, SampleType (10800.5), 22050.0, true, Road::samples }, { Type::highpass, 18000, 192000.0, false, Road::block },
+        { Type::lowpass, 300, 48000.0, false, Road::run },         { Type::highpass, 5000, 48000.0, true, Road::run },
+        { Type::allpass, 700, 44100.0, false, Road::run },         { Type::highpass, 90, 48000.0, false, Road::blockRun },
+        { Type::lowpass, 2000, 96000.0, true, Road::blockRun },
     };
 
     juce::dsp::FirstOrderTPTFilter<SampleType> reference;
@@ -39,38 +48,23 @@ void expectSameAsJuce()
 
     for (const auto& s : steps)
     {
-        if (s.rate != preparedRate)
-        {
-            reference.prepare ({ s.rate, (juce::uint32) length, (juce::uint32) channels });
-            filter.prepare ({ s.rate, (juce::uint32) length, (juce::uint32) channels });
-            preparedRate = s.rate;
-        }
-        reference.setType (s.type);
-        filter.setType (s.type);
-        reference.setCutoffFrequency (s.cutoff);
-        filter.setCutoffFrequency (s.cutoff);
+        jucetwin::setUp (reference, filter, s, preparedRate, length, channels);
         if (s.resetToHalf)
         {
             reference.reset (SampleType (0.5));
             filter.reset (SampleType (0.5));
         }
 
-        // Noise that fades towards the denormal range at its end, where snapping acts.
-        std::array<std::vector<SampleType>, channels> input, expected, output;
-        for (auto& x : input)
-        {
-            x.resize (length);
-            for (size_t i = 0; i < length; ++i)
-                x[i] = SampleType (random.nextFloat() * 2 - 1) * (i < length / 2 ? SampleType (1) : SampleType (1.0e-30));
-        }
+        const auto input = jucetwin::fadingNoise<SampleType, channels> (random, length);
+        std::array<std::vector<SampleType>, channels> expected, output;
         expected = input;
         output = input;
 
-        if (s.asBlock)
+        if (s.road == Road::block)
         {
-            // Both channels as one block, in place.
-            SampleType* e[] = { expected[0].data(), expected[1].data() };
-            SampleType* o[] = { output[0].data(), output[1].data() };
+            // Every channel in one block, in place.
+            SampleType* e[] = { expected[0].data(), expected[1].data(), expected[2].data() };
+            SampleType* o[] = { output[0].data(), output[1].data(), output[2].data() };
             juce::dsp::AudioBlock<SampleType> expectedBlock (e, channels, length), outputBlock (o, channels, length);
             reference.process (juce::dsp::ProcessContextReplacing<SampleType> (expectedBlock));
             filter.process (juce::dsp::ProcessContextReplacing<SampleType> (outputBlock));
@@ -81,8 +75,21 @@ void expectSameAsJuce()
                 for (size_t i = 0; i < length; ++i)
                 {
                     expected[ch][i] = reference.processSample ((int) ch, input[ch][i]);
-                    output[ch][i] = filter.processSample ((int) ch, input[ch][i]);
+                    if (s.road == Road::samples)
+                        output[ch][i] = filter.processSample ((int) ch, input[ch][i]);
                 }
+            if (s.road == Road::run)
+                for (size_t ch = 0; ch < channels; ++ch)
+                {
+                    // In two runs, the state carried from one to the next.
+                    filter.processSamples ((int) ch, output[ch].data(), (int) length / 3);
+                    filter.processSamples ((int) ch, output[ch].data() + length / 3, (int) (length - length / 3));
+                }
+            if (s.road == Road::blockRun)
+            {
+                SampleType* o[] = { output[0].data(), output[1].data(), output[2].data() };
+                filter.processRun (juce::dsp::AudioBlock<SampleType> (o, channels, length));
+            }
         }
 
         for (size_t ch = 0; ch < channels; ++ch)

@@ -9,7 +9,6 @@ namespace defaultstatebench
 namespace
 {
 constexpr double sampleRate = 48000.0;
-constexpr int blockSizes[] = { 64, 256, 1024 };
 
 void addRow (BenchReport& report, const char* subject, int block, double ns)
 {
@@ -65,7 +64,7 @@ void measureBlockSize (BenchReport& report, int block, double seconds, const juc
 }
 } // namespace
 
-void measure (BenchReport& report, double seconds, const juce::AudioBuffer<float>& noise)
+void measure (BenchReport& report, const std::vector<int>& blockSizes, double seconds, const juce::AudioBuffer<float>& noise)
 {
     for (const auto block : blockSizes)
         measureBlockSize (report, block, seconds, noise);

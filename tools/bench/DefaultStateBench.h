@@ -4,6 +4,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <vector>
+
 /** The whole processor in its default state (its processBlock, in this process) and the SVF
     engine it runs, timed alone on the same input with the same block size in the same run, so
     that their difference is the cost of what lies around the engine: the filter section, the
@@ -17,5 +19,5 @@ constexpr const char* engineSubject = "Filter_SvfEngine, default state";
 
 /** Each figure is the best of three runs of `seconds` of audio, the two subjects' runs taking
     turns. [message thread] */
-void measure (BenchReport& report, double seconds, const juce::AudioBuffer<float>& noise);
+void measure (BenchReport& report, const std::vector<int>& blockSizes, double seconds, const juce::AudioBuffer<float>& noise);
 } // namespace defaultstatebench

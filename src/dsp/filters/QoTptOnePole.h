@@ -66,17 +66,44 @@ public:
     }
 
     /** Filters every channel of the context, then snaps tiny states to zero, as the framework
-        filter does. [audio thread] */
+        filter does. The type is chosen once per block and the states stay in registers, two
+        channels side by side so that their recursions overlap. [audio thread] */
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
         jassert (context.getInputBlock().getNumChannels() <= s1.size());
-        qoSampleRoad::run (context, [this] (int channel, SampleType x) noexcept { return processSample (channel, x); });
+        if (context.isBypassed)
+            context.getOutputBlock().copyFrom (context.getInputBlock());
+        else
+            withTypeOutput ([&] (auto output) noexcept
+            {
+                qoSampleRoad::runWithStates (context.getInputBlock(), context.getOutputBlock(), s1.data(), stepWith (output));
+            });
 
        #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
         if (! context.isBypassed)
             snapToZero();
        #endif
+    }
+
+    /** Filters n samples of one channel in place, each exactly as processSample would, with
+        the type chosen once and the state in a register; tiny states are not snapped, as
+        processSample does not snap them. [audio thread] */
+    void processSamples (int channel, SampleType* samples, int n) noexcept
+    {
+        SampleType* one[] = { samples };
+        processRun (juce::dsp::AudioBlock<SampleType> (one, 1, (size_t) n), channel);
+    }
+
+    /** Filters every channel of the block in place, channel c with state firstChannel + c, each
+        sample exactly as processSample would, with the type chosen once, the states in
+        registers and two channels side by side; tiny states are not snapped. [audio thread] */
+    void processRun (juce::dsp::AudioBlock<SampleType> block, int firstChannel = 0) noexcept
+    {
+        withTypeOutput ([&] (auto output) noexcept
+        {
+            qoSampleRoad::runWithStates (block, block, s1.data() + firstChannel, stepWith (output));
+        });
     }
 
     /** [audio thread] */
@@ -87,6 +114,31 @@ public:
     }
 
 private:
+    /** Calls run with this type's output (x, y), y the low-pass of x. */
+    template <typename Run>
+    void withTypeOutput (Run&& run) noexcept
+    {
+        if (filterType == Type::highpass)
+            run ([] (SampleType x, SampleType y) noexcept { return x - y; });
+        else if (filterType == Type::allpass)
+            run ([] (SampleType x, SampleType y) noexcept { return 2 * y - x; });
+        else
+            run ([] (SampleType, SampleType y) noexcept { return y; });
+    }
+
+    /** One sample's step on a state held outside the filter. */
+    template <typename Output>
+    auto stepWith (Output output) const noexcept
+    {
+        return [g = G, output] (SampleType& s, SampleType x) noexcept
+        {
+            const auto v = g * (x - s);
+            const auto y = v + s;
+            s = y + v;
+            return output (x, y);
+        };
+    }
+
     void update() noexcept
     {
         const auto g = SampleType (std::tan (juce::MathConstants<double>::pi * cutoffFrequency / sampleRate));

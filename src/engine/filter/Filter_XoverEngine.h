@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoLinkwitzRiley.h"
 #include "engine/filter/Filter_EngineBase.h"
 #include "engine/filter/XoverBandProc.h"
 
@@ -59,7 +60,7 @@ private:
     void split (const juce::dsp::AudioBlock<float>& input) noexcept;
     juce::dsp::AudioBlock<float> bandPair (int pair, size_t channels, size_t samples) noexcept;
 
-    juce::dsp::LinkwitzRileyFilter<float> lowSplit, highSplit, highSplitAllPass;
+    QoLinkwitzRiley<float> lowSplit, highSplit, highSplitAllPass;
     std::array<Ramp, 2> splitRamps;
     std::array<float, 2> splitHz { 2000.0f, 2000.0f };
     std::array<XoverBandProc, numBands> bands;

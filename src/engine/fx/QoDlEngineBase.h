@@ -94,6 +94,8 @@ protected:
 
 private:
     static constexpr float minTimeSeconds = 0.03f;
+    /** The longest stretch the delay loop reads before it pushes. */
+    static constexpr int maxStretch = 64;
     static constexpr float pingPongInputGain = 0.707f;
 
     /** Sizes the ring for the tempo right away. [message thread] */
@@ -117,6 +119,15 @@ private:
     float loopFilters (float x, int channel) noexcept
     {
         return lowPass.processSample (channel, highPass.processSample (channel, x));
+    }
+    /** loopFilters on n samples of each ring channel in place, the rings side by side. */
+    template <size_t capacity>
+    void loopFilters (std::array<std::array<float, capacity>, 2>& rings, int channels, int n) noexcept
+    {
+        float* pointers[] = { rings[0].data(), rings[1].data() };
+        const juce::dsp::AudioBlock<float> block (pointers, (size_t) channels, (size_t) n);
+        highPass.processRun (block);
+        lowPass.processRun (block);
     }
 
     bool snapTimes = true;
@@ -154,23 +165,80 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
                               workBlock.getChannelPointer (std::min ((size_t) 1, workBlock.getNumChannels() - 1)) };
     float* out[2] = { block.getChannelPointer (0), block.getChannelPointer ((size_t) (channels - 1)) };
     const auto end = start + count;
+    const auto pingPongNow = pingPong && channels == 2;
+    const auto a = pingPongNow && swap ? 1 : 0, b = 1 - a;
+    const auto ab = (size_t) a, bb = (size_t) b;
+    // Ring r reads with the time of channel timeOf[r]: ring a (the left ring but in swapped
+    // ping-pong) with the left time, ring b with the right.
+    const int timeOf[2] = { a, b };
+    const auto delayAt = [&] (int ring, int i) { return delayBound (times[timeOf[ring]][i], clampToUsable); };
 
-    if (pingPong && channels == 2)
+    // A stretch of samples whose delays all reach past the stretch's own pushes is read first
+    // (in the sample by sample loop's order, for inserts that hold state across the rings);
+    // then its loop filters run over both rings side by side, its saturations four at a time,
+    // and its pushes in one run per ring, with the results of the sample by sample loop. A
+    // sample whose delay reaches its own push runs alone, push first, as that loop runs it.
+    // wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
+    std::array<std::array<float, maxStretch>, 2> wet, pushed;
+    std::array<std::array<float, maxStretch + 1>, 2> fed;
+    const auto readStretch = [&] (int i)
+    {
+        int length = 0;
+        for (const auto limit = std::min (end - i, maxStretch); length < limit; ++length)
+        {
+            for (int r = 0; r < channels; ++r)
+                if (line.wholeDelayOf (delayAt (r, i + length)) <= length)
+                    return length;
+            for (int r = 0; r < channels; ++r)
+            {
+                const auto ring = pingPongNow ? (r == 0 ? a : b) : r;
+                wet[(size_t) ring][(size_t) length] = insert (line.popAfter (ring, length + 1, delayAt (ring, i + length)),
+                                                              i + length, ring);
+            }
+        }
+        return length;
+    };
+    const auto saturate = [&] (size_t ring, int length)
+    {
+        fed[ring][0] = feedbackState[ring];
+        for (int k = 0; k < length; ++k)
+            fed[ring][(size_t) k + 1] = loopGain * wet[ring][(size_t) k];
+        qo::qodsp::tanhFloats (fed[ring].data() + 1, fed[ring].data() + 1, length);
+    };
+
+    if (pingPongNow)
     {
         // The mono sum echoes on channel a after the left time, then on channel b after both;
         // the feedback returns from the second ring into the first.
-        const auto a = swap ? 1 : 0, b = 1 - a;
-        for (int i = start; i < end; ++i)
+        for (int i = start; i < end;)
         {
-            line.push (a, (out[0][i] + out[1][i]) * pingPongInputGain - feedbackState[(size_t) b]);
-            const auto y1 = loopFilters (insert (line.pop (a, delayBound (times[0][i], clampToUsable)), i, a), a);
-            out[a][i] = y1;
-            feedbackState[(size_t) a] = y1;
+            const auto length = readStretch (i);
+            if (length == 0)
+            {
+                line.push (a, (out[0][i] + out[1][i]) * pingPongInputGain - feedbackState[bb]);
+                const auto y1 = loopFilters (insert (line.pop (a, delayAt (a, i)), i, a), a);
+                out[a][i] = y1;
+                feedbackState[ab] = y1;
 
-            line.push (b, y1);
-            const auto y2 = loopFilters (insert (line.pop (b, delayBound (times[1][i], clampToUsable)), i, b), b);
-            out[b][i] = y2;
-            feedbackState[(size_t) b] = qo::qodsp::tanhFloat (loopGain * y2);
+                line.push (b, y1);
+                const auto y2 = loopFilters (insert (line.pop (b, delayAt (b, i)), i, b), b);
+                out[b][i] = y2;
+                feedbackState[bb] = qo::qodsp::tanhFloat (loopGain * y2);
+                ++i;
+                continue;
+            }
+
+            loopFilters (wet, 2, length);
+            saturate (bb, length);
+            for (int k = 0; k < length; ++k)
+                pushed[ab][(size_t) k] = (out[0][i + k] + out[1][i + k]) * pingPongInputGain - fed[bb][(size_t) k];
+            line.pushRun (a, pushed[ab].data(), length);
+            line.pushRun (b, wet[ab].data(), length);
+            std::copy_n (wet[ab].data(), length, out[a] + i);
+            std::copy_n (wet[bb].data(), length, out[b] + i);
+            feedbackState[ab] = wet[ab][(size_t) length - 1];
+            feedbackState[bb] = fed[bb][(size_t) length];
+            i += length;
         }
         return;
     }
@@ -178,17 +246,43 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
     // The cross-feedback blend feeds each ring a share of the other channel's feedback.
     const auto sign = entry == FeedbackEntry::added ? 1.0f : -1.0f;
     const auto keep = 1.0f - crossFeedback;
-    for (int i = start; i < end; ++i)
+    for (int i = start; i < end;)
     {
-        const std::array<float, 2> fed { keep * feedbackState[0] + crossFeedback * feedbackState[1],
-                                         keep * feedbackState[1] + crossFeedback * feedbackState[0] };
+        const auto length = readStretch (i);
+        if (length == 0)
+        {
+            const std::array<float, 2> blend { keep * feedbackState[0] + crossFeedback * feedbackState[1],
+                                               keep * feedbackState[1] + crossFeedback * feedbackState[0] };
+            for (int ch = 0; ch < channels; ++ch)
+            {
+                const auto c = (size_t) ch;
+                line.push (ch, out[ch][i] + sign * (channels == 2 ? blend[c] : feedbackState[c]));
+                const auto y = loopFilters (insert (line.pop (ch, delayAt (ch, i)), i, ch), ch);
+                out[ch][i] = y;
+                feedbackState[c] = qo::qodsp::tanhFloat (loopGain * y);
+            }
+            ++i;
+            continue;
+        }
+
+        loopFilters (wet, channels, length);
+        for (int ch = 0; ch < channels; ++ch)
+            saturate ((size_t) ch, length);
         for (int ch = 0; ch < channels; ++ch)
         {
-            const auto c = (size_t) ch;
-            line.push (ch, out[ch][i] + sign * (channels == 2 ? fed[c] : feedbackState[c]));
-            const auto y = loopFilters (insert (line.pop (ch, delayBound (times[ch][i], clampToUsable)), i, ch), ch);
-            out[ch][i] = y;
-            feedbackState[c] = qo::qodsp::tanhFloat (loopGain * y);
+            const auto c = (size_t) ch, other = 1 - c;
+            for (int k = 0; k < length; ++k)
+            {
+                const auto n = (size_t) k;
+                pushed[c][n] = out[ch][i + k] + sign * (channels == 2 ? keep * fed[c][n] + crossFeedback * fed[other][n] : fed[c][n]);
+            }
+            line.pushRun (ch, pushed[c].data(), length);
         }
+        for (int ch = 0; ch < channels; ++ch)
+        {
+            std::copy_n (wet[(size_t) ch].data(), length, out[ch] + i);
+            feedbackState[(size_t) ch] = fed[(size_t) ch][(size_t) length];
+        }
+        i += length;
     }
 }

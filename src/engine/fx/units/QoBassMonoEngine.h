@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoLinkwitzRiley.h"
 #include "engine/fx/QoFxEngineBase.h"
 
 /** The bass mono unit (FxId 36): splits the signal at a crossover between 50 Hz and 500 Hz
@@ -34,7 +35,7 @@ private:
 
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> crossover { 0.5f };
     float appliedCrossover = 0.5f; // the position the filters' cutoff was last set from
-    juce::dsp::LinkwitzRileyFilter<float> lowPass, highPass;
+    QoLinkwitzRiley<float> lowPass, highPass;
     juce::dsp::Gain<float> lowLevel;
     juce::AudioBuffer<float> bands;
 };
