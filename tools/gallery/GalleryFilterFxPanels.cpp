@@ -3,6 +3,7 @@
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
+#include "GalleryVowelTrePanPanels.h"
 
 #include "gui/fx/FX_BiquadPnl.h"
 #include "gui/fx/FX_DualCombPnl.h"
@@ -55,6 +56,8 @@ void fillFilterFxPanels (GallerySheet& sheet)
     comb.unitTree.setProperty (comb.head + "d1", 2.0, nullptr);
     comb.unitTree.setProperty (comb.head + "d2", 0.5, nullptr);
     page.show ("DUAL COMB long first comb, XFB, tone +60, Delay2 modulated", comb);
+
+    showVowelAndTrePanPanels (page);
 
     for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato, &comb })
     {

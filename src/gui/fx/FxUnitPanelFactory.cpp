@@ -29,10 +29,12 @@
 #include "gui/fx/FX_RingModPnl.h"
 #include "gui/fx/FX_ScopePanl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
+#include "gui/fx/FX_TrePanPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
 #include "gui/fx/FX_VibratoPnl.h"
+#include "gui/fx/FX_VowelPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
 #include "processor/PluginProcessor.h"
 
@@ -78,11 +80,11 @@ const std::array<Row, 43>& rows()
         { "BBPFLANGER", 1.04f, makePanel<FX_BBPFlangerPnl> },
         { "PHASER", 1.04f, makePanel<FX_PhaserPnl> },
         { "DUAL COMB", 1.04f, makePanel<FX_DualCombPnl> },
-        { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
+        { "TREPAN", 1.1f, makePanel<FX_TrePanPnl> },
         { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
         { "LADDER", 1.0f, makePanel<FX_LadderPnl> },
         { "3BAND EQ", 0.9f, placeholder },       // FX_3BandEqPnl
-        { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
+        { "FORMANT", 1.02f, makePanel<FX_VowelPnl> },
         { "TILT EQ", 0.8f, placeholder },        // FX_TiltEqPnl
         { "LOFI", 1.33f, makePanel<FX_LofiPnl> },
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },
