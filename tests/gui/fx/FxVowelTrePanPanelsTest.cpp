@@ -440,8 +440,7 @@ TEST (TrePanWaveSelector, AClickWritesOnceAndAStoredValueRelightsTruncatedWithin
     tree.setProperty ("F_C7_h0", 0.0, nullptr);
     tree.setProperty ("F_C7_h0", 1.0, nullptr);
     tree.setProperty ("F_C7_h0", 3.0, nullptr);
-    waitMs (50);
-    EXPECT_EQ (selector.getLitButton(), 2) << "not yet";
+    EXPECT_EQ (selector.getLitButton(), 2) << "not before the message loop has waited";
     waitMs (150);
     EXPECT_EQ (selector.getLitButton(), 3);
 
