@@ -5,6 +5,7 @@
 #include "EditorFxRackScenario.h"
 #include "EditorModRackScenario.h"
 #include "EditorModFxScenario.h"
+#include "EditorTrePanScenario.h"
 #include "EditorModUnitsScenario.h"
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
@@ -40,7 +41,8 @@ void printUsage()
         "  qo_host timefx <bundle>   (needs a display)\n"
         "  qo_host modfx <bundle>   (needs a display)\n"
         "  qo_host utility <bundle>  (needs a display)\n"
-        "  qo_host distfx <bundle>   (needs a display)\n";
+        "  qo_host distfx <bundle>   (needs a display)\n"
+        "  qo_host trepan <bundle> [--out editor.png]   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -48,7 +50,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility", "distfx" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx", "trepan" }
         .contains (command);
 }
 } // namespace
@@ -87,6 +89,7 @@ int main (int argc, char* argv[])
     if (command == "modfx")     return EditorModFxScenario::run (args);
     if (command == "utility")   return EditorUtilityScenario::run (args);
     if (command == "distfx")    return EditorDistFxScenario::run (args);
+    if (command == "trepan")    return EditorTrePanScenario::run (args);
 
     printUsage();
     return 2;
