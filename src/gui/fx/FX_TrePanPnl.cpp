@@ -85,6 +85,13 @@ FX_TrePanPnl::FX_TrePanPnl (int id, FxDataHandler& fxDataToUse)
     // The text reads the knob and the clock type themselves, so that a repaint shows a new type.
     syncRateKnob.valueSlider.textFromValueFunction = [this] (double)
     { return syncedRateText (syncRateKnob.valueSlider.getValue(), clockTypeButton.currentIndex); };
+
+    for (auto& label : knobLabels)
+        poweredControls.push_back (&label);
+    for (auto& knob : knobs)
+        poweredControls.push_back (&knob);
+    for (auto* control : std::initializer_list<juce::Component*> { &syncRateKnob, &waveButton, &clockTypeButton, &syncButton, &ctrlSeqTarget })
+        poweredControls.push_back (control);
 }
 
 FX_TrePanPnl::~FX_TrePanPnl() = default;
@@ -124,11 +131,7 @@ void FX_TrePanPnl::initialize()
 void FX_TrePanPnl::onoffButtonStateChange()
 {
     const bool on = isOn();
-    for (auto& label : knobLabels)
-        label.setEnabled (on);
-    for (auto& knob : knobs)
-        knob.setEnabled (on);
-    for (auto* control : std::initializer_list<juce::Component*> { &syncRateKnob, &waveButton, &clockTypeButton, &syncButton, &ctrlSeqTarget })
+    for (auto* control : poweredControls)
         control->setEnabled (on);
     waveDisp.setVisible (on);
 }

@@ -9,6 +9,7 @@
 #include "gui/widgets/ClockTypeButton2.h"
 
 #include <array>
+#include <vector>
 
 /** The TREPAN unit (FxId 14): a top strip with the "sync" toggle over the clock type, the
     waveform selector and the live waveform display; beneath, two rows of three knobs: Rate,
@@ -65,6 +66,8 @@ private:
     /** Shows the synced rate and the clock type, or the free rate, by the sync toggle. */
     void syncButtonClicked();
 
+    /** Enabled and disabled with the unit's power, in this order. */
+    std::vector<juce::Component*> poweredControls;
     QoPropertyFollower syncFollower { [this] { syncButtonClicked(); } };
     QoDelayedCall rateRepaint;
 

@@ -110,6 +110,16 @@ FX_VowelPnl::FX_VowelPnl (int id, FxDataHandler& fxDataToUse)
     morphSlider.setColour (juce::Slider::thumbColourId, juce::Colour (0xffcccccc));
     make.setVelocityDrag (morphSlider);
     morphSlider.setTooltip ("Morphs the 3 vowels");
+
+    for (auto& caption : captions)
+        poweredControls.push_back (&caption);
+    for (auto& knob : knobs)
+        poweredControls.push_back (&knob);
+    for (auto& vowelBox : vowelBoxes)
+        poweredControls.push_back (&vowelBox);
+    for (auto* control : std::initializer_list<juce::Component*> { &vowelLabel, &vowelKnob, &modeButton, &morphButton,
+                                                                   &morphSlider, &morphMods, &ctrlSeqTarget })
+        poweredControls.push_back (control);
 }
 
 FX_VowelPnl::~FX_VowelPnl()
@@ -165,14 +175,7 @@ void FX_VowelPnl::initialize()
 void FX_VowelPnl::onoffButtonStateChange()
 {
     const bool on = isOn();
-    for (auto& caption : captions)
-        caption.setEnabled (on);
-    for (auto& knob : knobs)
-        knob.setEnabled (on);
-    for (auto& vowelBox : vowelBoxes)
-        vowelBox.setEnabled (on);
-    for (auto* control : std::initializer_list<juce::Component*> { &vowelLabel, &vowelKnob, &modeButton, &morphButton,
-                                                                   &morphSlider, &morphMods, &ctrlSeqTarget })
+    for (auto* control : poweredControls)
         control->setEnabled (on);
 }
 

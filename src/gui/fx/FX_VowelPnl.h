@@ -8,6 +8,7 @@
 #include "gui/widgets/VowelModeButton.h"
 
 #include <array>
+#include <vector>
 
 /** The FORMANT unit (FxId 18), the rack's vowel filter: in an upper box the "Vowel" caption and
     the "Morph" switch over either the vowel knob ("c", A E I O U) or, while Morph "g0" is on,
@@ -54,6 +55,8 @@ public:
 
 private:
     /** Every change of Morph, also by undo, a preset or a reset, shows the other vowel mode. */
+    /** Enabled and disabled with the unit's power, in this order; none is hidden. */
+    std::vector<juce::Component*> poweredControls;
     QoPropertyFollower morphFollower { [this] { resized(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_VowelPnl)

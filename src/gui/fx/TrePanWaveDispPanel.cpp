@@ -9,7 +9,7 @@ namespace
 {
 constexpr float trePanPi = 3.1415927f;
 /** 126/127: one table step short of a cycle, so that each ramp jumps within one step. */
-constexpr float rampShift = 0.992126f;
+constexpr float trePanRampShift = 0.992126f;
 
 float trePanRamp (float u) { return 1.0f - 2.0f * std::fmod (2.0f * (u - 0.5f) * 0.5f + 0.5f, 1.0f); }
 } // namespace
@@ -22,8 +22,8 @@ TrePanWaveDispPanel::TrePanWaveDispPanel (const juce::Button& minimise, FxDataHa
     waveTables[0].initialise ([] (float x) { return std::sin (-trePanPi * 2.0f * (x - 0.5f)); }, 0.0f, 1.0f, numPoints);
     waveTables[1].initialise ([] (float x)
     { return 1.0f - 4.0f * std::abs (std::fmod (2.0f * (x - 0.5f) * 0.5f + 0.5f, 1.0f) - 0.5f); }, 0.0f, 1.0f, numPoints);
-    waveTables[2].initialise ([] (float x) { return trePanRamp (std::fmod (x + rampShift, 1.0f)); }, 0.0f, 1.0f, numPoints);
-    waveTables[3].initialise ([] (float x) { return trePanRamp (std::fmod (1.0f - x + rampShift, 1.0f)); }, 0.0f, 1.0f, numPoints);
+    waveTables[2].initialise ([] (float x) { return trePanRamp (std::fmod (x + trePanRampShift, 1.0f)); }, 0.0f, 1.0f, numPoints);
+    waveTables[3].initialise ([] (float x) { return trePanRamp (std::fmod (1.0f - x + trePanRampShift, 1.0f)); }, 0.0f, 1.0f, numPoints);
 
     // The watchdog runs while the display exists: hidden by the unit's power or disabled, the
     // display has no hierarchy change to wake it when it shows again.
