@@ -444,8 +444,9 @@ TEST (TrePanWaveSelector, AClickWritesOnceAndAStoredValueRelightsTruncatedWithin
     waitMs (150);
     EXPECT_EQ (selector.getLitButton(), 3);
 
-    // The index slider moves in whole steps: a stored fraction is rounded to the nearest wave and
-    // written back, so the engine (which cuts it) and the buttons agree.
+    // The index slider moves in whole steps within its range: a stored fraction is rounded to the
+    // nearest wave, a stored index beyond the waves held to the last, and either written back, so
+    // the engine (which cuts it) and the buttons agree.
     tree.setProperty ("F_C7_h0", 1.7, nullptr);
     waitMs (150);
     EXPECT_EQ (selector.getLitButton(), 2);
@@ -453,6 +454,7 @@ TEST (TrePanWaveSelector, AClickWritesOnceAndAStoredValueRelightsTruncatedWithin
     tree.setProperty ("F_C7_h0", 7.0, nullptr);
     waitMs (150);
     EXPECT_EQ (selector.getLitButton(), 3);
+    EXPECT_EQ ((double) tree["F_C7_h0"], 3.0) << "held to the range and written back";
 }
 
 //==============================================================================
