@@ -18,7 +18,8 @@ const juce::Point<int> trePanInMenu { 126, 285 };
 // TREPAN, 185 pixels wide right of M-FILTER: its "sync" toggle and its Rate box.
 const juce::Point<int> trePanSync { 220, 572 };
 const juce::Point<int> trePanRate { 226, 629 };
-// Its waveform selector's "Tri" (top right) and its waveform display.
+// Its power button, its waveform selector's "Tri" (top right) and its waveform display.
+const juce::Point<int> trePanPower { 186, 572 };
 const juce::Point<int> trePanTri { 268, 573 };
 const juce::Rectangle<int> trePanDisplay { 282, 566, 73, 31 };
 
@@ -29,6 +30,18 @@ constexpr double syncedHz = tempo / 60.0;
 const double freeHz = 0.05 + 19.95 * (std::sqrt (96.0) - 1.0) / 95.0;
 
 bool report (const char* what, bool ok, const juce::String& detail) { return EditorFxSteps::report ("trepan", what, ok, detail); }
+
+/** How many pixels of the display's area are as light as its curves (grey and light grey on
+    its near-black box). */
+int curvePixels (juce::Rectangle<int> area)
+{
+    const auto image = XScreen::grab (area);
+    int n = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            n += image.getPixelAt (x, y).getBrightness() > 0.4f ? 1 : 0;
+    return n;
+}
 
 /** The left channel's level in windows of 2 ms from a second in. */
 std::vector<double> levelEnvelope (const juce::AudioBuffer<float>& output)
@@ -95,12 +108,21 @@ bool trePanRates (juce::Component& editor, SineThrough& renderSine)
     return synced && free && faster;
 }
 
-/** "Tri" clicked: once the engine has processed blocks, the display draws the triangle. */
+/** Power off hides the display; on again, with "Tri" clicked, once the engine has processed
+    blocks the display draws the triangle. */
 bool displayFollows (juce::Component& editor, SineThrough& renderSine)
 {
-    const auto area = trePanDisplay + editor.getScreenPosition();
+    const auto origin = editor.getScreenPosition();
+    const auto area = trePanDisplay + origin;
+    XScreen::click (origin + trePanPower);
+    ScreenProbe::settle (300);
+    const auto hidden = curvePixels (area);
+    const auto off = report ("power off hides the display", hidden == 0, juce::String (hidden) + " curve pixels");
+    XScreen::click (origin + trePanPower);
     renderSine (0.5);
     ScreenProbe::settle (300);
+    const auto shown = curvePixels (area);
+    const auto on = report ("power on shows it again", shown > 20, juce::String (shown) + " curve pixels");
     const auto before = XScreen::grab (area);
     XScreen::click (editor.getScreenPosition() + trePanTri);
     ScreenProbe::settle (300);
@@ -108,7 +130,8 @@ bool displayFollows (juce::Component& editor, SineThrough& renderSine)
     ScreenProbe::settle (300);
     const auto changed = ScreenProbe::changedArea (before, XScreen::grab (area), area);
     return report ("\"Tri\" clicked: the display redraws while audio runs", changed.getWidth() > area.getWidth() / 2,
-                   "changed area " + changed.toString());
+                   "changed area " + changed.toString())
+           && off && on;
 }
 
 /** The editor as it is now, when the command line names a picture. */
