@@ -8,8 +8,6 @@
 #include "gui/fx/ModFxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 
-#include <algorithm>
-
 namespace
 {
 using TrePanTheme = QoVorbel4_ColorTheme;
@@ -31,23 +29,24 @@ constexpr FX_TrePanPnl::Knob trePanLetterOrder[] { FX_TrePanPnl::rate,     FX_Tr
 constexpr float trePanCaptionSize = 0.88f;
 constexpr double trePanValueSize = 0.65;
 
-/** Defaults in the order initialize writes them; the synced rate "k" has slots 1 .. 4 in the
-    tree, written as 0, although its knob uses the free rate's. */
-const std::vector<FxUnitDefaults::Control>& trePanDefaults()
+/** The six knobs in letter order: their modulation slots are what a unit preset leaves alone. */
+std::vector<FxUnitDefaults::Control> trePanKnobDefaults()
 {
-    static const std::vector<FxUnitDefaults::Control> rows { { 'h', 0.0, false }, { 'i', 1.0, false }, { 'j', 0.0, false },
-                                                             { 'k', FX_TrePanPnl::syncedRateDefault, true },
-                                                             { 'c', 0.5, true },  { 'd', 1.0, true },  { 'e', 0.0, true },
-                                                             { 'f', 0.0, true },  { 'g', 0.0, true },  { 'l', 0.5, true } };
+    std::vector<FxUnitDefaults::Control> rows;
+    for (auto k : trePanLetterOrder)
+        rows.push_back ({ trePanKnobRows[(size_t) k].letter, (double) trePanKnobRows[(size_t) k].defaultValue, true });
     return rows;
 }
 
-/** The controls whose modulation slots a unit preset leaves alone: the six knobs'. */
-std::vector<FxUnitDefaults::Control> trePanModulated()
+/** Defaults in the order initialize writes them: waveform, sync, clock type, the synced rate
+    (whose slots 1 .. 4 are in the tree, written as 0, although its knob uses the free rate's),
+    then the knobs. */
+std::vector<FxUnitDefaults::Control> trePanDefaults()
 {
-    std::vector<FxUnitDefaults::Control> rows;
-    std::copy_if (trePanDefaults().begin(), trePanDefaults().end(), std::back_inserter (rows),
-                  [] (const FxUnitDefaults::Control& c) { return c.modulatable && c.letter != 'k'; });
+    std::vector<FxUnitDefaults::Control> rows { { 'h', 0.0, false }, { 'i', 1.0, false }, { 'j', 0.0, false },
+                                                { 'k', FX_TrePanPnl::syncedRateDefault, true } };
+    for (const auto& knob : trePanKnobDefaults())
+        rows.push_back (knob);
     return rows;
 }
 
@@ -115,7 +114,7 @@ void FX_TrePanPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& att
     // Its value is the division; its assignments are the free rate's.
     syncRateKnob.prepareParams (unitTree, attacher, head + "k", (float) syncedRateDefault, { 0.0, 8.0, 1.0 }, head + "c");
 
-    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, trePanModulated());
+    FxUnitDefaults::appendModSlotExclusions (excludedPresetKeys, trePanKnobDefaults());
     setTrkCtrlSeqPrm (attacher);
 
     syncFollower.follow (unitTree, head + "i0");

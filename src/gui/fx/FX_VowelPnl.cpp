@@ -6,6 +6,7 @@
 #include "gui/laf/QoLafProperties.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -26,15 +27,16 @@ constexpr float vowelBoxDefaults[] { 0.0f, 1.0f, 3.0f };
 constexpr const char* vowelBoxSuffixes[] { "i0", "j0", "k0" };
 const juce::NormalisableRange<double> vowelRange { 0.0, 4.0, 1.0 };
 
-/** Defaults in the order initialize writes them. */
-const std::vector<FxUnitDefaults::Control>& vowelDefaults()
+/** Defaults in the order initialize writes them: Morph, the character, the vowel knob, Smooth,
+    Gain and Mix, the morph position, then the three morph vowels. */
+std::vector<FxUnitDefaults::Control> vowelDefaults()
 {
-    static const std::vector<FxUnitDefaults::Control> rows {
-        { 'g', 0.0, false }, { 'h', 0.0, false }, { 'c', (double) vowelKnobDefault, true },
-        { 'd', 0.5, true },  { 'e', 0.5, true },  { 'f', 1.0, true },
-        { 'l', 0.0, true },  { 'i', (double) vowelBoxDefaults[0], false }, { 'j', (double) vowelBoxDefaults[1], false },
-        { 'k', (double) vowelBoxDefaults[2], false }
-    };
+    std::vector<FxUnitDefaults::Control> rows { { 'g', 0.0, false }, { 'h', 0.0, false }, { 'c', (double) vowelKnobDefault, true } };
+    for (const auto& knob : vowelKnobRows)
+        rows.push_back ({ knob.letter, (double) knob.defaultValue, true });
+    rows.push_back ({ 'l', 0.0, true });
+    for (size_t b = 0; b < std::size (vowelBoxDefaults); ++b)
+        rows.push_back ({ vowelBoxSuffixes[b][0], (double) vowelBoxDefaults[b], false });
     return rows;
 }
 
