@@ -68,8 +68,8 @@ private:
 
     /** Enabled and disabled with the unit's power, in this order. */
     std::vector<juce::Component*> poweredControls;
-    QoPropertyFollower syncFollower { [this] { syncButtonClicked(); } };
     QoDelayedCall rateRepaint;
+    QoPropertyFollower syncFollower { [this] { syncButtonClicked(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TrePanPnl)
 };
