@@ -4,6 +4,7 @@
 
 #include "GalleryFamilies.h"
 #include "GalleryFxUnitPage.h"
+#include "GalleryVowelTrePanPanels.h"
 
 #include "gui/fx/FX_3BandEqPnl.h"
 #include "gui/fx/FX_BiquadPnl.h"
@@ -114,6 +115,8 @@ void fillFilterFxPanels (GallerySheet& sheet)
                                                   GalleryEqCoefs::makeHighShelf (rate, 181.2, 0.64, 1.51) });
     tiltEq.getDisplay().timerCallback (FxEqCurveDisplay::refreshTimer);
     page.show ("TILT EQ center 181.2 Hz, tilt 7.2 dB, HP 64.6 Hz, Q modulated", tiltEq);
+
+    showVowelAndTrePanPanels (page);
 
     for (auto* panel : std::initializer_list<FX_UnitPanelBase*> { &biquad, &ladder, &vibrato, &comb, &eq, &tiltEq })
     {

@@ -6,6 +6,7 @@
 #include "EditorModRackScenario.h"
 #include "EditorModFxScenario.h"
 #include "EditorDelayScenario.h"
+#include "EditorTrePanScenario.h"
 #include "EditorModUnitsScenario.h"
 #include "EditorShaperStepScenario.h"
 #include "EditorTimeFxScenario.h"
@@ -46,7 +47,8 @@ void printUsage()
         "  qo_host utility <bundle>  (needs a display)\n"
         "  qo_host distfx <bundle>   (needs a display)\n"
         "  qo_host filterfx <bundle> [--out editor.png]   (needs a display)\n"
-        "  qo_host mainpanel <bundle> [--out editor.png]   (needs a display and a HOME of its own)\n";
+        "  qo_host mainpanel <bundle> [--out editor.png]   (needs a display and a HOME of its own)\n"
+        "  qo_host trepan <bundle> [--out editor.png]   (needs a display)\n";
 }
 
 // The commands that open the editor in a window, on the bare X server if there is no display
@@ -54,7 +56,7 @@ void printUsage()
 bool opensAnEditor (const juce::String& command)
 {
     return juce::StringArray { "snapshot", "demo", "modrack", "modunits", "shaperstep", "macro", "filtereditor", "ctrlseq",
-                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays", "filterfx", "mainpanel" }
+                               "fxrack", "timefx", "modfx", "utility", "distfx", "delays", "filterfx", "mainpanel", "trepan" }
         .contains (command);
 }
 } // namespace
@@ -96,6 +98,7 @@ int main (int argc, char* argv[])
     if (command == "distfx")    return EditorDistFxScenario::run (args);
     if (command == "filterfx")  return EditorFilterFxScenario::run (args);
     if (command == "mainpanel") return EditorMainPanelScenario::run (args);
+    if (command == "trepan")    return EditorTrePanScenario::run (args);
 
     printUsage();
     return 2;

@@ -1,6 +1,6 @@
 #include "gui/fx/FX_3BandEqPnl.h"
 
-#include "gui/fx/FxKnobTableRow.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 #include "model/fx/FxDataHandler.h"
@@ -10,15 +10,15 @@
 namespace
 {
 /** The six band boxes, in the order of their properties c0 to h0. */
-const std::array<FxKnobTableRow, 6>& eq3BandRows()
+const std::array<FxKnobRow, 6>& eq3BandRows()
 {
-    static const std::array<FxKnobTableRow, 6> rows { {
-        { "Low Freq", "Sets the cutoff frequency of the lowband", 'c', 0.5f, FX_3BandEqPnl::lowFreqText },
-        { "Mid Freq", "Sets the cutoff frequency of the midband", 'd', 0.5f, FX_3BandEqPnl::midFreqText },
-        { "Hi Freq", "Sets the cutoff frequency of the highband", 'e', 0.5f, FX_3BandEqPnl::hiFreqText },
-        { "Low Gain", "Sets the gain of the lowband", 'f', 0.5f, FX_3BandEqPnl::gainText, true },
-        { "Mid Gain", "Sets the gain of the midband", 'g', 0.5f, FX_3BandEqPnl::gainText, true },
-        { "Hi Gain", "Sets the gain of the highband", 'h', 0.5f, FX_3BandEqPnl::gainText, true },
+    static const std::array<FxKnobRow, 6> rows { {
+        { "Low Freq", "Sets the cutoff frequency of the lowband", 'c', 0.5f, false, FX_3BandEqPnl::lowFreqText },
+        { "Mid Freq", "Sets the cutoff frequency of the midband", 'd', 0.5f, false, FX_3BandEqPnl::midFreqText },
+        { "Hi Freq", "Sets the cutoff frequency of the highband", 'e', 0.5f, false, FX_3BandEqPnl::hiFreqText },
+        { "Low Gain", "Sets the gain of the lowband", 'f', 0.5f, true, FX_3BandEqPnl::gainText },
+        { "Mid Gain", "Sets the gain of the midband", 'g', 0.5f, true, FX_3BandEqPnl::gainText },
+        { "Hi Gain", "Sets the gain of the highband", 'h', 0.5f, true, FX_3BandEqPnl::gainText },
     } };
     return rows;
 }

@@ -13,9 +13,9 @@ constexpr int lastModeWithoutGain = 3;
 const FX_FilterUnitPanelBase::KnobRows& biquadKnobRows()
 {
     static const FX_FilterUnitPanelBase::KnobRows rows { {
-        { "Cutoff", "Sets the cutoff frequency", 'c', 0.5f, FX_FilterUnitPanelBase::cutoffText },
-        { "Q", "Sets the q factor", 'd', 0.5f, FX_BiquadPnl::qText },
-        { "Gain", "Sets the gain", 'e', 0.5f, FxValueText::gainDb12, true },
+        { "Cutoff", "Sets the cutoff frequency", 'c', 0.5f, false, FX_FilterUnitPanelBase::cutoffText },
+        { "Q", "Sets the q factor", 'd', 0.5f, false, FX_BiquadPnl::qText },
+        { "Gain", "Sets the gain", 'e', 0.5f, true, FxValueText::gainDb12 },
     } };
     return rows;
 }

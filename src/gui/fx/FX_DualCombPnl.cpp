@@ -1,7 +1,7 @@
 #include "gui/fx/FX_DualCombPnl.h"
 
 #include "gui/fx/FxKnobGrid.h"
-#include "gui/fx/FxKnobTableRow.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
@@ -14,15 +14,15 @@ juce::String combPlainPercent (double v) { return FxValueText::percentHalfEven (
 juce::String combPercent (double v) { return FxValueText::percentHalfEven (v); }
 
 /** The delay knobs' texts are set by the panel: they read its "Long" switches. */
-const std::array<FxKnobTableRow, 6>& combKnobRows()
+const std::array<FxKnobRow, 6>& combKnobRows()
 {
-    static const std::array<FxKnobTableRow, 6> rows { {
-        { "Delay1", "Sets the delay time of the first comb filter", 'c', 0.3f, nullptr },
-        { "Delay2", "Sets the delay time of the second comb filter", 'd', 0.3f, nullptr },
-        { "FB", "Sets the feedback level", 'e', 0.5f, combPlainPercent },
-        { "Tone", "Controls the tone of the feedback signal", 'f', 0.5f, FX_DualCombPnl::toneText, true },
-        { "Gain", "Sets the output gain", 'g', 0.5f, FxValueText::gainDb12, true },
-        { "Mix", "Adjusts the mix balance", 'h', 0.5f, combPercent },
+    static const std::array<FxKnobRow, 6> rows { {
+        { "Delay1", "Sets the delay time of the first comb filter", 'c', 0.3f, false, nullptr },
+        { "Delay2", "Sets the delay time of the second comb filter", 'd', 0.3f, false, nullptr },
+        { "FB", "Sets the feedback level", 'e', 0.5f, false, combPlainPercent },
+        { "Tone", "Controls the tone of the feedback signal", 'f', 0.5f, true, FX_DualCombPnl::toneText },
+        { "Gain", "Sets the output gain", 'g', 0.5f, true, FxValueText::gainDb12 },
+        { "Mix", "Adjusts the mix balance", 'h', 0.5f, false, combPercent },
     } };
     return rows;
 }
@@ -108,7 +108,7 @@ void FX_DualCombPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& a
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobTableRows::bind (knobs[k], combKnobRows()[k], unitTree, attacher, head);
+        combKnobRows()[k].bind (knobs[k], unitTree, head, attacher);
     for (size_t k = 0; k < switches.size(); ++k)
         attacher.attachToButton (unitTree, head + combSwitchSuffixes[k], false, switches[k], true);
 

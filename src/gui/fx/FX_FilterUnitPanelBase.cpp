@@ -48,7 +48,7 @@ juce::String FX_FilterUnitPanelBase::cutoffText (double v)
 void FX_FilterUnitPanelBase::bindKnobs (QoParamAttacher& attacher)
 {
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobTableRows::bind (knobs[k], knobRows[k], unitTree, attacher, head);
+        knobRows[k].bind (knobs[k], unitTree, head, attacher);
 }
 
 void FX_FilterUnitPanelBase::finishBinding (QoParamAttacher& attacher)

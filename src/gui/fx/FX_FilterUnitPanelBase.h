@@ -2,7 +2,7 @@
 
 #include "gui/base/QoGuiContracts.h"
 #include "gui/fx/FX_UnitPanelBase.h"
-#include "gui/fx/FxKnobTableRow.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxPanelMakers.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/widgets/FilterModeButton.h"
@@ -24,7 +24,7 @@ class FX_FilterUnitPanelBase : public FX_UnitPanelBase,
 {
 public:
     /** The knobs of the row, under their captions. */
-    using KnobRows = std::array<FxKnobTableRow, 3>;
+    using KnobRows = std::array<FxKnobRow, 3>;
 
     ~FX_FilterUnitPanelBase() override;
 

@@ -11,9 +11,9 @@ constexpr float ladderSmoothDefault = 0.3f;
 const FX_FilterUnitPanelBase::KnobRows& ladderKnobRows()
 {
     static const FX_FilterUnitPanelBase::KnobRows rows { {
-        { "Cutoff", "Sets the cutoff frequency", 'c', 1.0f, FX_FilterUnitPanelBase::cutoffText },
-        { "Reso", "Sets the q factor", 'd', 0.0f, FX_LadderPnl::percentText },
-        { "Drive", "Sets the drive amount", 'e', 0.0f, FX_LadderPnl::percentText },
+        { "Cutoff", "Sets the cutoff frequency", 'c', 1.0f, false, FX_FilterUnitPanelBase::cutoffText },
+        { "Reso", "Sets the q factor", 'd', 0.0f, false, FX_LadderPnl::percentText },
+        { "Drive", "Sets the drive amount", 'e', 0.0f, false, FX_LadderPnl::percentText },
     } };
     return rows;
 }

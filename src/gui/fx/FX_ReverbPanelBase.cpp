@@ -1,5 +1,6 @@
 #include "gui/fx/FX_ReverbPanelBase.h"
 
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 
@@ -9,20 +10,10 @@ namespace
 {
 using ReverbTheme = QoVorbel4_ColorTheme;
 
-struct ReverbKnobRow
-{
-    const char* caption;
-    const char* tooltip;
-    char letter;
-    float defaultValue;
-    bool bipolar;
-    juce::String (*text) (double);
-};
-
-const std::array<ReverbKnobRow, FX_ReverbPanelBase::numKnobs>& reverbKnobRows()
+const std::array<FxKnobRow, FX_ReverbPanelBase::numKnobs>& reverbKnobRows()
 {
     using P = FX_ReverbPanelBase;
-    static const std::array<ReverbKnobRow, P::numKnobs> rows { {
+    static const std::array<FxKnobRow, P::numKnobs> rows { {
         { "PreDelay", "Sets the pre-delay time", 'c', 0.0f, false, P::preDelayText },
         { "HiDamp", "Sets the hi damp factor, reduces the high-frequency in the reverb", 'd', 0.5f, false, P::hiDampText },
         { "Gain", "Sets the output gain", 'e', 0.5f, true, P::gainText },

@@ -1,6 +1,6 @@
 #include "gui/fx/FX_TiltEqPnl.h"
 
-#include "gui/fx/FxKnobTableRow.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxValueText.h"
 #include "model/fx/FxDataHandler.h"
 
@@ -10,12 +10,12 @@ namespace
 {
 constexpr size_t tiltCenterKnob = 0, tiltTiltKnob = 1;
 
-const std::array<FxKnobTableRow, 3>& tiltKnobRows()
+const std::array<FxKnobRow, 3>& tiltKnobRows()
 {
-    static const std::array<FxKnobTableRow, 3> rows { {
-        { "Center", "Sets the center frequency", 'c', 0.5f, FX_TiltEqPnl::centerText },
-        { "Tilt", "Controls the tilt", 'd', 0.5f, FX_TiltEqPnl::tiltText, true },
-        { "Q", "Sets the q factor", 'e', 0.5f, FX_TiltEqPnl::qText },
+    static const std::array<FxKnobRow, 3> rows { {
+        { "Center", "Sets the center frequency", 'c', 0.5f, false, FX_TiltEqPnl::centerText },
+        { "Tilt", "Controls the tilt", 'd', 0.5f, true, FX_TiltEqPnl::tiltText },
+        { "Q", "Sets the q factor", 'e', 0.5f, false, FX_TiltEqPnl::qText },
     } };
     return rows;
 }
@@ -193,7 +193,7 @@ void FX_TiltEqPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& att
     adoptUnitTree (rackTree);
     bindPowerAndMinimise (attacher);
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobTableRows::bind (knobs[k], tiltKnobRows()[k], unitTree, attacher, head);
+        tiltKnobRows()[k].bind (knobs[k], unitTree, head, attacher);
     bindEdgeBoxes (attacher);
     finishBinding (attacher);
 }

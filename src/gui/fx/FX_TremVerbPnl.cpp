@@ -1,8 +1,7 @@
 #include "gui/fx/FX_TremVerbPnl.h"
 
 #include "gui/fx/FX_TimeFxPanelBase.h"
-
-#include <cmath>
+#include "gui/fx/ModFxValueText.h"
 
 namespace
 {
@@ -14,8 +13,7 @@ constexpr double syncRateInitialValue = 3.0;
 
 const juce::StringArray& FX_TremVerbPnl::rateNames()
 {
-    static const juce::StringArray names { "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" };
-    return names;
+    return ModFxValueText::tremoloDivisions();
 }
 
 FX_TremVerbPnl::FX_TremVerbPnl (int id, FxDataHandler& fxDataToUse)
@@ -59,8 +57,7 @@ FX_TremVerbPnl::~FX_TremVerbPnl()
 
 juce::String FX_TremVerbPnl::freeRateText (double v)
 {
-    const auto hundredths = std::floor (1996.0 * (std::exp (4.564348191467836 * v) - 1.0) / 95.0 + 5.0);
-    return rateText (hundredths);
+    return ModFxValueText::tremoloRate (v);
 }
 
 void FX_TremVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)

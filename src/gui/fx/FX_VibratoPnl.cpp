@@ -1,7 +1,7 @@
 #include "gui/fx/FX_VibratoPnl.h"
 
 #include "gui/fx/FxKnobGrid.h"
-#include "gui/fx/FxKnobTableRow.h"
+#include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
@@ -12,13 +12,13 @@ namespace
 {
 juce::String vibratoPercent (double v) { return FxValueText::percentHalfEven (v); }
 
-const std::array<FxKnobTableRow, 4>& vibratoKnobRows()
+const std::array<FxKnobRow, 4>& vibratoKnobRows()
 {
-    static const std::array<FxKnobTableRow, 4> rows { {
-        { "Rate", "Sets the modulation speed", 'c', 0.5f, FX_VibratoPnl::rateText },
-        { "Depth", "Sets the modulation depth", 'd', 0.35f, vibratoPercent },
-        { "Stereo", "Sets the stereo width", 'e', 0.0f, vibratoPercent },
-        { "Gain", "Sets the output gain level", 'f', 0.5f, FxValueText::gainDb12, true },
+    static const std::array<FxKnobRow, 4> rows { {
+        { "Rate", "Sets the modulation speed", 'c', 0.5f, false, FX_VibratoPnl::rateText },
+        { "Depth", "Sets the modulation depth", 'd', 0.35f, false, vibratoPercent },
+        { "Stereo", "Sets the stereo width", 'e', 0.0f, false, vibratoPercent },
+        { "Gain", "Sets the output gain level", 'f', 0.5f, true, FxValueText::gainDb12 },
     } };
     return rows;
 }
@@ -97,7 +97,7 @@ void FX_VibratoPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& at
     bindPowerAndMinimise (attacher);
 
     for (size_t k = 0; k < knobs.size(); ++k)
-        FxKnobTableRows::bind (knobs[k], vibratoKnobRows()[k], unitTree, attacher, head);
+        vibratoKnobRows()[k].bind (knobs[k], unitTree, head, attacher);
 
     attacher.attachToSlider (unitTree, head + "j0", (float) vibratoHpDefault, { 0.0, 1.0 }, hpBox);
     hpBox.textFromValueFunction = hpText;

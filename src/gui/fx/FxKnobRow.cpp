@@ -15,5 +15,6 @@ void FxKnobRow::bind (QoModulatableKnob& knob, juce::ValueTree unitTree, const j
     knob.prepareParams (unitTree, attacher, head + juce::String::charToString (letter), defaultValue, { 0.0, 1.0 }, {});
     if (bipolar)
         knob.valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
-    knob.valueSlider.textFromValueFunction = text;
+    if (text != nullptr)
+        knob.valueSlider.textFromValueFunction = text;
 }

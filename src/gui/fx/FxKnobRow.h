@@ -18,6 +18,7 @@ struct FxKnobRow
 
     /** The caption at captionSize and the knob named by it, with its tooltip and value-text size. */
     void make (FxPanelMakers&, juce::Label& caption, QoModulatableKnob&, float captionSize, double textSize) const;
-    /** Binds the knob to head + letter over 0 .. 1 and installs its value text. */
+    /** Binds the knob to head + letter over 0 .. 1 and installs its value text, where the row has
+        one (a panel may give a knob a text of its own). */
     void bind (QoModulatableKnob&, juce::ValueTree unitTree, const juce::String& head, QoParamAttacher&) const;
 };

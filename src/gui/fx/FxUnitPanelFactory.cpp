@@ -28,7 +28,6 @@
 #include "gui/fx/FX_PhaserPnl.h"
 #include "gui/fx/FX_PulseModPnl.h"
 #include "gui/fx/FX_ResoDLPnl.h"
-#include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FX_RepeatPnl.h"
 #include "gui/fx/FX_ReverbPnl.h"
 #include "gui/fx/FX_ReversePnl.h"
@@ -37,10 +36,12 @@
 #include "gui/fx/FX_SmpDLPnl.h"
 #include "gui/fx/FX_TapeStopPnl.h"
 #include "gui/fx/FX_TiltEqPnl.h"
+#include "gui/fx/FX_TrePanPnl.h"
 #include "gui/fx/FX_TremVerbPnl.h"
 #include "gui/fx/FX_TrigEnvPnl.h"
 #include "gui/fx/FX_TriChorusPnl.h"
 #include "gui/fx/FX_VibratoPnl.h"
+#include "gui/fx/FX_VowelPnl.h"
 #include "gui/fx/FX_WavefolderPnl.h"
 #include "processor/PluginProcessor.h"
 
@@ -52,12 +53,6 @@ template <typename Panel>
 std::unique_ptr<FX_UnitPanelBase> makePanel (const Args& args)
 {
     return std::make_unique<Panel> (args.fxId, args.fxData);
-}
-
-std::unique_ptr<FX_UnitPanelBase> placeholder (const Args& args)
-{
-    const auto& row = rows()[(size_t) args.fxId];
-    return std::make_unique<FX_PlaceholderPanel> (args.fxId, args.fxData, row.title, row.widthFactor);
 }
 
 /** The scope shows the processor's sample queue, which only an editor reaches. */
@@ -86,11 +81,11 @@ const std::array<Row, 43>& rows()
         { "BBPFLANGER", 1.04f, makePanel<FX_BBPFlangerPnl> },
         { "PHASER", 1.04f, makePanel<FX_PhaserPnl> },
         { "DUAL COMB", 1.04f, makePanel<FX_DualCombPnl> },
-        { "TREM/PAN", 0.8f, placeholder },       // FX_TrePanPnl
+        { "TREPAN", 1.1f, makePanel<FX_TrePanPnl> },
         { "BIQUAD", 1.0f, makePanel<FX_BiquadPnl> },
         { "LADDER", 1.0f, makePanel<FX_LadderPnl> },
         { "3BAND EQ", 1.35f, makePanel<FX_3BandEqPnl> },
-        { "FORMANT", 0.9f, placeholder },        // FX_VowelPnl
+        { "FORMANT", 1.02f, makePanel<FX_VowelPnl> },
         { "TILT EQ", 1.1f, makePanel<FX_TiltEqPnl> },
         { "LOFI", 1.33f, makePanel<FX_LofiPnl> },
         { "CLIPPER", 1.1f, makePanel<FX_ClipperPnl> },

@@ -8,10 +8,8 @@
 class QoEditorContext;
 
 /** The one table of FX unit panels: one row per FxId 0 .. 42 with the unit's rack title, its
-    width factor and the function that builds its panel. A type whose panel is not written yet
-    builds an FX_PlaceholderPanel from its row; giving it its panel is replacing that row's
-    placeholder with makePanel<ThePanelClass> (the scope's row hands it the editor's scope queue).
-    [message thread] */
+    width factor and the function that builds its panel (the scope's row hands it the editor's
+    scope queue). [message thread] */
 namespace FxUnitPanelFactory
 {
 /** What a panel is built from. */

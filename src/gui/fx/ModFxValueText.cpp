@@ -76,6 +76,18 @@ juce::String chorusRate (double v) { return paddedHz (rate64 (v, 491.0)); }
 
 juce::String triChorusRate (double v) { return paddedHz (rate64 (v, 691.0)); }
 
+juce::String tremoloRate (double v)
+{
+    // 1996, not 1995: the top reads 20 Hz although 96^1 falls just short of 96 in double.
+    return paddedHz (std::floor (1996.0 * (std::exp (v * 4.564348191467836) - 1.0) / 95.0 + 5.0) * 0.01);
+}
+
+const juce::StringArray& tremoloDivisions()
+{
+    static const juce::StringArray names { "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" };
+    return names;
+}
+
 juce::String chorusDelay (double v)
 {
     return number (std::floor (FxValueText::expCurve20 (v) * 180.5 + 20.0) * 0.1) + " ms";

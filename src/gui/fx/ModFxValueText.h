@@ -44,4 +44,10 @@ juce::String chorusDelay (double v);
 
 /** The tri-chorus's rate, 0.1 .. about 7 Hz. */
 juce::String triChorusRate (double v);
+
+/** The free rate of the tremolos (tremolo-pan, tremolo reverb): floor (1996 (96^v − 1) / 95 + 5)
+    hundredths of Hz, 0.05 .. 20 Hz ("0.05 Hz", "20   Hz"). */
+juce::String tremoloRate (double v);
+/** The note divisions of the tremolos' synced rate, index 0 .. 8: "4/1" .. "1/64". */
+const juce::StringArray& tremoloDivisions();
 } // namespace ModFxValueText

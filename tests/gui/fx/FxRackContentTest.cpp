@@ -1,6 +1,5 @@
 #include "FxRackTestSupport.h"
 
-#include "gui/fx/FX_PlaceholderPanel.h"
 #include "gui/fx/FxUnitPanelFactory.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using qoguitest::ModRack;
+using qoguitest::RecalledModRack;
 
 namespace
 {
@@ -49,7 +50,7 @@ juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> p, bool dragged
 
 TEST (ModLiveUnitPanels, ValueTextsFollowTheirRows)
 {
-    ModRack rack;
+    RecalledModRack rack;
     using Get = juce::Slider& (*) (ModRack&);
     struct Row { Get slider; double value; const char* text; };
     const Get offset = [] (ModRack& r) -> juce::Slider& { return unit<Mod_LfoPanel> (r, 0).expansion.knob (1).valueSlider; };
@@ -89,7 +90,7 @@ TEST (ModLiveUnitPanels, ValueTextsFollowTheirRows)
 
 TEST (ModLiveUnitPanels, FramesNameTheirUnitsAndOutputs)
 {
-    ModRack rack;
+    RecalledModRack rack;
     struct Row { int modId; const char* title; const char* head; const char* x; const char* y; float width; juce::uint32 colour; };
     const Row rows[] {
         { 0, "LFO1", "M_A0_", "LFO1", nullptr, 0.75377f, 0xff00502d },
@@ -132,7 +133,7 @@ TEST (ModLiveUnitPanels, FramesNameTheirUnitsAndOutputs)
 
 TEST (ModLiveUnitPanels, ColoursFollowJuceColourArithmetic)
 {
-    ModRack rack;
+    RecalledModRack rack;
     const juce::SharedResourcePointer<T> theme;
     const auto thumb = [] (QoModulatableKnob& k) { return k.valueSlider.findColour (juce::Slider::thumbColourId).getARGB(); };
     const auto expected = [&] (T::ColourIndex i) { return theme->colour[i].brighter (0.5f).withAlpha ((juce::uint8) 0x1a).getARGB(); };
@@ -154,7 +155,7 @@ TEST (ModLiveUnitPanels, ColoursFollowJuceColourArithmetic)
 
 TEST (ModLiveUnitPanels, InitializeWritesEveryDefaultAsOneUndoableStep)
 {
-    ModRack rack;
+    RecalledModRack rack;
     struct Row { int modId; const char* property; double value; int count; };
     const Row rows[] {
         { 0, "M_A0_j0", 8, 33 }, { 8, "M_B0_j0", 8, 23 }, { 12, "M_C0_f0", (double) 0.3f, 24 },
@@ -186,7 +187,7 @@ TEST (ModLiveUnitPanels, InitializeWritesEveryDefaultAsOneUndoableStep)
 
 TEST (ModLiveUnitPanels, UnitPresetsLeaveModulationAssignmentsAlone)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& lfo = unit<Mod_LfoPanel> (rack, 0);
     lfo.unitTree.setProperty ("M_A0_l1", 5.0, nullptr);
     juce::ValueTree preset ("M_A0_");
@@ -207,7 +208,7 @@ TEST (ModLiveUnitPanels, UnitPresetsLeaveModulationAssignmentsAlone)
 
 TEST (ModLiveUnitPanels, LfoDisplayDrawsTheCycleItsControlsShape)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& lfo = unit<Mod_LfoPanel> (rack, 0);
     settle (rack);
     auto& disp = lfo.display;
@@ -261,7 +262,7 @@ TEST (ModLiveUnitPanels, LfoDisplayDrawsTheCycleItsControlsShape)
 
 TEST (ModLiveUnitPanels, ShowWidensTheLfoAndPowerDisablesItsControls)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& lfo = unit<Mod_LfoPanel> (rack, 0);
     settle (rack);
     const auto narrow = lfo.getWidth();
@@ -282,7 +283,7 @@ TEST (ModLiveUnitPanels, ShowWidensTheLfoAndPowerDisablesItsControls)
 
 TEST (ModLiveUnitPanels, RandomSweepHas126SegmentsAndFollowsTheBipolarFlag)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& rnd = unit<Mod_RndPanel> (rack, 8);
     settle (rack);
     auto& disp = rnd.display;
@@ -317,7 +318,7 @@ TEST (ModLiveUnitPanels, RandomSweepHas126SegmentsAndFollowsTheBipolarFlag)
 
 TEST (ModLiveUnitPanels, EnvelopeTraceFollowsTheLevel)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& env = unit<Mod_EnvfPanel> (rack, 12);
     settle (rack);
     auto& disp = env.display;
@@ -334,7 +335,7 @@ TEST (ModLiveUnitPanels, EnvelopeTraceFollowsTheLevel)
 
 TEST (ModLiveUnitPanels, XyPadTurnsPressesIntoXAndY)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& xy = unit<Mod_XyPanel> (rack, 16);
     settle (rack);
     auto& pad = xy.xyDispPanel;
@@ -357,7 +358,7 @@ TEST (ModLiveUnitPanels, XyPadTurnsPressesIntoXAndY)
 
 TEST (ModLiveUnitPanels, TwodLfoDisplayAndFigurePopup)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& twod = unit<Mod_TwodLfoPanel> (rack, 35);
     settle (rack);
     auto& disp = twod.display;

@@ -42,6 +42,13 @@ struct ModRack
     void waitMs (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 };
 
+/** A rack past its first recall, which rebuilds every unit: units added and pointers taken from
+    now on stay. */
+struct RecalledModRack : ModRack
+{
+    RecalledModRack() { waitMs (Mod_CenterContent::firstRecallDelayMs + 10); }
+};
+
 /** A rack holding one new unit of Panel's type, added after the rack's first recall (which
     rebuilds every unit, so a pointer taken before it would dangle). */
 template <typename Panel>

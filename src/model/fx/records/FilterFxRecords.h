@@ -54,8 +54,8 @@ struct ThreeBandEqData : FxResponseCurve
     MyParam<float> gain1 { 0.5f };
 };
 
-/** Formant (vowel) filter ("F_D3_"). The three morph vowels start at 0; the panel writes their
-    defaults into the unit's tree when the unit is added. */
+/** Formant (vowel) filter ("F_D3_"). Every field starts at the panel's default, so a state that
+    never had the editor open sounds as one that had. */
 struct FormantData
 {
     int ctrlSeqTrack = 0;
