@@ -49,14 +49,12 @@ struct RecalledModRack : ModRack
     RecalledModRack() { waitMs (Mod_CenterContent::firstRecallDelayMs + 10); }
 };
 
-/** A rack holding one new unit of Panel's type, added after the rack's first recall (which
-    rebuilds every unit, so a pointer taken before it would dangle). */
+/** A rack holding one new unit of Panel's type, added after the rack's first recall. */
 template <typename Panel>
-struct OneUnitRack : ModRack
+struct OneUnitRack : RecalledModRack
 {
     explicit OneUnitRack (int modId)
     {
-        waitMs (Mod_CenterContent::firstRecallDelayMs + 10);
         add ({ modId });
         panel = dynamic_cast<Panel*> (content.findUnit (modId));
         waitMs (20);
