@@ -102,7 +102,6 @@ struct FxDistortionPanels : ::testing::Test
     static void SetUpTestSuite()
     {
         shared = std::make_unique<FxRackFixture> (1100, 300);
-        waitMs (FX_CenterContent::firstRebuildDelayMs + 50);
     }
     static void TearDownTestSuite() { shared.reset(); }
 

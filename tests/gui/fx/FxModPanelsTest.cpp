@@ -103,9 +103,6 @@ TEST_F (FxModPanels, ValueTexts)
 
 TEST_F (FxModPanels, SyncSwapsTheRateKnobsAndTheClockTypeReachesTheText)
 {
-    // The rack rebuilds its panels from the stored text once, shortly after it is made; this test
-    // outlasts that, so its panels come after it.
-    settle (FX_CenterContent::firstRebuildDelayMs + 50);
     for (int fxId : { phaser, flanger, bbp })
     {
         auto& panel = add (fxId);
@@ -126,7 +123,9 @@ TEST_F (FxModPanels, SyncSwapsTheRateKnobsAndTheClockTypeReachesTheText)
         settle (250);
         EXPECT_EQ (shownText (panel.syncRateKnob.valueSlider), "1/2T") << fxId;
 
-        // A modulation set on the free rate shows on the synced one.
+        // A modulation set on the free rate shows on the synced one. The slot has a source: a
+        // slot without one sets its depth to 0 when it links to the editor, a second after binding.
+        panel.knobs[0].slots[0].assignMenuResult (2);
         panel.knobs[0].slots[0].depthKnob.setValue (0.7);
         settle();
         EXPECT_EQ (panel.syncRateKnob.slots[0].depthKnob.getValue(), 0.7) << fxId;

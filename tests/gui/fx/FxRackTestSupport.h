@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/GuiFakes.h"
+#include "gui/GuiTestSupport.h"
 #include "gui/fx/FX_MainPanel.h"
 #include "gui/fx/FxUnitDefaults.h"
 
@@ -39,7 +40,7 @@ struct FxRackFixture
         editor.addAndMakeVisible (rack);
         rack.setBounds (0, 0, width, height);
         if (waitForFirstRebuild)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (FX_CenterContent::firstRebuildDelayMs + 50);
+            runTimersDueWithin (FX_CenterContent::firstRebuildDelayMs + 10);
     }
 
     FX_CenterContent& content() { return rack.getContent(); }

@@ -218,6 +218,7 @@ TEST_F (FxTimePanels, AModulationOnTheSyncedTimeIsTheFreeTimesAssignment)
         auto* freeKnob = dynamic_cast<QoModulatableKnob*> (sliderOf (panel, "c0").getParentComponent());
         ASSERT_NE (syncedKnob, nullptr);
 
+        syncedKnob->slots[0].assignMenuResult (2); // a slot without a source drops its depth when it links
         syncedKnob->slots[0].depthKnob.setValue (0.8);
         EXPECT_EQ ((double) panel.unitTree[panel.head + "c2"], 0.8) << fxId;
         EXPECT_FALSE (panel.unitTree.hasProperty (panel.head + "d2")) << fxId << " no binding creates d1 .. d4";

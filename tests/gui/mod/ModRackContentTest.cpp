@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using qoguitest::ModRack;
+using qoguitest::RecalledModRack;
 
 namespace
 {
@@ -90,7 +91,7 @@ TEST (ModRackContent, RecallKeepsTheValuesOfShownUnitsAndRemovesTreesNoUnitShows
 
 TEST (ModRackContent, ABurstOfChangesSavesOnceAndTheAssignMenuFollows)
 {
-    ModRack rack;
+    RecalledModRack rack;
     WriteCounter counter (rack.modTree, Mod_CenterContent::rackOrderId);
 
     rack.content.addModule (0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/GuiFakes.h"
+#include "gui/GuiTestSupport.h"
 #include "gui/editor/EditorTestSupport.h"
 #include "gui/mod/Mod_CenterContent.h"
 #include "gui/mod/Mod_MainPanel.h"
@@ -46,17 +47,15 @@ struct ModRack
     now on stay. */
 struct RecalledModRack : ModRack
 {
-    RecalledModRack() { waitMs (Mod_CenterContent::firstRecallDelayMs + 10); }
+    RecalledModRack() { runTimersDueWithin (Mod_CenterContent::firstRecallDelayMs + 10); }
 };
 
-/** A rack holding one new unit of Panel's type, added after the rack's first recall (which
-    rebuilds every unit, so a pointer taken before it would dangle). */
+/** A rack holding one new unit of Panel's type, added after the rack's first recall. */
 template <typename Panel>
-struct OneUnitRack : ModRack
+struct OneUnitRack : RecalledModRack
 {
     explicit OneUnitRack (int modId)
     {
-        waitMs (Mod_CenterContent::firstRecallDelayMs + 10);
         add ({ modId });
         panel = dynamic_cast<Panel*> (content.findUnit (modId));
         waitMs (20);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using qoguitest::ModRack;
+using qoguitest::RecalledModRack;
 using qoguitest::dragFrom;
 
 TEST (ModUnitFactory, BuildsAPanelForEachOfTheFortyTwoUnitsOnly)
@@ -137,7 +138,7 @@ TEST (ModUnitPanelBase, ADismissedFolderChooserKeepsTheFolder)
 
 TEST (ModUnitPanelBase, MinimisingRelayoutsAtOnceAndSavesShortlyAfter)
 {
-    ModRack rack;
+    RecalledModRack rack;
     rack.add ({ 0 });
     auto* unit = rack.content.findUnit (0);
     const auto wide = unit->getWidth();

@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 using qoguitest::ModRack;
+using qoguitest::RecalledModRack;
 
 namespace
 {
-/** The rack rebuilds its units once, half a second after the editor opens: units are added
-    after that, so that the panels a test holds stay. */
-constexpr int firstRecallMs = Mod_CenterContent::firstRecallDelayMs + 20;
-
 Mod_ShaperPanel& shaperIn (ModRack& rack, int modId)
 {
     auto* panel = dynamic_cast<Mod_ShaperPanel*> (rack.content.findUnit (modId));
@@ -42,8 +39,7 @@ std::vector<ShaperPoint> played (ShaperData& data)
 
 TEST (ShaperPanel, BindingCreatesTheUnitWithItsDefaultShape)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.content.createModUnitPanel (28, -1, false);
     auto& panel = shaperIn (rack, 28);
     const auto tree = panel.unitTree;
@@ -74,8 +70,7 @@ TEST (ShaperPanel, BindingCreatesTheUnitWithItsDefaultShape)
 
 TEST (ShaperPanel, PresetsCarryTheShapeAndChangeOnlyTheShape)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 28, 29 });
     auto& source = shaperIn (rack, 28);
     auto& target = shaperIn (rack, 29);
@@ -195,8 +190,7 @@ TEST (ShaperPanel, ContentOfOneHundredBySixty)
 
 TEST (ShaperPanel, OpenShowsOneShaperWindowAndClosesTheOthers)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 28, 29, 24 });
     auto& main = mainOf (rack);
     auto& one = shaperIn (rack, 28);
@@ -268,8 +262,7 @@ TEST (ShaperPanel, ASavedOpenWindowReopensAfterHalfASecond)
 
 TEST (ShaperPanel, DiceAndPower)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 28 });
     auto& panel = shaperIn (rack, 28);
 

@@ -7,13 +7,10 @@
 #include <gtest/gtest.h>
 
 using qoguitest::ModRack;
+using qoguitest::RecalledModRack;
 
 namespace
 {
-/** The rack rebuilds its units once, half a second after the editor opens: units are added
-    after that, so that the panels a test holds stay. */
-constexpr int firstRecallMs = Mod_CenterContent::firstRecallDelayMs + 20;
-
 Mod_StepSeqPanel& stepsIn (ModRack& rack, int modId)
 {
     auto* panel = dynamic_cast<Mod_StepSeqPanel*> (rack.content.findUnit (modId));
@@ -49,8 +46,7 @@ std::vector<juce::String> stepNames (const juce::String& head)
 
 TEST (StepSeqPanel, BindingCreatesTheSettingsButNoShapesOrTies)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.content.createModUnitPanel (25, -1, false);
     auto& panel = stepsIn (rack, 25);
     auto tree = panel.unitTree;
@@ -84,8 +80,7 @@ TEST (StepSeqPanel, BindingCreatesTheSettingsButNoShapesOrTies)
 
 TEST (StepSeqPanel, ValueTexts)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     auto& gate = panel.valueBoxes.gateKnob.valueSlider;
@@ -157,8 +152,7 @@ TEST (StepSeqPanel, LayoutOfTheBoxesTheStripAndTheUnit)
 
 TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     panel.openButton.triggerClick();
@@ -184,8 +178,7 @@ TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
 
 TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 24, 25, 28 });
     auto& one = stepsIn (rack, 24);
     auto& two = stepsIn (rack, 25);
@@ -246,8 +239,7 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 
 TEST (StepSeqPanel, DiceRandomisesOrClearsAsOneUndoStep)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 26 });
     auto& panel = stepsIn (rack, 26);
     const auto names = stepNames ("M_E2_");
@@ -276,8 +268,7 @@ TEST (StepSeqPanel, DiceRandomisesOrClearsAsOneUndoStep)
 
 TEST (StepSeqPanel, PowerGateAndBi)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 27 });
     auto& panel = stepsIn (rack, 27);
     rack.waitMs (Mod_StepSeqPanel::bindFollowMs + 20); // the bars take Gate and Output once bound
@@ -314,8 +305,7 @@ TEST (StepSeqPanel, PowerGateAndBi)
 
 TEST (StepSeqPanel, ShowWidensTheUnitInTheRackAndPresetsReachTheBars)
 {
-    ModRack rack;
-    rack.waitMs (firstRecallMs);
+    RecalledModRack rack;
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     EXPECT_EQ (panel.background.getFill().colour, juce::Colour (0xff1f1f1f));
