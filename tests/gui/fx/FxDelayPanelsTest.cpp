@@ -332,7 +332,9 @@ TEST_F (FxDelayPanels, SectionsFollowTheirPowerFromAnySource)
         EXPECT_TRUE (panel.sectionPowerButton.isEnabled()) << fxId;
         EXPECT_TRUE (panel.sectionLabel.isEnabled()) << fxId;
         if (fxId == grainDl)
+        {
             EXPECT_FALSE (panel.abButton.isEnabled());
+        }
 
         undo.undo();
         waitMs (30);

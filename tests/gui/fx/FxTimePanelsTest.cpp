@@ -389,8 +389,12 @@ TEST_F (FxTimePanels, LayoutStaysInsideTheContentAndMinimisedLaysOutNothing)
 
         panel.setBounds (0, 0, 300, 290);
         for (auto* child : panel.getChildren())
+        {
             if (child->isVisible() && dynamic_cast<juce::Drawable*> (child) == nullptr && child != &panel.unitBgPanel)
+            {
                 EXPECT_TRUE (panel.getLocalBounds().contains (child->getBounds())) << fxId << ' ' << child->getName();
+            }
+        }
 
         const auto before = sliderOf (panel, "c0").getParentComponent()->getBounds();
         panel.minimizeButton.setToggleState (true, juce::dontSendNotification);
