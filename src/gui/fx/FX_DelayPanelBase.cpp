@@ -1,6 +1,7 @@
 #include "gui/fx/FX_DelayPanelBase.h"
 
 #include "gui/fx/DelayValueText.h"
+#include "gui/fx/FxValueText.h"
 #include "gui/fx/ModFxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 
@@ -277,9 +278,7 @@ const juce::StringArray& FX_DelayPanelBase::divisionNames()
 
 juce::String FX_DelayPanelBase::syncedTimeText (double value, int clockIndex)
 {
-    const auto& names = divisionNames();
-    const auto kind = clockIndex == 1 ? "T" : clockIndex == 2 ? "D" : "";
-    return names[juce::jlimit (0, names.size() - 1, (int) value)] + kind;
+    return FxValueText::division (divisionNames(), value, clockIndex);
 }
 
 juce::Path FX_DelayPanelBase::roundedBox (juce::Rectangle<int> box)

@@ -1,5 +1,6 @@
 #include "gui/fx/FX_ModFxPanelBase.h"
 
+#include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 
 namespace
@@ -201,9 +202,7 @@ const juce::StringArray& FX_ModFxPanelBase::divisionNames()
 
 juce::String FX_ModFxPanelBase::syncedRateText (double value, int clockIndex)
 {
-    const auto& names = divisionNames();
-    const auto kind = clockIndex == 1 ? "T" : clockIndex == 2 ? "D" : "";
-    return names[juce::jlimit (0, names.size() - 1, (int) value)] + kind;
+    return FxValueText::division (divisionNames(), value, clockIndex);
 }
 
 void FX_ModFxPanelBase::resized()

@@ -1,5 +1,6 @@
 #include "gui/fx/FX_TimeFxPanelBase.h"
 
+#include "gui/fx/FxValueText.h"
 #include "gui/laf/QoLafProperties.h"
 
 FX_TimeFxPanelBase::FX_TimeFxPanelBase (int id, FxDataHandler& fxDataToUse, const juce::String& extension,
@@ -172,7 +173,5 @@ void FX_TimeFxPanelBase::setBoxes (const juce::Path& boxes, juce::Rectangle<int>
 juce::String FX_TimeFxPanelBase::syncedTimeText (const juce::StringArray& names, double value, int clockIndex)
 {
     // Stored values outside the knob's range never read outside the names.
-    const auto index = juce::jlimit (0, juce::jmin (maxRateIndex, names.size() - 1), (int) value);
-    const auto kind = clockIndex == 1 ? "T" : clockIndex == 2 ? "D" : "";
-    return names[index] + kind;
+    return FxValueText::division (names, juce::jmin (value, (double) maxRateIndex), clockIndex);
 }

@@ -43,6 +43,12 @@ juce::String fixed (double x, int decimals)
     return juce::String (x, decimals);
 }
 
+juce::String division (const juce::StringArray& names, double value, int clockIndex)
+{
+    const auto kind = clockIndex == 1 ? "T" : clockIndex == 2 ? "D" : "";
+    return names[juce::jlimit (0, names.size() - 1, (int) value)] + kind;
+}
+
 juce::String floorBands (double t)
 {
     if (t < 1.0)

@@ -32,6 +32,10 @@ juce::String number (double x);
     rounded first and written with number(). */
 juce::String fixed (double x, int decimals);
 
+/** A synced division's text: names[int (value)], the index held inside names, then "T" or "D"
+    for clock type 1 (triplet) or 2 (dotted). */
+juce::String division (const juce::StringArray& names, double value, int clockIndex);
+
 /** The time bands of the units' millisecond texts: 2 decimals below 1, 1 decimal below 100,
     otherwise floor(t) without decimals (0.03 → "0.03", 12.34 → "12.3", 735.9 → "735"). */
 juce::String floorBands (double t);
