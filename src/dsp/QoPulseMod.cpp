@@ -36,15 +36,13 @@ void QoPulseMod::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
     for (size_t ch = 0; ch < channels; ++ch)
     {
         auto* samples = oversampled.getChannelPointer (ch);
-        for (size_t i = 0; i < n; ++i)
-        {
-            auto x = samples[i];
-            if (mode == 1)
-                x = juce::jlimit (0.0f, 1.0f, x);
-            else if (mode == 2)
-                x = std::abs (x);
-            samples[i] = dcBlocker.processSample ((int) ch, x);
-        }
+        if (mode == 1)
+            for (size_t i = 0; i < n; ++i)
+                samples[i] = juce::jlimit (0.0f, 1.0f, samples[i]);
+        else if (mode == 2)
+            for (size_t i = 0; i < n; ++i)
+                samples[i] = std::abs (samples[i]);
+        dcBlocker.processSamples ((int) ch, samples, (int) n);
     }
 
     const auto p1 = periodMs (stepNote);
@@ -52,16 +50,24 @@ void QoPulseMod::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
     const auto advance = 1000.0f / (6.0f * p1 + p2) * samplePeriod * 0.5f;
     const auto slots = 6.0f + p2 / p1;
 
+    // The phase and the channel pointers in locals: the samples' stores could alias members.
+    auto position = phase;
+    const auto a = amount;
+    float* samples[maxChannels] {};
+    for (size_t ch = 0; ch < channels; ++ch)
+        samples[ch] = oversampled.getChannelPointer (ch);
+
     for (size_t i = 0; i < n; ++i)
     {
-        phase += advance;
-        phase -= std::floor (phase);
-        const auto z = juce::jlimit (0.0f, 6.0f, slots * phase);
-        const auto g = stepGain ((int) std::lround (z), amount);
+        position += advance;
+        position -= std::floor (position);
+        const auto z = juce::jlimit (0.0f, 6.0f, slots * position);
+        // lround of a z in [0, 6] (halves away from zero), without the library call: the
+        // difference from the whole part is exact.
+        const auto whole = (int) z;
+        const auto g = stepGain (whole + (z - (float) whole >= 0.5f ? 1 : 0), a);
         for (size_t ch = 0; ch < channels; ++ch)
-        {
-            auto& s = oversampled.getChannelPointer (ch)[i];
-            s = juce::jlimit (-1.0f, 1.0f, g * s);
-        }
+            samples[ch][i] = juce::jlimit (-1.0f, 1.0f, g * samples[ch][i]);
     }
+    phase = position;
 }
