@@ -42,13 +42,13 @@ QoOdDistEngine::QoOdDistEngine (FxId id, FxDataHandler& fxDataToUse, ModDataHand
     // Made here with room for the six values, so that later redesigns on the audio thread write
     // into the same storage.
     for (size_t b = 0; b < numBands; ++b)
-        bands[b].state = new juce::dsp::IIR::Coefficients<float> (bandCoefficients ((Band) b, flatPosition, 44100.0));
+        bandDesigns[b] = new juce::dsp::IIR::Coefficients<float> (bandCoefficients ((Band) b, flatPosition, 44100.0));
 }
 
 void QoOdDistEngine::design (Band band, float position) noexcept
 {
     designedPositions[(size_t) band] = position;
-    *bands[(size_t) band].state = bandCoefficients (band, position, spec.sampleRate);
+    *bandDesigns[(size_t) band] = bandCoefficients (band, position, spec.sampleRate);
 }
 
 QoDistEngineBase::Switches QoOdDistEngine::viewSwitches() const noexcept
@@ -61,8 +61,6 @@ void QoOdDistEngine::prepareStages (const juce::dsp::ProcessSpec& stageSpec)
     shaper.prepare (stageSpec);
     outputGain.prepare (stageSpec);
     outputGain.setRampDurationSeconds (paramRampTime);
-    for (auto& band : bands)
-        band.prepare (stageSpec);
     for (auto& glide : bandGlides)
         glide.reset ((int) (oddistunit::bandGlideSeconds * stageSpec.sampleRate));
     // Designs of another rate would put the bands elsewhere: redesign them for this one.
@@ -74,8 +72,7 @@ void QoOdDistEngine::resetStages() noexcept
 {
     shaper.reset();
     outputGain.reset();
-    for (auto& band : bands)
-        band.reset();
+    bandStates = {};
     for (auto& glide : bandGlides)
         glide.setCurrentAndTargetValue (glide.getTargetValue());
 }
@@ -107,6 +104,64 @@ void QoOdDistEngine::processStages (juce::dsp::AudioBlock<float> block) noexcept
     const juce::dsp::ProcessContextReplacing<float> context (block);
     shaper.process (context);
     outputGain.process (context);
-    for (auto& band : bands)
-        band.process (context);
+    processBands (block);
+}
+
+void QoOdDistEngine::processBands (juce::dsp::AudioBlock<float> block) noexcept
+{
+    // What juce::dsp::IIR::Filter computes for each band and channel in turn, sample for
+    // sample, but with the three bands cascaded per sample and both channels side by side, so
+    // that the six recursions overlap; the registers snap to zero after the block as there.
+    struct Section
+    {
+        float b0, b1, b2, a1, a2;
+    };
+    std::array<Section, numBands> sections;
+    for (size_t b = 0; b < numBands; ++b)
+    {
+        const auto* c = bandDesigns[b]->getRawCoefficients();
+        sections[b] = { c[0], c[1], c[2], c[3], c[4] };
+    }
+
+    const auto channels = std::min (block.getNumChannels(), maxChannels);
+    const auto n = block.getNumSamples();
+    std::array<float*, maxChannels> samples {};
+    std::array<BandStates, maxChannels> states {};
+    for (size_t ch = 0; ch < channels; ++ch)
+    {
+        samples[ch] = block.getChannelPointer (ch);
+        states[ch] = bandStates[ch];
+    }
+
+    const auto runChannel = [&sections] (BandStates& s, float x) noexcept
+    {
+        for (size_t b = 0; b < numBands; ++b)
+        {
+            const auto& c = sections[b];
+            const auto y = (x * c.b0) + s[b][0];
+            s[b][0] = (x * c.b1) - (y * c.a1) + s[b][1];
+            s[b][1] = (x * c.b2) - (y * c.a2);
+            x = y;
+        }
+        return x;
+    };
+    if (channels == 2)
+        for (size_t i = 0; i < n; ++i)
+        {
+            const auto left = runChannel (states[0], samples[0][i]);
+            const auto right = runChannel (states[1], samples[1][i]);
+            samples[0][i] = left;
+            samples[1][i] = right;
+        }
+    else if (channels == 1)
+        for (size_t i = 0; i < n; ++i)
+            samples[0][i] = runChannel (states[0], samples[0][i]);
+
+    for (size_t ch = 0; ch < channels; ++ch)
+    {
+        for (auto& band : states[ch])
+            for (auto& value : band)
+                juce::dsp::util::snapToZero (value);
+        bandStates[ch] = states[ch];
+    }
 }
