@@ -43,6 +43,7 @@ void QoPulseMod::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
     const auto n = oversampled.getNumSamples();
     const auto channels = oversampled.getNumChannels();
 
+    // The rectifier, then the DC blocker on both channels side by side.
     for (size_t ch = 0; ch < channels; ++ch)
     {
         auto* samples = oversampled.getChannelPointer (ch);
@@ -52,8 +53,8 @@ void QoPulseMod::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
         else if (mode == 2)
             for (size_t i = 0; i < n; ++i)
                 samples[i] = std::abs (samples[i]);
-        dcBlocker.processSamples ((int) ch, samples, (int) n);
     }
+    dcBlocker.processRun (oversampled);
 
     const auto p1 = periodMs (stepNote);
     const auto p2 = periodMs (tailNote);
