@@ -93,7 +93,36 @@ void QoClip::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
         if (mode == 0)
             hardClip (samples, n, previousInput[ch]);
         else if (mode >= 1 && mode <= 3)
-            for (size_t i = 0; i < n; ++i)
-                samples[i] = curve (mode, samples[i]);
+            curves (samples, n);
     }
+}
+
+void QoClip::curves (float* samples, size_t n) const noexcept
+{
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // The soft and cubic curves four samples to a register, each lane curve ()'s operations in
+    // its order (the square root is exactly rounded in both; the hold to ±1 as max, then min).
+    if (mode == 1 || mode == 2)
+    {
+        const auto one = _mm_set1_ps (1.0f);
+        for (; i + 4 <= n; i += 4)
+        {
+            const auto x = _mm_loadu_ps (samples + i);
+            __m128 y;
+            if (mode == 1)
+            {
+                y = _mm_div_ps (x, _mm_sqrt_ps (_mm_add_ps (one, _mm_mul_ps (x, x))));
+            }
+            else
+            {
+                const auto c = _mm_min_ps (one, _mm_max_ps (_mm_set1_ps (-1.0f), x));
+                y = _mm_sub_ps (c, _mm_mul_ps (_mm_mul_ps (_mm_mul_ps (c, c), c), _mm_set1_ps (0.33333334f)));
+            }
+            _mm_storeu_ps (samples + i, y);
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        samples[i] = curve (mode, samples[i]);
 }
