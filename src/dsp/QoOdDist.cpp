@@ -1,6 +1,11 @@
 #include "dsp/QoOdDist.h"
 
+#include <algorithm>
 #include <cmath>
+
+#if defined(__SSE2__) || defined(_M_X64)
+ #include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace oddist
@@ -73,6 +78,37 @@ float QoOdDist::softKnee (float x, float d) noexcept
     return x < 0.0f ? -y : y;
 }
 
+namespace oddist
+{
+/** softKnee () on four samples at one drive, in SSE lanes where those exist: every lane takes
+    the scalar form's operations in its order, its branches as masks (noise would mispredict
+    them), so a NaN lands where the scalar one does. */
+void softKneeFour (float* samples, float d) noexcept
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    const auto t = std::min (1.0f - d, 1.0f);
+    const auto knee = _mm_set1_ps (t);
+    const auto one = _mm_set1_ps (1.0f);
+    const auto signBit = _mm_set1_ps (-0.0f);
+    const auto x = _mm_loadu_ps (samples);
+    const auto m = _mm_andnot_ps (signBit, x);
+    const auto above = _mm_sub_ps (m, knee);
+    const auto r = _mm_div_ps (above, _mm_set1_ps (1.0f - t));
+    const auto bent = _mm_add_ps (knee, _mm_div_ps (above, _mm_add_ps (one, _mm_mul_ps (r, r))));
+    const auto top = _mm_set1_ps (0.5f * (t + 1.0f));
+    const auto belowKnee = _mm_cmple_ps (m, knee);
+    const auto belowOne = _mm_cmple_ps (m, one);
+    const auto outer = _mm_or_ps (_mm_and_ps (belowOne, bent), _mm_andnot_ps (belowOne, top));
+    const auto y = _mm_or_ps (_mm_and_ps (belowKnee, m), _mm_andnot_ps (belowKnee, outer));
+    const auto negative = _mm_and_ps (_mm_cmplt_ps (x, _mm_setzero_ps()), signBit);
+    _mm_storeu_ps (samples, _mm_xor_ps (y, negative));
+#else
+    for (int i = 0; i < 4; ++i)
+        samples[i] = QoOdDist::softKnee (samples[i], d);
+#endif
+}
+} // namespace oddist
+
 void QoOdDist::distort (float* samples, size_t n, size_t channel) noexcept
 {
     const auto ch = (int) channel;
@@ -112,8 +148,10 @@ void QoOdDist::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
                 inGroupsOfFour (n, [&] (size_t start, size_t length)
                 {
                     const auto d = drive.getNextValue();
-                    for (auto i = start; i < start + length; ++i)
-                        samples[i] = softKnee (samples[i], d);
+                    if (length == 4)
+                        oddist::softKneeFour (samples + start, d);
+                    else
+                        samples[start] = softKnee (samples[start], d);
                 });
                 break;
             default: break;
