@@ -109,25 +109,45 @@ void softKneeFour (float* samples, float d) noexcept
 }
 } // namespace oddist
 
-void QoOdDist::distort (float* samples, size_t n, size_t channel) noexcept
+float QoOdDist::distortSample (int channel, float x, float a) noexcept
 {
-    const auto ch = (int) channel;
-    inGroupsOfFour (n, [&] (size_t start, size_t length)
+    const auto c = 1.0416666f * juce::jlimit (-1.0f, 1.0f, a * preFilter.processSample (channel, x));
+    const auto sum = juce::jlimit (-1.4f, 1.4f, 0.96f * (1.5f * c - 0.5f * c * c * c) + x);
+    return postFilter.processSample (channel, 0.25f * sum);
+}
+
+void QoOdDist::distort (juce::dsp::AudioBlock<float> oversampled) noexcept
+{
+    // Both channels side by side, so that their filters' recursions overlap.
+    const auto gainOf = [] (float d) noexcept { return 11.851f + 1.06383f * (100.0f * d); };
+    auto* left = oversampled.getChannelPointer (0);
+    auto* right = oversampled.getNumChannels() > 1 ? oversampled.getChannelPointer (1) : nullptr;
+    inGroupsOfFour (oversampled.getNumSamples(), [&] (size_t start, size_t length)
     {
-        const auto d = drives[channel].getNextValue();
-        const auto a = 11.851f + 1.06383f * (100.0f * d);
+        const auto leftGain = gainOf (drives[0].getNextValue());
+        if (right == nullptr)
+        {
+            for (auto i = start; i < start + length; ++i)
+                left[i] = distortSample (0, left[i], leftGain);
+            return;
+        }
+        const auto rightGain = gainOf (drives[1].getNextValue());
         for (auto i = start; i < start + length; ++i)
         {
-            const auto x = samples[i];
-            const auto c = 1.0416666f * juce::jlimit (-1.0f, 1.0f, a * preFilter.processSample (ch, x));
-            const auto sum = juce::jlimit (-1.4f, 1.4f, 0.96f * (1.5f * c - 0.5f * c * c * c) + x);
-            samples[i] = postFilter.processSample (ch, 0.25f * sum);
+            left[i] = distortSample (0, left[i], leftGain);
+            right[i] = distortSample (1, right[i], rightGain);
         }
     });
 }
 
 void QoOdDist::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
 {
+    if (mode == 1)
+    {
+        distort (oversampled);
+        return;
+    }
+
     const auto n = oversampled.getNumSamples();
     for (size_t ch = 0; ch < oversampled.getNumChannels(); ++ch)
     {
@@ -143,7 +163,6 @@ void QoOdDist::shape (juce::dsp::AudioBlock<float> oversampled) noexcept
                         samples[i] = std::sin (w * samples[i]) * scale;
                 });
                 break;
-            case 1: distort (samples, n, ch); break;
             case 2:
                 inGroupsOfFour (n, [&] (size_t start, size_t length)
                 {
