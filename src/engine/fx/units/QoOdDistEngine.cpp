@@ -114,10 +114,11 @@ void QoOdDistEngine::processStages (juce::dsp::AudioBlock<float> block) noexcept
 
 void QoOdDistEngine::processBands (juce::dsp::AudioBlock<float> block) noexcept
 {
-    // What juce::dsp::IIR::Filter computes for each band and channel in turn, sample for
-    // sample, but with the three bands cascaded per sample and both channels side by side (in
-    // the lanes of one register), so that the recursions overlap; the registers snap to zero
-    // after the block as there.
+    // What juce::dsp::IIR::Filter computes for each band and channel in turn (on the first two
+    // channels, which the shaper runs on), sample for sample, but with the three bands cascaded
+    // per sample and both channels side by side (in the lanes of one register), so that the
+    // recursions overlap; the registers snap to zero after the block as there.
+
     // Each band's b0, b1, b2, a1, a2 (normalised).
     std::array<std::array<float, 5>, numBands> sections;
     for (size_t b = 0; b < numBands; ++b)
