@@ -64,46 +64,96 @@ void QoBitCrusher::fillDither (size_t n) noexcept
     }
 }
 
-void QoBitCrusher::quantise (float* samples, size_t n, size_t ch, float bits) noexcept
+template <typename Step>
+void QoBitCrusher::runChannels (juce::dsp::AudioBlock<float>& block, size_t n, Step&& step) noexcept
 {
-    auto& u = errors[ch];
-    auto& v = secondErrors[ch];
-    auto& p = previous[ch];
+    const auto channels = std::min (block.getNumChannels(), maxChannels);
+    std::array<Feedback, maxChannels> states {};
+    for (size_t ch = 0; ch < channels; ++ch)
+        states[ch] = { errors[ch], secondErrors[ch], previous[ch] };
 
+    // The channels' feedback recursions side by side, so that they overlap.
+    if (channels == 2)
+    {
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        for (size_t i = 0; i < n; ++i)
+        {
+            left[i] = step (states[0], left[i], dither[i]);
+            right[i] = step (states[1], right[i], dither[i]);
+        }
+    }
+    else if (channels == 1)
+    {
+        auto* samples = block.getChannelPointer (0);
+        for (size_t i = 0; i < n; ++i)
+            samples[i] = step (states[0], samples[i], dither[i]);
+    }
+
+    for (size_t ch = 0; ch < channels; ++ch)
+    {
+        errors[ch] = states[ch].u;
+        secondErrors[ch] = states[ch].v;
+        previous[ch] = states[ch].p;
+    }
+}
+
+template <typename Run>
+void QoBitCrusher::withLevels (float bits, Run&& run) const noexcept
+{
+    const auto levels = levelTable.processSample (bits);
+    int exponent = 0;
+    // Dividing by a power of two rounds as multiplying by its exact reciprocal does; the
+    // product is quicker on the feedback path. Between the table's steps levels is no power.
+    if (std::frexp (levels, &exponent) == 0.5f)
+    {
+        const auto reciprocal = 1.0f / levels;
+        run ([levels, reciprocal] (float y) noexcept { return std::floor (levels * y + 0.5f) * reciprocal; });
+    }
+    else
+    {
+        run ([levels] (float y) noexcept { return std::floor (levels * y + 0.5f) / levels; });
+    }
+}
+
+void QoBitCrusher::quantise (juce::dsp::AudioBlock<float>& block, size_t n, float bits) noexcept
+{
     switch (mode)
     {
         case 0:
-        {
-            const auto levels = levelTable.processSample (bits);
-            for (size_t i = 0; i < n; ++i)
+            withLevels (bits, [&] (auto toLevel) noexcept
             {
-                const auto quiet = std::abs (samples[i]) < bitcrusher::gateMode0;
-                const auto x = quiet ? 0.0f : samples[i];
-                const auto noise = quiet ? 0.0f : dither[i];
-                u += x - p;
-                p = std::floor (levels * (noise + u) + 0.5f) / levels;
-                samples[i] = p;
-            }
+                runChannels (block, n, [toLevel] (Feedback& f, float in, float ditherSample) noexcept
+                {
+                    const auto quiet = std::abs (in) < bitcrusher::gateMode0;
+                    const auto x = quiet ? 0.0f : in;
+                    const auto noise = quiet ? 0.0f : ditherSample;
+                    f.u += x - f.p;
+                    f.p = toLevel (noise + f.u);
+                    return f.p;
+                });
+            });
             break;
-        }
         case 1:
-        {
-            const auto levels = levelTable.processSample (bits);
-            for (size_t i = 0; i < n; ++i)
+            withLevels (bits, [&] (auto toLevel) noexcept
             {
-                const auto x = std::abs (samples[i]) < bitcrusher::gateMode1 ? 0.0f : samples[i];
-                u += x - p;
-                v += u - p;
-                p = std::floor (levels * v + 0.5f) / levels;
-                samples[i] = p;
-            }
+                runChannels (block, n, [toLevel] (Feedback& f, float in, float) noexcept
+                {
+                    const auto x = std::abs (in) < bitcrusher::gateMode1 ? 0.0f : in;
+                    f.u += x - f.p;
+                    f.v += f.u - f.p;
+                    f.p = toLevel (f.v);
+                    return f.p;
+                });
+            });
             break;
-        }
         case 2:
         {
             const auto step = stepTable.processSample (bits);
-            for (size_t i = 0; i < n; ++i)
-                samples[i] = step * std::floor (samples[i] / step + 0.5f + dither[i]);
+            runChannels (block, n, [step] (Feedback&, float in, float ditherSample) noexcept
+            {
+                return step * std::floor (in / step + 0.5f + ditherSample);
+            });
             break;
         }
         default: break;
@@ -126,8 +176,7 @@ void QoBitCrusher::process (const juce::dsp::ProcessContextReplacing<float>& con
     const auto bits = juce::jlimit (0.0f, 1.0f, bitsControl.getNextValue());
 
     inputGain.process (context);
-    for (size_t ch = 0; ch < std::min (block.getNumChannels(), maxChannels); ++ch)
-        quantise (block.getChannelPointer (ch), n, ch, bits);
+    quantise (block, n, bits);
     outputGain.process (context);
 
     for (size_t ch = 0; ch < maxChannels; ++ch)

@@ -43,8 +43,20 @@ public:
 private:
     static constexpr size_t maxChannels = 2;
 
+    /** A channel's error feedback states: first and second order, and the last output. */
+    struct Feedback
+    {
+        float u, v, p;
+    };
+
     void fillDither (size_t n) noexcept;
-    void quantise (float* samples, size_t n, size_t channel, float bits) noexcept;
+    /** out = step (the channel's feedback, in, dither) for the first n samples of each channel. */
+    template <typename Step>
+    void runChannels (juce::dsp::AudioBlock<float>& block, size_t n, Step&& step) noexcept;
+    /** Calls run with y ↦ floor (L · y + 0.5) / L for the level count L of a bit depth control. */
+    template <typename Run>
+    void withLevels (float bits, Run&& run) const noexcept;
+    void quantise (juce::dsp::AudioBlock<float>& block, size_t n, float bits) noexcept;
 
     std::array<float, maxChannels> errors {}, secondErrors {}, previous {};
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> bitsControl { 0.0f };

@@ -25,6 +25,8 @@ protected:
 
 private:
     void hardClip (float* samples, size_t n, float& previous) const noexcept;
+    /** curve (mode, x) on each of n samples in place. */
+    void curves (float* samples, size_t n) const noexcept;
 
     std::array<float, maxChannels> previousInput {};
 };

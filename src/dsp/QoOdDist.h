@@ -37,7 +37,8 @@ protected:
     void shape (juce::dsp::AudioBlock<float> oversampled) noexcept override;
 
 private:
-    void distort (float* samples, size_t n, size_t channel) noexcept;
+    float distortSample (int channel, float x, float a) noexcept;
+    void distort (juce::dsp::AudioBlock<float> oversampled) noexcept;
 
     std::array<juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>, maxChannels> drives;
     QoTptOnePole<float> preFilter, postFilter;

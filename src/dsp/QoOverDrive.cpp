@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__) || defined(_M_X64)
+ #include <emmintrin.h>
+#endif
+
 void QoOverDrive::prepare (const juce::dsp::ProcessSpec& spec)
 {
     drive.reset ((int) std::floor (spec.sampleRate * rampSeconds));
@@ -34,11 +38,31 @@ void QoOverDrive::updateCurve (float t) noexcept
 
 void QoOverDrive::shape (juce::dsp::AudioBlock<float> block) const noexcept
 {
+    const auto gain = curveGain;
+    const auto scale = normaliser;
+    const auto n = block.getNumSamples();
     for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
     {
         auto* samples = block.getChannelPointer (ch);
-        for (size_t i = 0; i < block.getNumSamples(); ++i)
-            samples[i] = softClip (curveGain * samples[i]) * normaliser;
+        size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        // Four samples to a register, each lane softClip's operations in its order (the hold
+        // to ±3 as max, then min, as std::max and std::min take them); the compiler turns the
+        // scalar loop into branches instead.
+        const auto three = _mm_set1_ps (3.0f);
+        const auto twentySeven = _mm_set1_ps (27.0f);
+        for (; i + 4 <= n; i += 4)
+        {
+            const auto v = _mm_mul_ps (_mm_set1_ps (gain), _mm_loadu_ps (samples + i));
+            const auto held = _mm_min_ps (three, _mm_max_ps (_mm_set1_ps (-3.0f), v));
+            const auto held2 = _mm_mul_ps (held, held);
+            const auto clipped = _mm_div_ps (_mm_mul_ps (held, _mm_add_ps (twentySeven, held2)),
+                                             _mm_add_ps (twentySeven, _mm_mul_ps (_mm_set1_ps (9.0f), held2)));
+            _mm_storeu_ps (samples + i, _mm_mul_ps (clipped, _mm_set1_ps (scale)));
+        }
+#endif
+        for (; i < n; ++i)
+            samples[i] = softClip (gain * samples[i]) * scale;
     }
 }
 

@@ -35,7 +35,7 @@ public:
     /** The rational soft clip: v·(27 + v²) / (27 + 9·v²) inside ±3, ±1 beyond. */
     static float softClip (float v) noexcept
     {
-        // Held to ±3, where the curve is exactly ±1: no branch, so a block of it vectorises.
+        // Held to ±3, where the curve is exactly ±1.
         const auto held = std::min (std::max (v, -3.0f), 3.0f);
         const auto held2 = held * held;
         return held * (27.0f + held2) / (27.0f + 9.0f * held2);

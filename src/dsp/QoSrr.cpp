@@ -71,15 +71,25 @@ void QoSrr::process (const juce::dsp::ProcessContextReplacing<float>& context)
             continue;
         }
 
-        for (size_t i = 0; i < n; ++i)
+        // The count and the held sample in locals, the take written as selects: how often a
+        // sample is taken follows the rate, which a branch would often mispredict.
+        auto count = counts[ch];
+        auto value = held[ch];
+        const auto hold = [&] (size_t i, int rateNow) noexcept
         {
-            counts[ch] -= rate.next();
-            if (counts[ch] < 1)
-            {
-                counts[ch] += fullRate;
-                held[ch] = samples[i];
-            }
-            samples[i] = held[ch];
-        }
+            count -= rateNow;
+            const auto take = count < 1;
+            count += take ? fullRate : 0;
+            value = take ? samples[i] : value;
+            samples[i] = value;
+        };
+        if (rate.atRest())
+            for (size_t i = 0; i < n; ++i)
+                hold (i, rate.current);
+        else
+            for (size_t i = 0; i < n; ++i)
+                hold (i, rate.next());
+        counts[ch] = count;
+        held[ch] = value;
     }
 }

@@ -42,15 +42,19 @@ protected:
     void processStages (juce::dsp::AudioBlock<float> block) noexcept override;
 
 private:
-    using BandFilter = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
     using Glide = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    /** A channel's two registers of each band's transposed direct form II. */
+    using BandStates = std::array<std::array<float, 2>, numBands>;
+    static constexpr size_t maxChannels = 2;
 
     void followBand (Band band, float position) noexcept;
     void design (Band band, float position) noexcept;
+    void processBands (juce::dsp::AudioBlock<float> block) noexcept;
 
     QoOdDist shaper;
     juce::dsp::Gain<float> outputGain;
-    std::array<BandFilter, numBands> bands;
+    std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBands> bandDesigns;
+    std::array<BandStates, maxChannels> bandStates {};
     std::array<Glide, numBands> bandGlides;
     std::array<float, numBands> designedPositions { flatPosition, flatPosition, flatPosition };
 };
