@@ -1,5 +1,6 @@
 #include "dsp/filters/FormantBp2.h"
 
+#include "dsp/QoSampleRoad.h"
 #include "dsp/filters/QoFilterLimits.h"
 #include "dsp/filters/QoSvfDesign.h"
 
@@ -11,8 +12,7 @@ void FormantBp2::prepare (double newSampleRate) noexcept
     reciprocalRate = 1.0f / sampleRate;
     levelRamp.reset ((int) std::floor (sampleRate * levelRampSeconds));
     qRamp.reset ((int) std::floor (sampleRate * qRampSeconds));
-    s1.fill (0.0f);
-    s2.fill (0.0f);
+    states.fill ({});
     qRamp.setTargetValue (preparedQ);
 }
 
@@ -20,8 +20,7 @@ void FormantBp2::reset() noexcept
 {
     levelRamp.setCurrentAndTargetValue (levelRamp.getTargetValue());
     qRamp.setCurrentAndTargetValue (qRamp.getTargetValue());
-    s1.fill (0.0f);
-    s2.fill (0.0f);
+    states.fill ({});
 }
 
 void FormantBp2::updateCoefficients() noexcept
@@ -44,26 +43,21 @@ void FormantBp2::processBlock (juce::dsp::AudioBlock<const float> input, juce::d
     for (size_t start = 0; start < numSamples; start += chunkLength)
     {
         updateCoefficients();
-        const auto end = std::min (start + chunkLength, numSamples);
+        const auto length = std::min (chunkLength, numSamples - start);
 
-        for (size_t ch = 0; ch < numChannels; ++ch)
+        // Copies of the coefficients, so that the loop holds them in registers; the two
+        // channels run side by side.
+        const auto gain = g, damping = h, feedback = g + R2;
+        auto out = output.getSubsetChannelBlock (0, numChannels).getSubBlock (start, length);
+        qoSampleRoad::runWithStates (input.getSubsetChannelBlock (0, numChannels).getSubBlock (start, length), out,
+                                     states.data(), [=] (State& z, float x) noexcept
         {
-            const auto* in = input.getChannelPointer (ch);
-            auto* out = output.getChannelPointer (ch);
-            auto z1 = s1[ch], z2 = s2[ch];
-
-            for (size_t i = start; i < end; ++i)
-            {
-                const auto hp = h * (in[i] - z1 * (g + R2) - z2);
-                const auto bp = hp * g + z1;
-                z1 = hp * g + bp;
-                z2 = bp * g + (bp * g + z2);
-                out[i] = bp;
-            }
-
-            s1[ch] = z1;
-            s2[ch] = z2;
-        }
+            const auto hp = damping * (x - z[0] * feedback - z[1]);
+            const auto bp = hp * gain + z[0];
+            z[0] = hp * gain + bp;
+            z[1] = bp * gain + (bp * gain + z[1]);
+            return bp;
+        });
     }
 
     output.multiplyBy (levelRamp);

@@ -53,8 +53,8 @@ private:
     float reciprocalRate = 1.0f / 44100.0f;
     float targetFrequency = 500.0f;
     float g = 0.0f, h = 0.0f, R2 = 0.0f;
-    std::array<float, maxChannels> s1 {};
-    std::array<float, maxChannels> s2 {};
+    using State = std::array<float, 2>; // the two integrators of a channel
+    std::array<State, maxChannels> states {};
     float currentFrequency = 0.0f;
     float glideCoefficient = 1.0e-4f;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> levelRamp { 1.0f };
