@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
 #include <vector>
 
 /** A Linkwitz-Riley crossover filter that computes exactly what juce::dsp::LinkwitzRileyFilter
@@ -97,6 +98,25 @@ public:
        #endif
     }
 
+    /** Filters the input (one or two channels) into `output` through this filter and into
+        `otherOutput` through `other` in one pass, so that the two filters' recursions overlap
+        where two passes would each wait on their own. Each output is what process() would give,
+        and both filters' tiny states are snapped after. [audio thread] */
+    void processPair (const juce::dsp::AudioBlock<const SampleType>& input, juce::dsp::AudioBlock<SampleType>& output,
+                      QoLinkwitzRiley& other, juce::dsp::AudioBlock<SampleType>& otherOutput) noexcept
+    {
+        jassert (output.getNumChannels() == input.getNumChannels() && otherOutput.getNumChannels() == input.getNumChannels());
+        if (input.getNumChannels() == 1)
+            processPairChannels<1> (input, output, other, otherOutput);
+        else if (input.getNumChannels() == 2)
+            processPairChannels<2> (input, output, other, otherOutput);
+
+       #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
+        snapToZero();
+        other.snapToZero();
+       #endif
+    }
+
     /** [audio thread] */
     void snapToZero() noexcept
     {
@@ -150,6 +170,47 @@ private:
         firstStage (k, s, x, yH, yB, yL);
         const auto yL2 = secondStageOf (k, s, lowPass ? yL : yH, yH2);
         return lowPass ? yL2 : yH2;
+    }
+
+    /** One sample of a filter of the given type. */
+    static SampleType step (const Coefficients& k, Type type, State& s, SampleType x) noexcept
+    {
+        return type == Type::allpass ? allPass (k, s, x) : secondStage (k, s, type == Type::lowpass, x);
+    }
+
+    /** processPair's loop for a fixed channel count, so that all the states sit in registers. */
+    template <size_t numChannels>
+    void processPairChannels (const juce::dsp::AudioBlock<const SampleType>& input, juce::dsp::AudioBlock<SampleType>& output,
+                              QoLinkwitzRiley& other, juce::dsp::AudioBlock<SampleType>& otherOutput) noexcept
+    {
+        jassert (states.size() >= numChannels && other.states.size() >= numChannels);
+        const auto k = coefs, otherK = other.coefs;
+        const auto type = filterType, otherType = other.filterType;
+        std::array<State, numChannels> s, otherS;
+        std::array<const SampleType*, numChannels> in;
+        std::array<SampleType*, numChannels> out, otherOut;
+        for (size_t ch = 0; ch < numChannels; ++ch)
+        {
+            s[ch] = states[ch];
+            otherS[ch] = other.states[ch];
+            in[ch] = input.getChannelPointer (ch);
+            out[ch] = output.getChannelPointer (ch);
+            otherOut[ch] = otherOutput.getChannelPointer (ch);
+        }
+
+        for (size_t i = 0; i < input.getNumSamples(); ++i)
+            for (size_t ch = 0; ch < numChannels; ++ch)
+            {
+                const auto x = in[ch][i];
+                out[ch][i] = step (k, type, s[ch], x);
+                otherOut[ch][i] = step (otherK, otherType, otherS[ch], x);
+            }
+
+        for (size_t ch = 0; ch < numChannels; ++ch)
+        {
+            states[ch] = s[ch];
+            other.states[ch] = otherS[ch];
+        }
     }
 
     void update() noexcept
