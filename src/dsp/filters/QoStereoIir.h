@@ -50,9 +50,7 @@ public:
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
-        if (state->getFilterOrder() != order)
-            reset();
-        jassert (order == 1 || order == 2);
+        followOrder();
 
         const auto& input = context.getInputBlock();
         auto& output = context.getOutputBlock();
@@ -84,16 +82,40 @@ public:
             });
         }
 
-        for (auto& s : channelStates)
-            for (auto& v : s)
-                juce::dsp::util::snapToZero (v);
+        snapToZero();
     }
+
+    /** Most sections processChain runs. */
+    static constexpr size_t maxChainLength = 8;
+
+    /** Runs `count` sections in turn over the block in place, giving what their process() calls
+        one after another would, but sample by sample through the whole chain, so that the
+        sections' recursions overlap where section after section would wait on each. */
+    static void processChain (QoStereoIir* const* sections, size_t count, const juce::dsp::AudioBlock<float>& block) noexcept;
 
     /** The design every channel runs; the owner changes it between blocks. */
     Coefficients::Ptr state;
 
 private:
     using ChannelState = std::array<float, 2>;
+
+    /** Clears the states when the design's order changed since the last block. */
+    void followOrder() noexcept
+    {
+        if (state->getFilterOrder() != order)
+            reset();
+        jassert (order == 1 || order == 2);
+    }
+
+    void snapToZero() noexcept
+    {
+        for (auto& s : channelStates)
+            for (auto& v : s)
+                juce::dsp::util::snapToZero (v);
+    }
+
+    template <size_t numChannels>
+    static void processChainChannels (QoStereoIir* const* sections, size_t count, const juce::dsp::AudioBlock<float>& block) noexcept;
 
     std::array<ChannelState, maxChannels> channelStates {};
     size_t order = 2;

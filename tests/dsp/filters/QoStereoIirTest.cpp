@@ -103,4 +103,53 @@ TEST (QoStereoIir, OneChannelBlockRunsTheFirstChannelAlone)
         EXPECT_EQ (output, expected) << channels << " channels";
     }
 }
+
+// The EQ units run their stages as one chain, sample by sample: the result must be that of
+// the framework filters run stage after stage, through redesigns and a change of order.
+TEST (QoStereoIir, ChainMatchesJuceFiltersStageAfterStage)
+{
+    constexpr double rate = 44100.0;
+    constexpr size_t channels = 2, length = 256, numStages = 5;
+    const std::vector<float> designs[][numStages] = {
+        { asVector (Designs::makeFirstOrderHighPass (rate, 40.0f)), asVector (Designs::makeLowShelf (rate, 200.0f, 0.7f, 2.0f)),
+          asVector (Designs::makePeakFilter (rate, 1000.0f, 1.5f, 0.5f)), asVector (Designs::makeHighShelf (rate, 6000.0f, 0.7f, 1.6f)),
+          asVector (Designs::makeFirstOrderLowPass (rate, 16000.0f)) },
+        { asVector (Designs::makeFirstOrderHighPass (rate, 400.0f)), asVector (Designs::makeLowShelf (rate, 90.0f, 0.7f, 0.3f)),
+          asVector (Designs::makeFirstOrderLowPass (rate, 3000.0f)), asVector (Designs::makeHighShelf (rate, 9000.0f, 2.0f, 3.0f)),
+          asVector (Designs::makeFirstOrderLowPass (rate, 8000.0f)) },
+    };
+
+    std::array<Duplicator, numStages> reference;
+    std::array<QoStereoIir, numStages> filters;
+    std::array<QoStereoIir*, numStages> chain;
+    for (size_t k = 0; k < numStages; ++k)
+    {
+        assign (*reference[k].state, designs[0][k]);
+        assign (*filters[k].state, designs[0][k]);
+        reference[k].prepare ({ rate, (juce::uint32) length, (juce::uint32) channels });
+        filters[k].prepare ({ rate, (juce::uint32) length, (juce::uint32) channels });
+        chain[k] = &filters[k];
+    }
+
+    juce::Random random (3);
+    for (const auto* blockDesigns : { designs[0], designs[1], designs[1], designs[0] })
+    {
+        for (size_t k = 0; k < numStages; ++k)
+        {
+            assign (*reference[k].state, blockDesigns[k]);
+            assign (*filters[k].state, blockDesigns[k]);
+        }
+
+        auto expected = jucetwin::fadingNoise<float, channels> (random, length);
+        auto output = expected;
+        float* e[] = { expected[0].data(), expected[1].data() };
+        float* o[] = { output[0].data(), output[1].data() };
+        juce::dsp::AudioBlock<float> expectedBlock (e, channels, length), outputBlock (o, channels, length);
+        for (auto& stage : reference)
+            stage.process (juce::dsp::ProcessContextReplacing<float> (expectedBlock));
+        QoStereoIir::processChain (chain.data(), numStages, outputBlock);
+
+        EXPECT_EQ (output, expected);
+    }
+}
 } // namespace
