@@ -9,13 +9,24 @@ void QoStereoIir::processChain (QoStereoIir* const* sections, size_t count, cons
         channels = std::min (channels, sections[k]->numChannels);
 
     if (channels == 1)
-        processChainChannels<1> (sections, count, block);
+        processChainOf<1, maxChainLength> (sections, count, block);
     else if (channels == 2)
-        processChainChannels<2> (sections, count, block);
+        processChainOf<2, maxChainLength> (sections, count, block);
 }
 
-template <size_t numChannels>
-void QoStereoIir::processChainChannels (QoStereoIir* const* sections, size_t count, const juce::dsp::AudioBlock<float>& block) noexcept
+template <size_t numChannels, size_t count>
+void QoStereoIir::processChainOf (QoStereoIir* const* sections, size_t length, const juce::dsp::AudioBlock<float>& block) noexcept
+{
+    // The length becomes a constant, so that the loop over the sections unrolls and their
+    // states can sit in registers.
+    if (length == count)
+        processFixedChain<numChannels, count> (sections, block);
+    else if constexpr (count > 1)
+        processChainOf<numChannels, count - 1> (sections, length, block);
+}
+
+template <size_t numChannels, size_t count>
+void QoStereoIir::processFixedChain (QoStereoIir* const* sections, const juce::dsp::AudioBlock<float>& block) noexcept
 {
     // Each section's coefficients and states copied into local storage that the block's
     // samples cannot alias, so the loop keeps them out of the members.
@@ -25,7 +36,7 @@ void QoStereoIir::processChainChannels (QoStereoIir* const* sections, size_t cou
         float b0, b1, b2, a1, a2;
         std::array<ChannelState, numChannels> s;
     };
-    std::array<Link, maxChainLength> links {};
+    std::array<Link, count> links {};
     for (size_t k = 0; k < count; ++k)
     {
         auto& section = *sections[k];

@@ -85,8 +85,8 @@ public:
         snapToZero();
     }
 
-    /** Most sections processChain runs. */
-    static constexpr size_t maxChainLength = 8;
+    /** Most sections processChain runs: the EQ units' five. */
+    static constexpr size_t maxChainLength = 5;
 
     /** Runs `count` sections in turn over the block in place, giving what their process() calls
         one after another would, but sample by sample through the whole chain, so that the
@@ -114,8 +114,11 @@ private:
                 juce::dsp::util::snapToZero (v);
     }
 
-    template <size_t numChannels>
-    static void processChainChannels (QoStereoIir* const* sections, size_t count, const juce::dsp::AudioBlock<float>& block) noexcept;
+    template <size_t numChannels, size_t count>
+    static void processChainOf (QoStereoIir* const* sections, size_t length, const juce::dsp::AudioBlock<float>& block) noexcept;
+
+    template <size_t numChannels, size_t count>
+    static void processFixedChain (QoStereoIir* const* sections, const juce::dsp::AudioBlock<float>& block) noexcept;
 
     std::array<ChannelState, maxChannels> channelStates {};
     size_t order = 2;

@@ -131,8 +131,11 @@ TEST (QoStereoIir, ChainMatchesJuceFiltersStageAfterStage)
         chain[k] = &filters[k];
     }
 
+    // Blocks of chains of every length, redesigned between them.
+    const std::pair<const std::vector<float>*, size_t> blocks[] = { { designs[0], 5 }, { designs[1], 5 }, { designs[1], 4 },
+                                                                    { designs[0], 3 }, { designs[1], 2 }, { designs[0], 1 } };
     juce::Random random (3);
-    for (const auto* blockDesigns : { designs[0], designs[1], designs[1], designs[0] })
+    for (const auto& [blockDesigns, stagesRun] : blocks)
     {
         for (size_t k = 0; k < numStages; ++k)
         {
@@ -145,11 +148,11 @@ TEST (QoStereoIir, ChainMatchesJuceFiltersStageAfterStage)
         float* e[] = { expected[0].data(), expected[1].data() };
         float* o[] = { output[0].data(), output[1].data() };
         juce::dsp::AudioBlock<float> expectedBlock (e, channels, length), outputBlock (o, channels, length);
-        for (auto& stage : reference)
-            stage.process (juce::dsp::ProcessContextReplacing<float> (expectedBlock));
-        QoStereoIir::processChain (chain.data(), numStages, outputBlock);
+        for (size_t k = 0; k < stagesRun; ++k)
+            reference[k].process (juce::dsp::ProcessContextReplacing<float> (expectedBlock));
+        QoStereoIir::processChain (chain.data(), stagesRun, outputBlock);
 
-        EXPECT_EQ (output, expected);
+        EXPECT_EQ (output, expected) << stagesRun << " stages";
     }
 }
 } // namespace
