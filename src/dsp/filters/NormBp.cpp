@@ -47,15 +47,3 @@ void NormBp::computeCoefs() noexcept
     coefs.a1 = 2.0f * (1.0f - K * K) * n;
     coefs.a2 = (1.0f - iq * K + K * K) * n;
 }
-
-float NormBp::processSample (float x, int channel) noexcept
-{
-    if (channel < 0 || channel > 1)
-        return x;
-
-    auto& s = state[channel];
-    const auto y = coefs.b0 * x + s[0];
-    s[0] = coefs.b1 * x - coefs.a1 * y + s[1];
-    s[1] = coefs.b2 * x - coefs.a2 * y;
-    return y;
-}

@@ -34,8 +34,19 @@ public:
     /** Advances the frequency glide and the Q ramp by one step and recomputes the coefficients. */
     void updateCoefs() noexcept;
 
-    /** One transposed-direct-form-II step on channel 0 or 1; other channels pass unchanged. */
-    float processSample (float x, int channel) noexcept;
+    /** One transposed-direct-form-II step on channel 0 or 1; other channels pass unchanged.
+        Inline: the delay lines call it per sample and channel. */
+    float processSample (float x, int channel) noexcept
+    {
+        if (channel < 0 || channel > 1)
+            return x;
+
+        auto& s = state[channel];
+        const auto y = coefs.b0 * x + s[0];
+        s[0] = coefs.b1 * x - coefs.a1 * y + s[1];
+        s[1] = coefs.b2 * x - coefs.a2 * y;
+        return y;
+    }
 
     float getSampleRate() const noexcept { return sampleRate; }
     float getCurrentFrequency() const noexcept { return currentFrequency; }

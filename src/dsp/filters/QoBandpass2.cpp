@@ -1,5 +1,7 @@
 #include "dsp/filters/QoBandpass2.h"
 
+#include "dsp/QoSampleRoad.h"
+
 #include <cmath>
 
 void QoBandpass2::prepare (const juce::dsp::ProcessSpec& spec) noexcept
@@ -25,25 +27,30 @@ void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
     auto& block = context.getOutputBlock();
     const auto numChannels = std::min (block.getNumChannels(), QoSvfDesign::Core::maxChannels);
-    const auto numSamples = block.getNumSamples();
+
+    // Each channel's coefficients travel with its state, and the two channels run side by side.
+    struct Lane
+    {
+        float g, h, feedback, z1, z2;
+    };
+    std::array<Lane, QoSvfDesign::Core::maxChannels> lanes {};
+    for (size_t ch = 0; ch < numChannels; ++ch)
+        lanes[ch] = { core.g[ch], core.h[ch], core.g[ch] + core.R2[ch], core.s1[ch], core.s2[ch] };
+
+    auto io = block.getSubsetChannelBlock (0, numChannels);
+    qoSampleRoad::runWithStates (io, io, lanes.data(), [] (Lane& l, float x) noexcept
+    {
+        const auto hp = l.h * (x - l.z1 * l.feedback - l.z2);
+        const auto bp = hp * l.g + l.z1;
+        l.z1 = hp * l.g + bp;
+        const auto lp = bp * l.g + l.z2;
+        l.z2 = bp * l.g + lp;
+        return bp;
+    });
 
     for (size_t ch = 0; ch < numChannels; ++ch)
     {
-        auto* samples = block.getChannelPointer (ch);
-        const auto gc = core.g[ch], hc = core.h[ch], rc = core.R2[ch];
-        auto z1 = core.s1[ch], z2 = core.s2[ch];
-
-        for (size_t i = 0; i < numSamples; ++i)
-        {
-            const auto hp = hc * (samples[i] - z1 * (gc + rc) - z2);
-            const auto bp = hp * gc + z1;
-            z1 = hp * gc + bp;
-            const auto lp = bp * gc + z2;
-            z2 = bp * gc + lp;
-            samples[i] = bp;
-        }
-
-        core.s1[ch] = z1;
-        core.s2[ch] = z2;
+        core.s1[ch] = lanes[ch].z1;
+        core.s2[ch] = lanes[ch].z2;
     }
 }

@@ -116,39 +116,60 @@ void QoLadderFilter<SampleType>::process (const juce::dsp::ProcessContextReplaci
     if (! enabled || context.isBypassed)
         return;
 
-    auto& block = context.getOutputBlock();
-    const auto numChannels = std::min (block.getNumChannels(), maxChannels);
-    const auto numSamples = block.getNumSamples();
-
-    for (size_t n = 0; n < numSamples; ++n)
+    const auto& block = context.getOutputBlock();
+    switch (std::min (block.getNumChannels(), maxChannels))
     {
-        const auto scaledResonance = resonanceRamp.getNextValue();
-
-        for (size_t ch = 0; ch < numChannels; ++ch)
-        {
-            auto& sample = block.getChannelPointer (ch)[n];
-            sample = processSample (sample, state[ch], cutoffTransformTarget[ch], scaledResonance);
-        }
+        case 0: processChannels<0> (block); break;
+        case 1: processChannels<1> (block); break;
+        default: processChannels<2> (block); break;
     }
 }
 
 template <typename SampleType>
+template <size_t numChannels>
+void QoLadderFilter<SampleType>::processChannels (const juce::dsp::AudioBlock<SampleType>& block) noexcept
+{
+    const StepConstants k { drive, drive2, gain, gain2, comp, A };
+    auto ramp = resonanceRamp;
+    std::array<SampleType*, numChannels> samples {};
+    std::array<ChannelState, numChannels> s {};
+    std::array<SampleType, numChannels> a1 {};
+    for (size_t ch = 0; ch < numChannels; ++ch)
+    {
+        samples[ch] = block.getChannelPointer (ch);
+        s[ch] = state[ch];
+        a1[ch] = cutoffTransformTarget[ch];
+    }
+
+    for (size_t n = 0; n < block.getNumSamples(); ++n)
+    {
+        const auto scaledResonance = ramp.getNextValue();
+        for (size_t ch = 0; ch < numChannels; ++ch)
+            samples[ch][n] = processSample (samples[ch][n], s[ch], a1[ch], scaledResonance, k);
+    }
+
+    resonanceRamp = ramp;
+    for (size_t ch = 0; ch < numChannels; ++ch)
+        state[ch] = s[ch];
+}
+
+template <typename SampleType>
 SampleType QoLadderFilter<SampleType>::processSample (SampleType x, ChannelState& s, SampleType a1,
-                                                     SampleType scaledResonance) const noexcept
+                                                     SampleType scaledResonance, const StepConstants& k) const noexcept
 {
     const auto g = SampleType (1) - a1;
     const auto b0 = g * SampleType (0.7692308);
     const auto b1 = g * SampleType (0.23076923);
 
-    const auto dx = gain * saturationTable (drive * x);
-    const auto a = dx + scaledResonance * SampleType (-4) * (gain2 * saturationTable (drive2 * s[4]) - comp * dx);
+    const auto dx = k.gain * saturationTable (k.drive * x);
+    const auto a = dx + scaledResonance * SampleType (-4) * (k.gain2 * saturationTable (k.drive2 * s[4]) - k.comp * dx);
     const auto b = b0 * a + b1 * s[0] + a1 * s[1];
     const auto c = b0 * b + b1 * s[1] + a1 * s[2];
     const auto d = b0 * c + b1 * s[2] + a1 * s[3];
     const auto e = b0 * d + b1 * s[3] + a1 * s[4];
 
     s = { a, b, c, d, e };
-    return A[0] * a + A[1] * b + A[2] * c + A[3] * d + A[4] * e;
+    return k.A[0] * a + k.A[1] * b + k.A[2] * c + k.A[3] * d + k.A[4] * e;
 }
 
 template class QoLadderFilter<float>;

@@ -74,8 +74,22 @@ private:
 
     using ChannelState = std::array<SampleType, numStates>;
 
+    /** What a ladder step reads besides its channel's state, copied out of the members for a
+        block so that the loop holds it in registers (the block's samples may alias members). */
+    struct StepConstants
+    {
+        SampleType drive, drive2, gain, gain2, comp;
+        std::array<SampleType, numStates> A;
+    };
+
+    /** Runs the first `numChannels` channels of the block side by side, sample by sample, with
+        their states in registers; the resonance ramps once per sample whatever the count. */
+    template <size_t numChannels>
+    void processChannels (const juce::dsp::AudioBlock<SampleType>& block) noexcept;
+
     /** One ladder step of one channel with cutoff transform a1. */
-    SampleType processSample (SampleType x, ChannelState& s, SampleType a1, SampleType scaledResonance) const noexcept;
+    SampleType processSample (SampleType x, ChannelState& s, SampleType a1, SampleType scaledResonance,
+                              const StepConstants& k) const noexcept;
 
     SampleType drive {}, drive2 {}, gain {}, gain2 {};
     SampleType comp = SampleType (0.5);

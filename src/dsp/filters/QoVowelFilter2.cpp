@@ -135,11 +135,14 @@ void QoVowelFilter2::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     const auto input = inputBlock.getSubsetChannelBlock (0, numChannels).getSubBlock (0, numSamples);
     input.copyFrom (block.getSubsetChannelBlock (0, numChannels));
 
+    std::array<FormantBp2*, numBands> bandsToRun;
+    std::array<juce::dsp::AudioBlock<float>, numBands> bandOutputs;
     for (size_t k = 0; k < numBands; ++k)
     {
-        auto bandOutput = bandBlock.getSubsetChannelBlock (k * numChannels, numChannels).getSubBlock (0, numSamples);
-        bands[k].processBlock (input, bandOutput);
+        bandsToRun[k] = &bands[k];
+        bandOutputs[k] = bandBlock.getSubsetChannelBlock (k * numChannels, numChannels).getSubBlock (0, numSamples);
     }
+    FormantBp2::processBands (bandsToRun, input, bandOutputs);
 
     for (size_t ch = 0; ch < numChannels; ++ch)
     {

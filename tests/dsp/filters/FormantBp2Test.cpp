@@ -114,3 +114,46 @@ TEST (FormantBp2, CentreStaysBelowNyquistAtLowRates)
         for (const auto& gain : measureSine (p.processor(), f, run))
             EXPECT_TRUE (gainMatches (gain, bilinearSvf (SvfOutput::bandPass, capped, 4.0, f, 6000.0), 2.0e-3, 0.3)) << f << " Hz";
 }
+
+// The vowel filter runs its bands in one pass: each band's output must be what that band alone
+// gives, block after block, through gliding centres, ramping levels and a change of channels.
+TEST (FormantBp2, BandsInOnePassMatchEachBandAlone)
+{
+    constexpr size_t numBands = 3, length = 100;
+    std::array<FormantBp2, numBands> together, alone;
+    const std::array<float, numBands> centres { 730.0f, 1090.0f, 2440.0f }, levels { 1.0f, 0.5f, 0.1f };
+    for (size_t b = 0; b < numBands; ++b)
+        for (auto* band : { &together[b], &alone[b] })
+        {
+            band->prepare (48000.0);
+            band->setTargetFrequency (centres[b]);
+            band->setLevel (levels[b]);
+            band->setQ (4.0f + (float) b);
+            band->setGlideCoefficient (0.3f);
+        }
+
+    juce::Random random (11);
+    juce::AudioBuffer<float> input (2, (int) length), expected (2 * numBands, (int) length), output (2 * numBands, (int) length);
+    for (const size_t channels : { 2u, 2u, 1u, 2u })
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < (int) length; ++i)
+                input.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+        const auto in = juce::dsp::AudioBlock<const float> (input).getSubsetChannelBlock (0, channels);
+
+        std::array<FormantBp2*, numBands> bands;
+        std::array<juce::dsp::AudioBlock<float>, numBands> outputs;
+        for (size_t b = 0; b < numBands; ++b)
+        {
+            auto expectedBlock = juce::dsp::AudioBlock<float> (expected).getSubsetChannelBlock (2 * b, channels);
+            alone[b].processBlock (in, expectedBlock);
+            bands[b] = &together[b];
+            outputs[b] = juce::dsp::AudioBlock<float> (output).getSubsetChannelBlock (2 * b, channels);
+        }
+        FormantBp2::processBands (bands, in, outputs);
+
+        for (int ch = 0; ch < expected.getNumChannels(); ++ch)
+            for (int i = 0; i < (int) length; ++i)
+                ASSERT_EQ (output.getSample (ch, i), expected.getSample (ch, i)) << "channel " << ch << ", sample " << i;
+    }
+}

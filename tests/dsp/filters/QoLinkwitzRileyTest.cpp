@@ -96,3 +96,50 @@ TEST (QoLinkwitzRiley, MatchesJuceLinkwitzRileyFilterInDouble)
 {
     expectSameAsJuce<double>();
 }
+
+// The bass-mono unit splits its input through a low-pass and a high-pass in one pass: each
+// output must be the framework filter's, for one and two channels, across cutoff changes.
+TEST (QoLinkwitzRiley, PairInOnePassMatchesJuceFilters)
+{
+    using Type = juce::dsp::LinkwitzRileyFilterType;
+    constexpr size_t length = 300;
+    constexpr double rate = 48000.0;
+    const juce::dsp::ProcessSpec spec { rate, (juce::uint32) length, 2 };
+
+    juce::dsp::LinkwitzRileyFilter<float> referenceLow, referenceHigh;
+    QoLinkwitzRiley<float> low, high;
+    for (auto* f : { &referenceLow, &referenceHigh })
+        f->prepare (spec);
+    for (auto* f : { &low, &high })
+        f->prepare (spec);
+    referenceLow.setType (Type::lowpass);
+    low.setType (Type::lowpass);
+    referenceHigh.setType (Type::highpass);
+    high.setType (Type::highpass);
+
+    juce::Random random (5);
+    const std::pair<float, size_t> steps[] = { { 120.0f, 2 }, { 480.0f, 2 }, { 60.0f, 1 }, { 300.0f, 2 } };
+    for (const auto& [cutoff, channels] : steps)
+    {
+        for (auto* f : { &referenceLow, &referenceHigh })
+            f->setCutoffFrequency (cutoff);
+        for (auto* f : { &low, &high })
+            f->setCutoffFrequency (cutoff);
+
+        const auto input = jucetwin::fadingNoise<float, 2> (random, length);
+        auto expectedLow = input, expectedHigh = input, outputLow = input, outputHigh = input;
+        const float* in[] = { input[0].data(), input[1].data() };
+        float* eL[] = { expectedLow[0].data(), expectedLow[1].data() };
+        float* eH[] = { expectedHigh[0].data(), expectedHigh[1].data() };
+        float* oL[] = { outputLow[0].data(), outputLow[1].data() };
+        float* oH[] = { outputHigh[0].data(), outputHigh[1].data() };
+        juce::dsp::AudioBlock<float> eLow (eL, channels, length), eHigh (eH, channels, length), oLow (oL, channels, length),
+            oHigh (oH, channels, length);
+        referenceLow.process (juce::dsp::ProcessContextReplacing<float> (eLow));
+        referenceHigh.process (juce::dsp::ProcessContextReplacing<float> (eHigh));
+        low.processPair (juce::dsp::AudioBlock<const float> (in, channels, length), oLow, high, oHigh);
+
+        EXPECT_EQ (outputLow, expectedLow) << "cutoff " << cutoff << ", " << channels << " channels";
+        EXPECT_EQ (outputHigh, expectedHigh) << "cutoff " << cutoff << ", " << channels << " channels";
+    }
+}

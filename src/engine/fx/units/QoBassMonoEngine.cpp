@@ -79,12 +79,9 @@ void QoBassMonoEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     auto low = work.getSubsetChannelBlock (lowBand, (size_t) numChannels).getSubBlock (0, (size_t) n);
     auto high = work.getSubsetChannelBlock (highBand, (size_t) numChannels).getSubBlock (0, (size_t) n);
     auto input = block.getSubsetChannelBlock (0, (size_t) numChannels);
-    low.copyFrom (input);
-    high.copyFrom (input);
-
-    juce::dsp::ProcessContextReplacing<float> lowContext (low);
-    lowPass.process (lowContext);
-    lowLevel.process (lowContext);
+    // Both bands in one pass, so that the two filters' recursions overlap.
+    lowPass.processPair (input, low, highPass, high);
+    lowLevel.process (juce::dsp::ProcessContextReplacing<float> (low));
 
     if (numChannels == 2)
     {
@@ -94,8 +91,6 @@ void QoBassMonoEngine::process (const juce::dsp::ProcessContextReplacing<float>&
         qoVec::vsmul (left, monoSumGain, left, n);
         juce::FloatVectorOperations::copy (right, left, n);
     }
-
-    highPass.process (juce::dsp::ProcessContextReplacing<float> (high));
 
     input.replaceWithSumOf (low, high);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoStereoIir.h"
 #include "engine/filter/QoEngineDisplay.h"
 #include "engine/fx/QoFxEngineBase.h"
 
@@ -101,7 +102,7 @@ private:
     /** Steps the three ramps and designs the section from their values. */
     void updateFilterState() noexcept;
 
-    using Stage = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
+    using Stage = QoStereoIir;
 
     QoBiquadDisplay display;
     Ramp cutoffRamp, qRamp, gainRamp;

@@ -189,11 +189,12 @@ void QoEqEngineBase::runChain (juce::dsp::AudioBlock<float> block) noexcept
     if (channels == 0 || block.getNumSamples() == 0)
         return;
 
-    auto io = block.getSubsetChannelBlock (0, channels);
-    const juce::dsp::ProcessContextReplacing<float> context (io);
+    std::array<Stage*, maxStages> chain {};
+    size_t length = 0;
     for (int i = 0; i < numStages; ++i)
         if (! bypassed[(size_t) i])
-            stages[(size_t) i].process (context);
+            chain[length++] = &stages[(size_t) i];
+    Stage::processChain (chain.data(), length, block.getSubsetChannelBlock (0, channels));
 }
 
 void QoEqEngineBase::multiplyIn (Response& response, const juce::dsp::IIR::Coefficients<float>& design,

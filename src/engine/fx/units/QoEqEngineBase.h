@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoStereoIir.h"
 #include "engine/fx/QoFxEngineBase.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
     bool syncOwnParts() override;
 
 protected:
-    using Stage = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
+    using Stage = QoStereoIir;
     using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
 
     static constexpr int maxStages = 5;
