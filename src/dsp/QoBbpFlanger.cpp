@@ -114,9 +114,7 @@ void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) no
         for (size_t c = 0; c < numChannels; ++c)
         {
             d[c] = voice.delayTime.getWritePointer ((int) c);
-            auto* w = voice.window.getWritePointer ((int) c);
-            for (int i = 0; i < n; ++i)
-                w[i] = window.processSample (d[c][i]);
+            window.process (d[c], voice.window.getWritePointer ((int) c), numSamples);
         }
 
         // A sawtooth from 0 to the depth's share of the sweep, one depth step per sample; a

@@ -84,9 +84,10 @@ void QoTriChorus::writeDelayTimes (size_t numSamples) noexcept
     for (size_t k = 0; k < (size_t) numVoices; ++k)
     {
         auto* p = lfo.getWritePointer ((int) k);
+        shapes[k].process (p, p, numSamples);
         for (int i = 0; i < n; ++i)
         {
-            const auto value = shapes[k].processSample (p[i]) * depth[k].getNextValue();
+            const auto value = p[i] * depth[k].getNextValue();
             p[i] = std::max (swingMs * value + baseDelay[k].getNextValue(), 1.0f) * samplesPerMs;
         }
     }
