@@ -101,11 +101,7 @@ void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) no
                 p0[i] = 1.0f - p0[i];
 
         for (size_t k = 1; k < voices.size(); ++k)
-        {
-            auto* p = voices[k].delayTime.getWritePointer ((int) c);
-            for (int i = 0; i < n; ++i)
-                p[i] = qoPhaseRamp::frac (p0[i] + voicePhaseOffsets[k]);
-        }
+            qoPhaseRamp::writeFracOfSums (p0, voicePhaseOffsets[k], voices[k].delayTime.getWritePointer ((int) c), n);
     }
 
     for (auto& voice : voices)

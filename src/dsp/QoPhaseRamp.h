@@ -24,6 +24,29 @@ inline float frac (float x) noexcept
     return std::fmod (x, 1.0f);
 }
 
+/** out[i] = frac (in[i] + offset) for numSamples samples: four at a time in SSE lanes where
+    those exist and the four sums lie within 0..2 (where frac is the same one subtraction), one by
+    one elsewhere. out may be in. */
+inline void writeFracOfSums (const float* in, float offset, float* out, int numSamples) noexcept
+{
+    int i = 0;
+#if QO_FLOAT4_SSE
+    const auto o = _mm_set1_ps (offset), one = _mm_set1_ps (1.0f);
+    for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
+    {
+        const auto x = _mm_add_ps (_mm_loadu_ps (in + i), o);
+        const auto inRange = _mm_and_ps (_mm_cmpge_ps (x, _mm_setzero_ps()), _mm_cmplt_ps (x, _mm_set1_ps (2.0f)));
+        if (_mm_movemask_ps (inRange) == 0xf)
+            _mm_storeu_ps (out + i, _mm_sub_ps (x, _mm_and_ps (_mm_cmpge_ps (x, one), one)));
+        else
+            for (int k = i; k < i + QoFloat4::numLanes; ++k)
+                out[k] = frac (in[k] + offset);
+    }
+#endif
+    for (; i < numSamples; ++i)
+        out[i] = frac (in[i] + offset);
+}
+
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,
                          QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
