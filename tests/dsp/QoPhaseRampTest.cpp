@@ -56,3 +56,22 @@ TEST (QoPhaseRamp, FracOfSumsIsFracOfEachSumBitForBit)
         }
     }
 }
+
+// The steady loops' lane wrap stands in for the vector type's: it must give its bits for every
+// kind of lane (below, at and above 1, zeros, tiny and huge values, NaN).
+TEST (QoPhaseRamp, LaneWrapIsTheVectorWrapBitForBit)
+{
+    std::vector<float> values { 0.0f, -0.0f, 1.0f, std::nextafter (1.0f, 2.0f), std::nextafter (1.0f, 0.0f), 2.0f, 1.0e-40f,
+                                -1.0e-40f, -0.5f, 1.0e9f, std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN() };
+    juce::Random random (14);
+    while (values.size() % 4 != 0 || values.size() < 4000)
+        values.push_back (2.5f * random.nextFloat() - 0.25f);
+
+    for (size_t i = 0; i < values.size(); i += 4)
+    {
+        const auto lanes = QoFloat4::load (values.data() + i);
+        const auto expected = wrapAboveOne (lanes), actual = qoPhaseRamp::wrapLanesAboveOne (lanes);
+        EXPECT_EQ (std::memcmp (expected.lane, actual.lane, sizeof expected.lane), 0) << "from value " << values[i];
+    }
+}
