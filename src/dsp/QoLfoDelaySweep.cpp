@@ -46,20 +46,12 @@ juce::dsp::AudioBlock<float> QoLfoDelaySweep::delayTimes (const Table& shape, fl
     {
         auto* p = times.getChannelPointer (c);
         auto& base = baseDelayMs[c];
-        const auto perMs = samplesPerMs;
-        const auto toSamples = [widthMs, perMs] (float value, float baseMs) { return std::max (widthMs * value + baseMs, 1.0f) * perMs; };
         // A steady base delay gives every sample the same sum, which lets the loop run in lanes.
         if (base.isSmoothing())
-        {
             for (int i = 0; i < n; ++i)
-                p[i] = toSamples (p[i], base.getNextValue());
-        }
+                p[i] = std::max (widthMs * p[i] + base.getNextValue(), 1.0f) * samplesPerMs;
         else
-        {
-            const auto steady = base.getTargetValue();
-            for (int i = 0; i < n; ++i)
-                p[i] = toSamples (p[i], steady);
-        }
+            qoLfo::toDelayTimes (p, (size_t) n, widthMs, base.getTargetValue(), samplesPerMs);
     }
 
     return times;

@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -76,6 +77,26 @@ private:
     std::vector<float> data { 0.0f, 0.0f };
     float minInputValue = 0.0f, maxInputValue = 1.0f, scaler = 0.0f, offset = 0.0f;
 };
+
+/** values[i] = max (widthMs · values[i] + baseMs, 1) · samplesPerMs for n samples: LFO values
+    into delay times in samples, floored at 1 ms, for a steady base delay. Four samples per step in
+    SSE lanes where those exist (the same operations in the same order), as the compiler leaves
+    the floor to a branch per sample. [audio thread] */
+inline void toDelayTimes (float* values, size_t n, float widthMs, float baseMs, float samplesPerMs) noexcept
+{
+    size_t i = 0;
+#if QO_FLOAT4_SSE
+    const auto width = _mm_set1_ps (widthMs), base = _mm_set1_ps (baseMs), one = _mm_set1_ps (1.0f), scale = _mm_set1_ps (samplesPerMs);
+    for (; i + 4 <= n; i += 4)
+    {
+        const auto sum = _mm_add_ps (_mm_mul_ps (width, _mm_loadu_ps (values + i)), base);
+        // 1 > sum ? 1 : sum, which is std::max (sum, 1.0f), a NaN sum kept.
+        _mm_storeu_ps (values + i, _mm_mul_ps (_mm_max_ps (one, sum), scale));
+    }
+#endif
+    for (; i < n; ++i)
+        values[i] = std::max (widthMs * values[i] + baseMs, 1.0f) * samplesPerMs;
+}
 
 /** Turns every channel of a block of phases (0..1) into LFO values through a shape table, then
     scales each sample position of all channels by one step of the depth ramp, which the

@@ -81,8 +81,6 @@ void QoTriChorus::writeDelayTimes (size_t numSamples) noexcept
     for (int k = 1; k < numVoices; ++k)
         juce::FloatVectorOperations::copy (lfo.getWritePointer (k), lfo.getReadPointer (0), n);
 
-    const auto perMs = samplesPerMs;
-    const auto toSamples = [perMs] (float value, float baseMs) { return std::max (swingMs * value + baseMs, 1.0f) * perMs; };
     for (size_t k = 0; k < (size_t) numVoices; ++k)
     {
         auto* p = lfo.getWritePointer ((int) k);
@@ -93,14 +91,15 @@ void QoTriChorus::writeDelayTimes (size_t numSamples) noexcept
             for (int i = 0; i < n; ++i)
             {
                 const auto value = p[i] * depth[k].getNextValue();
-                p[i] = toSamples (value, baseDelay[k].getNextValue());
+                p[i] = std::max (swingMs * value + baseDelay[k].getNextValue(), 1.0f) * samplesPerMs;
             }
         }
         else
         {
-            const auto steadyDepth = depth[k].getTargetValue(), steadyBase = baseDelay[k].getTargetValue();
+            const auto steadyDepth = depth[k].getTargetValue();
             for (int i = 0; i < n; ++i)
-                p[i] = toSamples (p[i] * steadyDepth, steadyBase);
+                p[i] *= steadyDepth;
+            qoLfo::toDelayTimes (p, numSamples, swingMs, baseDelay[k].getTargetValue(), samplesPerMs);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 // JUCE's lookup-table transform is the reference: the shape table stands in for it in the
@@ -61,6 +62,31 @@ TEST (QoLfoShapeTable, MatchesJuceLookupTableTransform)
             {
                 ASSERT_EQ (withNaN[i], reference.processSample (input[i])) << "at " << i;
             }
+        }
+    }
+}
+
+// The lane form of the delay-time floor must give the per-sample formula's bits, below, at and
+// above the 1 ms floor, for NaN, and in the tail.
+TEST (QoLfoShapeTable, DelayTimesMatchThePerSampleFormula)
+{
+    std::vector<float> values { -1.0f, 0.0f, -0.0f, 1.0f, std::numeric_limits<float>::quiet_NaN(), -0.2f, 0.999f };
+    juce::Random random (15);
+    for (int i = 0; i < 1001; ++i)
+        values.push_back (2.4f * random.nextFloat() - 1.2f);
+
+    for (const auto& [width, base, perMs] : { std::tuple { 3.5f, 7.0f, 48.0f }, std::tuple { 5.5f, 1.0f, 44.1f },
+                                              std::tuple { 20.0f, 0.5f, 96.0f } })
+    {
+        auto times = values;
+        qoLfo::toDelayTimes (times.data(), times.size(), width, base, perMs);
+        for (size_t i = 0; i < values.size(); ++i)
+        {
+            const auto expected = std::max (width * values[i] + base, 1.0f) * perMs;
+            if (std::isnan (expected))
+                EXPECT_TRUE (std::isnan (times[i])) << "value " << values[i];
+            else
+                ASSERT_EQ (times[i], expected) << "value " << values[i] << ", width " << width << ", base " << base;
         }
     }
 }
