@@ -101,32 +101,36 @@ void QoBbpFlanger::writeVoiceControls (size_t numChannels, size_t numSamples) no
                 p0[i] = 1.0f - p0[i];
 
         for (size_t k = 1; k < voices.size(); ++k)
-        {
-            auto* p = voices[k].delayTime.getWritePointer ((int) c);
-            for (int i = 0; i < n; ++i)
-                p[i] = qoPhaseRamp::frac (p0[i] + voicePhaseOffsets[k]);
-        }
+            qoPhaseRamp::writeFracOfSums (p0, voicePhaseOffsets[k], voices[k].delayTime.getWritePointer ((int) c), n);
     }
 
     for (auto& voice : voices)
     {
+        std::array<float*, 2> d {};
         for (size_t c = 0; c < numChannels; ++c)
         {
-            const auto* p = voice.delayTime.getReadPointer ((int) c);
-            auto* w = voice.window.getWritePointer ((int) c);
-            for (int i = 0; i < n; ++i)
-                w[i] = window.processSample (p[i]);
+            d[c] = voice.delayTime.getWritePointer ((int) c);
+            window.process (d[c], voice.window.getWritePointer ((int) c), numSamples);
         }
 
-        // A sawtooth from 0 to the depth's share of the sweep, one depth step per sample.
-        for (int i = 0; i < n; ++i)
+        // A sawtooth from 0 to the depth's share of the sweep, one depth step per sample; a
+        // steady depth gives every sample one scale, which lets the loop run in lanes.
+        const auto scaleAt = [this] (float depthValue) { return sweepMs * depthValue * samplesPerMs; };
+        if (voice.depth.isSmoothing())
         {
-            const auto scale = sweepMs * voice.depth.getNextValue() * samplesPerMs;
-            for (size_t c = 0; c < numChannels; ++c)
+            for (int i = 0; i < n; ++i)
             {
-                auto* d = voice.delayTime.getWritePointer ((int) c);
-                d[i] = std::max (d[i] * scale, 0.0f);
+                const auto scale = scaleAt (voice.depth.getNextValue());
+                for (size_t c = 0; c < numChannels; ++c)
+                    d[c][i] = std::max (d[c][i] * scale, 0.0f);
             }
+        }
+        else
+        {
+            const auto scale = scaleAt (voice.depth.getTargetValue());
+            for (size_t c = 0; c < numChannels; ++c)
+                for (int i = 0; i < n; ++i)
+                    d[c][i] = std::max (d[c][i] * scale, 0.0f);
         }
     }
 }
@@ -140,34 +144,45 @@ void QoBbpFlanger::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     band.process (block);
     writeVoiceControls (channels, n);
 
+    std::array<float*, 2> samples {};
+    std::array<std::array<const float*, numVoices>, 2> windows {}, delayTimes {};
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* samples = block.getChannelPointer (c);
-        auto& gain = feedbackGain[c];
-        const auto ch = (int) c;
-
-        for (size_t i = 0; i < n; ++i)
+        samples[c] = block.getChannelPointer (c);
+        for (size_t k = 0; k < voices.size(); ++k)
         {
-            const auto x = samples[i];
-            // One lane per voice, the fourth idle: the voices saturate side by side.
-            std::array<float, 4> fed {};
+            windows[c][k] = voices[k].window.getReadPointer ((int) c);
+            delayTimes[c][k] = voices[k].delayTime.getReadPointer ((int) c);
+        }
+    }
+
+    // The channels run side by side, sample by sample, so that their feedback loops, each
+    // waiting on its own saturation, overlap. Four lanes per channel, one per voice and the
+    // fourth idle: all voices of both channels saturate in one call.
+    for (size_t i = 0; i < n; ++i)
+    {
+        alignas (16) std::array<float, 8> fed {};
+        for (size_t c = 0; c < channels; ++c)
+        {
+            const auto ch = (int) c;
+            const auto x = samples[c][i];
+            const auto g = feedbackGain[c].getNextValue();
             float sum = 0.0f;
             for (size_t k = 0; k < voices.size(); ++k)
             {
                 auto& voice = voices[k];
                 voice.delay.pushSample (ch, x + voice.feedbackState[c]);
-                fed[k] = qoBlock::popClamped (voice.delay, ch, voice.delayTime.getReadPointer (ch)[i]);
-                sum += voice.window.getReadPointer (ch)[i] * fed[k];
+                const auto y = qoBlock::popClamped (voice.delay, ch, delayTimes[c][k][i]);
+                sum += windows[c][k][i] * y;
+                fed[4 * c + k] = y * g;
             }
-            samples[i] = sum;
-
-            const auto g = gain.getNextValue();
-            for (size_t k = 0; k < voices.size(); ++k)
-                fed[k] *= g;
-            qo::qodsp::tanhFloats (fed.data(), fed.data(), (int) fed.size());
-            for (size_t k = 0; k < voices.size(); ++k)
-                voices[k].feedbackState[c] = fed[k];
+            samples[c][i] = sum;
         }
+
+        qo::qodsp::tanhFloats (fed.data(), fed.data(), 4 * (int) channels);
+        for (size_t c = 0; c < channels; ++c)
+            for (size_t k = 0; k < voices.size(); ++k)
+                voices[k].feedbackState[c] = fed[4 * c + k];
     }
 
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoBandLimiter.h"
+#include "dsp/QoLfoShape.h"
 #include "dsp/QoLinearDelayLine.h"
 #include "dsp/QoStereoPhasor.h"
 
@@ -74,7 +75,7 @@ private:
     /** Each voice's window and delay time per channel and sample. */
     void writeVoiceControls (size_t numChannels, size_t numSamples) noexcept;
 
-    juce::dsp::LookupTableTransform<float> window;
+    qoLfo::ShapeTable window;
     std::array<Ramp, 2> feedbackGain;
     Ramp offsetSmoother;
     juce::dsp::DryWetMixer<float> mixer { 0 };

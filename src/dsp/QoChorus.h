@@ -59,7 +59,7 @@ private:
 
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
-    std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
+    std::array<qoLfo::ShapeTable, 2> shapes;
     QoLinearDelayLine delay { maxDelaySamples };
     QoLfoDelaySweep sweep;
     std::array<Ramp, 2> feedbackGain;

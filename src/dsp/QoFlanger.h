@@ -63,7 +63,7 @@ private:
     /** Samples whose feedback is saturated together: no read reaches back fewer. */
     static constexpr size_t stretchLength = (size_t) readOffsetSamples;
 
-    std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
+    std::array<qoLfo::ShapeTable, 2> shapes;
     QoLinearDelayLine delay;
     QoLfoDelaySweep sweep;
     std::array<Ramp, 2> feedbackGain;

@@ -118,11 +118,7 @@ int QoLfoDelayBase::beginBlock (const juce::dsp::ProcessContextReplacing<float>&
 
     const auto& shape = lfoShapes[(size_t) juce::jlimit (0, 1, shapeIndex)];
     for (int ch = 0; ch < channels; ++ch)
-    {
-        auto* values = lfoBuffer.getWritePointer (ch);
-        for (int i = 0; i < n; ++i)
-            values[i] = shape.processSample (values[i]);
-    }
+        shape.process (lfoBuffer.getReadPointer (ch), lfoBuffer.getWritePointer (ch), (size_t) n);
     return channels;
 }
 

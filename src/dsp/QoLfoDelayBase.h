@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoDucker_Engine.h"
+#include "dsp/QoLfoShape.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoStereoPhasor.h"
@@ -91,7 +92,7 @@ protected:
     std::vector<float> feedbackState;
 
 private:
-    std::array<juce::dsp::LookupTableTransform<float>, 2> lfoShapes;
+    std::array<qoLfo::ShapeTable, 2> lfoShapes;
     QoStereoPhasor lfo;
     juce::dsp::DryWetMixer<float> dryWetMixer { 0 };
     QoReverse reverse;

@@ -1,7 +1,5 @@
 #include "dsp/QoLfoDelaySweep.h"
 
-#include "dsp/QoLfoShape.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -48,8 +46,12 @@ juce::dsp::AudioBlock<float> QoLfoDelaySweep::delayTimes (const Table& shape, fl
     {
         auto* p = times.getChannelPointer (c);
         auto& base = baseDelayMs[c];
-        for (int i = 0; i < n; ++i)
-            p[i] = std::max (widthMs * p[i] + base.getNextValue(), 1.0f) * samplesPerMs;
+        // A steady base delay gives every sample the same sum, which lets the loop run in lanes.
+        if (base.isSmoothing())
+            for (int i = 0; i < n; ++i)
+                p[i] = std::max (widthMs * p[i] + base.getNextValue(), 1.0f) * samplesPerMs;
+        else
+            qoLfo::toDelayTimes (p, (size_t) n, widthMs, base.getTargetValue(), samplesPerMs);
     }
 
     return times;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLfoShape.h"
 #include "dsp/QoStereoPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -13,7 +14,7 @@ class QoLfoDelaySweep
 {
 public:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    using Table = juce::dsp::LookupTableTransform<float>;
+    using Table = qoLfo::ShapeTable;
 
     /** Stores the rate, sizes the LFO buffer to two channels × the maximum block and sets up
         the phasor with the ramp time its owner left in it. [message thread] */

@@ -24,53 +24,97 @@ inline float frac (float x) noexcept
     return std::fmod (x, 1.0f);
 }
 
+/** out[i] = frac (in[i] + offset) for numSamples samples: four at a time in SSE lanes where
+    those exist and the four sums lie within 0..2 (where frac is the same one subtraction), one by
+    one elsewhere. out may be in. */
+inline void writeFracOfSums (const float* in, float offset, float* out, int numSamples) noexcept
+{
+    int i = 0;
+#if QO_FLOAT4_SSE
+    const auto o = _mm_set1_ps (offset), one = _mm_set1_ps (1.0f);
+    for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
+    {
+        const auto x = _mm_add_ps (_mm_loadu_ps (in + i), o);
+        const auto inRange = _mm_and_ps (_mm_cmpge_ps (x, _mm_setzero_ps()), _mm_cmplt_ps (x, _mm_set1_ps (2.0f)));
+        if (_mm_movemask_ps (inRange) == 0xf)
+            _mm_storeu_ps (out + i, _mm_sub_ps (x, _mm_and_ps (_mm_cmpge_ps (x, one), one)));
+        else
+            for (int k = i; k < i + QoFloat4::numLanes; ++k)
+                out[k] = frac (in[k] + offset);
+    }
+#endif
+    for (; i < numSamples; ++i)
+        out[i] = frac (in[i] + offset);
+}
+
+/** wrapAboveOne in SSE lanes where those exist: the same subtraction of 1 from every lane above
+    1, the others kept as they are, by a mask instead of a branch per lane. */
+inline QoFloat4 wrapLanesAboveOne (const QoFloat4& a) noexcept
+{
+#if QO_FLOAT4_SSE
+    const auto v = a.get(), one = _mm_set1_ps (1.0f);
+    const auto above = _mm_cmpgt_ps (v, one);
+    return QoFloat4::from (_mm_or_ps (_mm_and_ps (above, _mm_sub_ps (v, one)), _mm_andnot_ps (above, v)));
+#else
+    return wrapAboveOne (a);
+#endif
+}
+
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,
                          QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
 {
-    laneStep = QoFloat4::steps (inc);
-    lanePhase = QoFloat4::broadcast (phase);
+    // Locals, so that the stores to out need not be followed by reloads of the owner's fields.
+    const auto step = QoFloat4::steps (inc);
+    auto lanes = QoFloat4::broadcast (phase);
+    auto running = phase;
 
     int i = 0;
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
-        lanePhase = wrapAboveOne (QoFloat4::broadcast (phase) + laneStep);
-        lanePhase.store (out + i);
-        phase = lanePhase[3];
+        lanes = wrapLanesAboveOne (QoFloat4::broadcast (running) + step);
+        lanes.store (out + i);
+        running = lanes[3];
     }
 
     for (; i < numSamples; ++i)
     {
-        phase += inc;
-        out[i] = frac (phase);
+        running += inc;
+        out[i] = frac (running);
     }
 
-    phase -= std::floor (phase);
+    phase = running - std::floor (running);
+    lanePhase = lanes;
+    laneStep = step;
 }
 
 /** Steady increment with a phase offset added to the output only. Leaves phase in 0..1. */
 inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, float inc, float offset,
                                    QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
 {
-    laneStep = QoFloat4::steps (inc);
-    lanePhase = QoFloat4::broadcast (phase);
+    const auto step = QoFloat4::steps (inc);
+    const auto offsets = QoFloat4::broadcast (offset);
+    auto lanes = QoFloat4::broadcast (phase);
+    auto running = phase;
 
     int i = 0;
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
-        const auto running = wrapAboveOne (QoFloat4::broadcast (phase) + laneStep);
-        phase = running[3];
-        lanePhase = wrapAboveOne (running + offset);
-        lanePhase.store (out + i);
+        const auto wrapped = wrapLanesAboveOne (QoFloat4::broadcast (running) + step);
+        running = wrapped[3];
+        lanes = wrapLanesAboveOne (wrapped + offsets);
+        lanes.store (out + i);
     }
 
     for (; i < numSamples; ++i)
     {
-        phase += inc;
-        out[i] = frac (offset + phase);
+        running += inc;
+        out[i] = frac (offset + running);
     }
 
-    phase -= std::floor (phase);
+    phase = running - std::floor (running);
+    lanePhase = lanes;
+    laneStep = step;
 }
 
 /** Ramping increment, no offset: one sample at a time, the phase wrapped at every step. */

@@ -1,7 +1,6 @@
 #include "dsp/QoPhaser.h"
 
 #include "dsp/QoBlockPieces.h"
-#include "dsp/QoLfoShape.h"
 #include "dsp/QoTanh.h"
 #include "dsp/filters/QoFilterLimits.h"
 

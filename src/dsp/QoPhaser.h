@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLfoShape.h"
 #include "dsp/QoStereoPhasor.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -71,7 +72,7 @@ private:
 
     QoStereoPhasor phasor;
     Ramp offsetSmoother;
-    std::array<juce::dsp::LookupTableTransform<float>, 2> shapes;
+    std::array<qoLfo::ShapeTable, 2> shapes;
     std::array<std::array<float, maxStages>, 2> stageStates {};
     std::array<float, 2> stageCoefficient {}; // G = t / (1 + t), shared by a channel's stages
     Ramp depthRamp;

@@ -18,20 +18,24 @@ void QoStereoPhasor::process (juce::dsp::AudioBlock<float>& block, int numSample
     else
         qoPhaseRamp::writeSteady (left, n, phase, increment.getTargetValue(), lanePhase, laneStep);
 
-    if (phaseOffsetSmoothed.isSmoothing() || phaseOffsetSmoothed.getTargetValue() > 0.0f)
+    if (phaseOffsetSmoothed.isSmoothing())
         for (int i = 0; i < n; ++i)
             left[i] = qoPhaseRamp::frac (left[i] + phaseOffsetSmoothed.getNextValue());
+    else if (phaseOffsetSmoothed.getTargetValue() > 0.0f)
+        qoPhaseRamp::writeFracOfSums (left, phaseOffsetSmoothed.getTargetValue(), left, n);
 
     if (block.getNumChannels() != 2)
         return;
 
     auto* right = block.getChannelPointer (1);
 
-    if (stereoOffset.getTargetValue() != 0.0f)
+    if (stereoOffset.getTargetValue() == 0.0f)
+        juce::FloatVectorOperations::copy (right, left, n);
+    else if (stereoOffset.isSmoothing())
         for (int i = 0; i < n; ++i)
             right[i] = qoPhaseRamp::frac (left[i] + stereoOffset.getNextValue());
     else
-        juce::FloatVectorOperations::copy (right, left, n);
+        qoPhaseRamp::writeFracOfSums (left, stereoOffset.getTargetValue(), right, n);
 }
 
 void QoStereoPhasor::prepare (double ownerRate) noexcept

@@ -84,10 +84,22 @@ void QoTriChorus::writeDelayTimes (size_t numSamples) noexcept
     for (size_t k = 0; k < (size_t) numVoices; ++k)
     {
         auto* p = lfo.getWritePointer ((int) k);
-        for (int i = 0; i < n; ++i)
+        shapes[k].process (p, p, numSamples);
+        // Steady ramps give every sample the same depth and base, which lets the loop run in lanes.
+        if (depth[k].isSmoothing() || baseDelay[k].isSmoothing())
         {
-            const auto value = shapes[k].processSample (p[i]) * depth[k].getNextValue();
-            p[i] = std::max (swingMs * value + baseDelay[k].getNextValue(), 1.0f) * samplesPerMs;
+            for (int i = 0; i < n; ++i)
+            {
+                const auto value = p[i] * depth[k].getNextValue();
+                p[i] = std::max (swingMs * value + baseDelay[k].getNextValue(), 1.0f) * samplesPerMs;
+            }
+        }
+        else
+        {
+            const auto steadyDepth = depth[k].getTargetValue();
+            for (int i = 0; i < n; ++i)
+                p[i] *= steadyDepth;
+            qoLfo::toDelayTimes (p, numSamples, swingMs, baseDelay[k].getTargetValue(), samplesPerMs);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoBandLimiter.h"
+#include "dsp/QoLfoShape.h"
 #include "dsp/QoLinearDelayLine.h"
 #include "dsp/QoSimdPhasor.h"
 
@@ -61,7 +62,7 @@ private:
     /** Fills the LFO buffer with each voice's delay time in samples. */
     void writeDelayTimes (size_t numSamples) noexcept;
 
-    std::array<juce::dsp::LookupTableTransform<float>, numVoices> shapes;
+    std::array<qoLfo::ShapeTable, numVoices> shapes;
     QoLinearDelayLine delay { maxDelaySamples };
     std::array<Ramp, numVoices> baseDelay, depth;
     juce::dsp::DryWetMixer<float> mixer { 0 };

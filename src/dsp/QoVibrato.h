@@ -50,7 +50,7 @@ public:
 private:
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
-    juce::dsp::LookupTableTransform<float> shape;
+    qoLfo::ShapeTable shape;
     QoLinearDelayLine delay { maxDelaySamples };
     QoLfoDelaySweep sweep;
     QoBandLimiter band { 20.0f, 20000.0f };

@@ -28,3 +28,50 @@ TEST (QoPhaseRamp, FracIsTheLibrarysRemainderBitForBit)
         ASSERT_EQ (actualBits, expectedBits) << "x = " << x;
     }
 }
+
+// The lane form of frac of sums must give the per-sample form's bits, whether a group of four
+// lies within its shortcut range or not, in place and into another array, with a tail.
+TEST (QoPhaseRamp, FracOfSumsIsFracOfEachSumBitForBit)
+{
+    std::vector<float> phases { 0.0f, -0.0f, 1.0f, std::nextafter (1.0f, 0.0f), 0.5f, 1.0e-40f, -0.25f, 3.5f,
+                                std::numeric_limits<float>::quiet_NaN(), 0.75f, 0.125f, 1.25f };
+    juce::Random random (13);
+    for (int i = 0; i < 4001; ++i)
+        phases.push_back (random.nextFloat());
+
+    for (const auto offset : { 0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 0.999f, -0.5f })
+    {
+        std::vector<float> out (phases.size()), inPlace = phases;
+        qoPhaseRamp::writeFracOfSums (phases.data(), offset, out.data(), (int) phases.size());
+        qoPhaseRamp::writeFracOfSums (inPlace.data(), offset, inPlace.data(), (int) inPlace.size());
+        for (size_t i = 0; i < phases.size(); ++i)
+        {
+            const auto expected = qoPhaseRamp::frac (phases[i] + offset);
+            std::uint32_t expectedBits, outBits, inPlaceBits;
+            std::memcpy (&expectedBits, &expected, sizeof expectedBits);
+            std::memcpy (&outBits, &out[i], sizeof outBits);
+            std::memcpy (&inPlaceBits, &inPlace[i], sizeof inPlaceBits);
+            ASSERT_EQ (outBits, expectedBits) << "phase " << phases[i] << ", offset " << offset;
+            ASSERT_EQ (inPlaceBits, expectedBits) << "phase " << phases[i] << ", offset " << offset;
+        }
+    }
+}
+
+// The steady loops' lane wrap stands in for the vector type's: it must give its bits for every
+// kind of lane (below, at and above 1, zeros, tiny and huge values, NaN).
+TEST (QoPhaseRamp, LaneWrapIsTheVectorWrapBitForBit)
+{
+    std::vector<float> values { 0.0f, -0.0f, 1.0f, std::nextafter (1.0f, 2.0f), std::nextafter (1.0f, 0.0f), 2.0f, 1.0e-40f,
+                                -1.0e-40f, -0.5f, 1.0e9f, std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN() };
+    juce::Random random (14);
+    while (values.size() % 4 != 0 || values.size() < 4000)
+        values.push_back (2.5f * random.nextFloat() - 0.25f);
+
+    for (size_t i = 0; i < values.size(); i += 4)
+    {
+        const auto lanes = QoFloat4::load (values.data() + i);
+        const auto expected = wrapAboveOne (lanes), actual = qoPhaseRamp::wrapLanesAboveOne (lanes);
+        EXPECT_EQ (std::memcmp (expected.lane, actual.lane, sizeof expected.lane), 0) << "from value " << values[i];
+    }
+}
