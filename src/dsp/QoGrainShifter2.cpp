@@ -40,10 +40,7 @@ void QoGrainShifter2::prepare (const juce::dsp::ProcessSpec& newSpec)
 void QoGrainShifter2::restartGrains() noexcept
 {
     for (size_t g = 0; g < grains.size(); ++g)
-    {
         grains[g].phaseOffset = g == 0 ? 0.0f : 0.5f;
-        grains[g].cachedDelay.fill (-1.0f);
-    }
 }
 
 void QoGrainShifter2::reset()
@@ -78,16 +75,21 @@ void QoGrainShifter2::prepareNextBlkProcess (int numSamples) noexcept
         grain.restartArmed = true;
 }
 
-float QoGrainShifter2::readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept
+float QoGrainShifter2::phaseAt (int index) const noexcept
+{
+    return phaseBuffer[juce::jlimit (0, std::max (0, phaseBufferLength - 1), index)];
+}
+
+QoGrainShifter2::Tap QoGrainShifter2::tapOf (Grain& grain, float phase) noexcept
 {
     // fmod (x, 1) without the library call: x − trunc (x) is exact, with fmod's sign, for every
     // float below 2^31 in magnitude, so the result is the same bit for bit.
     const auto shifted = phase + grain.phaseOffset;
     const auto grainPhase = shifted - (float) (int) shifted;
-    windowOut = window.processSample (grainPhase);
+    const auto windowLevel = window.processSample (grainPhase);
 
     // The new length is taken while the window is nearly closed, so the jump is not heard.
-    if (windowOut < restartWindowLevel && grain.restartArmed)
+    if (windowLevel < restartWindowLevel && grain.restartArmed)
     {
         const auto size = sizeSmoother.getNextValue();
         const auto r = std::min (random.nextFloat(), maxRandom);
@@ -95,30 +97,37 @@ float QoGrainShifter2::readGrain (Grain& grain, float phase, int channel, float&
         grain.restartArmed = false;
     }
 
-    const auto c = (size_t) channel;
     const auto delaySeconds = (1.0f - grainPhase) * grain.lengthSeconds;
-    if (delaySeconds != grain.cachedDelay[c])
+    const auto d = delaySeconds * sampleRate;
+    const auto whole = (int) d;
+    return { windowLevel, std::max (whole, 1), 1.0f - std::min (d - (float) whole, 1.0f) };
+}
+
+float QoGrainShifter2::shiftSample (float in, int channel, const Tap& a, const Tap& b) noexcept
+{
+    const auto c = (size_t) channel;
+    auto* samples = ring.getWritePointer (channel);
+    const auto write = writeIndex[c];
+    samples[write] = in;
+
+    // First-order all-pass interpolation between the two samples around each grain's delay.
+    const auto read = [this, samples, write] (const Tap& tap, float& apState)
     {
-        const auto d = delaySeconds * sampleRate;
-        const auto whole = (int) d;
-        grain.intDelay[c] = std::max (whole, 1);
-        grain.frac[c] = std::min (d - (float) whole, 1.0f);
-        grain.cachedDelay[c] = delaySeconds;
-    }
+        auto r0 = write - tap.delay;
+        if (r0 < 0)
+            r0 += ringLength;
+        auto r1 = r0 - 1;
+        if (r1 < 0)
+            r1 += ringLength;
+        const auto y = samples[r1] + tap.eta * samples[r0] - tap.eta * apState;
+        apState = y;
+        return y;
+    };
+    const auto yA = read (a, grains[0].apState[c]);
+    const auto yB = read (b, grains[1].apState[c]);
 
-    const auto* samples = ring.getReadPointer (channel);
-    auto r0 = writeIndex[c] - grain.intDelay[c];
-    if (r0 < 0)
-        r0 += ringLength;
-    auto r1 = r0 - 1;
-    if (r1 < 0)
-        r1 += ringLength;
-
-    // First-order all-pass interpolation between the two neighbouring samples.
-    const auto eta = 1.0f - grain.frac[c];
-    const auto y = samples[r1] + eta * samples[r0] - eta * grain.apState[c];
-    grain.apState[c] = y;
-    return y;
+    writeIndex[c] = write + 1 == ringLength ? 0 : write + 1;
+    return a.window * yA + b.window * yB;
 }
 
 float QoGrainShifter2::processSample (float in, int index, int channel) noexcept
@@ -126,17 +135,10 @@ float QoGrainShifter2::processSample (float in, int index, int channel) noexcept
     if (channel < 0 || channel >= maxChannels)
         return in;
 
-    const auto c = (size_t) channel;
-    ring.setSample (channel, writeIndex[c], in);
-
-    const auto phase = phaseBuffer[juce::jlimit (0, std::max (0, phaseBufferLength - 1), index)];
-    float windowA = 0.0f, windowB = 0.0f;
-    const auto yA = readGrain (grains[0], phase, channel, windowA);
-    const auto yB = readGrain (grains[1], phase, channel, windowB);
-
-    if (++writeIndex[c] == ringLength)
-        writeIndex[c] = 0;
-    return windowA * yA + windowB * yB;
+    const auto phase = phaseAt (index);
+    const auto a = tapOf (grains[0], phase);
+    const auto b = tapOf (grains[1], phase);
+    return shiftSample (in, channel, a, b);
 }
 
 void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -148,11 +150,17 @@ void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& 
     const auto channels = (int) std::min (block.getNumChannels(), (size_t) maxChannels);
     const auto n = (int) block.getNumSamples();
 
-    // Sample by sample across the channels, so both channels see a grain restart at one index.
+    // Sample by sample across the channels, so both channels see a grain restart at one index;
+    // the taps are the same for every channel, so they are taken once per index.
     for (int i = 0; i < n; ++i)
+    {
+        const auto phase = phaseAt (i);
+        const auto a = tapOf (grains[0], phase);
+        const auto b = tapOf (grains[1], phase);
         for (int ch = 0; ch < channels; ++ch)
         {
             auto* x = block.getChannelPointer ((size_t) ch);
-            x[i] = processSample (x[i], i, ch);
+            x[i] = shiftSample (x[i], ch, a, b);
         }
+    }
 }

@@ -71,16 +71,28 @@ private:
         float phaseOffset = 0.0f;
         float lengthSeconds = minGrainSeconds;
         bool restartArmed = true;
-        std::array<int, maxChannels> intDelay {};
-        std::array<float, maxChannels> frac {};
         std::array<float, maxChannels> apState {};
-        std::array<float, maxChannels> cachedDelay { -1.0f, -1.0f };
     };
 
-    /** The grains' start positions within the phase cycle, and a delay that no read has cached. */
+    /** Where a grain reads at one index of the block, the same for every channel: its window,
+        its whole delay in samples and the all-pass interpolation's coefficient. */
+    struct Tap
+    {
+        float window;
+        int delay;
+        float eta;
+    };
+
+    /** The grains' start positions within the phase cycle. */
     void restartGrains() noexcept;
-    /** Inline: it runs twice per sample and channel. */
-    forcedinline float readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept;
+    /** The phase of the block's sample `index`. */
+    forcedinline float phaseAt (int index) const noexcept;
+    /** The grain's tap at `phase`; takes a new grain length first where the window is nearly
+        closed and the grain armed. */
+    forcedinline Tap tapOf (Grain& grain, float phase) noexcept;
+    /** One channel's sample through the grains' taps: stores `in` in its ring, returns the
+        windowed sum of both grains' reads and steps the channel's write index. */
+    forcedinline float shiftSample (float in, int channel, const Tap& a, const Tap& b) noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     float sampleRate = 44100.0f;
