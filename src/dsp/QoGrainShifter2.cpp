@@ -46,7 +46,8 @@ void QoGrainShifter2::restartGrains() noexcept
 void QoGrainShifter2::reset()
 {
     ring.clear();
-    writeIndex.fill (ringLength - 1);
+    for (auto& state : channelStates)
+        state.writeIndex = ringLength - 1;
     if (phaseBufferLength > 0)
         std::fill_n (phaseBuffer.get(), phaseBufferLength, 0.0f);
 
@@ -103,11 +104,9 @@ QoGrainShifter2::Tap QoGrainShifter2::tapOf (Grain& grain, float phase) noexcept
     return { windowLevel, std::max (whole, 1), 1.0f - std::min (d - (float) whole, 1.0f) };
 }
 
-float QoGrainShifter2::shiftSample (float in, int channel, const Tap& a, const Tap& b) noexcept
+float QoGrainShifter2::shiftSample (float in, float* samples, ChannelState& state, const Tap& a, const Tap& b) const noexcept
 {
-    const auto c = (size_t) channel;
-    auto* samples = ring.getWritePointer (channel);
-    const auto write = writeIndex[c];
+    const auto write = state.writeIndex;
     samples[write] = in;
 
     // First-order all-pass interpolation between the two samples around each grain's delay.
@@ -123,10 +122,10 @@ float QoGrainShifter2::shiftSample (float in, int channel, const Tap& a, const T
         apState = y;
         return y;
     };
-    const auto yA = read (a, grains[0].apState[c]);
-    const auto yB = read (b, grains[1].apState[c]);
+    const auto yA = read (a, state.apState[0]);
+    const auto yB = read (b, state.apState[1]);
 
-    writeIndex[c] = write + 1 == ringLength ? 0 : write + 1;
+    state.writeIndex = write + 1 == ringLength ? 0 : write + 1;
     return a.window * yA + b.window * yB;
 }
 
@@ -138,7 +137,7 @@ float QoGrainShifter2::processSample (float in, int index, int channel) noexcept
     const auto phase = phaseAt (index);
     const auto a = tapOf (grains[0], phase);
     const auto b = tapOf (grains[1], phase);
-    return shiftSample (in, channel, a, b);
+    return shiftSample (in, ring.getWritePointer (channel), channelStates[(size_t) channel], a, b);
 }
 
 void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -151,16 +150,20 @@ void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& 
     const auto n = (int) block.getNumSamples();
 
     // Sample by sample across the channels, so both channels see a grain restart at one index;
-    // the taps are the same for every channel, so they are taken once per index.
+    // the taps are the same for every channel, so they are taken once per index. The channels'
+    // states are local copies, which stay in registers while the samples are stored.
+    auto states = channelStates;
+    float* lines[maxChannels] = { ring.getWritePointer (0), ring.getWritePointer (1) };
     for (int i = 0; i < n; ++i)
     {
         const auto phase = phaseAt (i);
         const auto a = tapOf (grains[0], phase);
         const auto b = tapOf (grains[1], phase);
-        for (int ch = 0; ch < channels; ++ch)
+        for (size_t ch = 0; ch < (size_t) channels; ++ch)
         {
-            auto* x = block.getChannelPointer ((size_t) ch);
-            x[i] = shiftSample (x[i], ch, a, b);
+            auto* x = block.getChannelPointer (ch);
+            x[i] = shiftSample (x[i], lines[ch], states[ch], a, b);
         }
     }
+    channelStates = states;
 }

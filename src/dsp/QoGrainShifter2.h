@@ -71,7 +71,13 @@ private:
         float phaseOffset = 0.0f;
         float lengthSeconds = minGrainSeconds;
         bool restartArmed = true;
-        std::array<float, maxChannels> apState {};
+    };
+
+    /** A channel's write position in its ring and the all-pass state of each grain's read. */
+    struct ChannelState
+    {
+        int writeIndex = 0;
+        std::array<float, 2> apState {};
     };
 
     /** Where a grain reads at one index of the block, the same for every channel: its window,
@@ -90,9 +96,9 @@ private:
     /** The grain's tap at `phase`; takes a new grain length first where the window is nearly
         closed and the grain armed. */
     forcedinline Tap tapOf (Grain& grain, float phase) noexcept;
-    /** One channel's sample through the grains' taps: stores `in` in its ring, returns the
-        windowed sum of both grains' reads and steps the channel's write index. */
-    forcedinline float shiftSample (float in, int channel, const Tap& a, const Tap& b) noexcept;
+    /** One channel's sample through the grains' taps: stores `in` in the channel's ring
+        `samples`, returns the windowed sum of both grains' reads and steps the write index. */
+    forcedinline float shiftSample (float in, float* samples, ChannelState& state, const Tap& a, const Tap& b) const noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     float sampleRate = 44100.0f;
@@ -106,7 +112,7 @@ private:
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> pitchSmoother { 1.0f };
     int ringLength = 11025;
     juce::AudioBuffer<float> ring;
-    std::array<int, maxChannels> writeIndex {};
+    std::array<ChannelState, maxChannels> channelStates;
     BiPhasor<float> phasor;
     juce::Random random;
 };
