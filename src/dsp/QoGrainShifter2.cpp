@@ -104,20 +104,26 @@ QoGrainShifter2::Tap QoGrainShifter2::tapOf (Grain& grain, float phase) noexcept
     return { windowLevel, std::max (whole, 1), 1.0f - std::min (d - (float) whole, 1.0f) };
 }
 
+std::pair<int, int> QoGrainShifter2::readPositions (int write, int delay) const noexcept
+{
+    auto r0 = write - delay;
+    if (r0 < 0)
+        r0 += ringLength;
+    auto r1 = r0 - 1;
+    if (r1 < 0)
+        r1 += ringLength;
+    return { r0, r1 };
+}
+
 float QoGrainShifter2::shiftSample (float in, float* samples, ChannelState& state, const Tap& a, const Tap& b) const noexcept
 {
     const auto write = state.writeIndex;
     samples[write] = in;
 
     // First-order all-pass interpolation between the two samples around each grain's delay.
-    const auto read = [this, samples, write] (const Tap& tap, float& apState)
+    const auto read = [samples, write, this] (const Tap& tap, float& apState)
     {
-        auto r0 = write - tap.delay;
-        if (r0 < 0)
-            r0 += ringLength;
-        auto r1 = r0 - 1;
-        if (r1 < 0)
-            r1 += ringLength;
+        const auto [r0, r1] = readPositions (write, tap.delay);
         const auto y = samples[r1] + tap.eta * samples[r0] - tap.eta * apState;
         apState = y;
         return y;
@@ -127,6 +133,27 @@ float QoGrainShifter2::shiftSample (float in, float* samples, ChannelState& stat
 
     state.writeIndex = write + 1 == ringLength ? 0 : write + 1;
     return a.window * yA + b.window * yB;
+}
+
+void QoGrainShifter2::shiftPair (float& left, float& right, float* const* lines, PairState& state, const Tap& a,
+                                 const Tap& b) const noexcept
+{
+    const auto write = state.writeIndex;
+    lines[0][write] = left;
+    lines[1][write] = right;
+
+    const auto [a0, a1] = readPositions (write, a.delay);
+    const auto [b0, b1] = readPositions (write, b.delay);
+    const auto* l = lines[0];
+    const auto* r = lines[1];
+    const QoFloat4 near { { l[a0], r[a0], l[b0], r[b0] } }, far { { l[a1], r[a1], l[b1], r[b1] } };
+    const QoFloat4 eta { { a.eta, a.eta, b.eta, b.eta } };
+    state.apState = far + eta * near - eta * state.apState;
+    const auto y = QoFloat4 { { a.window, a.window, b.window, b.window } } * state.apState;
+
+    left = y[0] + y[2];
+    right = y[1] + y[3];
+    state.writeIndex = write + 1 == ringLength ? 0 : write + 1;
 }
 
 float QoGrainShifter2::processSample (float in, int index, int channel) noexcept
@@ -152,18 +179,39 @@ void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& 
     // Sample by sample across the channels, so both channels see a grain restart at one index;
     // the taps are the same for every channel, so they are taken once per index. The channels'
     // states are local copies, which stay in registers while the samples are stored.
+    const auto forEachIndex = [this, n] (auto&& shift)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            const auto phase = phaseAt (i);
+            const auto a = tapOf (grains[0], phase);
+            const auto b = tapOf (grains[1], phase);
+            shift (i, a, b);
+        }
+    };
     auto states = channelStates;
     float* lines[maxChannels] = { ring.getWritePointer (0), ring.getWritePointer (1) };
-    for (int i = 0; i < n; ++i)
+
+    if (channels == 2 && states[0].writeIndex == states[1].writeIndex)
     {
-        const auto phase = phaseAt (i);
-        const auto a = tapOf (grains[0], phase);
-        const auto b = tapOf (grains[1], phase);
-        for (size_t ch = 0; ch < (size_t) channels; ++ch)
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        PairState pair { states[0].writeIndex, { { states[0].apState[0], states[1].apState[0], states[0].apState[1],
+                                                  states[1].apState[1] } } };
+        forEachIndex ([&] (int i, const Tap& a, const Tap& b) { shiftPair (left[i], right[i], lines, pair, a, b); });
+        states[0] = { pair.writeIndex, { pair.apState[0], pair.apState[2] } };
+        states[1] = { pair.writeIndex, { pair.apState[1], pair.apState[3] } };
+    }
+    else
+    {
+        forEachIndex ([&] (int i, const Tap& a, const Tap& b)
         {
-            auto* x = block.getChannelPointer (ch);
-            x[i] = shiftSample (x[i], lines[ch], states[ch], a, b);
-        }
+            for (size_t ch = 0; ch < (size_t) channels; ++ch)
+            {
+                auto* x = block.getChannelPointer (ch);
+                x[i] = shiftSample (x[i], lines[ch], states[ch], a, b);
+            }
+        });
     }
     channelStates = states;
 }
