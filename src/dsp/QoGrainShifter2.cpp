@@ -177,7 +177,8 @@ void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& 
     const auto n = (int) block.getNumSamples();
 
     // Sample by sample across the channels, so both channels see a grain restart at one index;
-    // the taps are the same for every channel, so they are taken once per index. The channels'
+    // the taps are the same for every channel, so they are taken once per index. Two channels
+    // at one write position run in the lanes of one register, others channel by channel; the
     // states are local copies, which stay in registers while the samples are stored.
     const auto forEachIndex = [this, n] (auto&& shift)
     {
