@@ -180,13 +180,22 @@ void QoGrainShifter2::process (const juce::dsp::ProcessContextReplacing<float>& 
     // the taps are the same for every channel, so they are taken once per index. Two channels
     // at one write position run in the lanes of one register, others channel by channel; the
     // states are local copies, which stay in registers while the samples are stored.
-    const auto forEachIndex = [this, n] (auto&& shift)
+    // A phase that stands still over the block (no pitch change) gives the same taps at every
+    // index, a grain restarting at the first index or not at all: they are taken once then.
+    const auto* phases = phaseBuffer.get();
+    const auto standing = std::all_of (phases, phases + std::min (n, phaseBufferLength),
+                                       [first = phases[0]] (float phase) { return phase == first; });
+    const auto forEachIndex = [this, n, standing] (auto&& shift)
     {
+        Tap a {}, b {};
         for (int i = 0; i < n; ++i)
         {
-            const auto phase = phaseAt (i);
-            const auto a = tapOf (grains[0], phase);
-            const auto b = tapOf (grains[1], phase);
+            if (i == 0 || ! standing)
+            {
+                const auto phase = phaseAt (i);
+                a = tapOf (grains[0], phase);
+                b = tapOf (grains[1], phase);
+            }
             shift (i, a, b);
         }
     };
