@@ -37,12 +37,15 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& input, juce::dsp::
 
     qoVec::vabs (work, work, n);
 
+    // The envelope in a local, so that it stays in a register across the output's stores.
     auto* out = output.getChannelPointer (0);
+    auto y = envelope;
     for (int i = 0; i < n; ++i)
     {
         const auto x = work[i];
-        const auto c = envelope < x ? attackCoef : releaseCoef;
-        envelope = x + c * (envelope - x);
-        out[i] = envelope;
+        const auto c = y < x ? attackCoef : releaseCoef;
+        y = x + c * (y - x);
+        out[i] = y;
     }
+    envelope = y;
 }

@@ -1,38 +1,25 @@
 #pragma once
 
+#include "dsp/QoFloat4.h"
+
 #include <juce_dsp/juce_dsp.h>
 
-#include <array>
-
-/** One second-order all-pass of the Hilbert pair, transposed direct form II, with its state
-    for two channels. */
-struct HilbertSection
+/** One stage of the Hilbert pair: a second-order all-pass of the real chain and one of the
+    imaginary chain, each for two channels, as the four lanes (real left, real right, imaginary
+    left, imaginary right) of one register; transposed direct form II. Each lane does the
+    scalar section's arithmetic in its order, so the four recursions run side by side. */
+struct HilbertStage
 {
-    /** n samples of channel k (0 or 1) in place; the state stays in registers over the run. */
-    void process (float* x, size_t n, size_t k) noexcept
+    QoFloat4 process (const QoFloat4& in) noexcept
     {
-        auto s1 = z1[k], s2 = z2[k];
-        for (size_t i = 0; i < n; ++i)
-        {
-            const auto in = x[i];
-            const auto y = b0 * in + s1;
-            s1 = b1 * in - a1 * y + s2;
-            s2 = b2 * in - a2 * y;
-            x[i] = y;
-        }
-        z1[k] = s1;
-        z2[k] = s2;
+        const auto y = b0 * in + s1;
+        s1 = b1 * in - a1 * y + s2;
+        s2 = b2 * in - a2 * y;
+        return y;
     }
 
-    void reset() noexcept
-    {
-        z1 = {};
-        z2 = {};
-    }
-
-    float b0, b1, b2, a1, a2;
-    std::array<float, 2> z2 {};
-    std::array<float, 2> z1 {};
+    QoFloat4 b0, b1, b2, a1, a2;
+    QoFloat4 s1, s2;
 };
 
 /** Splits a signal into two all-pass copies, the real and the imaginary signal, whose phases
@@ -45,8 +32,8 @@ public:
     Hilbert();
 
     /** Writes the real copy of `io` into `real` and the imaginary copy into both `imag` and
-        `io`. Copies cover the smaller of each pair of blocks' channels and samples; the filters
-        run over `io`'s samples and its first two channels. The int is not read. [audio thread] */
+        `io`, over the samples and the first two channels all three blocks hold. The int is not
+        read. [audio thread] */
     void processBlock (juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& real,
                        juce::dsp::AudioBlock<float>& imag, int) noexcept;
 
@@ -54,11 +41,9 @@ public:
     void reset() noexcept;
 
 private:
-    static constexpr int maxChannels = 2;
+    static constexpr size_t maxChannels = 2;
 
-    /** Sections first and first + 1 over io in place, channel by channel. */
-    void runChain (juce::dsp::AudioBlock<float>& io, size_t first) noexcept;
-
-    // Sections 0 and 1 are the real chain, 2 and 3 the imaginary one.
-    std::array<HilbertSection, 4> sections;
+    // Each chain is two all-pass sections in series: the first sections of both chains in
+    // one stage, the second ones in the other.
+    HilbertStage first, second;
 };

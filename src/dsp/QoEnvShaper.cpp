@@ -88,24 +88,30 @@ void QoEnvShaper::processPiece (juce::dsp::AudioBlock<float> block, size_t start
     for (int ch = 0; ch < channels; ++ch)
         samples[ch] = block.getChannelPointer ((size_t) ch) + start;
 
+    // The followers and smoothers in locals, so that they stay in registers across the stores.
+    auto attack = attackPair, sustain = sustainPair;
+    auto smoothed = smootherStates;
     for (int i = 0; i < n; ++i)
     {
         const auto s = side[i];
         for (size_t j = 0; j < 2; ++j)
         {
-            auto& a = attackPair[j];
+            auto& a = attack[j];
             a = s > a ? a + attackCoefs[j] * (s - a) : a * attackRelease;
-            auto& b = sustainPair[j];
+            auto& b = sustain[j];
             b = s > b ? b + sustainAttack * (s - b) : b * sustainReleases[j];
         }
-        const auto delta = (attackPair[0] - attackPair[1]) + (sustainPair[0] - sustainPair[1]);
+        const auto delta = (attack[0] - attack[1]) + (sustain[0] - sustain[1]);
 
         for (int ch = 0; ch < channels; ++ch)
         {
             const auto x = samples[ch][i];
-            auto& z = smootherStates[(size_t) ch];
+            auto& z = smoothed[(size_t) ch];
             z = smootherFeedback * z + smootherInput * x;
             samples[ch][i] = x + z * delta;
         }
     }
+    attackPair = attack;
+    sustainPair = sustain;
+    smootherStates = smoothed;
 }

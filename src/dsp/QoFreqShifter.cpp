@@ -54,7 +54,7 @@ void QoFreqShifter::process (const juce::dsp::ProcessContextReplacing<float>& co
     // While the spread rests at its middle the right carrier is the left one; its own phase
     // waits where it was.
     if (! lrSpread.isSmoothing() && lrSpread.getTargetValue() == 0.5f)
-        copyLeftCarrierToRight (n);
+        shareLeftCarrier();
     else
         runCarrier (phasorRight, rightShiftHz (left, lrSpread.getNextValue()), 2, n);
 

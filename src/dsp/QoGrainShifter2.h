@@ -1,10 +1,12 @@
 #pragma once
 
 #include "dsp/BiPhasor.h"
+#include "dsp/QoFloat4.h"
 
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <utility>
 
 /** Delay-line pitch shifter: two windowed read heads (grains), half a period apart, sweep
     through a quarter-second ring. Each grain's delay shrinks (pitch up) or grows (pitch down)
@@ -71,16 +73,47 @@ private:
         float phaseOffset = 0.0f;
         float lengthSeconds = minGrainSeconds;
         bool restartArmed = true;
-        std::array<int, maxChannels> intDelay {};
-        std::array<float, maxChannels> frac {};
-        std::array<float, maxChannels> apState {};
-        std::array<float, maxChannels> cachedDelay { -1.0f, -1.0f };
     };
 
-    /** The grains' start positions within the phase cycle, and a delay that no read has cached. */
+    /** A channel's write position in its ring and the all-pass state of each grain's read. */
+    struct ChannelState
+    {
+        int writeIndex = 0;
+        std::array<float, 2> apState {};
+    };
+
+    /** Two channels at one write position, as the four lanes (left A, right A, left B, right B)
+        of one register; each lane does a channel's arithmetic of one grain's read. */
+    struct PairState
+    {
+        int writeIndex = 0;
+        QoFloat4 apState;
+    };
+
+    /** Where a grain reads at one index of the block, the same for every channel: its window,
+        its whole delay in samples and the all-pass interpolation's coefficient. */
+    struct Tap
+    {
+        float window;
+        int delay;
+        float eta;
+    };
+
+    /** The grains' start positions within the phase cycle. */
     void restartGrains() noexcept;
-    /** Inline: it runs twice per sample and channel. */
-    forcedinline float readGrain (Grain& grain, float phase, int channel, float& windowOut) noexcept;
+    /** The phase of the block's sample `index`. */
+    forcedinline float phaseAt (int index) const noexcept;
+    /** The grain's tap at `phase`; takes a new grain length first where the window is nearly
+        closed and the grain armed. */
+    forcedinline Tap tapOf (Grain& grain, float phase) noexcept;
+    /** The ring positions a tap reads from a write position: its delay's and the one before. */
+    forcedinline std::pair<int, int> readPositions (int write, int delay) const noexcept;
+    /** One channel's sample through the grains' taps: stores `in` in the channel's ring
+        `samples`, returns the windowed sum of both grains' reads and steps the write index. */
+    forcedinline float shiftSample (float in, float* samples, ChannelState& state, const Tap& a, const Tap& b) const noexcept;
+    /** Both channels' samples in place, as shiftSample does each, in the lanes of `state`. */
+    forcedinline void shiftPair (float& left, float& right, float* const* lines, PairState& state, const Tap& a,
+                                 const Tap& b) const noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     float sampleRate = 44100.0f;
@@ -94,7 +127,7 @@ private:
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> pitchSmoother { 1.0f };
     int ringLength = 11025;
     juce::AudioBuffer<float> ring;
-    std::array<int, maxChannels> writeIndex {};
+    std::array<ChannelState, maxChannels> channelStates;
     BiPhasor<float> phasor;
     juce::Random random;
 };

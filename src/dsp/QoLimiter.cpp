@@ -108,13 +108,16 @@ void QoLimiter::processPiece (juce::dsp::AudioBlock<float> block, size_t start, 
         qoVec::vmax (gain, right, gain, n);
     }
 
+    // The envelope in a local, so that it stays in a register across the gains' stores.
     const auto attackCoef = attackDetector.getCoef(), releaseCoef = releaseDetector.getCoef();
+    auto e = excess;
     for (int i = 0; i < n; ++i)
     {
         const auto held = holdPeak (std::max (gain[i], threshold)) - threshold;
-        excess = held + (held > excess ? attackCoef : releaseCoef) * (excess - held);
-        gain[i] = excess > 0.0f ? threshold / (threshold + excess) : 1.0f;
+        e = held + (held > e ? attackCoef : releaseCoef) * (e - held);
+        gain[i] = e > 0.0f ? threshold / (threshold + e) : 1.0f;
     }
+    excess = e;
 
     // Written before it is read, so a look-ahead of 0 passes the sample straight through.
     for (int ch = 0; ch < channels; ++ch)

@@ -83,8 +83,9 @@ private:
 
     void processPiece (juce::dsp::AudioBlock<float> block, size_t start, int n) noexcept;
 
-    /** The held peak after taking in x: the largest of the last lookAhead + 1 detector values. */
-    float holdPeak (float x) noexcept;
+    /** The held peak after taking in x: the largest of the last lookAhead + 1 detector values.
+        Inline: it runs once per sample. */
+    forcedinline float holdPeak (float x) noexcept;
 
     bool needsReset = false;
     float threshold = 1.0f;

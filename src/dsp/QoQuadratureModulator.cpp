@@ -32,6 +32,7 @@ void QoQuadratureModulator::reset()
         phasor->phase = 0.0f;
         phasor->smoothedFrequency.setCurrentAndTargetValue (phasor->smoothedFrequency.getTargetValue());
     }
+    rightCarrier = 2;
     hilbert.reset();
     sidebandMixer.reset();
     carrierBuffer.clear();
@@ -53,15 +54,12 @@ juce::dsp::AudioBlock<float> QoQuadratureModulator::processedChannels (const juc
 void QoQuadratureModulator::runCarrier (BiPhasor<float>& phasor, float hz, int first, int n) noexcept
 {
     phasor.setFrequency (hz);
-    float* pair[] = { carrierBuffer.getWritePointer (first), carrierBuffer.getWritePointer (first + 1) };
-    juce::dsp::AudioBlock<float> phases (pair, 2, (size_t) n);
+    // One channel: the cosine channel beside it takes no copy of the phases it would not read.
+    float* phaseChannel[] = { carrierBuffer.getWritePointer (first) };
+    juce::dsp::AudioBlock<float> phases (phaseChannel, 1, (size_t) n);
     phasor.process (juce::dsp::ProcessContextReplacing<float> (phases));
-}
-
-void QoQuadratureModulator::copyLeftCarrierToRight (int n) noexcept
-{
-    carrierBuffer.copyFrom (2, 0, carrierBuffer, 0, 0, n);
-    carrierBuffer.copyFrom (3, 0, carrierBuffer, 1, 0, n);
+    if (first == 2)
+        rightCarrier = 2;
 }
 
 void QoQuadratureModulator::modulate (juce::dsp::AudioBlock<float>& block) noexcept
@@ -69,6 +67,9 @@ void QoQuadratureModulator::modulate (juce::dsp::AudioBlock<float>& block) noexc
     const auto n = (int) block.getNumSamples();
     for (int first : { 0, 2 })
     {
+        // A shared carrier's sines and cosines are the left ones, taken once.
+        if (first == 2 && rightCarrier == 0)
+            continue;
         auto* phaseAndSine = carrierBuffer.getWritePointer (first);
         qo::qodsp::sinCosOfPhases (phaseAndSine, phaseAndSine, carrierBuffer.getWritePointer (first + 1), n);
     }
@@ -83,8 +84,9 @@ void QoQuadratureModulator::modulate (juce::dsp::AudioBlock<float>& block) noexc
     {
         auto* re = realBuffer.getWritePointer (k);
         auto* im = imagBuffer.getWritePointer (k);
-        qoVec::vmul (re, carrierBuffer.getReadPointer (2 * k), re, n);
-        qoVec::vmul (im, carrierBuffer.getReadPointer (2 * k + 1), im, n);
+        const auto sine = k == 0 ? 0 : rightCarrier;
+        qoVec::vmul (re, carrierBuffer.getReadPointer (sine), re, n);
+        qoVec::vmul (im, carrierBuffer.getReadPointer (sine + 1), im, n);
     }
 }
 

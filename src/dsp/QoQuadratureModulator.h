@@ -29,11 +29,12 @@ protected:
     /** The first two channels of the context's block, the ones the cores process. */
     static juce::dsp::AudioBlock<float> processedChannels (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
 
-    /** Lets `phasor` write n phases of `hz` (signed) into carrier channels first and first + 1. */
+    /** Lets `phasor` write n phases of `hz` (signed) into carrier channel `first` (0 the left
+        carrier, 2 the right one, which the right channel then takes). */
     void runCarrier (BiPhasor<float>& phasor, float hz, int first, int n) noexcept;
 
-    /** Carrier channels 2 and 3 = channels 0 and 1: the right carrier is the left one. */
-    void copyLeftCarrierToRight (int n) noexcept;
+    /** The right channel takes the left carrier for this block, after any runCarrier. */
+    void shareLeftCarrier() noexcept { rightCarrier = 0; }
 
     /** Turns the carriers' phases into sines and cosines, splits the block (one or two
         channels) through the Hilbert pair and multiplies: real by the sine, imaginary by the
@@ -58,5 +59,6 @@ private:
 
     Hilbert hilbert;
     juce::AudioBuffer<float> carrierBuffer; // sin θL, cos θL, sin θR, cos θR
+    int rightCarrier = 2;                   // the right sine's channel: 2 its own, 0 the left one
     juce::AudioBuffer<float> realBuffer, imagBuffer;
 };

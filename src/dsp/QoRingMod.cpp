@@ -59,7 +59,7 @@ void QoRingMod::process (const juce::dsp::ProcessContextReplacing<float>& contex
     {
         // The right phase keeps running so that an offset starts from where it would be.
         runCarrier (phasorRight, carrier, 2, n);
-        copyLeftCarrierToRight (n);
+        shareLeftCarrier();
     }
     else
     {

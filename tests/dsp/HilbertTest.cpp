@@ -59,3 +59,41 @@ TEST (Hilbert, ImaginaryLeadsRealByNinetyDegreesAcrossTheBandAtUnitGain)
         EXPECT_NEAR (split.imagGain, 1.0, 1.0e-3) << c.hz << " Hz";
     }
 }
+
+TEST (Hilbert, OneChannelRunsAsTheLeftOfTwoAndLeavesTheRightState)
+{
+    // A mono block, then a stereo one, against a stereo block with a silent right channel (its
+    // state stays at rest too), then the same stereo one: identical outputs.
+    constexpr int block = 64;
+    juce::AudioBuffer<float> left (1, block), stereo (2, block), real (2, block), imag (2, block);
+    juce::Random random (7);
+    for (int i = 0; i < block; ++i)
+    {
+        left.setSample (0, i, random.nextFloat() - 0.5f);
+        for (int ch = 0; ch < 2; ++ch)
+            stereo.setSample (ch, i, random.nextFloat() - 0.5f);
+    }
+
+    const auto run = [&] (Hilbert& hilbert, juce::AudioBuffer<float>& io)
+    {
+        juce::AudioBuffer<float> copy (io);
+        juce::dsp::AudioBlock<float> ioBlock (copy), realBlock (real), imagBlock (imag);
+        hilbert.processBlock (ioBlock, realBlock, imagBlock, block);
+        return copy;
+    };
+
+    Hilbert mono, silentRight;
+    juce::AudioBuffer<float> leftOnly (2, block);
+    leftOnly.clear();
+    leftOnly.copyFrom (0, 0, left, 0, 0, block);
+    const auto monoOut = run (mono, left);
+    const auto stereoOut = run (silentRight, leftOnly);
+    for (int i = 0; i < block; ++i)
+        EXPECT_EQ (monoOut.getSample (0, i), stereoOut.getSample (0, i)) << i;
+
+    const auto afterMono = run (mono, stereo);
+    const auto afterSilentRight = run (silentRight, stereo);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < block; ++i)
+            EXPECT_EQ (afterMono.getSample (ch, i), afterSilentRight.getSample (ch, i)) << ch << ", " << i;
+}

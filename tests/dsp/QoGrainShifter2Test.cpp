@@ -137,3 +137,53 @@ TEST (QoGrainShifter2, BothChannelsShareEveryGrainRestart)
     for (size_t i = 0; i < out[0].size(); ++i)
         ASSERT_EQ (out[0][i], out[1][i]) << i;
 }
+
+TEST (QoGrainShifter2, WholeBlocksMatchSampleBySampleCalls)
+{
+    // process() runs both channels in the lanes of one register while their write positions
+    // agree, and channel by channel once a single-channel block has put them apart, taking the
+    // taps once per block while the phase stands still (no pitch change); every way it must
+    // give what processSample() gives called for every channel at every index. No jitter, so
+    // the random draws change nothing.
+    juce::Random random (11);
+    std::vector<float> noise (2 * 6 * blockSize);
+    for (auto& x : noise)
+        x = random.nextFloat() - 0.5f;
+
+    for (const auto pitch : { 0.4f, 0.0f })
+    {
+        QoGrainShifter2 whole, bySample;
+        for (auto* s : { &whole, &bySample })
+        {
+            s->setPitchTarget (pitch);
+            s->setSizeTarget (0.05f);
+            s->prepare ({ rate, (juce::uint32) blockSize, 2 });
+        }
+
+        for (size_t b = 0; b < 6; ++b)
+        {
+            const auto channels = b == 2 ? 1 : 2; // the third block mono
+            std::array<std::vector<float>, 2> a, s;
+            for (size_t ch = 0; ch < 2; ++ch)
+            {
+                const auto start = noise.begin() + (long) ((2 * b + ch) * blockSize);
+                a[ch] = s[ch] = std::vector<float> (start, start + blockSize);
+            }
+
+            whole.prepareNextBlkProcess (blockSize);
+            float* pointers[] = { a[0].data(), a[1].data() };
+            juce::dsp::AudioBlock<float> block (pointers, (size_t) channels, (size_t) blockSize);
+            whole.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+            bySample.prepareNextBlkProcess (blockSize);
+            for (int i = 0; i < blockSize; ++i)
+                for (int ch = 0; ch < channels; ++ch)
+                    s[(size_t) ch][(size_t) i] = bySample.processSample (s[(size_t) ch][(size_t) i], i, ch);
+
+            for (size_t ch = 0; ch < 2; ++ch)
+                for (size_t i = 0; i < (size_t) blockSize; ++i)
+                    ASSERT_EQ (a[ch][i], s[ch][i]) << "p " << pitch << ", block " << b << ", channel " << ch
+                                                   << ", sample " << i;
+        }
+    }
+}
