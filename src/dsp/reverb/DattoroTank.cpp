@@ -7,11 +7,11 @@
 
 namespace
 {
-// {length, tap, tap, tap} of delayA, delayC, delayB and delayD.
+// {length, taps...} of delayA, delayC, delayB and delayD; the first tap is the full length.
 constexpr std::array<int, 4> tapsA { 4451, 353, 3623, 1987 };
 constexpr std::array<int, 4> tapsC { 4217, 263, 2971, 2111 };
-constexpr std::array<int, 4> tapsB { 3719, 1063, 2671, 0 };
-constexpr std::array<int, 4> tapsD { 3163, 127, 1997, 0 };
+constexpr std::array<int, 3> tapsB { 3719, 1063, 2671 };
+constexpr std::array<int, 3> tapsD { 3163, 127, 1997 };
 constexpr float depthB = 111.57f, depthD = 94.89f; // 3 % of the lengths
 
 constexpr float lfo1StartHz = 1.08f, lfo2StartHz = 0.73f, lfo2Ratio = 0.7f;
@@ -52,10 +52,10 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& newSpec)
     for (auto* apf : { &modApf1, &modApf2 })
         apf->prepare (mono);
 
-    delayA.setTaps (tapsA);
-    delayC.setTaps (tapsC);
-    delayB.setTaps (tapsB, depthB);
-    delayD.setTaps (tapsD, depthD);
+    delayA.setLength (tapsA[0]);
+    delayB.setLength (tapsB[0]);
+    delayC.setLength (tapsC[0]);
+    delayD.setLength (tapsD[0]);
 
     damping.prepare ({ rate, spec.maximumBlockSize, 2 });
     setGuardedCutoff (damping, std::min (0.5f * (float) rate, preparedDampingHz), rate);
@@ -124,27 +124,59 @@ void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& cont
         auto* outL = block.getChannelPointer (0);
         auto* outR = block.getNumChannels() > 1 ? block.getChannelPointer (1) : nullptr;
 
-        std::array<float, 4> a {}, b {}, c {}, d {};
+        // Every piece of state the loop changes is held in locals for the piece.
+        auto left = modApf1.begin(), right = modApf2.begin();
+        auto ringA = delayA.cursor(), ringB = delayB.cursor(), ringC = delayC.cursor(), ringD = delayD.cursor();
+        auto ring1 = apf1.cursor(), ring2 = apf2.cursor();
+        const auto g1 = apf1.gain, g2 = apf2.gain;
+        auto fbL = feedbackL, fbR = feedbackR;
+        const auto movedTap = [] (const QoRingCursor& ring, int tap, float lfo, float depth) noexcept {
+            return ring.readFractional ((float) tap - lfo * depth);
+        };
+
         for (size_t i = 0; i < n; ++i)
         {
             const auto inL = outL[i];
             const auto inR = outR != nullptr ? outR[i] : inL;
-            const auto leftIn = modApf1.processSample (inL + feedbackR);
-            const auto rightIn = modApf2.processSample (inR + feedbackL);
+            const auto leftIn = modApf1.step (left, inL + fbR);
+            const auto rightIn = modApf2.step (right, inR + fbL);
 
-            delayA.processSample (leftIn, a);
-            delayC.processSample (rightIn, c);
-            const auto yL = damping.processSample (0, a[0]);
-            const auto yR = damping.processSample (1, c[0]);
+            const auto a0 = ringA.read (tapsA[0]), a1 = ringA.read (tapsA[1]);
+            const auto a2 = ringA.read (tapsA[2]), a3 = ringA.read (tapsA[3]);
+            ringA.write (leftIn);
+            const auto c0 = ringC.read (tapsC[0]), c1 = ringC.read (tapsC[1]);
+            const auto c2 = ringC.read (tapsC[2]), c3 = ringC.read (tapsC[3]);
+            ringC.write (rightIn);
+            const auto yL = damping.processSample (0, a0);
+            const auto yR = damping.processSample (1, c0);
 
-            delayB.processSample (apf1.processSample (g * yL), b, lfoL[i]);
-            delayD.processSample (apf2.processSample (g * yR), d, lfoR[i]);
-            feedbackL = g * b[0];
-            feedbackR = g * d[0];
+            const auto toB = APF_For_Reverb::step (ring1, g1, g * yL);
+            const auto b0 = movedTap (ringB, tapsB[0], lfoL[i], depthB);
+            const auto b1 = movedTap (ringB, tapsB[1], lfoL[i], depthB);
+            const auto b2 = movedTap (ringB, tapsB[2], lfoL[i], depthB);
+            ringB.write (toB);
+            const auto toD = APF_For_Reverb::step (ring2, g2, g * yR);
+            const auto d0 = movedTap (ringD, tapsD[0], lfoR[i], depthD);
+            const auto d1 = movedTap (ringD, tapsD[1], lfoR[i], depthD);
+            const auto d2 = movedTap (ringD, tapsD[2], lfoR[i], depthD);
+            ringD.write (toD);
+            fbL = g * b0;
+            fbR = g * d0;
 
-            outL[i] = outputGain * (c[1] + c[2] + d[2] - a[3] - b[1]);
+            outL[i] = outputGain * (c1 + c2 + d2 - a3 - b1);
             if (outR != nullptr)
-                outR[i] = outputGain * (a[1] + a[2] + b[2] - c[3] - d[1]);
+                outR[i] = outputGain * (a1 + a2 + b2 - c3 - d1);
         }
+
+        feedbackL = fbL;
+        feedbackR = fbR;
+        modApf1.keep (left);
+        modApf2.keep (right);
+        delayA.keep (ringA);
+        delayB.keep (ringB);
+        delayC.keep (ringC);
+        delayD.keep (ringD);
+        apf1.keep (ring1);
+        apf2.keep (ring2);
     });
 }

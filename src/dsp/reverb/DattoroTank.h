@@ -52,8 +52,7 @@ private:
     juce::dsp::ProcessSpec spec { 44100.0, 512, 2 };
     APF_For_Reverb apf1, apf2;
     ModulatedAPF_For_Reverb modApf1, modApf2;
-    QoNoFbMtapDelay delayA, delayC;
-    QoModMtapDelay delayB, delayD;
+    QoReverbRing delayA, delayB, delayC, delayD; // B and D read at taps the LFOs move
     QoTptOnePole<float> damping;
     float feedbackL = 0.0f, feedbackR = 0.0f;
     juce::dsp::LookupTableTransform<float> lfoTable;

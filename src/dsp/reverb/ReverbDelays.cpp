@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+void QoReverbRing::setLength (int newLength)
+{
+    length = std::max (1, newLength);
+    samples.assign ((size_t) length, 0.0f);
+    pos = 0;
+}
+
 void APF_For_Reverb::setLength (int samples, double rate)
 {
     sampleRate = (float) rate;
@@ -11,9 +18,7 @@ void APF_For_Reverb::setLength (int samples, double rate)
 
 void APF_For_Reverb::makeDelayLine()
 {
-    delaySamples = std::max (1, (int) (sampleRate * delaySeconds));
-    ring.assign ((size_t) delaySamples, 0.0f);
-    pos = 0;
+    ring.setLength ((int) (sampleRate * delaySeconds));
 }
 
 void APF_For_Reverb::prepare (const juce::dsp::ProcessSpec& spec)
@@ -30,13 +35,11 @@ void APF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& c
 {
     auto block = context.getOutputBlock();
     auto* x = block.getChannelPointer (0);
+    auto c = ring.cursor();
+    const auto g = gain;
     for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
-}
-
-void APF_For_Reverb::reset()
-{
-    std::fill (ring.begin(), ring.end(), 0.0f);
+        x[i] = step (c, g, x[i]);
+    ring.keep (c);
 }
 
 ModulatedAPF_For_Reverb::ModulatedAPF_For_Reverb()
@@ -59,9 +62,7 @@ void ModulatedAPF_For_Reverb::makeDelayLine()
 {
     const auto rate = std::max (sampleRate, 1000.0f);
     // The sweep reaches 16 samples below the length, so the ring is never shorter than that.
-    size = std::max ((int) sweepSamples + 1, (int) (delaySeconds * rate));
-    ring.assign ((size_t) size, 0.0f);
-    pos = 0;
+    ring.setLength (std::max ((int) sweepSamples + 1, (int) (delaySeconds * rate)));
     excursionSeconds = sweepSamples / rate;
     baseSeconds = delaySeconds - sweepSamples / rate;
     reset();
@@ -82,35 +83,14 @@ void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<
 {
     auto block = context.getOutputBlock();
     auto* x = block.getChannelPointer (0);
+    auto s = begin();
     for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
+        x[i] = step (s, x[i]);
+    keep (s);
 }
 
 void ModulatedAPF_For_Reverb::reset()
 {
-    std::fill (ring.begin(), ring.end(), 0.0f);
+    ring.reset();
     phase = 0.0f;
-}
-
-void QoMtapRing::setLength (int length)
-{
-    wrapLength = std::max (1, length);
-    ring.assign ((size_t) wrapLength, 0.0f);
-    pos = 0;
-}
-
-void QoNoFbMtapDelay::setTaps (const std::array<int, 4>& lengthAndTaps)
-{
-    setLength (lengthAndTaps[0]);
-    tapsInt = lengthAndTaps;
-}
-
-void QoModMtapDelay::setTaps (const std::array<int, 4>& lengthAndTaps, float depthSamples)
-{
-    setLength (lengthAndTaps[0]);
-    for (size_t k = 0; k < 4; ++k)
-    {
-        tapsFloat[k] = (float) lengthAndTaps[k];
-        depths[k] = depthSamples;
-    }
 }
