@@ -35,10 +35,28 @@ void APF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& c
 {
     auto block = context.getOutputBlock();
     auto* x = block.getChannelPointer (0);
+    const auto n = (int) block.getNumSamples();
     auto c = ring.cursor();
     const auto g = gain;
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = step (c, g, x[i]);
+    // Up to the ring's end every sample reads and writes a slot of its own, which no other
+    // sample of the run touches: the run's samples are independent, so the loop vectorises.
+    for (int start = 0; start < n;)
+    {
+        const auto run = std::min (n - start, c.length - c.pos);
+        auto* slots = c.data + c.pos;
+        auto* io = x + start;
+        for (int i = 0; i < run; ++i)
+        {
+            const auto d = slots[i];
+            const auto v = io[i] - g * d;
+            slots[i] = v;
+            io[i] = d + g * v;
+        }
+        start += run;
+        c.pos += run;
+        if (c.pos >= c.length)
+            c.pos = 0;
+    }
     ring.keep (c);
 }
 
