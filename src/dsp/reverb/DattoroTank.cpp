@@ -19,6 +19,32 @@ constexpr float preparedDampingHz = 6500.0f, openDampingHz = 14000.0f, closedDam
 constexpr float lfoIncrementRampSeconds = 0.005f;
 constexpr double decayRampSeconds = 0.0007, dampingRampSeconds = 0.0004;
 constexpr double rateRampSeconds = 0.0005, depthRampSeconds = 0.005;
+
+/** Calls op (out, slots, count) over the ring's slots that hold, for each of n samples from the
+    cursor's position on, the sample `delay` before it: one span, or two where the ring wraps. */
+template <typename Op>
+void fixedTap (float* out, const QoRingCursor& start, int delay, int n, Op&& op) noexcept
+{
+    auto first = start.pos - delay;
+    if (first < 0)
+        first += start.length;
+    const auto span = std::min (n, start.length - first);
+    op (out, start.data + first, span);
+    if (span < n)
+        op (out + span, start.data, n - span);
+}
+
+/** out[i] = op (out[i], the tap moved by lfo[i] × depth) for n samples from the cursor's
+    position on, the positions replayed as the writes advanced them. */
+template <typename Op>
+void movedTap (float* out, QoRingCursor c, int tap, const float* lfo, float depth, int n, Op&& op) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        out[i] = op (out[i], c.readFractional ((float) tap - lfo[i] * depth));
+        c.advance();
+    }
+}
 } // namespace
 
 DattoroTank::DattoroTank()
@@ -36,6 +62,7 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& newSpec)
     const auto rate = spec.sampleRate;
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
     lfoBuffer.clear();
+    intoBD.setSize (2, (int) std::min ((size_t) spec.maximumBlockSize, maxPieceLength));
 
     lfo1.prepare (rate, lfoIncrementRampSeconds);
     lfo2.prepare (rate, lfoIncrementRampSeconds);
@@ -116,67 +143,97 @@ void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& cont
     lfo2.increment.setTargetValue (std::abs (lfo2Ratio * rate) * lfo2.inverseSampleRate);
     const auto g = decaySmoother.getNextValue();
 
-    qoBlock::forEachPiece (context.getOutputBlock(), (size_t) lfoBuffer.getNumSamples(), [this, g] (juce::dsp::AudioBlock<float> block) {
-        const auto n = block.getNumSamples();
-        fillLfo (n);
-        const auto* lfoL = lfoBuffer.getReadPointer (0);
-        const auto* lfoR = lfoBuffer.getReadPointer (1);
-        auto* outL = block.getChannelPointer (0);
-        auto* outR = block.getNumChannels() > 1 ? block.getChannelPointer (1) : nullptr;
-
-        // Every piece of state the loop changes is held in locals for the piece.
-        auto left = modApf1.begin(), right = modApf2.begin();
-        auto ringA = delayA.cursor(), ringB = delayB.cursor(), ringC = delayC.cursor(), ringD = delayD.cursor();
-        auto ring1 = apf1.cursor(), ring2 = apf2.cursor();
-        const auto g1 = apf1.gain, g2 = apf2.gain;
-        auto fbL = feedbackL, fbR = feedbackR;
-        const auto movedTap = [] (const QoRingCursor& ring, int tap, float lfo, float depth) noexcept {
-            return ring.readFractional ((float) tap - lfo * depth);
-        };
-
-        for (size_t i = 0; i < n; ++i)
-        {
-            const auto inL = outL[i];
-            const auto inR = outR != nullptr ? outR[i] : inL;
-            const auto leftIn = modApf1.step (left, inL + fbR);
-            const auto rightIn = modApf2.step (right, inR + fbL);
-
-            const auto a0 = ringA.read (tapsA[0]), a1 = ringA.read (tapsA[1]);
-            const auto a2 = ringA.read (tapsA[2]), a3 = ringA.read (tapsA[3]);
-            ringA.write (leftIn);
-            const auto c0 = ringC.read (tapsC[0]), c1 = ringC.read (tapsC[1]);
-            const auto c2 = ringC.read (tapsC[2]), c3 = ringC.read (tapsC[3]);
-            ringC.write (rightIn);
-            const auto yL = damping.processSample (0, a0);
-            const auto yR = damping.processSample (1, c0);
-
-            const auto toB = APF_For_Reverb::step (ring1, g1, g * yL);
-            const auto b0 = movedTap (ringB, tapsB[0], lfoL[i], depthB);
-            const auto b1 = movedTap (ringB, tapsB[1], lfoL[i], depthB);
-            const auto b2 = movedTap (ringB, tapsB[2], lfoL[i], depthB);
-            ringB.write (toB);
-            const auto toD = APF_For_Reverb::step (ring2, g2, g * yR);
-            const auto d0 = movedTap (ringD, tapsD[0], lfoR[i], depthD);
-            const auto d1 = movedTap (ringD, tapsD[1], lfoR[i], depthD);
-            const auto d2 = movedTap (ringD, tapsD[2], lfoR[i], depthD);
-            ringD.write (toD);
-            fbL = g * b0;
-            fbR = g * d0;
-
-            outL[i] = outputGain * (c1 + c2 + d2 - a3 - b1);
-            if (outR != nullptr)
-                outR[i] = outputGain * (a1 + a2 + b2 - c3 - d1);
-        }
-
-        feedbackL = fbL;
-        feedbackR = fbR;
-        modApf1.keep (left);
-        modApf2.keep (right);
-        delayA.keep (ringA);
-        delayB.keep (ringB);
-        delayC.keep (ringC);
-        delayD.keep (ringD);
-        apf1.keep (ring1);
-        apf2.keep (ring2);
+    const auto pieceLength = std::min ((size_t) lfoBuffer.getNumSamples(), maxPieceLength);
+    qoBlock::forEachPiece (context.getOutputBlock(), pieceLength, [this, g] (juce::dsp::AudioBlock<float> block) {
+        runPiece (block, g);
     });
+}
+
+void DattoroTank::runPiece (juce::dsp::AudioBlock<float> block, float g) noexcept
+{
+    const auto n = block.getNumSamples();
+    fillLfo (n);
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getNumChannels() > 1 ? block.getChannelPointer (1) : nullptr;
+    const std::array<QoRingCursor, 4> start { delayA.cursor(), delayB.cursor(), delayC.cursor(), delayD.cursor() };
+    runHalves (left, right, n, g);
+    writeOutput (left, right, (int) n, start);
+}
+
+void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float g) noexcept
+{
+    // Within a piece only the feedback and the moved taps' reads of the newest samples tie one
+    // sample to the one before; the rest of each half (the tap at delayA's and delayC's full
+    // length, the damping, the all-pass into delayB and delayD) reaches no further back than
+    // what the piece does not write, so it runs stage by stage over the piece.
+    auto* toB = intoBD.getWritePointer (0);
+    auto* toD = intoBD.getWritePointer (1);
+    const auto num = (int) n;
+    const auto copy = [] (float* o, const float* x, int m) noexcept { juce::FloatVectorOperations::copy (o, x, m); };
+    fixedTap (toB, delayA.cursor(), tapsA[0], num, copy);
+    fixedTap (toD, delayC.cursor(), tapsC[0], num, copy);
+    damping.processRun (juce::dsp::AudioBlock<float> (intoBD).getSubBlock (0, n));
+    for (auto [x, apf] : { std::pair { toB, &apf1 }, { toD, &apf2 } })
+    {
+        juce::FloatVectorOperations::multiply (x, g, num);
+        juce::dsp::AudioBlock<float> one (&x, 1, n);
+        apf->process (juce::dsp::ProcessContextReplacing<float> (one));
+    }
+
+    const auto* lfoL = lfoBuffer.getReadPointer (0);
+    const auto* lfoR = lfoBuffer.getReadPointer (1);
+    // Every piece of state the loop changes is held in locals for the piece.
+    auto left = modApf1.begin(), right = modApf2.begin();
+    auto ringA = delayA.cursor(), ringB = delayB.cursor(), ringC = delayC.cursor(), ringD = delayD.cursor();
+    auto fbL = feedbackL, fbR = feedbackR;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const auto xL = inL[i];
+        const auto xR = inR != nullptr ? inR[i] : xL;
+        ringA.write (modApf1.step (left, xL + fbR));
+        ringC.write (modApf2.step (right, xR + fbL));
+
+        const auto b0 = ringB.readFractional ((float) tapsB[0] - lfoL[i] * depthB);
+        ringB.write (toB[i]);
+        const auto d0 = ringD.readFractional ((float) tapsD[0] - lfoR[i] * depthD);
+        ringD.write (toD[i]);
+        fbL = g * b0;
+        fbR = g * d0;
+    }
+
+    feedbackL = fbL;
+    feedbackR = fbR;
+    modApf1.keep (left);
+    modApf2.keep (right);
+    delayA.keep (ringA);
+    delayB.keep (ringB);
+    delayC.keep (ringC);
+    delayD.keep (ringD);
+}
+
+void DattoroTank::writeOutput (float* left, float* right, int n, const std::array<QoRingCursor, 4>& startABCD) const noexcept
+{
+    using Fvo = juce::FloatVectorOperations;
+    const auto& [a, b, c, d] = startABCD;
+    const auto* lfoL = lfoBuffer.getReadPointer (0);
+    const auto* lfoR = lfoBuffer.getReadPointer (1);
+    const auto plus = [] (float x, float y) noexcept { return x + y; };
+    const auto minus = [] (float x, float y) noexcept { return x - y; };
+
+    // Term by term in the order of the sums, so each sample's sum is what it was written as.
+    fixedTap (left, c, tapsC[1], n, [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); });
+    fixedTap (left, c, tapsC[2], n, [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); });
+    movedTap (left, d, tapsD[2], lfoR, depthD, n, plus);
+    fixedTap (left, a, tapsA[3], n, [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); });
+    movedTap (left, b, tapsB[1], lfoL, depthB, n, minus);
+    Fvo::multiply (left, outputGain, n);
+    if (right == nullptr)
+        return;
+
+    fixedTap (right, a, tapsA[1], n, [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); });
+    fixedTap (right, a, tapsA[2], n, [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); });
+    movedTap (right, b, tapsB[2], lfoL, depthB, n, plus);
+    fixedTap (right, c, tapsC[3], n, [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); });
+    movedTap (right, d, tapsD[1], lfoR, depthD, n, minus);
+    Fvo::multiply (right, outputGain, n);
 }

@@ -47,7 +47,21 @@ public:
 private:
     static constexpr float outputGain = 0.6f;
 
+    /** The longest piece run at once. The output taps are read after the piece has been
+        written, so the writes must stay short of the farthest of them: delayA's 3623 lies 828
+        samples inside its ring. */
+    static constexpr size_t maxPieceLength = 512;
+
     void fillLfo (size_t n) noexcept;
+    void runPiece (juce::dsp::AudioBlock<float> block, float g) noexcept;
+
+    /** The recursion: both halves over n samples of the inputs, writing every delay.
+        right may be null (mono: the left input feeds both halves). */
+    void runHalves (const float* left, const float* right, size_t n, float g) noexcept;
+
+    /** The stereo output of the piece just run from the taps, the delays' cursors given as
+        they stood at its start. right may be null. */
+    void writeOutput (float* left, float* right, int n, const std::array<QoRingCursor, 4>& startABCD) const noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 512, 2 };
     APF_For_Reverb apf1, apf2;
@@ -58,4 +72,5 @@ private:
     juce::dsp::LookupTableTransform<float> lfoTable;
     QoSimdPhasor lfo1, lfo2;
     juce::AudioBuffer<float> lfoBuffer;
+    juce::AudioBuffer<float> intoBD; // a piece of what each half writes into delayB and delayD
 };

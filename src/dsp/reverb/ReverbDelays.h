@@ -52,6 +52,12 @@ struct QoRingCursor
     void write (float x) noexcept
     {
         data[pos] = x;
+        advance();
+    }
+
+    /** Advances without storing: replays the positions of earlier writes. */
+    void advance() noexcept
+    {
         if (++pos >= length)
             pos = 0;
     }
