@@ -35,14 +35,20 @@ void fixedTap (float* out, const QoRingCursor& start, int delay, int n, Op&& op)
 }
 
 /** out[i] = op (out[i], the tap moved by lfo[i] × depth) for n samples from the cursor's
-    position on, the positions replayed as the writes advanced them. */
+    position on, the positions replayed as the writes advanced them: span by span up to the
+    ring's end, so that the samples of a span are independent and the loop vectorises. */
 template <typename Op>
-void movedTap (float* out, QoRingCursor c, int tap, const float* lfo, float depth, int n, Op&& op) noexcept
+void movedTap (float* out, const QoRingCursor& start, int tap, const float* lfo, float depth, int n, Op&& op) noexcept
 {
-    for (int i = 0; i < n; ++i)
+    for (int first = 0, pos = start.pos; first < n; pos = 0)
     {
-        out[i] = op (out[i], c.readFractional ((float) tap - lfo[i] * depth));
-        c.advance();
+        const auto span = std::min (n - first, start.length - pos);
+        for (int i = 0; i < span; ++i)
+        {
+            const QoRingCursor c { start.data, start.length, pos + i };
+            out[first + i] = op (out[first + i], c.readFractional ((float) tap - lfo[first + i] * depth));
+        }
+        first += span;
     }
 }
 } // namespace
