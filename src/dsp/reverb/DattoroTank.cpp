@@ -51,6 +51,37 @@ void movedTap (float* out, const QoRingCursor& start, int tap, const float* lfo,
         first += span;
     }
 }
+
+/** Reads a swept delay's full-length tap and writes the piece into it sample by sample, as the
+    tap may reach the sample written just before; each written sample's place in io takes
+    g × the tap read before it, the feedback it sends. */
+void runSweptDelay (QoReverbRing& delay, int length, const float* lfo, float depth, float g, float* io, size_t n) noexcept
+{
+    auto ring = delay.cursor();
+    for (size_t i = 0; i < n; ++i)
+    {
+        const auto tap = ring.readFractional ((float) length - lfo[i] * depth);
+        ring.write (io[i]);
+        io[i] = g * tap;
+    }
+    delay.keep (ring);
+}
+
+/** A half's input over the piece: x plus the other half's feedback of the sample before
+    (`before` for the first), through the swept all-pass into the half's first delay. */
+void runInput (ModulatedAPF_For_Reverb& apf, QoReverbRing& delay, const float* x, const float* feedback, float before,
+               size_t n) noexcept
+{
+    auto sweep = apf.begin();
+    auto ring = delay.cursor();
+    for (size_t i = 0; i < n; ++i)
+    {
+        ring.write (apf.step (sweep, x[i] + before));
+        before = feedback[i];
+    }
+    apf.keep (sweep);
+    delay.keep (ring);
+}
 } // namespace
 
 DattoroTank::DattoroTank()
@@ -168,10 +199,11 @@ void DattoroTank::runPiece (juce::dsp::AudioBlock<float> block, float g) noexcep
 
 void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float g) noexcept
 {
-    // Within a piece only the feedback and the moved taps' reads of the newest samples tie one
-    // sample to the one before; the rest of each half (the tap at delayA's and delayC's full
-    // length, the damping, the all-pass into delayB and delayD) reaches no further back than
-    // what the piece does not write, so it runs stage by stage over the piece.
+    // Within a piece no stage reads what a later stage writes in the same piece, but for the
+    // feedback of the sample before and the swept taps' reads of the newest samples: the taps
+    // at full length reach back further than the piece, and so do the all-passes. So each
+    // stage runs over the whole piece in turn, the ones that recur on their own sample by
+    // sample, the rest in vectors.
     auto* toB = intoBD.getWritePointer (0);
     auto* toD = intoBD.getWritePointer (1);
     const auto num = (int) n;
@@ -186,35 +218,13 @@ void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float
         apf->process (juce::dsp::ProcessContextReplacing<float> (one));
     }
 
-    const auto* lfoL = lfoBuffer.getReadPointer (0);
-    const auto* lfoR = lfoBuffer.getReadPointer (1);
-    // Every piece of state the loop changes is held in locals for the piece.
-    auto left = modApf1.begin(), right = modApf2.begin();
-    auto ringA = delayA.cursor(), ringB = delayB.cursor(), ringC = delayC.cursor(), ringD = delayD.cursor();
-    auto fbL = feedbackL, fbR = feedbackR;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const auto xL = inL[i];
-        const auto xR = inR != nullptr ? inR[i] : xL;
-        ringA.write (modApf1.step (left, xL + fbR));
-        ringC.write (modApf2.step (right, xR + fbL));
-
-        const auto b0 = ringB.readFractional ((float) tapsB[0] - lfoL[i] * depthB);
-        ringB.write (toB[i]);
-        const auto d0 = ringD.readFractional ((float) tapsD[0] - lfoR[i] * depthD);
-        ringD.write (toD[i]);
-        fbL = g * b0;
-        fbR = g * d0;
-    }
-
-    feedbackL = fbL;
-    feedbackR = fbR;
-    modApf1.keep (left);
-    modApf2.keep (right);
-    delayA.keep (ringA);
-    delayB.keep (ringB);
-    delayC.keep (ringC);
-    delayD.keep (ringD);
+    // toB and toD become the feedback each half sends to the other.
+    runSweptDelay (delayB, tapsB[0], lfoBuffer.getReadPointer (0), depthB, g, toB, n);
+    runSweptDelay (delayD, tapsD[0], lfoBuffer.getReadPointer (1), depthD, g, toD, n);
+    runInput (modApf1, delayA, inL, toD, feedbackR, n);
+    runInput (modApf2, delayC, inR != nullptr ? inR : inL, toB, feedbackL, n);
+    feedbackL = toB[n - 1];
+    feedbackR = toD[n - 1];
 }
 
 void DattoroTank::writeOutput (float* left, float* right, int n, const std::array<QoRingCursor, 4>& startABCD) const noexcept
