@@ -83,6 +83,50 @@ TEST (ReverbAllPasses, PassEveryFrequencyWithUnitEnergy)
     EXPECT_EQ (swept.getSize(), 683);
 }
 
+TEST (ReverbAllPasses, BlocksMatchSampleBySample)
+{
+    // The block paths run span by span between the rings' wraps and the LFO's readings; every
+    // sample must come out bit for bit as the one-sample path gives it, whatever the lengths of
+    // the blocks and wherever the spans split.
+    for (const auto rate : { 22050.0, 44100.0, 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        APF_For_Reverb plainBlock, plainSample;
+        ModulatedAPF_For_Reverb sweptBlock, sweptSample;
+        for (auto* apf : { &plainBlock, &plainSample })
+        {
+            apf->setLength (379, rate);
+            apf->gain = 0.625f;
+        }
+        for (auto* apf : { &sweptBlock, &sweptSample })
+        {
+            apf->setLength (683, rate);
+            apf->gain = 0.7f;
+        }
+
+        juce::Random random (3);
+        std::vector<float> x (3 * 48000);
+        for (auto& v : x)
+            v = random.nextFloat() * 2.0f - 1.0f;
+        std::vector<float> plain (x), swept (x);
+        constexpr size_t lengths[] = { 1, 17, 64, 300, 777 };
+        for (size_t start = 0, k = 0; start < x.size(); ++k)
+        {
+            const auto n = std::min (lengths[k % 5], x.size() - start);
+            float* p[] = { plain.data() + start };
+            juce::dsp::AudioBlock<float> block (p, 1, n);
+            plainBlock.process (juce::dsp::ProcessContextReplacing<float> (block));
+            sweptBlock.process (swept.data() + start, (int) n);
+            start += n;
+        }
+        for (size_t i = 0; i < x.size(); ++i)
+        {
+            ASSERT_EQ (plain[i], plainSample.processSample (x[i])) << i;
+            ASSERT_EQ (swept[i], sweptSample.processSample (x[i])) << i;
+        }
+    }
+}
+
 TEST (DattoroTank, ImpulseFirstReachesEachSideThroughItsShortestTap)
 {
     for (const auto rate : { 44100.0, 48000.0 })

@@ -67,20 +67,15 @@ void runSweptDelay (QoReverbRing& delay, int length, const float* lfo, float dep
     delay.keep (ring);
 }
 
-/** A half's input over the piece: x plus the other half's feedback of the sample before
-    (`before` for the first), through the swept all-pass into the half's first delay. */
+/** A half's input over the piece into u: x plus the other half's feedback of the sample before
+    (`before` for the first), through the swept all-pass, stored into the half's first delay. */
 void runInput (ModulatedAPF_For_Reverb& apf, QoReverbRing& delay, const float* x, const float* feedback, float before,
-               size_t n) noexcept
+               float* u, int n) noexcept
 {
-    auto sweep = apf.begin();
-    auto ring = delay.cursor();
-    for (size_t i = 0; i < n; ++i)
-    {
-        ring.write (apf.step (sweep, x[i] + before));
-        before = feedback[i];
-    }
-    apf.keep (sweep);
-    delay.keep (ring);
+    u[0] = x[0] + before;
+    juce::FloatVectorOperations::add (u + 1, x + 1, feedback, n - 1);
+    apf.process (u, n);
+    delay.write (u, n);
 }
 } // namespace
 
@@ -99,7 +94,7 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& newSpec)
     const auto rate = spec.sampleRate;
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
     lfoBuffer.clear();
-    intoBD.setSize (2, (int) std::min ((size_t) spec.maximumBlockSize, maxPieceLength));
+    pieceBuffer.setSize (3, (int) std::min ((size_t) spec.maximumBlockSize, maxPieceLength));
 
     lfo1.prepare (rate, lfoIncrementRampSeconds);
     lfo2.prepare (rate, lfoIncrementRampSeconds);
@@ -204,13 +199,13 @@ void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float
     // at full length reach back further than the piece, and so do the all-passes. So each
     // stage runs over the whole piece in turn, the ones that recur on their own sample by
     // sample, the rest in vectors.
-    auto* toB = intoBD.getWritePointer (0);
-    auto* toD = intoBD.getWritePointer (1);
+    auto* toB = pieceBuffer.getWritePointer (0);
+    auto* toD = pieceBuffer.getWritePointer (1);
     const auto num = (int) n;
     const auto copy = [] (float* o, const float* x, int m) noexcept { juce::FloatVectorOperations::copy (o, x, m); };
     fixedTap (toB, delayA.cursor(), tapsA[0], num, copy);
     fixedTap (toD, delayC.cursor(), tapsC[0], num, copy);
-    damping.processRun (juce::dsp::AudioBlock<float> (intoBD).getSubBlock (0, n));
+    damping.processRun (juce::dsp::AudioBlock<float> (pieceBuffer).getSubsetChannelBlock (0, 2).getSubBlock (0, n));
     for (auto [x, apf] : { std::pair { toB, &apf1 }, { toD, &apf2 } })
     {
         juce::FloatVectorOperations::multiply (x, g, num);
@@ -221,8 +216,9 @@ void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float
     // toB and toD become the feedback each half sends to the other.
     runSweptDelay (delayB, tapsB[0], lfoBuffer.getReadPointer (0), depthB, g, toB, n);
     runSweptDelay (delayD, tapsD[0], lfoBuffer.getReadPointer (1), depthD, g, toD, n);
-    runInput (modApf1, delayA, inL, toD, feedbackR, n);
-    runInput (modApf2, delayC, inR != nullptr ? inR : inL, toB, feedbackL, n);
+    auto* u = pieceBuffer.getWritePointer (2);
+    runInput (modApf1, delayA, inL, toD, feedbackR, u, num);
+    runInput (modApf2, delayC, inR != nullptr ? inR : inL, toB, feedbackL, u, num);
     feedbackL = toB[n - 1];
     feedbackR = toD[n - 1];
 }

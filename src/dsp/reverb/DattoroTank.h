@@ -72,5 +72,5 @@ private:
     juce::dsp::LookupTableTransform<float> lfoTable;
     QoSimdPhasor lfo1, lfo2;
     juce::AudioBuffer<float> lfoBuffer;
-    juce::AudioBuffer<float> intoBD; // a piece of what each half writes into delayB and delayD
+    juce::AudioBuffer<float> pieceBuffer; // what each half writes into delayB and delayD, and the input all-passes' work
 };

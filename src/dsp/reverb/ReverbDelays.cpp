@@ -9,6 +9,20 @@ void QoReverbRing::setLength (int newLength)
     pos = 0;
 }
 
+void QoReverbRing::write (const float* x, int n) noexcept
+{
+    while (n > 0)
+    {
+        const auto span = std::min (n, length - pos);
+        std::copy (x, x + span, samples.data() + pos);
+        x += span;
+        n -= span;
+        pos += span;
+        if (pos >= length)
+            pos = 0;
+    }
+}
+
 void APF_For_Reverb::setLength (int samples, double rate)
 {
     sampleRate = (float) rate;
@@ -100,11 +114,65 @@ void ModulatedAPF_For_Reverb::prepare (const juce::dsp::ProcessSpec& spec)
 void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     auto block = context.getOutputBlock();
-    auto* x = block.getChannelPointer (0);
+    process (block.getChannelPointer (0), (int) block.getNumSamples());
+}
+
+void ModulatedAPF_For_Reverb::process (float* x, int n) noexcept
+{
     auto s = begin();
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = step (s, x[i]);
+    for (int i = 0; i < n;)
+    {
+        // The samples up to the next reading of the LFO share one delay.
+        if (s.countdown < 2)
+        {
+            x[i] = step (s, x[i]);
+            ++i;
+            continue;
+        }
+
+        const auto run = std::min (n - i, s.countdown - 1);
+        for (int k = 0; k < run; ++k)
+            s.phase = qoPhaseRamp::frac (s.phase + phaseInc);
+        s.countdown -= run;
+        passSteady (s, x + i, run);
+        i += run;
+    }
     keep (s);
+}
+
+void ModulatedAPF_For_Reverb::passSteady (Sweep& s, float* x, int n) const noexcept
+{
+    // Between the ring's wraps the read and write positions advance together, so the run goes
+    // span by span over plain arrays, which the compiler vectorises where the spans read
+    // nothing they write.
+    auto& c = s.ring;
+    const auto g = gain;
+    const auto t = s.frac;
+    for (int i = 0; i < n;)
+    {
+        auto r = c.pos - s.intDelay;
+        if (r < 0)
+            r += c.length;
+        auto r1 = r - 1;
+        if (r1 < 0)
+            r1 += c.length;
+        const auto span = std::min ({ n - i, c.length - c.pos, c.length - r, c.length - r1 });
+        const auto* at = c.data + r;
+        const auto* before = c.data + r1;
+        auto* written = c.data + c.pos;
+        auto* io = x + i;
+        for (int k = 0; k < span; ++k)
+        {
+            const auto d = at[k] + t * (before[k] - at[k]);
+            const auto v = io[k] + g * d;
+            written[k] = v;
+            io[k] = d - g * v;
+        }
+        i += span;
+        c.pos += span;
+        if (c.pos >= c.length)
+            c.pos = 0;
+    }
 }
 
 void ModulatedAPF_For_Reverb::reset()

@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     void reset() noexcept { std::fill (samples.begin(), samples.end(), 0.0f); }
 
     int getLength() const noexcept { return length; }
+
+    /** Stores n samples and advances past them. [audio thread] */
+    void write (const float* x, int n) noexcept;
 
     /** [audio thread] */
     QoRingCursor cursor() noexcept { return { samples.data(), length, pos }; }
@@ -208,12 +212,11 @@ public:
             s.intDelay = juce::jlimit (0, s.ring.length, (int) delay);
             s.frac = juce::jlimit (0.0f, 1.0f, delay - (float) s.intDelay);
         }
-
-        const auto d = s.ring.readBetween (s.intDelay, s.frac);
-        const auto v = x + gain * d;
-        s.ring.write (v);
-        return d - gain * v;
+        return pass (s, x);
     }
+
+    /** n samples in place, each exactly as processSample() would. [audio thread] */
+    void process (float* x, int n) noexcept;
 
     int getSize() const noexcept { return ring.getLength(); }
 
@@ -224,6 +227,18 @@ private:
     static constexpr int updateInterval = 64;
 
     void makeDelayLine();
+
+    /** The all-pass itself at the delay last read from the LFO. */
+    float pass (Sweep& s, float x) const noexcept
+    {
+        const auto d = s.ring.readBetween (s.intDelay, s.frac);
+        const auto v = x + gain * d;
+        s.ring.write (v);
+        return d - gain * v;
+    }
+
+    /** n samples in place at the delay last read from the LFO, each as pass() would. */
+    void passSteady (Sweep& s, float* x, int n) const noexcept;
 
     float sampleRate = 1000.0f;
     float delaySeconds = 0.0f;
