@@ -34,35 +34,22 @@ void fixedTap (float* out, const QoRingCursor& start, int delay, int n, Op&& op)
         op (out + span, start.data, n - span);
 }
 
-/** out[i] = op (out[i], the tap moved by lfo[i] × depth) for n samples from the cursor's
-    position on, the positions replayed as the writes advanced them: span by span up to the
-    ring's end, so that the samples of a span are independent and the loop vectorises. */
-template <typename Op>
-void movedTap (float* out, const QoRingCursor& start, int tap, const float* lfo, float depth, int n, Op&& op) noexcept
-{
-    for (int first = 0, pos = start.pos; first < n; pos = 0)
-    {
-        const auto span = std::min (n - first, start.length - pos);
-        for (int i = 0; i < span; ++i)
-        {
-            const QoRingCursor c { start.data, start.length, pos + i };
-            out[first + i] = op (out[first + i], c.readFractional ((float) tap - lfo[first + i] * depth));
-        }
-        first += span;
-    }
-}
-
-/** Reads a swept delay's full-length tap and writes the piece into it sample by sample, as the
-    tap may reach the sample written just before; each written sample's place in io takes
-    g × the tap read before it, the feedback it sends. */
-void runSweptDelay (QoReverbRing& delay, int length, const float* lfo, float depth, float g, float* io, size_t n) noexcept
+/** Runs a swept delay over the piece sample by sample, as its full-length tap may reach the
+    sample written just before: reads the three taps, moved by lfo × depth, then writes the
+    sample. Each written sample's place in io takes g × the full-length tap, the feedback it
+    sends; shorter1 and shorter2 take the other two taps. */
+void runSweptDelay (QoReverbRing& delay, const std::array<int, 3>& taps, const float* lfo, float depth, float g,
+                    float* io, float* shorter1, float* shorter2, size_t n) noexcept
 {
     auto ring = delay.cursor();
     for (size_t i = 0; i < n; ++i)
     {
-        const auto tap = ring.readFractional ((float) length - lfo[i] * depth);
+        const auto moved = lfo[i] * depth;
+        const auto full = ring.readFractional ((float) taps[0] - moved);
+        shorter1[i] = ring.readFractional ((float) taps[1] - moved);
+        shorter2[i] = ring.readFractional ((float) taps[2] - moved);
         ring.write (io[i]);
-        io[i] = g * tap;
+        io[i] = g * full;
     }
     delay.keep (ring);
 }
@@ -94,7 +81,7 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& newSpec)
     const auto rate = spec.sampleRate;
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
     lfoBuffer.clear();
-    pieceBuffer.setSize (3, (int) std::min ((size_t) spec.maximumBlockSize, maxPieceLength));
+    pieceBuffer.setSize (numPieceChannels, (int) std::min ((size_t) spec.maximumBlockSize, maxPieceLength));
 
     lfo1.prepare (rate, lfoIncrementRampSeconds);
     lfo2.prepare (rate, lfoIncrementRampSeconds);
@@ -187,9 +174,9 @@ void DattoroTank::runPiece (juce::dsp::AudioBlock<float> block, float g) noexcep
     fillLfo (n);
     auto* left = block.getChannelPointer (0);
     auto* right = block.getNumChannels() > 1 ? block.getChannelPointer (1) : nullptr;
-    const std::array<QoRingCursor, 4> start { delayA.cursor(), delayB.cursor(), delayC.cursor(), delayD.cursor() };
+    const auto startA = delayA.cursor(), startC = delayC.cursor();
     runHalves (left, right, n, g);
-    writeOutput (left, right, (int) n, start);
+    writeOutput (left, right, (int) n, startA, startC);
 }
 
 void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float g) noexcept
@@ -199,8 +186,8 @@ void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float
     // at full length reach back further than the piece, and so do the all-passes. So each
     // stage runs over the whole piece in turn, the ones that recur on their own sample by
     // sample, the rest in vectors.
-    auto* toB = pieceBuffer.getWritePointer (0);
-    auto* toD = pieceBuffer.getWritePointer (1);
+    auto* toB = pieceBuffer.getWritePointer (intoB);
+    auto* toD = pieceBuffer.getWritePointer (intoD);
     const auto num = (int) n;
     const auto copy = [] (float* o, const float* x, int m) noexcept { juce::FloatVectorOperations::copy (o, x, m); };
     fixedTap (toB, delayA.cursor(), tapsA[0], num, copy);
@@ -214,38 +201,39 @@ void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float
     }
 
     // toB and toD become the feedback each half sends to the other.
-    runSweptDelay (delayB, tapsB[0], lfoBuffer.getReadPointer (0), depthB, g, toB, n);
-    runSweptDelay (delayD, tapsD[0], lfoBuffer.getReadPointer (1), depthD, g, toD, n);
-    auto* u = pieceBuffer.getWritePointer (2);
+    runSweptDelay (delayB, tapsB, lfoBuffer.getReadPointer (0), depthB, g, toB, pieceBuffer.getWritePointer (tapB1),
+                   pieceBuffer.getWritePointer (tapB2), n);
+    runSweptDelay (delayD, tapsD, lfoBuffer.getReadPointer (1), depthD, g, toD, pieceBuffer.getWritePointer (tapD1),
+                   pieceBuffer.getWritePointer (tapD2), n);
+    auto* u = pieceBuffer.getWritePointer (inputWork);
     runInput (modApf1, delayA, inL, toD, feedbackR, u, num);
     runInput (modApf2, delayC, inR != nullptr ? inR : inL, toB, feedbackL, u, num);
     feedbackL = toB[n - 1];
     feedbackR = toD[n - 1];
 }
 
-void DattoroTank::writeOutput (float* left, float* right, int n, const std::array<QoRingCursor, 4>& startABCD) const noexcept
+void DattoroTank::writeOutput (float* left, float* right, int n, const QoRingCursor& startA,
+                               const QoRingCursor& startC) const noexcept
 {
     using Fvo = juce::FloatVectorOperations;
-    const auto& [a, b, c, d] = startABCD;
-    const auto* lfoL = lfoBuffer.getReadPointer (0);
-    const auto* lfoR = lfoBuffer.getReadPointer (1);
-    const auto plus = [] (float x, float y) noexcept { return x + y; };
-    const auto minus = [] (float x, float y) noexcept { return x - y; };
+    const auto copy = [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); };
+    const auto add = [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); };
+    const auto subtract = [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); };
 
     // Term by term in the order of the sums, so each sample's sum is what it was written as.
-    fixedTap (left, c, tapsC[1], n, [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); });
-    fixedTap (left, c, tapsC[2], n, [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); });
-    movedTap (left, d, tapsD[2], lfoR, depthD, n, plus);
-    fixedTap (left, a, tapsA[3], n, [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); });
-    movedTap (left, b, tapsB[1], lfoL, depthB, n, minus);
+    fixedTap (left, startC, tapsC[1], n, copy);
+    fixedTap (left, startC, tapsC[2], n, add);
+    add (left, pieceBuffer.getReadPointer (tapD2), n);
+    fixedTap (left, startA, tapsA[3], n, subtract);
+    subtract (left, pieceBuffer.getReadPointer (tapB1), n);
     Fvo::multiply (left, outputGain, n);
     if (right == nullptr)
         return;
 
-    fixedTap (right, a, tapsA[1], n, [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); });
-    fixedTap (right, a, tapsA[2], n, [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); });
-    movedTap (right, b, tapsB[2], lfoL, depthB, n, plus);
-    fixedTap (right, c, tapsC[3], n, [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); });
-    movedTap (right, d, tapsD[1], lfoR, depthD, n, minus);
+    fixedTap (right, startA, tapsA[1], n, copy);
+    fixedTap (right, startA, tapsA[2], n, add);
+    add (right, pieceBuffer.getReadPointer (tapB2), n);
+    fixedTap (right, startC, tapsC[3], n, subtract);
+    subtract (right, pieceBuffer.getReadPointer (tapD1), n);
     Fvo::multiply (right, outputGain, n);
 }
