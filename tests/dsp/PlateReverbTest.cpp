@@ -151,6 +151,45 @@ TEST (DattoroTank, ImpulseFirstReachesEachSideThroughItsShortestTap)
     }
 }
 
+TEST (DattoroTank, BlockLengthsDoNotChangeTheOutput)
+{
+    // The tank runs a block in pieces, stage by stage; with its controls steady and the tap
+    // sweep off (the sweep's LFO steps four samples at a time), any split of the input gives
+    // the output of one sample at a time, bit for bit, in stereo and in mono.
+    for (const int channels : { 2, 1 })
+    {
+        SCOPED_TRACE (channels);
+        juce::Random random (5);
+        std::vector<float> input (20000);
+        for (auto& v : input)
+            v = random.nextFloat() * 2.0f - 1.0f;
+
+        const auto run = [&] (const std::vector<size_t>& lengths) {
+            DattoroTank tank;
+            tank.prepare ({ 48000.0, 2048, 2 });
+            tank.depthSmoother.setCurrentAndTargetValue (0.0f);
+            std::vector<float> left (input), right (input.rbegin(), input.rend());
+            for (size_t start = 0, k = 0; start < left.size(); ++k)
+            {
+                const auto n = std::min (lengths[k % lengths.size()], left.size() - start);
+                float* p[] = { left.data() + start, right.data() + start };
+                juce::dsp::AudioBlock<float> block (p, (size_t) channels, n);
+                tank.process (juce::dsp::ProcessContextReplacing<float> (block));
+                start += n;
+            }
+            return std::pair { left, right };
+        };
+
+        const auto one = run ({ 1 });
+        const auto split = run ({ 2048, 3, 700, 64, 1500, 513 });
+        for (size_t i = 0; i < input.size(); ++i)
+        {
+            ASSERT_EQ (one.first[i], split.first[i]) << i;
+            ASSERT_EQ (one.second[i], split.second[i]) << i;
+        }
+    }
+}
+
 TEST (DattoroTank, DampingCutoffFollowsItsControl)
 {
     struct Case
