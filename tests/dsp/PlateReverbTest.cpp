@@ -1,3 +1,4 @@
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/reverb/DattoroDiffuser.h"
 #include "dsp/reverb/DattoroTank.h"
 
@@ -53,6 +54,60 @@ TEST (DattoroDiffuser, AllPassLengthsFollowTheRateInSinglePrecision)
         diffuser.prepare (stereoSpec (c.rate));
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ (diffuser.getDiffuserLength (i), c.lengths[i]) << "all-pass " << i;
+    }
+}
+
+TEST (DattoroDiffuser, PreDelayIsTheLinearDelayLine)
+{
+    // With every filter stage bypassed the diffuser is its stereo sum and its pre-delay, which
+    // must give what a linearly interpolating delay line pushed and popped sample by sample
+    // gives: steady (at whole, fractional, zero and the longest delays) and ramping.
+    struct Case
+    {
+        float from, to;
+    };
+    const Case cases[] = { { 0.0f, 0.0f }, { 1.0f, 1.0f }, { 10.25f, 10.25f }, { 1000.5f, 1000.5f }, { 1.0e6f, 1.0e6f },
+                           { 3.0f, 20000.0f }, { 24000.0f, 0.5f } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.to);
+        DattoroDiffuser diffuser;
+        diffuser.prepare (stereoSpec (48000.0));
+        diffuser.bypassed.fill (true);
+        diffuser.preDelaySmoother.setCurrentAndTargetValue (c.from);
+        diffuser.preDelaySmoother.setTargetValue (c.to);
+        auto ramp = diffuser.preDelaySmoother;
+
+        juce::Random random (11);
+        std::vector<float> left (60000), right (60000);
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            left[i] = random.nextFloat() * 2.0f - 1.0f;
+            right[i] = random.nextFloat() * 2.0f - 1.0f;
+        }
+        auto expected = left;
+        juce::FloatVectorOperations::add (expected.data(), right.data(), (int) expected.size());
+        juce::FloatVectorOperations::multiply (expected.data(), 0.707f, (int) expected.size());
+
+        QoLinearDelayLine line;
+        line.prepare ({ 48000.0, 512, 1 });
+        line.setMaximumDelayInSamples (std::max ((int) (DattoroDiffuser::maxPreDelaySeconds * 48000.0), 3));
+        const auto longest = (float) line.getMaximumDelayInSamples();
+        line.setDelay (juce::jlimit (0.0f, longest, ramp.getTargetValue()));
+        for (auto& x : expected)
+        {
+            line.pushSample (0, x);
+            if (c.from != c.to)
+                line.setDelay (juce::jlimit (0.0f, longest, ramp.getNextValue()));
+            x = line.popSample (0);
+        }
+
+        runStereo (diffuser, left, right);
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            ASSERT_EQ (left[i], expected[i]) << i;
+            ASSERT_EQ (right[i], expected[i]) << i;
+        }
     }
 }
 
