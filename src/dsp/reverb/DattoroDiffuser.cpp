@@ -57,36 +57,19 @@ void DattoroDiffuser::runPreDelay (float* x, size_t n) noexcept
         return;
     }
 
-    // A steady delay: between the ring's wraps the write and read positions advance together,
-    // so the block goes span by span over plain arrays, which vectorise where the spans read
-    // nothing they write.
+    // A steady delay: span by span, each sample written before it is read (a delay of 0 reads
+    // it back at once).
     const auto delay = juce::jlimit (0.0f, maxDelay, preDelaySmoother.getTargetValue());
     const auto whole = (int) std::floor (delay);
     const auto frac = delay - (float) whole;
-    const auto num = (int) n;
-    for (int i = 0; i < num;)
-    {
-        auto r = c.pos - whole;
-        if (r < 0)
-            r += c.length;
-        auto r1 = r - 1;
-        if (r1 < 0)
-            r1 += c.length;
-        const auto span = std::min ({ num - i, c.length - c.pos, c.length - r, c.length - r1 });
-        const auto* at = c.data + r;
-        const auto* before = c.data + r1;
-        auto* written = c.data + c.pos;
-        auto* io = x + i;
-        for (int k = 0; k < span; ++k)
+    c.forEachSteadySpan (whole, (int) n, [&] (const float* at, const float* before, float* written, int first, int count) {
+        auto* io = x + first;
+        for (int k = 0; k < count; ++k)
         {
             written[k] = io[k];
             io[k] = at[k] + frac * (before[k] - at[k]);
         }
-        i += span;
-        c.pos += span;
-        if (c.pos >= c.length)
-            c.pos = 0;
-    }
+    });
     preDelay.keep (c);
 }
 

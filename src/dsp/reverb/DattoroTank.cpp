@@ -25,9 +25,7 @@ constexpr double rateRampSeconds = 0.0005, depthRampSeconds = 0.005;
 template <typename Op>
 void fixedTap (float* out, const QoRingCursor& start, int delay, int n, Op&& op) noexcept
 {
-    auto first = start.pos - delay;
-    if (first < 0)
-        first += start.length;
+    const auto first = start.slotBack (start.pos, delay);
     const auto span = std::min (n, start.length - first);
     op (out, start.data + first, span);
     if (span < n)
@@ -216,24 +214,19 @@ void DattoroTank::writeOutput (float* left, float* right, int n, const QoRingCur
                                const QoRingCursor& startC) const noexcept
 {
     using Fvo = juce::FloatVectorOperations;
-    const auto copy = [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); };
-    const auto add = [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); };
-    const auto subtract = [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); };
+    // One side: outputGain × (two taps of the own delay + a swept tap − a tap of the other
+    // delay − a swept tap), term by term in that order, as each sample's sum was written.
+    const auto side = [&] (float* out, const QoRingCursor& own, const std::array<int, 4>& ownTaps, int added,
+                           const QoRingCursor& other, int subtractedTap, int subtracted) noexcept {
+        fixedTap (out, own, ownTaps[1], n, [] (float* o, const float* x, int m) noexcept { Fvo::copy (o, x, m); });
+        fixedTap (out, own, ownTaps[2], n, [] (float* o, const float* x, int m) noexcept { Fvo::add (o, x, m); });
+        Fvo::add (out, pieceBuffer.getReadPointer (added), n);
+        fixedTap (out, other, subtractedTap, n, [] (float* o, const float* x, int m) noexcept { Fvo::subtract (o, x, m); });
+        Fvo::subtract (out, pieceBuffer.getReadPointer (subtracted), n);
+        Fvo::multiply (out, outputGain, n);
+    };
 
-    // Term by term in the order of the sums, so each sample's sum is what it was written as.
-    fixedTap (left, startC, tapsC[1], n, copy);
-    fixedTap (left, startC, tapsC[2], n, add);
-    add (left, pieceBuffer.getReadPointer (tapD2), n);
-    fixedTap (left, startA, tapsA[3], n, subtract);
-    subtract (left, pieceBuffer.getReadPointer (tapB1), n);
-    Fvo::multiply (left, outputGain, n);
-    if (right == nullptr)
-        return;
-
-    fixedTap (right, startA, tapsA[1], n, copy);
-    fixedTap (right, startA, tapsA[2], n, add);
-    add (right, pieceBuffer.getReadPointer (tapB2), n);
-    fixedTap (right, startC, tapsC[3], n, subtract);
-    subtract (right, pieceBuffer.getReadPointer (tapD1), n);
-    Fvo::multiply (right, outputGain, n);
+    side (left, startC, tapsC, tapD2, startA, tapsA[3], tapB1);
+    if (right != nullptr)
+        side (right, startA, tapsA, tapB2, startC, tapsC[3], tapD1);
 }

@@ -142,37 +142,18 @@ void ModulatedAPF_For_Reverb::process (float* x, int n) noexcept
 
 void ModulatedAPF_For_Reverb::passSteady (Sweep& s, float* x, int n) const noexcept
 {
-    // Between the ring's wraps the read and write positions advance together, so the run goes
-    // span by span over plain arrays, which the compiler vectorises where the spans read
-    // nothing they write.
-    auto& c = s.ring;
     const auto g = gain;
     const auto t = s.frac;
-    for (int i = 0; i < n;)
-    {
-        auto r = c.pos - s.intDelay;
-        if (r < 0)
-            r += c.length;
-        auto r1 = r - 1;
-        if (r1 < 0)
-            r1 += c.length;
-        const auto span = std::min ({ n - i, c.length - c.pos, c.length - r, c.length - r1 });
-        const auto* at = c.data + r;
-        const auto* before = c.data + r1;
-        auto* written = c.data + c.pos;
-        auto* io = x + i;
-        for (int k = 0; k < span; ++k)
+    s.ring.forEachSteadySpan (s.intDelay, n, [&] (const float* at, const float* before, float* written, int first, int count) {
+        auto* io = x + first;
+        for (int k = 0; k < count; ++k)
         {
             const auto d = at[k] + t * (before[k] - at[k]);
             const auto v = io[k] + g * d;
             written[k] = v;
             io[k] = d - g * v;
         }
-        i += span;
-        c.pos += span;
-        if (c.pos >= c.length)
-            c.pos = 0;
-    }
+    });
 }
 
 void ModulatedAPF_For_Reverb::reset()

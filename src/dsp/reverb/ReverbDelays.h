@@ -20,25 +20,19 @@ struct QoRingCursor
     /** The sample written `length` samples ago, the next one to be overwritten. */
     float oldest() const noexcept { return data[pos]; }
 
-    /** The sample written `delay` samples ago, 1 ≤ delay ≤ length. */
-    float read (int delay) const noexcept
+    /** The slot `delay` samples back from `slot`, 0 ≤ delay ≤ length, wrapped into the ring. */
+    int slotBack (int slot, int delay) const noexcept
     {
-        auto r = pos - delay;
-        if (r < 0)
-            r += length;
-        return data[r];
+        const auto r = slot - delay;
+        return r < 0 ? r + length : r;
     }
 
     /** From the sample `delay` samples ago (0 ≤ delay ≤ length) frac of the way towards the
         one before it in the ring (which, for delay = length, is the newest). */
     float readBetween (int delay, float frac) const noexcept
     {
-        auto r = pos - delay;
-        if (r < 0)
-            r += length;
-        auto r1 = r - 1;
-        if (r1 < 0)
-            r1 += length;
+        const auto r = slotBack (pos, delay);
+        const auto r1 = slotBack (r, 1);
         return data[r] + frac * (data[r1] - data[r]);
     }
 
@@ -53,14 +47,29 @@ struct QoRingCursor
     void write (float x) noexcept
     {
         data[pos] = x;
-        advance();
-    }
-
-    /** Advances without storing: replays the positions of earlier writes. */
-    void advance() noexcept
-    {
         if (++pos >= length)
             pos = 0;
+    }
+
+    /** Runs n samples at a steady delay: fn (at, before, written, first, count) for each span
+        between the ring's wraps, with `written` the slots from the position on, `at` those
+        `delay` samples before them (0 ≤ delay ≤ length) and `before` one further back, as
+        readBetween() reads them; then advances past the n samples. The three arrays advance
+        together, so a loop over a span that reads nothing it writes vectorises. */
+    template <typename Fn>
+    void forEachSteadySpan (int delay, int n, Fn&& fn) noexcept
+    {
+        for (int first = 0; first < n;)
+        {
+            const auto r = slotBack (pos, delay);
+            const auto r1 = slotBack (r, 1);
+            const auto count = std::min ({ n - first, length - pos, length - r, length - r1 });
+            fn (static_cast<const float*> (data + r), static_cast<const float*> (data + r1), data + pos, first, count);
+            first += count;
+            pos += count;
+            if (pos >= length)
+                pos = 0;
+        }
     }
 };
 
