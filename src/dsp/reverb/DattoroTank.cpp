@@ -179,11 +179,13 @@ void DattoroTank::runPiece (juce::dsp::AudioBlock<float> block, float g) noexcep
 
 void DattoroTank::runHalves (const float* inL, const float* inR, size_t n, float g) noexcept
 {
-    // Within a piece no stage reads what a later stage writes in the same piece, but for the
-    // feedback of the sample before and the swept taps' reads of the newest samples: the taps
-    // at full length reach back further than the piece, and so do the all-passes. So each
-    // stage runs over the whole piece in turn, the ones that recur on their own sample by
-    // sample, the rest in vectors.
+    // Each stage runs over the whole piece in turn, which gives every sample what the
+    // sample-by-sample order gave it: the full-length taps of delayA and delayC and the
+    // all-passes reach back further than a piece, so they read only what earlier pieces wrote,
+    // and the feedback a half sends at a sample reaches the other half one sample later, after
+    // the swept delays have run over the piece. The stages that recur within a piece (the
+    // damping, the swept delays, whose full-length taps may reach the sample just written, and
+    // the input all-passes) run sample by sample in their own loops.
     auto* toB = pieceBuffer.getWritePointer (intoB);
     auto* toD = pieceBuffer.getWritePointer (intoD);
     const auto num = (int) n;
