@@ -5,7 +5,6 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 /** A ring's samples, length and write position as one value. The hot loops copy it out of its
