@@ -5,8 +5,10 @@
 #include <juce_dsp/juce_dsp.h>
 
 /** Plain tremolo: every channel is multiplied by one raised-cosine LFO (1 at the LFO's start,
-    0 half a cycle later) and blended with the dry signal by a square-root 3 dB mixer whose wet
-    proportion the owner sets from its depth ramp.
+    0 half a cycle later) and blended with the dry signal by a square-root 3 dB mix whose wet
+    proportion the owner sets from its depth ramp. The mix is juce::dsp::DryWetMixer's (gains
+    gliding over 0.05 s), computed in place with each gain's glide written out once per block
+    rather than stepped per sample and channel.
 
     The owner sets the ramp targets and the wet proportion between blocks; the rate ramp steps
     once per block. process() runs in place on the channels it was prepared for. */
@@ -27,8 +29,9 @@ public:
     /** Restarts the LFO; the mixer and both ramps at their targets. [audio thread] */
     void reset() override;
 
-    /** The mixer's wet proportion, clamped to 0..1. [audio thread] */
-    void setWetProportion (float proportion) noexcept { mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, proportion)); }
+    /** The wet proportion, clamped to 0..1: the dry gain glides to √(1 − p), the wet one to √p.
+        [audio thread] */
+    void setWetProportion (float proportion) noexcept;
 
     /** The LFO, for tempo sync: its tempo fields and phase. [audio thread] */
     QoSimdPhasor& getLfo() noexcept { return phasor; }
@@ -39,9 +42,14 @@ public:
 private:
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
 
+    /** Scales every channel of the block by the gain's next values, as the framework block's
+        multiplyBy (gain) does. */
+    void applyGain (Ramp& gain, juce::dsp::AudioBlock<float> block) noexcept;
+
     juce::dsp::LookupTableTransform<float> shape;
-    juce::dsp::DryWetMixer<float> mixer { 0 };
+    Ramp dryGain { 0.0f }, wetGain { 1.0f };
     QoSimdPhasor phasor;
-    juce::AudioBuffer<float> lfo;
+    juce::AudioBuffer<float> lfo;   // the tremolo's gain, then a gain's glide
+    juce::AudioBuffer<float> dry;   // the block as it came in
     double sampleRate = 44100.0;
 };

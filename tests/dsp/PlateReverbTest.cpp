@@ -1,3 +1,4 @@
+#include "dsp/QoLinearDelayLine.h"
 #include "dsp/reverb/DattoroDiffuser.h"
 #include "dsp/reverb/DattoroTank.h"
 
@@ -56,6 +57,60 @@ TEST (DattoroDiffuser, AllPassLengthsFollowTheRateInSinglePrecision)
     }
 }
 
+TEST (DattoroDiffuser, PreDelayIsTheLinearDelayLine)
+{
+    // With every filter stage bypassed the diffuser is its stereo sum and its pre-delay, which
+    // must give what a linearly interpolating delay line pushed and popped sample by sample
+    // gives: steady (at whole, fractional, zero and the longest delays) and ramping.
+    struct Case
+    {
+        float from, to;
+    };
+    const Case cases[] = { { 0.0f, 0.0f }, { 1.0f, 1.0f }, { 10.25f, 10.25f }, { 1000.5f, 1000.5f }, { 1.0e6f, 1.0e6f },
+                           { 3.0f, 20000.0f }, { 24000.0f, 0.5f } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.to);
+        DattoroDiffuser diffuser;
+        diffuser.prepare (stereoSpec (48000.0));
+        diffuser.bypassed.fill (true);
+        diffuser.preDelaySmoother.setCurrentAndTargetValue (c.from);
+        diffuser.preDelaySmoother.setTargetValue (c.to);
+        auto ramp = diffuser.preDelaySmoother;
+
+        juce::Random random (11);
+        std::vector<float> left (60000), right (60000);
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            left[i] = random.nextFloat() * 2.0f - 1.0f;
+            right[i] = random.nextFloat() * 2.0f - 1.0f;
+        }
+        auto expected = left;
+        juce::FloatVectorOperations::add (expected.data(), right.data(), (int) expected.size());
+        juce::FloatVectorOperations::multiply (expected.data(), 0.707f, (int) expected.size());
+
+        QoLinearDelayLine line;
+        line.prepare ({ 48000.0, 512, 1 });
+        line.setMaximumDelayInSamples (std::max ((int) (DattoroDiffuser::maxPreDelaySeconds * 48000.0), 3));
+        const auto longest = (float) line.getMaximumDelayInSamples();
+        line.setDelay (juce::jlimit (0.0f, longest, ramp.getTargetValue()));
+        for (auto& x : expected)
+        {
+            line.pushSample (0, x);
+            if (c.from != c.to)
+                line.setDelay (juce::jlimit (0.0f, longest, ramp.getNextValue()));
+            x = line.popSample (0);
+        }
+
+        runStereo (diffuser, left, right);
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            ASSERT_EQ (left[i], expected[i]) << i;
+            ASSERT_EQ (right[i], expected[i]) << i;
+        }
+    }
+}
+
 TEST (ReverbAllPasses, PassEveryFrequencyWithUnitEnergy)
 {
     // An all-pass keeps the energy of an impulse: its response's squares sum to 1.
@@ -83,6 +138,50 @@ TEST (ReverbAllPasses, PassEveryFrequencyWithUnitEnergy)
     EXPECT_EQ (swept.getSize(), 683);
 }
 
+TEST (ReverbAllPasses, BlocksMatchSampleBySample)
+{
+    // The block paths run span by span between the rings' wraps and the LFO's readings; every
+    // sample must come out bit for bit as the one-sample path gives it, whatever the lengths of
+    // the blocks and wherever the spans split.
+    for (const auto rate : { 22050.0, 44100.0, 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        APF_For_Reverb plainBlock, plainSample;
+        ModulatedAPF_For_Reverb sweptBlock, sweptSample;
+        for (auto* apf : { &plainBlock, &plainSample })
+        {
+            apf->setLength (379, rate);
+            apf->gain = 0.625f;
+        }
+        for (auto* apf : { &sweptBlock, &sweptSample })
+        {
+            apf->setLength (683, rate);
+            apf->gain = 0.7f;
+        }
+
+        juce::Random random (3);
+        std::vector<float> x (3 * 48000);
+        for (auto& v : x)
+            v = random.nextFloat() * 2.0f - 1.0f;
+        std::vector<float> plain (x), swept (x);
+        constexpr size_t lengths[] = { 1, 17, 64, 300, 777 };
+        for (size_t start = 0, k = 0; start < x.size(); ++k)
+        {
+            const auto n = std::min (lengths[k % 5], x.size() - start);
+            float* p[] = { plain.data() + start };
+            juce::dsp::AudioBlock<float> block (p, 1, n);
+            plainBlock.process (juce::dsp::ProcessContextReplacing<float> (block));
+            sweptBlock.process (swept.data() + start, (int) n);
+            start += n;
+        }
+        for (size_t i = 0; i < x.size(); ++i)
+        {
+            ASSERT_EQ (plain[i], plainSample.processSample (x[i])) << i;
+            ASSERT_EQ (swept[i], sweptSample.processSample (x[i])) << i;
+        }
+    }
+}
+
 TEST (DattoroTank, ImpulseFirstReachesEachSideThroughItsShortestTap)
 {
     for (const auto rate : { 44100.0, 48000.0 })
@@ -104,6 +203,45 @@ TEST (DattoroTank, ImpulseFirstReachesEachSideThroughItsShortestTap)
         ASSERT_EQ (firstNonZero (right), 353);
         EXPECT_NEAR (left[263], -0.42f, 1.0e-6f);
         EXPECT_NEAR (right[353], -0.42f, 1.0e-6f);
+    }
+}
+
+TEST (DattoroTank, BlockLengthsDoNotChangeTheOutput)
+{
+    // The tank runs a block in pieces, stage by stage; with its controls steady and the tap
+    // sweep off (the sweep's LFO steps four samples at a time), any split of the input gives
+    // the output of one sample at a time, bit for bit, in stereo and in mono.
+    for (const int channels : { 2, 1 })
+    {
+        SCOPED_TRACE (channels);
+        juce::Random random (5);
+        std::vector<float> input (20000);
+        for (auto& v : input)
+            v = random.nextFloat() * 2.0f - 1.0f;
+
+        const auto run = [&] (const std::vector<size_t>& lengths) {
+            DattoroTank tank;
+            tank.prepare ({ 48000.0, 2048, 2 });
+            tank.depthSmoother.setCurrentAndTargetValue (0.0f);
+            std::vector<float> left (input), right (input.rbegin(), input.rend());
+            for (size_t start = 0, k = 0; start < left.size(); ++k)
+            {
+                const auto n = std::min (lengths[k % lengths.size()], left.size() - start);
+                float* p[] = { left.data() + start, right.data() + start };
+                juce::dsp::AudioBlock<float> block (p, (size_t) channels, n);
+                tank.process (juce::dsp::ProcessContextReplacing<float> (block));
+                start += n;
+            }
+            return std::pair { left, right };
+        };
+
+        const auto one = run ({ 1 });
+        const auto split = run ({ 2048, 3, 700, 64, 1500, 513 });
+        for (size_t i = 0; i < input.size(); ++i)
+        {
+            ASSERT_EQ (one.first[i], split.first[i]) << i;
+            ASSERT_EQ (one.second[i], split.second[i]) << i;
+        }
     }
 }
 

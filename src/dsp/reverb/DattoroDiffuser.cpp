@@ -24,9 +24,8 @@ void DattoroDiffuser::prepare (const juce::dsp::ProcessSpec& spec)
     }
 
     sampleRateF = (float) spec.sampleRate;
-    preDelay.prepare (mono);
-    preDelay.setMaximumDelayInSamples (std::max ((int) (maxPreDelaySeconds * spec.sampleRate), 3));
-    preDelay.reset();
+    // Room for the longest delay and the sample being written.
+    preDelay.setLength (std::max ((int) (maxPreDelaySeconds * spec.sampleRate), 3) + 1);
     reset();
 }
 
@@ -41,18 +40,37 @@ void DattoroDiffuser::reset()
 
 void DattoroDiffuser::runPreDelay (float* x, size_t n) noexcept
 {
-    const auto maxDelay = (float) preDelay.getMaximumDelayInSamples();
-    const auto ramping = preDelaySmoother.isSmoothing();
-    if (! ramping)
-        preDelay.setDelay (juce::jlimit (0.0f, maxDelay, preDelaySmoother.getTargetValue()));
-
-    for (size_t i = 0; i < n; ++i)
+    // Each sample is written first and then read back `delay` samples later, linearly
+    // interpolated towards the sample before (a delay of 0 reads the sample just written).
+    const auto maxDelay = (float) (preDelay.getLength() - 1);
+    auto c = preDelay.cursor();
+    if (preDelaySmoother.isSmoothing())
     {
-        preDelay.pushSample (0, x[i]);
-        if (ramping)
-            preDelay.setDelay (juce::jlimit (0.0f, maxDelay, preDelaySmoother.getNextValue()));
-        x[i] = preDelay.popSample (0);
+        for (size_t i = 0; i < n; ++i)
+        {
+            c.write (x[i]);
+            const auto delay = juce::jlimit (0.0f, maxDelay, preDelaySmoother.getNextValue());
+            const auto whole = (int) std::floor (delay);
+            x[i] = c.readBetween (whole + 1, delay - (float) whole);
+        }
+        preDelay.keep (c);
+        return;
     }
+
+    // A steady delay: span by span, each sample written before it is read (a delay of 0 reads
+    // it back at once).
+    const auto delay = juce::jlimit (0.0f, maxDelay, preDelaySmoother.getTargetValue());
+    const auto whole = (int) std::floor (delay);
+    const auto frac = delay - (float) whole;
+    c.forEachSteadySpan (whole, (int) n, [&] (const float* at, const float* before, float* written, int first, int count) {
+        auto* io = x + first;
+        for (int k = 0; k < count; ++k)
+        {
+            written[k] = io[k];
+            io[k] = at[k] + frac * (before[k] - at[k]);
+        }
+    });
+    preDelay.keep (c);
 }
 
 void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& context)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dsp/QoLinearDelayLine.h"
 #include "dsp/filters/QoTptOnePole.h"
 #include "dsp/reverb/ReverbDelays.h"
 
@@ -51,5 +50,5 @@ private:
 
     QoTptOnePole<float> lowPass;
     std::array<APF_For_Reverb, 4> diffusers;
-    QoLinearDelayLine preDelay;
+    QoReverbRing preDelay;
 };

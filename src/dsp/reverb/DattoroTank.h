@@ -47,16 +47,40 @@ public:
 private:
     static constexpr float outputGain = 0.6f;
 
+    /** The longest piece run at once. The fixed output taps are read after the piece has been
+        written, so the writes must stay short of the farthest of them: delayA's 3623 lies 828
+        samples inside its ring. */
+    static constexpr size_t maxPieceLength = 512;
+
+    /** The channels of pieceBuffer. */
+    enum PieceChannel
+    {
+        intoB, intoD,  // what each half writes into delayB and delayD, then the feedback it sends
+        inputWork,     // a half's input all-pass at work
+        tapB1, tapB2, tapD1, tapD2, // the swept output taps
+        numPieceChannels
+    };
+
     void fillLfo (size_t n) noexcept;
+    void runPiece (juce::dsp::AudioBlock<float> block, float g) noexcept;
+
+    /** The recursion: both halves over n samples of the inputs, writing every delay.
+        right may be null (mono: the left input feeds both halves). */
+    void runHalves (const float* left, const float* right, size_t n, float g) noexcept;
+
+    /** The stereo output of the piece just run, from the swept taps it kept and the fixed taps
+        of delayA and delayC, whose cursors are given as they stood at its start. right may be
+        null. */
+    void writeOutput (float* left, float* right, int n, const QoRingCursor& startA, const QoRingCursor& startC) const noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 512, 2 };
     APF_For_Reverb apf1, apf2;
     ModulatedAPF_For_Reverb modApf1, modApf2;
-    QoNoFbMtapDelay delayA, delayC;
-    QoModMtapDelay delayB, delayD;
+    QoReverbRing delayA, delayB, delayC, delayD; // B and D read at taps the LFOs move
     QoTptOnePole<float> damping;
     float feedbackL = 0.0f, feedbackR = 0.0f;
     juce::dsp::LookupTableTransform<float> lfoTable;
     QoSimdPhasor lfo1, lfo2;
     juce::AudioBuffer<float> lfoBuffer;
+    juce::AudioBuffer<float> pieceBuffer; // one piece of each PieceChannel
 };

@@ -2,6 +2,27 @@
 
 #include <cmath>
 
+void QoReverbRing::setLength (int newLength)
+{
+    length = std::max (1, newLength);
+    samples.assign ((size_t) length, 0.0f);
+    pos = 0;
+}
+
+void QoReverbRing::write (const float* x, int n) noexcept
+{
+    while (n > 0)
+    {
+        const auto span = std::min (n, length - pos);
+        std::copy (x, x + span, samples.data() + pos);
+        x += span;
+        n -= span;
+        pos += span;
+        if (pos >= length)
+            pos = 0;
+    }
+}
+
 void APF_For_Reverb::setLength (int samples, double rate)
 {
     sampleRate = (float) rate;
@@ -11,9 +32,7 @@ void APF_For_Reverb::setLength (int samples, double rate)
 
 void APF_For_Reverb::makeDelayLine()
 {
-    delaySamples = std::max (1, (int) (sampleRate * delaySeconds));
-    ring.assign ((size_t) delaySamples, 0.0f);
-    pos = 0;
+    ring.setLength ((int) (sampleRate * delaySeconds));
 }
 
 void APF_For_Reverb::prepare (const juce::dsp::ProcessSpec& spec)
@@ -30,13 +49,29 @@ void APF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& c
 {
     auto block = context.getOutputBlock();
     auto* x = block.getChannelPointer (0);
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
-}
-
-void APF_For_Reverb::reset()
-{
-    std::fill (ring.begin(), ring.end(), 0.0f);
+    const auto n = (int) block.getNumSamples();
+    auto c = ring.cursor();
+    const auto g = gain;
+    // Up to the ring's end every sample reads and writes a slot of its own, which no other
+    // sample of the run touches: the run's samples are independent, so the loop vectorises.
+    for (int start = 0; start < n;)
+    {
+        const auto run = std::min (n - start, c.length - c.pos);
+        auto* slots = c.data + c.pos;
+        auto* io = x + start;
+        for (int i = 0; i < run; ++i)
+        {
+            const auto d = slots[i];
+            const auto v = io[i] - g * d;
+            slots[i] = v;
+            io[i] = d + g * v;
+        }
+        start += run;
+        c.pos += run;
+        if (c.pos >= c.length)
+            c.pos = 0;
+    }
+    ring.keep (c);
 }
 
 ModulatedAPF_For_Reverb::ModulatedAPF_For_Reverb()
@@ -59,9 +94,7 @@ void ModulatedAPF_For_Reverb::makeDelayLine()
 {
     const auto rate = std::max (sampleRate, 1000.0f);
     // The sweep reaches 16 samples below the length, so the ring is never shorter than that.
-    size = std::max ((int) sweepSamples + 1, (int) (delaySeconds * rate));
-    ring.assign ((size_t) size, 0.0f);
-    pos = 0;
+    ring.setLength (std::max ((int) sweepSamples + 1, (int) (delaySeconds * rate)));
     excursionSeconds = sweepSamples / rate;
     baseSeconds = delaySeconds - sweepSamples / rate;
     reset();
@@ -81,36 +114,50 @@ void ModulatedAPF_For_Reverb::prepare (const juce::dsp::ProcessSpec& spec)
 void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     auto block = context.getOutputBlock();
-    auto* x = block.getChannelPointer (0);
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
+    process (block.getChannelPointer (0), (int) block.getNumSamples());
+}
+
+void ModulatedAPF_For_Reverb::process (float* x, int n) noexcept
+{
+    auto s = begin();
+    for (int i = 0; i < n;)
+    {
+        // The samples up to the next reading of the LFO share one delay.
+        if (s.countdown < 2)
+        {
+            x[i] = step (s, x[i]);
+            ++i;
+            continue;
+        }
+
+        const auto run = std::min (n - i, s.countdown - 1);
+        for (int k = 0; k < run; ++k)
+            s.phase = qoPhaseRamp::frac (s.phase + phaseInc);
+        s.countdown -= run;
+        passSteady (s, x + i, run);
+        i += run;
+    }
+    keep (s);
+}
+
+void ModulatedAPF_For_Reverb::passSteady (Sweep& s, float* x, int n) const noexcept
+{
+    const auto g = gain;
+    const auto t = s.frac;
+    s.ring.forEachSteadySpan (s.intDelay, n, [&] (const float* at, const float* before, float* written, int first, int count) {
+        auto* io = x + first;
+        for (int k = 0; k < count; ++k)
+        {
+            const auto d = at[k] + t * (before[k] - at[k]);
+            const auto v = io[k] + g * d;
+            written[k] = v;
+            io[k] = d - g * v;
+        }
+    });
 }
 
 void ModulatedAPF_For_Reverb::reset()
 {
-    std::fill (ring.begin(), ring.end(), 0.0f);
+    ring.reset();
     phase = 0.0f;
-}
-
-void QoMtapRing::setLength (int length)
-{
-    wrapLength = std::max (1, length);
-    ring.assign ((size_t) wrapLength, 0.0f);
-    pos = 0;
-}
-
-void QoNoFbMtapDelay::setTaps (const std::array<int, 4>& lengthAndTaps)
-{
-    setLength (lengthAndTaps[0]);
-    tapsInt = lengthAndTaps;
-}
-
-void QoModMtapDelay::setTaps (const std::array<int, 4>& lengthAndTaps, float depthSamples)
-{
-    setLength (lengthAndTaps[0]);
-    for (size_t k = 0; k < 4; ++k)
-    {
-        tapsFloat[k] = (float) lengthAndTaps[k];
-        depths[k] = depthSamples;
-    }
 }

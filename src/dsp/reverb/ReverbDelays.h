@@ -4,8 +4,102 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-#include <array>
+#include <algorithm>
 #include <vector>
+
+/** A ring's samples, length and write position as one value. The hot loops copy it out of its
+    owner for a block and hand it back after, so that the position stays in a register: kept in
+    the owner, it is reloaded and stored again around every store into the ring. */
+struct QoRingCursor
+{
+    float* data;
+    int length;
+    int pos;
+
+    /** The sample written `length` samples ago, the next one to be overwritten. */
+    float oldest() const noexcept { return data[pos]; }
+
+    /** The slot `delay` samples back from `slot`, 0 ≤ delay ≤ length, wrapped into the ring. */
+    int slotBack (int slot, int delay) const noexcept
+    {
+        const auto r = slot - delay;
+        return r < 0 ? r + length : r;
+    }
+
+    /** From the sample `delay` samples ago (0 ≤ delay ≤ length) frac of the way towards the
+        one before it in the ring (which, for delay = length, is the newest). */
+    float readBetween (int delay, float frac) const noexcept
+    {
+        const auto r = slotBack (pos, delay);
+        const auto r1 = slotBack (r, 1);
+        return data[r] + frac * (data[r1] - data[r]);
+    }
+
+    /** The sample `delay` samples ago, linearly interpolated, 0 ≤ delay ≤ length. */
+    float readFractional (float delay) const noexcept
+    {
+        const auto i = (int) delay;
+        return readBetween (i, delay - (float) i);
+    }
+
+    /** Stores the sample and advances. */
+    void write (float x) noexcept
+    {
+        data[pos] = x;
+        if (++pos >= length)
+            pos = 0;
+    }
+
+    /** Runs n samples at a steady delay: fn (at, before, written, first, count) for each span
+        between the ring's wraps, with `written` the slots from the position on, `at` those
+        `delay` samples before them (0 ≤ delay ≤ length) and `before` one further back, as
+        readBetween() reads them; then advances past the n samples. The three arrays advance
+        together, so a loop over a span that reads nothing it writes vectorises. */
+    template <typename Fn>
+    void forEachSteadySpan (int delay, int n, Fn&& fn) noexcept
+    {
+        for (int first = 0; first < n;)
+        {
+            const auto r = slotBack (pos, delay);
+            const auto r1 = slotBack (r, 1);
+            const auto count = std::min ({ n - first, length - pos, length - r, length - r1 });
+            fn (static_cast<const float*> (data + r), static_cast<const float*> (data + r1), data + pos, first, count);
+            first += count;
+            pos += count;
+            if (pos >= length)
+                pos = 0;
+        }
+    }
+};
+
+/** A ring of fixed length for the plate's delays and all-passes, read and written through its
+    cursor. */
+class QoReverbRing
+{
+public:
+    /** Sizes and zeroes the ring for `length` samples (at least 1); the position goes to 0.
+        [message thread] */
+    void setLength (int length);
+
+    /** Zeroes the samples; the position stays. [audio thread] */
+    void reset() noexcept { std::fill (samples.begin(), samples.end(), 0.0f); }
+
+    int getLength() const noexcept { return length; }
+
+    /** Stores n samples and advances past them. [audio thread] */
+    void write (const float* x, int n) noexcept;
+
+    /** [audio thread] */
+    QoRingCursor cursor() noexcept { return { samples.data(), length, pos }; }
+
+    /** Takes back the position of a cursor handed out by cursor(). [audio thread] */
+    void keep (const QoRingCursor& c) noexcept { pos = c.pos; }
+
+private:
+    std::vector<float> samples = std::vector<float> (1, 0.0f);
+    int length = 1;
+    int pos = 0;
+};
 
 /** Schroeder all-pass of the plate reverb (one channel): v = x − g·d is written into a delay of
     `delaySamples`, the output is d + g·v, with d the sample leaving the delay.
@@ -24,20 +118,31 @@ public:
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
 
     /** Zeroes the ring. [audio thread] */
-    void reset() override;
+    void reset() override { ring.reset(); }
 
     /** One sample through the all-pass. [audio thread] */
     float processSample (float x) noexcept
     {
-        const auto d = ring[(size_t) pos];
-        const auto v = x - gain * d;
-        ring[(size_t) pos] = v;
-        if (++pos >= delaySamples)
-            pos = 0;
-        return d + gain * v;
+        auto c = ring.cursor();
+        const auto y = step (c, gain, x);
+        ring.keep (c);
+        return y;
     }
 
-    int getDelaySamples() const noexcept { return delaySamples; }
+    /** One sample through an all-pass of gain g on the cursor of its ring. [audio thread] */
+    static float step (QoRingCursor& c, float g, float x) noexcept
+    {
+        const auto d = c.oldest();
+        const auto v = x - g * d;
+        c.write (v);
+        return d + g * v;
+    }
+
+    /** The ring's cursor for a hot loop, to be handed back with keep(). [audio thread] */
+    QoRingCursor cursor() noexcept { return ring.cursor(); }
+    void keep (const QoRingCursor& c) noexcept { ring.keep (c); }
+
+    int getDelaySamples() const noexcept { return ring.getLength(); }
 
     float gain = 0.5f;
 
@@ -46,9 +151,7 @@ private:
 
     float sampleRate = 44100.0f;
     float delaySeconds = 0.001f;
-    int delaySamples = 44;
-    int pos = 0;
-    std::vector<float> ring = std::vector<float> (44, 0.0f);
+    QoReverbRing ring;
 };
 
 /** All-pass whose delay sweeps slowly between `size` − 16 and `size` samples (a 0.1 Hz raised
@@ -57,6 +160,17 @@ private:
 class ModulatedAPF_For_Reverb : public juce::dsp::ProcessorBase
 {
 public:
+    /** What a sample changes: the ring's cursor, the LFO's phase and countdown, and the delay
+        read since the LFO was last read. A hot loop holds it for a block (see QoRingCursor). */
+    struct Sweep
+    {
+        QoRingCursor ring;
+        float phase;
+        int countdown;
+        int intDelay;
+        float frac;
+    };
+
     /** [message thread] */
     ModulatedAPF_For_Reverb();
 
@@ -75,32 +189,44 @@ public:
     /** [audio thread] */
     float processSample (float x) noexcept
     {
-        phase = qoPhaseRamp::frac (phase + phaseInc);
-        if (countdown-- < 2)
-        {
-            lfoValue = lfoTable.processSample (phase);
-            countdown = updateInterval;
-            const auto delay = std::max (sampleRate, 1000.0f) * (baseSeconds + excursionSeconds * lfoValue);
-            intDelay = juce::jlimit (0, size, (int) delay);
-            frac = juce::jlimit (0.0f, 1.0f, delay - (float) intDelay);
-        }
-
-        auto r = pos - intDelay;
-        if (r < 0)
-            r += size;
-        auto r1 = r - 1;
-        if (r1 < 0)
-            r1 += size;
-        const auto d = ring[(size_t) r] + frac * (ring[(size_t) r1] - ring[(size_t) r]);
-
-        const auto v = x + gain * d;
-        ring[(size_t) pos] = v;
-        if (++pos >= size)
-            pos = 0;
-        return d - gain * v;
+        auto s = begin();
+        const auto y = step (s, x);
+        keep (s);
+        return y;
     }
 
-    int getSize() const noexcept { return size; }
+    /** The state for a hot loop, to be handed back with keep(). [audio thread] */
+    Sweep begin() noexcept { return { ring.cursor(), phase, countdown, intDelay, frac }; }
+
+    /** [audio thread] */
+    void keep (const Sweep& s) noexcept
+    {
+        ring.keep (s.ring);
+        phase = s.phase;
+        countdown = s.countdown;
+        intDelay = s.intDelay;
+        frac = s.frac;
+    }
+
+    /** One sample through the all-pass on the state held by a hot loop. [audio thread] */
+    float step (Sweep& s, float x) const noexcept
+    {
+        s.phase = qoPhaseRamp::frac (s.phase + phaseInc);
+        if (s.countdown-- < 2)
+        {
+            s.countdown = updateInterval;
+            const auto lfo = lfoTable.processSample (s.phase);
+            const auto delay = std::max (sampleRate, 1000.0f) * (baseSeconds + excursionSeconds * lfo);
+            s.intDelay = juce::jlimit (0, s.ring.length, (int) delay);
+            s.frac = juce::jlimit (0.0f, 1.0f, delay - (float) s.intDelay);
+        }
+        return pass (s, x);
+    }
+
+    /** n samples in place, each exactly as processSample() would. [audio thread] */
+    void process (float* x, int n) noexcept;
+
+    int getSize() const noexcept { return ring.getLength(); }
 
     float gain = 0.5f;
 
@@ -110,103 +236,27 @@ private:
 
     void makeDelayLine();
 
+    /** The all-pass itself at the delay last read from the LFO. */
+    float pass (Sweep& s, float x) const noexcept
+    {
+        const auto d = s.ring.readBetween (s.intDelay, s.frac);
+        const auto v = x + gain * d;
+        s.ring.write (v);
+        return d - gain * v;
+    }
+
+    /** n samples in place at the delay last read from the LFO, each as pass() would. */
+    void passSteady (Sweep& s, float* x, int n) const noexcept;
+
     float sampleRate = 1000.0f;
     float delaySeconds = 0.0f;
     float baseSeconds = 0.0f;
     float excursionSeconds = 0.016f;
-    int size = 1024;
-    int pos = 0;
+    QoReverbRing ring;
     int intDelay = 0;
     float frac = 0.0f;
-    float lfoValue = 0.0f;
     int countdown = 0;
-    std::vector<float> ring = std::vector<float> (1025, 0.0f);
     float phase = 0.0f;
     float phaseInc = 0.0001f;
     juce::dsp::LookupTableTransform<float> lfoTable;
-};
-
-/** Ring of a tank delay read at up to four taps; the first tap is the full length. */
-class QoMtapRing
-{
-public:
-    /** Sizes and zeroes the ring for `length` samples. [message thread] */
-    void setLength (int length);
-
-    /** [audio thread] */
-    void reset() noexcept { std::fill (ring.begin(), ring.end(), 0.0f); }
-
-    /** The sample written `delay` samples ago, 1 ≤ delay ≤ length. [audio thread] */
-    float read (int delay) const noexcept
-    {
-        auto r = pos - delay;
-        if (r < 0)
-            r += wrapLength;
-        return ring[(size_t) r];
-    }
-
-    /** The sample `delay` samples ago, linearly interpolated, 0 ≤ delay ≤ length. [audio thread] */
-    float readFractional (float delay) const noexcept
-    {
-        const auto i = (int) delay;
-        auto r = pos - i;
-        if (r < 0)
-            r += wrapLength;
-        auto r1 = r - 1;
-        if (r1 < 0)
-            r1 += wrapLength;
-        return ring[(size_t) r] + (delay - (float) i) * (ring[(size_t) r1] - ring[(size_t) r]);
-    }
-
-    /** Stores the sample and advances. [audio thread] */
-    void write (float x) noexcept
-    {
-        ring[(size_t) pos] = x;
-        if (++pos >= wrapLength)
-            pos = 0;
-    }
-
-private:
-    std::vector<float> ring = std::vector<float> (1, 0.0f);
-    int wrapLength = 1;
-    int pos = 0;
-};
-
-/** A tank delay read at fixed integer taps. */
-class QoNoFbMtapDelay : public QoMtapRing
-{
-public:
-    /** Length and taps 2..4 (0 = unused). [message thread] */
-    void setTaps (const std::array<int, 4>& lengthAndTaps);
-
-    /** Reads the four taps (unused ones give 0), then writes x. [audio thread] */
-    void processSample (float x, std::array<float, 4>& out) noexcept
-    {
-        for (size_t k = 0; k < 4; ++k)
-            out[k] = tapsInt[k] > 0 ? read (tapsInt[k]) : 0.0f;
-        write (x);
-    }
-
-private:
-    std::array<int, 4> tapsInt {};
-};
-
-/** A tank delay whose taps move by lfo × depth samples towards the write point. */
-class QoModMtapDelay : public QoMtapRing
-{
-public:
-    /** Length and taps 2..4 (0 = unused), depth in samples for every tap. [message thread] */
-    void setTaps (const std::array<int, 4>& lengthAndTaps, float depthSamples);
-
-    /** Reads the taps at tap − lfo × depth (unused ones give 0), then writes x. [audio thread] */
-    void processSample (float x, std::array<float, 4>& out, float lfo) noexcept
-    {
-        for (size_t k = 0; k < 4; ++k)
-            out[k] = tapsFloat[k] > 0.0f ? readFractional (tapsFloat[k] - lfo * depths[k]) : 0.0f;
-        write (x);
-    }
-
-private:
-    std::array<float, 4> tapsFloat {};
-    std::array<float, 4> depths {};
 };
