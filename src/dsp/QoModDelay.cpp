@@ -68,14 +68,13 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const float times[] = { timeMsL, timeMsR };
     for (int ch = 0; ch < maxChannels; ++ch)
     {
-        auto* t = timeBuffer.getWritePointer (ch);
-        qoVec::vfill (times[ch], t, n);
+        qoVec::vfill (times[ch], timeBuffer.getWritePointer (ch), n);
         // After a reset the times start where they are (each side at its own time).
         if (firstBlock)
             timeSmoother.snap (ch, times[ch]);
-        else
-            timeSmoother.process (ch, t, n);
     }
+    if (! firstBlock)
+        timeSmoother.process (timeBuffer.getWritePointer (0), timeBuffer.getWritePointer (1), n);
     firstBlock = false;
 
     // The LFO values become the delays in samples: t + 6.5 ms ± 6.5 · lfo ms, at least 1 ms.

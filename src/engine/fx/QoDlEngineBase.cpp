@@ -185,14 +185,19 @@ void QoDlEngineBase::beginDelay (juce::dsp::AudioBlock<float> block) noexcept
     inputLevel.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     const auto channels = (int) std::min (workBlock.getNumChannels(), (size_t) 2);
-    for (int ch = 0; ch < channels; ++ch)
+    // After a reset the times start where they are, without a glide.
+    if (snapTimes)
     {
-        auto* times = workBlock.getChannelPointer ((size_t) ch);
-        // After a reset the times start where they are, without a glide.
-        if (snapTimes)
-            timeGlide.snap (ch, times[0]);
-        else
-            timeGlide.process (ch, times, blockLength);
+        for (int ch = 0; ch < channels; ++ch)
+            timeGlide.snap (ch, workBlock.getChannelPointer ((size_t) ch)[0]);
+    }
+    else if (channels == 2)
+    {
+        timeGlide.process (workBlock.getChannelPointer (0), workBlock.getChannelPointer (1), blockLength);
+    }
+    else if (channels == 1)
+    {
+        timeGlide.process (0, workBlock.getChannelPointer (0), blockLength);
     }
 }
 
