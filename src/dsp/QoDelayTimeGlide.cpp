@@ -23,7 +23,14 @@ void QoDelayTimeGlide::snap (int channel, float time) noexcept
 
 bool QoDelayTimeGlide::restsOver (double state, const float* times, int numSamples) const noexcept
 {
-    if (numSamples <= 0 || std::any_of (times + 1, times + numSamples, [first = times[0]] (float t) { return t != first; }))
+    if (numSamples <= 0)
+        return false;
+
+    // Without an early exit, so that the comparisons run four at a time.
+    auto same = true;
+    for (int i = 1; i < numSamples; ++i)
+        same &= times[i] == times[0];
+    if (! same)
         return false;
 
     auto next = state;
