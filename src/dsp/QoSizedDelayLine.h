@@ -126,6 +126,48 @@ public:
         return newerValue + frac * (olderValue - newerValue);
     }
 
+    /** Reads n samples (fewer than the ring's size) into out as popAfter (channel, k + 1, delay)
+        would for k = 0 .. n − 1: one delay, reaching none of the n pushes. Past what the ring
+        recorded, the read runs along it in a loop without the per-sample position and
+        recording checks. [audio thread] */
+    void popRunAfter (int channel, float delay, float* out, int n) const noexcept
+    {
+        const auto& r = *running;
+        const auto d = juce::jlimit (0.0f, (float) (r.size - 1), delay);
+        const auto whole = (int) d;
+        const auto frac = d - (float) whole;
+        jassert (n >= 0 && n < r.size && whole >= n);
+
+        // The older neighbour of every read is recorded (the newer one, pushed later, is too).
+        if (whole + 1 >= std::min (r.recorded[(size_t) channel] + 1, r.size))
+        {
+            for (int k = 0; k < n; ++k)
+                out[k] = popAfter (channel, k + 1, delay);
+            return;
+        }
+
+        const auto* samples = r.channel (channel);
+        auto newer = r.write[(size_t) channel] - whole;
+        if (newer < 0)
+            newer += r.size;
+        for (int k = 0; k < n;)
+        {
+            if (newer == 0)
+            {
+                out[k++] = samples[0] + frac * (samples[r.size - 1] - samples[0]);
+                newer = 1;
+                continue;
+            }
+            const auto run = std::min (n - k, r.size - newer);
+            for (int j = 0; j < run; ++j)
+                out[k + j] = samples[newer + j] + frac * (samples[newer + j - 1] - samples[newer + j]);
+            k += run;
+            newer += run;
+            if (newer == r.size)
+                newer = 0;
+        }
+    }
+
     /** The whole samples of a delay as pop() holds it, for telling which pushes it reaches.
         [audio thread] */
     int wholeDelayOf (float delay) const noexcept

@@ -81,6 +81,40 @@ TEST (QoSizedDelayLine, ReadingAheadOfPushesGivesWhatPopGivesAfterThem)
     }
 }
 
+TEST (QoSizedDelayLine, ARunAtOneDelayReadsAsReadingAheadSampleBySample)
+{
+    // popRunAfter against popAfter for each sample of the run, bit for bit: through the ring's
+    // wrap (at its first sample and inside the run), fractional, whole and clamped delays, and
+    // rings that recorded less than the delay reaches.
+    constexpr int size = 50;
+    struct Case
+    {
+        int pushedBefore;
+        int length;
+        float delay;
+    };
+    const Case cases[] = {
+        { 0, 4, 6.5f },     { 5, 4, 6.25f },   { 7, 3, 6.0f },    { 8, 3, 6.0f },   { 49, 16, 20.5f },
+        { 63, 12, 13.0f },  { 64, 12, 13.75f }, { 70, 20, 41.5f }, { 75, 20, 25.0f }, { 200, 30, 49.0f },
+        { 200, 30, 80.0f }, { 213, 49, 49.0f }, { 230, 17, 33.125f },
+    };
+
+    juce::Random random (9);
+    for (const auto& c : cases)
+    {
+        QoSizedDelayLine line;
+        line.prepare (size);
+        for (int i = 0; i < c.pushedBefore; ++i)
+            line.push (0, random.nextFloat() - 0.5f);
+
+        std::vector<float> run ((size_t) c.length);
+        line.popRunAfter (0, c.delay, run.data(), c.length);
+        for (int k = 0; k < c.length; ++k)
+            ASSERT_EQ (run[(size_t) k], line.popAfter (0, k + 1, c.delay))
+                << c.pushedBefore << " pushed before, delay " << c.delay << ", read " << k;
+    }
+}
+
 TEST (QoSizedDelayLine, ClearSilencesEverythingRecordedBefore)
 {
     QoSizedDelayLine line;

@@ -167,29 +167,49 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
     const int timeOf[2] = { a, b };
     const auto delayAt = [&] (int ring, int i) { return delayBound (times[timeOf[ring]][i], clampToUsable); };
 
-    // A stretch of samples whose delays all reach past the stretch's own pushes is read first
-    // (in the sample by sample loop's order, for inserts that hold state across the rings);
-    // then its loop filters run over both rings side by side, its saturations four at a time,
-    // and its pushes in one run per ring, with the results of the sample by sample loop. A
-    // sample whose delay reaches its own push runs alone, push first, as that loop runs it.
-    // wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
+    // A stretch of samples whose delays all reach past the stretch's own pushes is read first,
+    // each ring up to the first sample whose delay reaches its own push, and handed to the
+    // inserts in the sample by sample loop's order (for inserts that hold state across the
+    // rings); then its loop filters run over both rings side by side, its saturations four at
+    // a time, and its pushes in one run per ring, with the results of the sample by sample
+    // loop. A sample whose delay reaches its own push runs alone, push first, as that loop runs
+    // it. wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
     std::array<std::array<float, maxStretch>, 2> wet, pushed;
     std::array<std::array<float, maxStretch + 1>, 2> fed;
+    const auto readRing = [&] (int ring, int i, int limit)
+    {
+        const auto* t = times[timeOf[ring]] + i;
+        auto* into = wet[(size_t) ring].data();
+        // A glide at rest leaves one time over the stretch: one read runs along the ring.
+        auto same = true;
+        for (int k = 1; k < limit; ++k)
+            same &= t[k] == t[0];
+        if (same && line.wholeDelayOf (delayBound (t[0], clampToUsable)) >= limit)
+        {
+            line.popRunAfter (ring, delayBound (t[0], clampToUsable), into, limit);
+            return limit;
+        }
+        for (int k = 0; k < limit; ++k)
+        {
+            const auto delay = delayBound (t[k], clampToUsable);
+            if (line.wholeDelayOf (delay) <= k)
+                return k;
+            into[k] = line.popAfter (ring, k + 1, delay);
+        }
+        return limit;
+    };
     const auto readStretch = [&] (int i)
     {
-        int length = 0;
-        for (const auto limit = std::min (end - i, maxStretch); length < limit; ++length)
-        {
-            for (int r = 0; r < channels; ++r)
-                if (line.wholeDelayOf (delayAt (r, i + length)) <= length)
-                    return length;
+        auto length = std::min (end - i, maxStretch);
+        for (int ring = 0; ring < channels; ++ring)
+            length = readRing (ring, i, length);
+        for (int k = 0; k < length; ++k)
             for (int r = 0; r < channels; ++r)
             {
                 const auto ring = pingPongNow ? (r == 0 ? a : b) : r;
-                wet[(size_t) ring][(size_t) length] = insert (line.popAfter (ring, length + 1, delayAt (ring, i + length)),
-                                                              i + length, ring);
+                auto& x = wet[(size_t) ring][(size_t) k];
+                x = insert (x, i + k, ring);
             }
-        }
         return length;
     };
     const auto saturate = [&] (size_t ring, int length)
