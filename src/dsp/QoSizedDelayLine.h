@@ -168,6 +168,57 @@ public:
         }
     }
 
+    /** Reads n samples (fewer than the ring's size) into out as popAfter (channel, k + 1,
+        delays[k]) would for k = 0 .. n − 1, for delays that reach none of the n pushes. Where
+        the ring recorded past the longest of them, the reads skip the per-sample recording
+        checks. [audio thread] */
+    template <int capacity>
+    void popRunAfter (int channel, const float* delays, float* out, int n) const noexcept
+    {
+        const auto& r = *running;
+        const auto c = (size_t) channel;
+        jassert (n <= capacity);
+        // Four running maxima, so that the comparisons overlap.
+        std::array<float, 4> longest {};
+        int k = 0;
+        for (; k + 4 <= n; k += 4)
+            for (size_t j = 0; j < 4; ++j)
+                longest[j] = std::max (longest[j], delays[k + (int) j]);
+        for (; k < n; ++k)
+            longest[0] = std::max (longest[0], delays[k]);
+        const auto reach = std::max (std::max (longest[0], longest[1]), std::max (longest[2], longest[3]));
+        if (wholeDelayOf (reach) + 1 >= std::min (r.recorded[c] + 1, r.size))
+        {
+            for (k = 0; k < n; ++k)
+                out[k] = popAfter (channel, k + 1, delays[k]);
+            return;
+        }
+
+        // The read positions first, four at a time; then the reads.
+        std::array<int, (size_t) capacity> newer, older;
+        std::array<float, (size_t) capacity> frac;
+        const auto last = (float) (r.size - 1);
+        const auto write = r.write[c], size = r.size;
+        for (k = 0; k < n; ++k)
+        {
+            // As juce::jlimit (0, last, delay) holds it, in a form that runs four at a time.
+            const auto d = std::min (std::max (delays[k], 0.0f), last);
+            const auto whole = (int) d;
+            frac[(size_t) k] = d - (float) whole;
+            auto index = write + k - whole;
+            index += index < 0 ? size : 0;
+            index -= index >= size ? size : 0;
+            newer[(size_t) k] = index;
+            older[(size_t) k] = (index == 0 ? size : index) - 1;
+        }
+        const auto* samples = r.channel (channel);
+        for (k = 0; k < n; ++k)
+        {
+            const auto x = samples[newer[(size_t) k]];
+            out[k] = x + frac[(size_t) k] * (samples[older[(size_t) k]] - x);
+        }
+    }
+
     /** The whole samples of a delay as pop() holds it, for telling which pushes it reaches.
         [audio thread] */
     int wholeDelayOf (float delay) const noexcept

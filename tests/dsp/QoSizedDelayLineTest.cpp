@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 TEST (QoSizedDelayLine, ReadsAsTheFrameworksLinearDelayLine)
@@ -81,11 +82,11 @@ TEST (QoSizedDelayLine, ReadingAheadOfPushesGivesWhatPopGivesAfterThem)
     }
 }
 
-TEST (QoSizedDelayLine, ARunAtOneDelayReadsAsReadingAheadSampleBySample)
+TEST (QoSizedDelayLine, RunsOfReadsReadAsReadingAheadSampleBySample)
 {
-    // popRunAfter against popAfter for each sample of the run, bit for bit: through the ring's
-    // wrap (at its first sample and inside the run), fractional, whole and clamped delays, and
-    // rings that recorded less than the delay reaches.
+    // Both popRunAfter forms (one delay, a delay per read) against popAfter for each sample of
+    // the run, bit for bit: through the ring's wrap (at its first sample and inside the run),
+    // fractional, whole and clamped delays, and rings that recorded less than the delay reaches.
     constexpr int size = 50;
     struct Case
     {
@@ -112,6 +113,15 @@ TEST (QoSizedDelayLine, ARunAtOneDelayReadsAsReadingAheadSampleBySample)
         for (int k = 0; k < c.length; ++k)
             ASSERT_EQ (run[(size_t) k], line.popAfter (0, k + 1, c.delay))
                 << c.pushedBefore << " pushed before, delay " << c.delay << ", read " << k;
+
+        // The same through a run of delays that move a fraction of a sample each read.
+        std::array<float, size> delays {};
+        for (int k = 0; k < c.length; ++k)
+            delays[(size_t) k] = c.delay + 0.37f * (float) (k % 7);
+        line.popRunAfter<size> (0, delays.data(), run.data(), c.length);
+        for (int k = 0; k < c.length; ++k)
+            ASSERT_EQ (run[(size_t) k], line.popAfter (0, k + 1, delays[(size_t) k]))
+                << c.pushedBefore << " pushed before, delay " << delays[(size_t) k] << ", read " << k;
     }
 }
 
