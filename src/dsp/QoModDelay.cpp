@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -96,6 +97,20 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     endBlock (block);
 }
 
+int QoModDelay::readStretch (int channel, const float* delays, int limit, float* wet) noexcept
+{
+    std::array<float, maxStretch> held;
+    int length = 0;
+    for (; length < limit; ++length)
+    {
+        held[(size_t) length] = std::min (delays[length], maxDelaySamples);
+        if (delayLine.wholeDelayOf (held[(size_t) length]) <= length)
+            break;
+    }
+    delayLine.popRunAfter<maxStretch> (channel, held.data(), wet, length);
+    return length;
+}
+
 void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, int n) noexcept
 {
     std::array<float, maxStretch> wet;
@@ -107,14 +122,7 @@ void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, 
         auto& gain = feedbackSmoothers[(size_t) ch];
         for (int i = 0; i < n;)
         {
-            int length = 0;
-            for (const auto limit = std::min (n - i, maxStretch); length < limit; ++length)
-            {
-                const auto delay = std::min (d[i + length], maxDelaySamples);
-                if (delayLine.wholeDelayOf (delay) <= length)
-                    break;
-                wet[(size_t) length] = delayLine.popAfter (ch, length + 1, delay);
-            }
+            const auto length = readStretch (ch, d + i, std::min (n - i, maxStretch), wet.data());
 
             // A delay that reaches its own push: this sample alone, push first.
             if (length == 0)
@@ -141,14 +149,46 @@ void QoModDelay::pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexce
     auto* right = block.getChannelPointer (1);
     const auto* dL = lfoBuffer.getReadPointer (0);
     const auto* dR = lfoBuffer.getReadPointer (1);
-    for (int i = 0; i < n; ++i)
+    auto& gain = feedbackSmoothers[1];
+
+    // As the delay units' loop: a stretch whose delays reach past its own pushes is read first,
+    // then filtered, saturated and pushed in runs, with the sample by sample loop's results.
+    std::array<float, maxStretch> wetL, wetR, pushed;
+    std::array<float, maxStretch + 1> fed; // the saturated feedback before each sample
+    for (int i = 0; i < n;)
     {
-        delayLine.push (0, (left[i] + right[i]) * pingPongInputGain - feedbackState[1]);
-        const auto yL = loopFilters (delayLine.pop (0, std::min (dL[i], maxDelaySamples)), 0);
-        delayLine.push (1, yL);
-        const auto yR = loopFilters (delayLine.pop (1, std::min (dR[i], maxDelaySamples)), 1);
-        left[i] = yL;
-        right[i] = yR;
-        feedbackState[1] = qo::qodsp::tanhFloat (yR * feedbackSmoothers[1].getNextValue());
+        auto length = readStretch (0, dL + i, std::min (n - i, maxStretch), wetL.data());
+        length = std::min (length, readStretch (1, dR + i, length, wetR.data()));
+        if (length == 0)
+        {
+            delayLine.push (0, (left[i] + right[i]) * pingPongInputGain - feedbackState[1]);
+            const auto yL = loopFilters (delayLine.pop (0, std::min (dL[i], maxDelaySamples)), 0);
+            delayLine.push (1, yL);
+            const auto yR = loopFilters (delayLine.pop (1, std::min (dR[i], maxDelaySamples)), 1);
+            left[i] = yL;
+            right[i] = yR;
+            feedbackState[1] = qo::qodsp::tanhFloat (yR * gain.getNextValue());
+            ++i;
+            continue;
+        }
+
+        for (auto [channel, wet] : { std::pair { 0, wetL.data() }, std::pair { 1, wetR.data() } })
+        {
+            highPass.processSamples (channel, wet, length);
+            lowPass.processSamples (channel, wet, length);
+        }
+        fed[0] = feedbackState[1];
+        for (int k = 0; k < length; ++k)
+            fed[(size_t) k + 1] = wetR[(size_t) k] * gain.getNextValue();
+        qo::qodsp::tanhFloats (fed.data() + 1, fed.data() + 1, length);
+
+        for (int k = 0; k < length; ++k)
+            pushed[(size_t) k] = (left[i + k] + right[i + k]) * pingPongInputGain - fed[(size_t) k];
+        delayLine.pushRun (0, pushed.data(), length);
+        delayLine.pushRun (1, wetL.data(), length);
+        std::copy_n (wetL.data(), length, left + i);
+        std::copy_n (wetR.data(), length, right + i);
+        feedbackState[1] = fed[(size_t) length];
+        i += length;
     }
 }
