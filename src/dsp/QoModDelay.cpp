@@ -97,20 +97,6 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     endBlock (block);
 }
 
-int QoModDelay::readStretch (int channel, const float* delays, int limit, float* wet) noexcept
-{
-    std::array<float, maxStretch> held;
-    int length = 0;
-    for (; length < limit; ++length)
-    {
-        held[(size_t) length] = std::min (delays[length], maxDelaySamples);
-        if (delayLine.wholeDelayOf (held[(size_t) length]) <= length)
-            break;
-    }
-    delayLine.popRunAfter<maxStretch> (channel, held.data(), wet, length);
-    return length;
-}
-
 void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, int n) noexcept
 {
     std::array<float, maxStretch> wet;
@@ -122,7 +108,7 @@ void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, 
         auto& gain = feedbackSmoothers[(size_t) ch];
         for (int i = 0; i < n;)
         {
-            const auto length = readStretch (ch, d + i, std::min (n - i, maxStretch), wet.data());
+            const auto length = delayLine.popStretchAfter<maxStretch> (ch, d + i, maxDelaySamples, wet.data(), std::min (n - i, maxStretch));
 
             // A delay that reaches its own push: this sample alone, push first.
             if (length == 0)
@@ -157,8 +143,8 @@ void QoModDelay::pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexce
     std::array<float, maxStretch + 1> fed; // the saturated feedback before each sample
     for (int i = 0; i < n;)
     {
-        auto length = readStretch (0, dL + i, std::min (n - i, maxStretch), wetL.data());
-        length = std::min (length, readStretch (1, dR + i, length, wetR.data()));
+        auto length = delayLine.popStretchAfter<maxStretch> (0, dL + i, maxDelaySamples, wetL.data(), std::min (n - i, maxStretch));
+        length = std::min (length, delayLine.popStretchAfter<maxStretch> (1, dR + i, maxDelaySamples, wetR.data(), length));
         if (length == 0)
         {
             delayLine.push (0, (left[i] + right[i]) * pingPongInputGain - feedbackState[1]);

@@ -49,9 +49,6 @@ public:
     float getMaxDelaySamples() const noexcept { return maxDelaySamples; }
 
 private:
-    /** Reads a channel's stretch of up to `limit` samples into wet, up to the first sample
-        whose delay (held to the line) reaches its own push; returns its length. */
-    int readStretch (int channel, const float* delays, int limit, float* wet) noexcept;
     void normalLoops (juce::dsp::AudioBlock<float> block, int channels, int n) noexcept;
     void pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexcept;
 

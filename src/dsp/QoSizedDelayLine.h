@@ -219,6 +219,40 @@ public:
         }
     }
 
+    /** Reads ahead of the pushes of a stretch, as popAfter (channel, k + 1, min (delays[k],
+        longest)) would into out[k], from k = 0 up to `limit` (at most capacity) or to the
+        first read that would reach its own push; returns how many it read. A stretch at one
+        delay (a glide at rest) reads along the ring in a plain run. [audio thread] */
+    template <int capacity>
+    int popStretchAfter (int channel, const float* delays, float longest, float* out, int limit) const noexcept
+    {
+        jassert (limit <= capacity);
+        if (limit <= 0)
+            return 0;
+
+        auto same = true;
+        for (int k = 1; k < limit; ++k)
+            same &= delays[k] == delays[0];
+        if (same)
+        {
+            const auto delay = std::min (delays[0], longest);
+            const auto length = std::min (limit, wholeDelayOf (delay));
+            popRunAfter (channel, delay, out, length);
+            return length;
+        }
+
+        std::array<float, (size_t) capacity> held;
+        int length = 0;
+        for (; length < limit; ++length)
+        {
+            held[(size_t) length] = std::min (delays[length], longest);
+            if (wholeDelayOf (held[(size_t) length]) <= length)
+                break;
+        }
+        popRunAfter<capacity> (channel, held.data(), out, length);
+        return length;
+    }
+
     /** The whole samples of a delay as pop() holds it, for telling which pushes it reaches.
         [audio thread] */
     int wholeDelayOf (float delay) const noexcept

@@ -125,6 +125,47 @@ TEST (QoSizedDelayLine, RunsOfReadsReadAsReadingAheadSampleBySample)
     }
 }
 
+TEST (QoSizedDelayLine, AStretchReadsAheadUpToTheFirstReadThatReachesItsOwnPush)
+{
+    // popStretchAfter against popAfter sample by sample with the delays held to `longest`,
+    // stopping where a read would reach its own push: one delay that outlasts the stretch or
+    // not, delays that fall below their reads' pushes, and delays held by `longest`.
+    constexpr int size = 64, capacity = 16;
+    struct Case
+    {
+        float first, slope, longest;
+        int limit;
+    };
+    const Case cases[] = {
+        { 30.0f, 0.0f, 100.0f, 16 },  { 9.5f, 0.0f, 100.0f, 16 },  { 0.25f, 0.0f, 100.0f, 16 },
+        { 20.0f, -1.5f, 100.0f, 16 }, { 12.0f, 0.5f, 7.25f, 16 },  { 40.0f, 0.75f, 45.0f, 11 },
+        { 80.0f, 0.0f, 63.0f, 16 },   { 5.0f, 0.0f, 100.0f, 0 },
+    };
+
+    juce::Random random (11);
+    for (const auto& c : cases)
+    {
+        QoSizedDelayLine line;
+        line.prepare (size);
+        for (int i = 0; i < 100; ++i)
+            line.push (1, random.nextFloat() - 0.5f);
+
+        std::array<float, capacity> delays {}, read {};
+        for (int k = 0; k < c.limit; ++k)
+            delays[(size_t) k] = c.first + c.slope * (float) k;
+        const auto length = line.popStretchAfter<capacity> (1, delays.data(), c.longest, read.data(), c.limit);
+
+        auto expectedLength = 0;
+        while (expectedLength < c.limit
+               && line.wholeDelayOf (std::min (delays[(size_t) expectedLength], c.longest)) > expectedLength)
+            ++expectedLength;
+        ASSERT_EQ (length, expectedLength) << "first delay " << c.first << ", slope " << c.slope;
+        for (int k = 0; k < length; ++k)
+            ASSERT_EQ (read[(size_t) k], line.popAfter (1, k + 1, std::min (delays[(size_t) k], c.longest)))
+                << "first delay " << c.first << ", slope " << c.slope << ", read " << k;
+    }
+}
+
 TEST (QoSizedDelayLine, ClearSilencesEverythingRecordedBefore)
 {
     QoSizedDelayLine line;

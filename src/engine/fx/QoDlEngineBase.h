@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 /** Base of the simple, grain, resonator and filter delays: a stereo feedback delay whose time
     follows the time knob or the host tempo and glides slowly to a new value, with saturating
@@ -176,27 +177,10 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
     // it. wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
     std::array<std::array<float, maxStretch>, 2> wet, pushed;
     std::array<std::array<float, maxStretch + 1>, 2> fed;
+    const auto longest = clampToUsable ? maxUsableSamples : std::numeric_limits<float>::infinity();
     const auto readRing = [&] (int ring, int i, int limit)
     {
-        const auto* t = times[timeOf[ring]] + i;
-        auto* into = wet[(size_t) ring].data();
-        // A glide at rest leaves one time over the stretch: one read runs along the ring.
-        auto same = true;
-        for (int k = 1; k < limit; ++k)
-            same &= t[k] == t[0];
-        if (same && line.wholeDelayOf (delayBound (t[0], clampToUsable)) >= limit)
-        {
-            line.popRunAfter (ring, delayBound (t[0], clampToUsable), into, limit);
-            return limit;
-        }
-        for (int k = 0; k < limit; ++k)
-        {
-            const auto delay = delayBound (t[k], clampToUsable);
-            if (line.wholeDelayOf (delay) <= k)
-                return k;
-            into[k] = line.popAfter (ring, k + 1, delay);
-        }
-        return limit;
+        return line.popStretchAfter<maxStretch> (ring, times[timeOf[ring]] + i, longest, wet[(size_t) ring].data(), limit);
     };
     const auto readStretch = [&] (int i)
     {
