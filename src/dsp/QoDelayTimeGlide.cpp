@@ -26,11 +26,12 @@ bool QoDelayTimeGlide::restsOver (double state, const float* times, int numSampl
     if (numSamples <= 0)
         return false;
 
-    // Without an early exit, so that the comparisons run four at a time.
-    auto same = true;
+    // Counted without an early exit, so that the comparisons run four at a time.
+    const auto first = times[0];
+    int differing = 0;
     for (int i = 1; i < numSamples; ++i)
-        same &= times[i] == times[0];
-    if (! same)
+        differing += times[i] != first ? 1 : 0;
+    if (differing != 0)
         return false;
 
     auto next = state;

@@ -230,10 +230,12 @@ public:
         if (limit <= 0)
             return 0;
 
-        auto same = true;
+        // Counted without an early exit, so that the comparisons run four at a time.
+        const auto first = delays[0];
+        int differing = 0;
         for (int k = 1; k < limit; ++k)
-            same &= delays[k] == delays[0];
-        if (same)
+            differing += delays[k] != first ? 1 : 0;
+        if (differing == 0)
         {
             const auto delay = std::min (delays[0], longest);
             const auto length = std::min (limit, wholeDelayOf (delay));
