@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dsp/filters/QoTptOnePole.h"
-
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -10,16 +8,17 @@
     (a time constant of about 0.88 s) run over per-sample times, one state per channel. A new
     time is reached smoothly, without the pitch jumps an instant change would make.
 
-    The states run in double precision: in single precision a step of a 0.18 Hz filter falls
-    below the rounding of a time of a second or more, and the glide would stall milliseconds
-    short of its target. */
+    Each sample steps the state as juce::dsp::FirstOrderTPTFilter's low-pass does. The states
+    run in double precision: in single precision a step of a 0.18 Hz filter falls below the
+    rounding of a time of a second or more, and the glide would stall milliseconds short of its
+    target. */
 class QoDelayTimeGlide
 {
 public:
     static constexpr int numChannels = 2;
     static constexpr double cutoffHz = 0.18;
 
-    /** Sets the rate and zeroes both states. Allocates. [message thread] */
+    /** Sets the rate and zeroes both states. [message thread] */
     void prepare (double sampleRate);
 
     /** Zeroes both states. [audio thread] */
@@ -31,6 +30,25 @@ public:
     /** Glides a channel's times in place. [audio thread] */
     void process (int channel, float* times, int numSamples) noexcept;
 
+    /** Glides the left and right times in place, as process() on each channel would.
+        [audio thread] */
+    void process (float* left, float* right, int numSamples) noexcept;
+
 private:
-    std::array<QoTptOnePole<double>, numChannels> filters;
+    /** One step of a state towards x; returns the glided time. */
+    double step (double& state, double x) const noexcept
+    {
+        const auto v = g * (x - state);
+        const auto y = v + state;
+        state = y + v;
+        return y;
+    }
+
+    /** Whether a state stays where it is over all these times: they are one value, and a step
+        towards it leaves the state unchanged (the step falls below its rounding). Then every
+        sample of the block glides to the state itself. */
+    bool restsOver (double state, const float* times, int numSamples) const noexcept;
+
+    double g = 0.0; // the TPT gain G / (1 + G)
+    std::array<double, numChannels> states {};
 };

@@ -67,7 +67,9 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
     inputGain.process (context);
 
-    std::array<float, maxStretch> wet;
+    // delays: each tap's delay over the stretch; wet: the sum of the taps' reads.
+    std::array<std::array<float, maxStretch>, numTaps> delays;
+    std::array<float, maxStretch> wet, read;
     for (int ch = 0; ch < std::min (channels, (int) feedbackState.size()); ++ch)
     {
         auto* x = block.getChannelPointer ((size_t) ch);
@@ -81,19 +83,20 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const auto delayOf = [&] (int tap, int i) { return (1.0f + (float) tap * spreads[(size_t) i]) * base[i]; };
         for (int i = 0; i < n;)
         {
+            // The stretch ends at the first sample where a tap reaches its own push (the
+            // shortest tap's whole samples are the fewest of them).
+            const auto limit = std::min (n - i, maxStretch);
+            for (int tap = 0; tap < numTaps; ++tap)
+                for (int k = 0; k < limit; ++k)
+                    delays[(size_t) tap][(size_t) k] = delayOf (tap, i + k);
             int length = 0;
-            for (const auto limit = std::min (n - i, maxStretch); length < limit; ++length)
+            for (; length < limit; ++length)
             {
-                auto reaches = feedbackLine.wholeDelayOf (delayOf (numTaps - 1, i + length)) <= length;
-                for (int k = 0; k < numTaps - 1; ++k)
-                    reaches = reaches || inputLine.wholeDelayOf (delayOf (k, i + length)) <= length;
-                if (reaches)
+                auto shortest = delays[0][(size_t) length];
+                for (int tap = 1; tap < numTaps; ++tap)
+                    shortest = std::min (shortest, delays[(size_t) tap][(size_t) length]);
+                if (inputLine.wholeDelayOf (shortest) <= length)
                     break;
-
-                auto y = 0.0f;
-                for (int k = 0; k < numTaps - 1; ++k)
-                    y += inputLine.popAfter (ch, length + 1, delayOf (k, i + length));
-                wet[(size_t) length] = y + feedbackLine.popAfter (ch, length + 1, delayOf (numTaps - 1, i + length));
             }
 
             // A delay that reaches its own push: this sample alone, pushes first.
@@ -112,6 +115,18 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
                 ++i;
                 continue;
             }
+
+            // Each tap's reads in a run, summed in the sample by sample loop's order.
+            std::fill_n (wet.data(), length, 0.0f);
+            for (int tap = 0; tap < numTaps - 1; ++tap)
+            {
+                inputLine.popRunAfter<maxStretch> (ch, delays[(size_t) tap].data(), read.data(), length);
+                for (int k = 0; k < length; ++k)
+                    wet[(size_t) k] += read[(size_t) k];
+            }
+            feedbackLine.popRunAfter<maxStretch> (ch, delays[numTaps - 1].data(), read.data(), length);
+            for (int k = 0; k < length; ++k)
+                wet[(size_t) k] += read[(size_t) k];
 
             inputLine.pushRun (ch, x + i, length);
             runLoopStretch (ch, wet.data(), x + i, feedbackLine, length);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -68,14 +69,13 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const float times[] = { timeMsL, timeMsR };
     for (int ch = 0; ch < maxChannels; ++ch)
     {
-        auto* t = timeBuffer.getWritePointer (ch);
-        qoVec::vfill (times[ch], t, n);
+        qoVec::vfill (times[ch], timeBuffer.getWritePointer (ch), n);
         // After a reset the times start where they are (each side at its own time).
         if (firstBlock)
             timeSmoother.snap (ch, times[ch]);
-        else
-            timeSmoother.process (ch, t, n);
     }
+    if (! firstBlock)
+        timeSmoother.process (timeBuffer.getWritePointer (0), timeBuffer.getWritePointer (1), n);
     firstBlock = false;
 
     // The LFO values become the delays in samples: t + 6.5 ms ± 6.5 · lfo ms, at least 1 ms.
@@ -108,14 +108,7 @@ void QoModDelay::normalLoops (juce::dsp::AudioBlock<float> block, int channels, 
         auto& gain = feedbackSmoothers[(size_t) ch];
         for (int i = 0; i < n;)
         {
-            int length = 0;
-            for (const auto limit = std::min (n - i, maxStretch); length < limit; ++length)
-            {
-                const auto delay = std::min (d[i + length], maxDelaySamples);
-                if (delayLine.wholeDelayOf (delay) <= length)
-                    break;
-                wet[(size_t) length] = delayLine.popAfter (ch, length + 1, delay);
-            }
+            const auto length = delayLine.popStretchAfter<maxStretch> (ch, d + i, maxDelaySamples, wet.data(), std::min (n - i, maxStretch));
 
             // A delay that reaches its own push: this sample alone, push first.
             if (length == 0)
@@ -142,14 +135,46 @@ void QoModDelay::pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexce
     auto* right = block.getChannelPointer (1);
     const auto* dL = lfoBuffer.getReadPointer (0);
     const auto* dR = lfoBuffer.getReadPointer (1);
-    for (int i = 0; i < n; ++i)
+    auto& gain = feedbackSmoothers[1];
+
+    // As the delay units' loop: a stretch whose delays reach past its own pushes is read first,
+    // then filtered, saturated and pushed in runs, with the sample by sample loop's results.
+    std::array<float, maxStretch> wetL, wetR, pushed;
+    std::array<float, maxStretch + 1> fed; // the saturated feedback before each sample
+    for (int i = 0; i < n;)
     {
-        delayLine.push (0, (left[i] + right[i]) * pingPongInputGain - feedbackState[1]);
-        const auto yL = loopFilters (delayLine.pop (0, std::min (dL[i], maxDelaySamples)), 0);
-        delayLine.push (1, yL);
-        const auto yR = loopFilters (delayLine.pop (1, std::min (dR[i], maxDelaySamples)), 1);
-        left[i] = yL;
-        right[i] = yR;
-        feedbackState[1] = qo::qodsp::tanhFloat (yR * feedbackSmoothers[1].getNextValue());
+        auto length = delayLine.popStretchAfter<maxStretch> (0, dL + i, maxDelaySamples, wetL.data(), std::min (n - i, maxStretch));
+        length = std::min (length, delayLine.popStretchAfter<maxStretch> (1, dR + i, maxDelaySamples, wetR.data(), length));
+        if (length == 0)
+        {
+            delayLine.push (0, (left[i] + right[i]) * pingPongInputGain - feedbackState[1]);
+            const auto yL = loopFilters (delayLine.pop (0, std::min (dL[i], maxDelaySamples)), 0);
+            delayLine.push (1, yL);
+            const auto yR = loopFilters (delayLine.pop (1, std::min (dR[i], maxDelaySamples)), 1);
+            left[i] = yL;
+            right[i] = yR;
+            feedbackState[1] = qo::qodsp::tanhFloat (yR * gain.getNextValue());
+            ++i;
+            continue;
+        }
+
+        for (auto [channel, wet] : { std::pair { 0, wetL.data() }, std::pair { 1, wetR.data() } })
+        {
+            highPass.processSamples (channel, wet, length);
+            lowPass.processSamples (channel, wet, length);
+        }
+        fed[0] = feedbackState[1];
+        for (int k = 0; k < length; ++k)
+            fed[(size_t) k + 1] = wetR[(size_t) k] * gain.getNextValue();
+        qo::qodsp::tanhFloats (fed.data() + 1, fed.data() + 1, length);
+
+        for (int k = 0; k < length; ++k)
+            pushed[(size_t) k] = (left[i + k] + right[i + k]) * pingPongInputGain - fed[(size_t) k];
+        delayLine.pushRun (0, pushed.data(), length);
+        delayLine.pushRun (1, wetL.data(), length);
+        std::copy_n (wetL.data(), length, left + i);
+        std::copy_n (wetR.data(), length, right + i);
+        feedbackState[1] = fed[(size_t) length];
+        i += length;
     }
 }

@@ -159,23 +159,40 @@ void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>
     const auto d = dampingSmoother.getNextValue();
     const auto longest = (double) maxDelay;
 
-    for (size_t c = 0; c < channels; ++c)
+    // One sample of a channel's loop: blocker, glided delay, push, read, damping memory.
+    const auto step = [&] (int ch, float x, float& memory) noexcept
     {
-        const auto ch = (int) c;
-        targetDelay[c] = (double) loopDelay;
-        auto* samples = block.getChannelPointer (c);
-        auto memory = feedbackMemory[c];
+        const auto c = (size_t) ch;
+        const auto f = dcBlocker.processSample (ch, memory);
+        const auto delay = std::clamp (delaySmoother.processSample (ch, targetDelay[c]), 0.0, longest);
+        line.pushSample (ch, x + f);
+        const auto y = line.popSample (ch, (float) delay);
+        memory = g * y + (memory - g * y) * d;
+        return y;
+    };
 
+    for (size_t c = 0; c < channels; ++c)
+        targetDelay[c] = (double) loopDelay;
+
+    if (channels == 2)
+    {
+        // The channels' loops side by side, so that their recursions overlap.
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        auto memoryL = feedbackMemory[0], memoryR = feedbackMemory[1];
         for (size_t i = 0; i < n; ++i)
         {
-            const auto f = dcBlocker.processSample (ch, memory);
-            const auto delay = std::clamp (delaySmoother.processSample (ch, targetDelay[c]), 0.0, longest);
-            line.pushSample (ch, samples[i] + f);
-            const auto y = line.popSample (ch, (float) delay);
-            samples[i] = y;
-            memory = g * y + (memory - g * y) * d;
+            left[i] = step (0, left[i], memoryL);
+            right[i] = step (1, right[i], memoryR);
         }
-
-        feedbackMemory[c] = memory;
+        feedbackMemory = { memoryL, memoryR };
+    }
+    else if (channels == 1)
+    {
+        auto* samples = block.getChannelPointer (0);
+        auto memory = feedbackMemory[0];
+        for (size_t i = 0; i < n; ++i)
+            samples[i] = step (0, samples[i], memory);
+        feedbackMemory[0] = memory;
     }
 }

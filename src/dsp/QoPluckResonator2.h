@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoLinearDelayLine.h"
+#include "dsp/filters/QoTptOnePole.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -82,8 +83,8 @@ private:
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     QoLinearDelayLine line;
-    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
-    juce::dsp::FirstOrderTPTFilter<float> dcBlocker;
+    QoTptOnePole<double> delaySmoother;
+    QoTptOnePole<float> dcBlocker;
     Ramp feedbackSmoother { 0.0f };
     Ramp dampingSmoother { 0.5f };
     int note = -1;

@@ -126,6 +126,135 @@ public:
         return newerValue + frac * (olderValue - newerValue);
     }
 
+    /** Reads n samples (fewer than the ring's size) into out as popAfter (channel, k + 1, delay)
+        would for k = 0 .. n − 1: one delay, reaching none of the n pushes. Past what the ring
+        recorded, the read runs along it in a loop without the per-sample position and
+        recording checks. [audio thread] */
+    void popRunAfter (int channel, float delay, float* out, int n) const noexcept
+    {
+        const auto& r = *running;
+        const auto d = juce::jlimit (0.0f, (float) (r.size - 1), delay);
+        const auto whole = (int) d;
+        const auto frac = d - (float) whole;
+        jassert (n >= 0 && n < r.size && whole >= n);
+
+        // The older neighbour of every read is recorded (the newer one, pushed later, is too).
+        if (whole + 1 >= std::min (r.recorded[(size_t) channel] + 1, r.size))
+        {
+            for (int k = 0; k < n; ++k)
+                out[k] = popAfter (channel, k + 1, delay);
+            return;
+        }
+
+        const auto* samples = r.channel (channel);
+        auto newer = r.write[(size_t) channel] - whole;
+        if (newer < 0)
+            newer += r.size;
+        for (int k = 0; k < n;)
+        {
+            if (newer == 0)
+            {
+                out[k++] = samples[0] + frac * (samples[r.size - 1] - samples[0]);
+                newer = 1;
+                continue;
+            }
+            const auto run = std::min (n - k, r.size - newer);
+            for (int j = 0; j < run; ++j)
+                out[k + j] = samples[newer + j] + frac * (samples[newer + j - 1] - samples[newer + j]);
+            k += run;
+            newer += run;
+            if (newer == r.size)
+                newer = 0;
+        }
+    }
+
+    /** Reads n samples (fewer than the ring's size) into out as popAfter (channel, k + 1,
+        delays[k]) would for k = 0 .. n − 1, for delays that reach none of the n pushes. Where
+        the ring recorded past the longest of them, the reads skip the per-sample recording
+        checks. [audio thread] */
+    template <int capacity>
+    void popRunAfter (int channel, const float* delays, float* out, int n) const noexcept
+    {
+        const auto& r = *running;
+        const auto c = (size_t) channel;
+        jassert (n <= capacity);
+        // Four running maxima, so that the comparisons overlap.
+        std::array<float, 4> longest {};
+        int k = 0;
+        for (; k + 4 <= n; k += 4)
+            for (size_t j = 0; j < 4; ++j)
+                longest[j] = std::max (longest[j], delays[k + (int) j]);
+        for (; k < n; ++k)
+            longest[0] = std::max (longest[0], delays[k]);
+        const auto reach = std::max (std::max (longest[0], longest[1]), std::max (longest[2], longest[3]));
+        if (wholeDelayOf (reach) + 1 >= std::min (r.recorded[c] + 1, r.size))
+        {
+            for (k = 0; k < n; ++k)
+                out[k] = popAfter (channel, k + 1, delays[k]);
+            return;
+        }
+
+        // The read positions first, four at a time; then the reads.
+        std::array<int, (size_t) capacity> newer, older;
+        std::array<float, (size_t) capacity> frac;
+        const auto last = (float) (r.size - 1);
+        const auto write = r.write[c], size = r.size;
+        for (k = 0; k < n; ++k)
+        {
+            // As juce::jlimit (0, last, delay) holds it, in a form that runs four at a time.
+            const auto d = std::min (std::max (delays[k], 0.0f), last);
+            const auto whole = (int) d;
+            frac[(size_t) k] = d - (float) whole;
+            auto index = write + k - whole;
+            index += index < 0 ? size : 0;
+            index -= index >= size ? size : 0;
+            newer[(size_t) k] = index;
+            older[(size_t) k] = (index == 0 ? size : index) - 1;
+        }
+        const auto* samples = r.channel (channel);
+        for (k = 0; k < n; ++k)
+        {
+            const auto x = samples[newer[(size_t) k]];
+            out[k] = x + frac[(size_t) k] * (samples[older[(size_t) k]] - x);
+        }
+    }
+
+    /** Reads ahead of the pushes of a stretch, as popAfter (channel, k + 1, min (delays[k],
+        longest)) would into out[k], from k = 0 up to `limit` (at most capacity) or to the
+        first read that would reach its own push; returns how many it read. A stretch at one
+        delay (a glide at rest) reads along the ring in a plain run. [audio thread] */
+    template <int capacity>
+    int popStretchAfter (int channel, const float* delays, float longest, float* out, int limit) const noexcept
+    {
+        jassert (limit <= capacity);
+        if (limit <= 0)
+            return 0;
+
+        // Counted without an early exit, so that the comparisons run four at a time.
+        const auto first = delays[0];
+        int differing = 0;
+        for (int k = 1; k < limit; ++k)
+            differing += delays[k] != first ? 1 : 0;
+        if (differing == 0)
+        {
+            const auto delay = std::min (delays[0], longest);
+            const auto length = std::min (limit, wholeDelayOf (delay));
+            popRunAfter (channel, delay, out, length);
+            return length;
+        }
+
+        std::array<float, (size_t) capacity> held;
+        int length = 0;
+        for (; length < limit; ++length)
+        {
+            held[(size_t) length] = std::min (delays[length], longest);
+            if (wholeDelayOf (held[(size_t) length]) <= length)
+                break;
+        }
+        popRunAfter<capacity> (channel, held.data(), out, length);
+        return length;
+    }
+
     /** The whole samples of a delay as pop() holds it, for telling which pushes it reaches.
         [audio thread] */
     int wholeDelayOf (float delay) const noexcept

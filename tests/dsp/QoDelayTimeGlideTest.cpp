@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -35,4 +36,52 @@ TEST (QoDelayTimeGlide, ReachesALongTimeExactlyAtHighRates)
     // stalling where a step falls below the rounding of the time.
     const auto times = glide (192000.0, 192000.0f, 384000.0f, 30.0);
     EXPECT_NEAR (times.back(), 384000.0f, 0.05f);
+}
+
+TEST (QoDelayTimeGlide, GlidesBothChannelsAsTheFrameworkLowPassSampleForSample)
+{
+    // Block-wise constant times as the delays write them: a jump, a long hold (far past where
+    // the states come to rest and the glide skips its steps), a jump back and a hold. Both
+    // channels at once and one channel alone against JUCE's first-order TPT low-pass.
+    constexpr double rate = 8000.0;
+    constexpr int blockSize = 64;
+    QoDelayTimeGlide pair, single;
+    std::array<juce::dsp::FirstOrderTPTFilter<double>, 2> reference;
+    for (auto& filter : reference)
+    {
+        filter.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+        filter.prepare ({ rate, (juce::uint32) blockSize, 1 });
+        filter.setCutoffFrequency (QoDelayTimeGlide::cutoffHz);
+    }
+    pair.prepare (rate);
+    single.prepare (rate);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        pair.snap (ch, 800.0f);
+        single.snap (ch, 800.0f);
+        reference[(size_t) ch].reset (800.0);
+    }
+
+    std::array<std::array<float, blockSize>, 2> pairTimes, singleTimes;
+    for (int b = 0; b < 20000; ++b)
+    {
+        const auto stage = b < 10 ? 0 : (b < 12000 ? 1 : 2);
+        const float targets[][2] = { { 800.0f, 800.0f }, { 2345.6f, 1571.55f }, { 120.25f, 1571.55f } };
+        for (size_t ch = 0; ch < 2; ++ch)
+        {
+            pairTimes[ch].fill (targets[stage][ch]);
+            singleTimes[ch].fill (targets[stage][ch]);
+        }
+        pair.process (pairTimes[0].data(), pairTimes[1].data(), blockSize);
+        for (int ch = 0; ch < 2; ++ch)
+            single.process (ch, singleTimes[(size_t) ch].data(), blockSize);
+
+        for (size_t ch = 0; ch < 2; ++ch)
+            for (size_t i = 0; i < blockSize; ++i)
+            {
+                const auto expected = (float) reference[ch].processSample (0, (double) targets[stage][ch]);
+                ASSERT_EQ (pairTimes[ch][i], expected) << "block " << b << ", channel " << ch;
+                ASSERT_EQ (singleTimes[ch][i], expected) << "block " << b << ", channel " << ch;
+            }
+    }
 }

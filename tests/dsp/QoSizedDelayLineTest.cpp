@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 TEST (QoSizedDelayLine, ReadsAsTheFrameworksLinearDelayLine)
@@ -78,6 +79,90 @@ TEST (QoSizedDelayLine, ReadingAheadOfPushesGivesWhatPopGivesAfterThem)
         for (int delay = 0; delay < size; ++delay)
             ASSERT_EQ (ahead.pop (0, (float) delay + 0.5f), after.pop (0, (float) delay + 0.5f))
                 << c.pushedBefore << " pushed before, stretch " << c.stretch << ", then delay " << delay;
+    }
+}
+
+TEST (QoSizedDelayLine, RunsOfReadsReadAsReadingAheadSampleBySample)
+{
+    // Both popRunAfter forms (one delay, a delay per read) against popAfter for each sample of
+    // the run, bit for bit: through the ring's wrap (at its first sample and inside the run),
+    // fractional, whole and clamped delays, and rings that recorded less than the delay reaches.
+    constexpr int size = 50;
+    struct Case
+    {
+        int pushedBefore;
+        int length;
+        float delay;
+    };
+    const Case cases[] = {
+        { 0, 4, 6.5f },     { 5, 4, 6.25f },   { 7, 3, 6.0f },    { 8, 3, 6.0f },   { 49, 16, 20.5f },
+        { 63, 12, 13.0f },  { 64, 12, 13.75f }, { 70, 20, 41.5f }, { 75, 20, 25.0f }, { 200, 30, 49.0f },
+        { 200, 30, 80.0f }, { 213, 49, 49.0f }, { 230, 17, 33.125f },
+    };
+
+    juce::Random random (9);
+    for (const auto& c : cases)
+    {
+        QoSizedDelayLine line;
+        line.prepare (size);
+        for (int i = 0; i < c.pushedBefore; ++i)
+            line.push (0, random.nextFloat() - 0.5f);
+
+        std::vector<float> run ((size_t) c.length);
+        line.popRunAfter (0, c.delay, run.data(), c.length);
+        for (int k = 0; k < c.length; ++k)
+            ASSERT_EQ (run[(size_t) k], line.popAfter (0, k + 1, c.delay))
+                << c.pushedBefore << " pushed before, delay " << c.delay << ", read " << k;
+
+        // The same through a run of delays that move a fraction of a sample each read.
+        std::array<float, size> delays {};
+        for (int k = 0; k < c.length; ++k)
+            delays[(size_t) k] = c.delay + 0.37f * (float) (k % 7);
+        line.popRunAfter<size> (0, delays.data(), run.data(), c.length);
+        for (int k = 0; k < c.length; ++k)
+            ASSERT_EQ (run[(size_t) k], line.popAfter (0, k + 1, delays[(size_t) k]))
+                << c.pushedBefore << " pushed before, delay " << delays[(size_t) k] << ", read " << k;
+    }
+}
+
+TEST (QoSizedDelayLine, AStretchReadsAheadUpToTheFirstReadThatReachesItsOwnPush)
+{
+    // popStretchAfter against popAfter sample by sample with the delays held to `longest`,
+    // stopping where a read would reach its own push: one delay that outlasts the stretch or
+    // not, delays that fall below their reads' pushes, and delays held by `longest`.
+    constexpr int size = 64, capacity = 16;
+    struct Case
+    {
+        float first, slope, longest;
+        int limit;
+    };
+    const Case cases[] = {
+        { 30.0f, 0.0f, 100.0f, 16 },  { 9.5f, 0.0f, 100.0f, 16 },  { 0.25f, 0.0f, 100.0f, 16 },
+        { 20.0f, -1.5f, 100.0f, 16 }, { 12.0f, 0.5f, 7.25f, 16 },  { 40.0f, 0.75f, 45.0f, 11 },
+        { 80.0f, 0.0f, 63.0f, 16 },   { 5.0f, 0.0f, 100.0f, 0 },
+    };
+
+    juce::Random random (11);
+    for (const auto& c : cases)
+    {
+        QoSizedDelayLine line;
+        line.prepare (size);
+        for (int i = 0; i < 100; ++i)
+            line.push (1, random.nextFloat() - 0.5f);
+
+        std::array<float, capacity> delays {}, read {};
+        for (int k = 0; k < c.limit; ++k)
+            delays[(size_t) k] = c.first + c.slope * (float) k;
+        const auto length = line.popStretchAfter<capacity> (1, delays.data(), c.longest, read.data(), c.limit);
+
+        auto expectedLength = 0;
+        while (expectedLength < c.limit
+               && line.wholeDelayOf (std::min (delays[(size_t) expectedLength], c.longest)) > expectedLength)
+            ++expectedLength;
+        ASSERT_EQ (length, expectedLength) << "first delay " << c.first << ", slope " << c.slope;
+        for (int k = 0; k < length; ++k)
+            ASSERT_EQ (read[(size_t) k], line.popAfter (1, k + 1, std::min (delays[(size_t) k], c.longest)))
+                << "first delay " << c.first << ", slope " << c.slope << ", read " << k;
     }
 }
 

@@ -64,15 +64,15 @@ void LoopCutoff::prepare (int steps) noexcept
     snap();
 }
 
-void LoopCutoff::update (float target, bool refresh, double sampleRate, QoTptOnePole<float>& filter) noexcept
+float LoopCutoff::step (float target, bool refresh, double sampleRate) noexcept
 {
     position.setTargetValue (juce::jlimit (minPosition, maxPosition, target));
     const auto moved = position.isSmoothing();
     const auto p = juce::jlimit (minPosition, maxPosition, position.getNextValue());
     if (! moved && ! refresh)
-        return;
+        return 0.0f;
 
     const auto hz = std::exp (std::log (lowHz) + p * (std::log (highHz) - std::log (lowHz)));
-    filter.setCutoffFrequency (std::min (hz, QoFilterLimits::nyquistGuard ((float) sampleRate)));
+    return std::min (hz, QoFilterLimits::nyquistGuard ((float) sampleRate));
 }
 } // namespace qoDelayControls

@@ -34,8 +34,6 @@ QoDlEngineBase::QoDlEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHand
     : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse),
       record (delayRecord (fxDataToUse, id))
 {
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
     mixer.setWetMixProportion (preparedWet);
 }
 
@@ -64,10 +62,9 @@ void QoDlEngineBase::prepareGlobalStuff (const juce::dsp::ProcessSpec& newSpec)
     ducker.prepare (newSpec);
     timeGlide.prepare (newSpec.sampleRate);
 
-    for (auto* filter : { &highPass, &lowPass })
-        filter->prepare (newSpec);
-    highPass.setCutoffFrequency (preparedHighPassHz);
-    lowPass.setCutoffFrequency (std::min (preparedLowPassHz, QoFilterLimits::nyquistGuard ((float) newSpec.sampleRate)));
+    loopFilter.prepare (newSpec.sampleRate);
+    loopFilter.highPass.setCutoffFrequency (preparedHighPassHz);
+    loopFilter.lowPass.setCutoffFrequency (std::min (preparedLowPassHz, QoFilterLimits::nyquistGuard ((float) newSpec.sampleRate)));
 
     mixer.prepare (newSpec);
     mixer.setWetMixProportion (preparedWet);
@@ -95,7 +92,7 @@ void QoDlEngineBase::reset()
 void QoDlEngineBase::resetGlobalStuff() noexcept
 {
     line.clear();
-    lowPass.reset();
+    loopFilter.lowPass.reset();
     timeGlide.reset();
     ducker.reset();
     reverse.clear();
@@ -146,8 +143,8 @@ void QoDlEngineBase::updateParams (int numSamples) noexcept
         crossFeedbackRamp.setTargetValue (d.rampedSwitch ? 1.0f : 0.0f);
         crossFeedback = crossFeedbackRamp.getNextValue();
 
-        highPassCutoff.update (d.hpCutoff.value + modOf (d.hpCutoff, 0), refreshRequested, spec.sampleRate, highPass);
-        lowPassCutoff.update (d.lpCutoff.value + modOf (d.lpCutoff, 0), refreshRequested, spec.sampleRate, lowPass);
+        highPassCutoff.update (d.hpCutoff.value + modOf (d.hpCutoff, 0), refreshRequested, spec.sampleRate, loopFilter.highPass);
+        lowPassCutoff.update (d.lpCutoff.value + modOf (d.lpCutoff, 0), refreshRequested, spec.sampleRate, loopFilter.lowPass);
 
         const auto mix = juce::jlimit (0.000001f, 0.9999999f, d.mix.value + modOf (d.mix, 0));
         mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, sharedTable->lut14.processSample (mix)));
@@ -185,14 +182,19 @@ void QoDlEngineBase::beginDelay (juce::dsp::AudioBlock<float> block) noexcept
     inputLevel.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     const auto channels = (int) std::min (workBlock.getNumChannels(), (size_t) 2);
-    for (int ch = 0; ch < channels; ++ch)
+    // After a reset the times start where they are, without a glide.
+    if (snapTimes)
     {
-        auto* times = workBlock.getChannelPointer ((size_t) ch);
-        // After a reset the times start where they are, without a glide.
-        if (snapTimes)
-            timeGlide.snap (ch, times[0]);
-        else
-            timeGlide.process (ch, times, blockLength);
+        for (int ch = 0; ch < channels; ++ch)
+            timeGlide.snap (ch, workBlock.getChannelPointer ((size_t) ch)[0]);
+    }
+    else if (channels == 2)
+    {
+        timeGlide.process (workBlock.getChannelPointer (0), workBlock.getChannelPointer (1), blockLength);
+    }
+    else if (channels == 1)
+    {
+        timeGlide.process (0, workBlock.getChannelPointer (0), blockLength);
     }
 }
 

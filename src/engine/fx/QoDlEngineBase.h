@@ -1,17 +1,18 @@
 #pragma once
 
+#include "dsp/QoDelayLoopFilters.h"
 #include "dsp/QoDelayTimeGlide.h"
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoTanh.h"
-#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoDelayControls.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/records/DelayRecords.h"
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 /** Base of the simple, grain, resonator and filter delays: a stereo feedback delay whose time
     follows the time knob or the host tempo and glides slowly to a new value, with saturating
@@ -116,18 +117,12 @@ private:
     {
         return clampToUsable ? std::min (samples, maxUsableSamples) : samples;
     }
-    float loopFilters (float x, int channel) noexcept
-    {
-        return lowPass.processSample (channel, highPass.processSample (channel, x));
-    }
+    float loopFilters (float x, int channel) noexcept { return loopFilter.processSample (channel, x); }
     /** loopFilters on n samples of each ring channel in place, the rings side by side. */
     template <size_t capacity>
     void loopFilters (std::array<std::array<float, capacity>, 2>& rings, int channels, int n) noexcept
     {
-        float* pointers[] = { rings[0].data(), rings[1].data() };
-        const juce::dsp::AudioBlock<float> block (pointers, (size_t) channels, (size_t) n);
-        highPass.processRun (block);
-        lowPass.processRun (block);
+        loopFilter.processRun (rings[0].data(), channels == 2 ? rings[1].data() : nullptr, n);
     }
 
     bool snapTimes = true;
@@ -136,7 +131,7 @@ private:
     float timeLeft = 0.0f, timeRight = 0.0f;
     QoDelayTimeGlide timeGlide;
     QoSizedDelayLine line;
-    QoTptOnePole<float> highPass, lowPass;
+    QoDelayLoopFilters loopFilter;
     Ramp feedbackRamp, crossFeedbackRamp;
     qoDelayControls::LoopCutoff highPassCutoff { qoDelayControls::highPassLowHz, qoDelayControls::highPassHighHz };
     qoDelayControls::LoopCutoff lowPassCutoff { qoDelayControls::lowPassLowHz, qoDelayControls::lowPassHighHz };
@@ -173,29 +168,32 @@ void QoDlEngineBase::delayLoop (juce::dsp::AudioBlock<float> block, int start, i
     const int timeOf[2] = { a, b };
     const auto delayAt = [&] (int ring, int i) { return delayBound (times[timeOf[ring]][i], clampToUsable); };
 
-    // A stretch of samples whose delays all reach past the stretch's own pushes is read first
-    // (in the sample by sample loop's order, for inserts that hold state across the rings);
-    // then its loop filters run over both rings side by side, its saturations four at a time,
-    // and its pushes in one run per ring, with the results of the sample by sample loop. A
-    // sample whose delay reaches its own push runs alone, push first, as that loop runs it.
-    // wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
+    // A stretch of samples whose delays all reach past the stretch's own pushes is read first,
+    // each ring up to the first sample whose delay reaches its own push, and handed to the
+    // inserts in the sample by sample loop's order (for inserts that hold state across the
+    // rings); then its loop filters run over both rings side by side, its saturations four at
+    // a time, and its pushes in one run per ring, with the results of the sample by sample
+    // loop. A sample whose delay reaches its own push runs alone, push first, as that loop runs
+    // it. wet: the filtered reads; fed: the saturated feedback before each sample, [0] the state.
     std::array<std::array<float, maxStretch>, 2> wet, pushed;
     std::array<std::array<float, maxStretch + 1>, 2> fed;
+    const auto longest = clampToUsable ? maxUsableSamples : std::numeric_limits<float>::infinity();
+    const auto readRing = [&] (int ring, int i, int limit)
+    {
+        return line.popStretchAfter<maxStretch> (ring, times[timeOf[ring]] + i, longest, wet[(size_t) ring].data(), limit);
+    };
     const auto readStretch = [&] (int i)
     {
-        int length = 0;
-        for (const auto limit = std::min (end - i, maxStretch); length < limit; ++length)
-        {
-            for (int r = 0; r < channels; ++r)
-                if (line.wholeDelayOf (delayAt (r, i + length)) <= length)
-                    return length;
+        auto length = std::min (end - i, maxStretch);
+        for (int ring = 0; ring < channels; ++ring)
+            length = readRing (ring, i, length);
+        for (int k = 0; k < length; ++k)
             for (int r = 0; r < channels; ++r)
             {
                 const auto ring = pingPongNow ? (r == 0 ? a : b) : r;
-                wet[(size_t) ring][(size_t) length] = insert (line.popAfter (ring, length + 1, delayAt (ring, i + length)),
-                                                              i + length, ring);
+                auto& x = wet[(size_t) ring][(size_t) k];
+                x = insert (x, i + k, ring);
             }
-        }
         return length;
     };
     const auto saturate = [&] (size_t ring, int length)
