@@ -160,8 +160,7 @@ void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const Sample
     // channel before prepare) is stored as a plain copy.
     const auto delayed = std::min (storage.getNumChannels(), dryDelay.getNumChannels());
 
-    for (size_t ch = 0; ch < delayed; ++ch)
-        dryDelay.process (ch, input.getChannelPointer (ch), storage.getChannelPointer (ch), storage.getNumSamples());
+    dryDelay.process (input.getSubsetChannelBlock (0, delayed), storage.getSubsetChannelBlock (0, delayed));
 
     if (storage.getNumChannels() > delayed)
     {
