@@ -202,28 +202,48 @@ void QoDryWetMixer<SampleType>::blendStored (juce::dsp::AudioBlock<SampleType> o
 {
     // One pass for the framework mixer's three (scale the wet block, scale the dry samples, add
     // them): wet × wet gain, plus dry × dry gain on the stored channels, each gain stepping once
-    // per sample across all channels, so every value is the one the three passes give.
+    // per sample across all channels, so every value is the one the three passes give. Steady
+    // gains, the usual case, leave plain runs the compiler vectorises.
     const auto n = output.getNumSamples();
     const auto channels = output.getNumChannels();
     const auto capacity = (size_t) dryBlock.getNumSamples();
-    const auto wetRamps = wetVolume.isSmoothing(), dryRamps = dryVolume.isSmoothing();
-    const auto wetFixed = wetVolume.getTargetValue(), dryFixed = dryVolume.getTargetValue();
+    const auto steady = ! wetVolume.isSmoothing() && ! dryVolume.isSmoothing();
+    const auto wetGain = wetVolume.getTargetValue(), dryGain = dryVolume.getTargetValue();
 
     for (size_t done = 0; done < n;)
     {
         const auto position = (size_t) ((readPos + done) % capacity);
         const auto run = std::min (n - done, capacity - position);
-        for (size_t i = 0; i < run; ++i)
+
+        if (steady)
         {
-            const auto wet = wetRamps ? wetVolume.getNextValue() : wetFixed;
-            const auto dry = dryRamps ? dryVolume.getNextValue() : dryFixed;
-            for (size_t ch = 0; ch < dryChannels; ++ch)
+            for (size_t ch = 0; ch < channels; ++ch)
             {
-                auto& out = output.getChannelPointer (ch)[done + i];
-                out = out * wet + dryBlock.getChannelPointer (ch)[position + i] * dry;
+                auto* out = output.getChannelPointer (ch) + done;
+                if (ch >= dryChannels)
+                {
+                    juce::FloatVectorOperations::multiply (out, wetGain, run);
+                    continue;
+                }
+                const auto* dry = dryBlock.getChannelPointer (ch) + position;
+                for (size_t i = 0; i < run; ++i)
+                    out[i] = out[i] * wetGain + dry[i] * dryGain;
             }
-            for (size_t ch = dryChannels; ch < channels; ++ch)
-                output.getChannelPointer (ch)[done + i] *= wet;
+        }
+        else
+        {
+            for (size_t i = 0; i < run; ++i)
+            {
+                const auto wet = wetVolume.getNextValue();
+                const auto dry = dryVolume.getNextValue();
+                for (size_t ch = 0; ch < dryChannels; ++ch)
+                {
+                    auto& out = output.getChannelPointer (ch)[done + i];
+                    out = out * wet + dryBlock.getChannelPointer (ch)[position + i] * dry;
+                }
+                for (size_t ch = dryChannels; ch < channels; ++ch)
+                    output.getChannelPointer (ch)[done + i] *= wet;
+            }
         }
         done += run;
     }
