@@ -43,33 +43,49 @@ void QoDryDelay::setDelay (float delayInSamples) noexcept
     alpha = (1.0f - delayFraction) / (1.0f + delayFraction);
 }
 
-void QoDryDelay::process (size_t channel, const float* input, float* output, size_t n) noexcept
+void QoDryDelay::process (juce::dsp::AudioBlock<const float> input, juce::dsp::AudioBlock<float> output) noexcept
 {
-    if (channel >= rings.size() || n == 0)
+    const auto channels = std::min ({ input.getNumChannels(), output.getNumChannels(), rings.size() });
+    const auto n = std::min (input.getNumSamples(), output.getNumSamples());
+    if (n == 0)
         return;
 
     // A fraction of 0 (no delay) or 1 (a whole delay, the all-pass coefficient 0) reads one
     // stored sample as it is.
     if (delayFraction == 0.0f || delayFraction == 1.0f)
     {
-        copyThrough (channel, input, output, n);
+        for (size_t ch = 0; ch < channels; ++ch)
+            copyThrough (ch, input.getChannelPointer (ch), output.getChannelPointer (ch), n);
         return;
     }
 
-    auto* ring = rings[channel].data();
-    auto write = writePositions[channel];
-    auto memory = allpassMemories[channel];
-    for (size_t i = 0; i < n; ++i)
+    // The all-pass is a recursion: two channels side by side overlap theirs.
+    size_t ch = 0;
+    for (; ch + 1 < channels; ch += 2)
     {
-        ring[write] = input[i];
-        const auto newer = ring[(write - (size_t) delayWhole) & mask];
-        const auto older = ring[(write - (size_t) delayWhole - 1) & mask];
-        memory = older + alpha * (newer - memory);
-        output[i] = memory;
-        write = (write + 1) & mask;
+        auto a = allpassRun (ch, input.getChannelPointer (ch), output.getChannelPointer (ch));
+        auto b = allpassRun (ch + 1, input.getChannelPointer (ch + 1), output.getChannelPointer (ch + 1));
+        for (size_t i = 0; i < n; ++i)
+        {
+            a.step (i);
+            b.step (i);
+        }
+        a.store (*this);
+        b.store (*this);
     }
-    writePositions[channel] = write;
-    allpassMemories[channel] = memory;
+    if (ch < channels)
+    {
+        auto a = allpassRun (ch, input.getChannelPointer (ch), output.getChannelPointer (ch));
+        for (size_t i = 0; i < n; ++i)
+            a.step (i);
+        a.store (*this);
+    }
+}
+
+QoDryDelay::AllpassRun QoDryDelay::allpassRun (size_t channel, const float* input, float* output) noexcept
+{
+    return { rings[channel].data(), input, output, channel, writePositions[channel], allpassMemories[channel],
+             mask, (size_t) delayWhole, alpha };
 }
 
 void QoDryDelay::copyThrough (size_t channel, const float* input, float* output, size_t n) noexcept

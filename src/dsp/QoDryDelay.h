@@ -30,10 +30,41 @@ public:
     /** Channels the rings serve (0 before prepare). */
     size_t getNumChannels() const noexcept { return rings.size(); }
 
-    /** Writes the channel's input through its ring into output (both n samples, not overlapping). */
-    void process (size_t channel, const float* input, float* output, size_t n) noexcept;
+    /** Writes each channel of input through its ring into the same channel of output, for
+        the channels and samples both blocks have (not overlapping); channels beyond the rings
+        are left alone. */
+    void process (juce::dsp::AudioBlock<const float> input, juce::dsp::AudioBlock<float> output) noexcept;
 
 private:
+    /** One channel's all-pass run, its ring position and memory in registers until stored. */
+    struct AllpassRun
+    {
+        float* ring;
+        const float* input;
+        float* output;
+        size_t channel, write;
+        float memory;
+        size_t mask, delayWhole;
+        float alpha;
+
+        void step (size_t i) noexcept
+        {
+            ring[write] = input[i];
+            const auto newer = ring[(write - delayWhole) & mask];
+            const auto older = ring[(write - delayWhole - 1) & mask];
+            memory = older + alpha * (newer - memory);
+            output[i] = memory;
+            write = (write + 1) & mask;
+        }
+
+        void store (QoDryDelay& delay) const noexcept
+        {
+            delay.writePositions[channel] = write;
+            delay.allpassMemories[channel] = memory;
+        }
+    };
+
+    AllpassRun allpassRun (size_t channel, const float* input, float* output) noexcept;
     void copyThrough (size_t channel, const float* input, float* output, size_t n) noexcept;
 
     const int maximumDelay;

@@ -160,8 +160,7 @@ void QoDryWetMixer<SampleType>::storeSegment (juce::dsp::AudioBlock<const Sample
     // channel before prepare) is stored as a plain copy.
     const auto delayed = std::min (storage.getNumChannels(), dryDelay.getNumChannels());
 
-    for (size_t ch = 0; ch < delayed; ++ch)
-        dryDelay.process (ch, input.getChannelPointer (ch), storage.getChannelPointer (ch), storage.getNumSamples());
+    dryDelay.process (input.getSubsetChannelBlock (0, delayed), storage.getSubsetChannelBlock (0, delayed));
 
     if (storage.getNumChannels() > delayed)
     {
@@ -178,36 +177,76 @@ void QoDryWetMixer<SampleType>::mixWetSamples (juce::dsp::AudioBlock<SampleType>
     // it is; the FIFO still moves on.
     const auto fullyWet = ! isRamping() && wetVolume.getTargetValue() == SampleType (1)
                           && dryVolume.getTargetValue() == SampleType (0);
-    if (! fullyWet)
-        wetSamples.multiplyBy (wetVolume);
 
     const auto capacity = (std::uint64_t) dryBlock.getNumSamples();
+    const auto n = capacity == 0 ? std::uint64_t (0) : std::min (numReadable, (std::uint64_t) wetSamples.getNumSamples());
+    const auto channels = std::min (storedChannels, wetSamples.getNumChannels());
+
+    if (! fullyWet)
+    {
+        const auto blended = channels > 0 ? (size_t) n : size_t (0);
+        blendStored (wetSamples.getSubBlock (0, blended), channels);
+        // The wet gain carries on over the samples no dry sample reaches.
+        wetSamples.getSubBlock (blended).multiplyBy (wetVolume);
+    }
+
     if (capacity == 0)
         return;
 
-    const auto n = std::min (numReadable, (std::uint64_t) wetSamples.getNumSamples());
-    const auto channels = std::min (storedChannels, wetSamples.getNumChannels());
-    const auto first = std::min (n, capacity - readPos);
-
-    if (channels > 0 && ! fullyWet)
-    {
-        auto storage = dryBlock.getSubsetChannelBlock (0, channels);
-        auto output = wetSamples.getSubsetChannelBlock (0, channels);
-
-        auto addSegment = [&] (std::uint64_t start, std::uint64_t length, std::uint64_t offset) {
-            auto stored = storage.getSubBlock ((size_t) start, (size_t) length);
-            stored.multiplyBy (dryVolume);
-            output.getSubBlock ((size_t) offset, (size_t) length).add (stored);
-        };
-
-        if (first > 0)
-            addSegment (readPos, first, 0);
-        if (n > first)
-            addSegment (0, n - first, first);
-    }
-
     readPos = (readPos + n) % capacity;
     numReadable -= n;
+}
+
+template <typename SampleType>
+void QoDryWetMixer<SampleType>::blendStored (juce::dsp::AudioBlock<SampleType> output, size_t dryChannels) noexcept
+{
+    // One pass for the framework mixer's three (scale the wet block, scale the dry samples, add
+    // them): wet × wet gain, plus dry × dry gain on the stored channels, each gain stepping once
+    // per sample across all channels, so every value is the one the three passes give. Steady
+    // gains, the usual case, leave plain runs the compiler vectorises.
+    const auto n = output.getNumSamples();
+    const auto channels = output.getNumChannels();
+    const auto capacity = (size_t) dryBlock.getNumSamples();
+    const auto steady = ! wetVolume.isSmoothing() && ! dryVolume.isSmoothing();
+    const auto wetGain = wetVolume.getTargetValue(), dryGain = dryVolume.getTargetValue();
+
+    for (size_t done = 0; done < n;)
+    {
+        const auto position = (size_t) ((readPos + done) % capacity);
+        const auto run = std::min (n - done, capacity - position);
+
+        if (steady)
+        {
+            for (size_t ch = 0; ch < channels; ++ch)
+            {
+                auto* out = output.getChannelPointer (ch) + done;
+                if (ch >= dryChannels)
+                {
+                    juce::FloatVectorOperations::multiply (out, wetGain, run);
+                    continue;
+                }
+                const auto* dry = dryBlock.getChannelPointer (ch) + position;
+                for (size_t i = 0; i < run; ++i)
+                    out[i] = out[i] * wetGain + dry[i] * dryGain;
+            }
+        }
+        else
+        {
+            for (size_t i = 0; i < run; ++i)
+            {
+                const auto wet = wetVolume.getNextValue();
+                const auto dry = dryVolume.getNextValue();
+                for (size_t ch = 0; ch < dryChannels; ++ch)
+                {
+                    auto& out = output.getChannelPointer (ch)[done + i];
+                    out = out * wet + dryBlock.getChannelPointer (ch)[position + i] * dry;
+                }
+                for (size_t ch = dryChannels; ch < channels; ++ch)
+                    output.getChannelPointer (ch)[done + i] *= wet;
+            }
+        }
+        done += run;
+    }
 }
 
 template class QoDryWetMixer<float>;

@@ -67,6 +67,8 @@ public:
 private:
     void storeSegment (juce::dsp::AudioBlock<const SampleType> input,
                        juce::dsp::AudioBlock<SampleType> storage) noexcept;
+    /** Mixes the dry samples at the read position into the first channels of output. */
+    void blendStored (juce::dsp::AudioBlock<SampleType> output, size_t dryChannels) noexcept;
 
     juce::SmoothedValue<SampleType, juce::ValueSmoothingTypes::Linear> dryVolume, wetVolume;
     QoDryDelay dryDelay;

@@ -84,6 +84,22 @@ struct alignas (16) QoFloat4
 
     friend QoFloat4 operator+ (const QoFloat4& a, float b) noexcept { return a + broadcast (b); }
 
+#if QO_FLOAT4_SSE
+    /** Lane-wise std::min (a, b): b where b < a, else a (so a where they are unordered or equal,
+        a zero's sign included), which is minps with b first. */
+    friend QoFloat4 min (const QoFloat4& a, const QoFloat4& b) noexcept { return from (_mm_min_ps (b.get(), a.get())); }
+
+    /** Subtracts 1 from every lane above 1, once; a lane of exactly 1 stays 1. This is the
+        phasors' vector wrap, cheaper than a remainder and exact for steps up to a quarter cycle.
+        Selected by a mask, not branched per lane: the phasors' recursions run through it. */
+    friend QoFloat4 wrapAboveOne (const QoFloat4& a) noexcept
+    {
+        const auto v = a.get();
+        const auto one = _mm_set1_ps (1.0f);
+        const auto above = _mm_cmpgt_ps (v, one);
+        return from (_mm_or_ps (_mm_and_ps (above, _mm_sub_ps (v, one)), _mm_andnot_ps (above, v)));
+    }
+#else
     friend QoFloat4 min (const QoFloat4& a, const QoFloat4& b) noexcept
     {
         QoFloat4 r;
@@ -101,4 +117,5 @@ struct alignas (16) QoFloat4
             r.lane[i] = a.lane[i] > 1.0f ? a.lane[i] - 1.0f : a.lane[i];
         return r;
     }
+#endif
 };

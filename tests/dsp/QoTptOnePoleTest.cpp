@@ -109,3 +109,82 @@ TEST (QoTptOnePole, MatchesJuceFirstOrderTptFilterInDouble)
 {
     expectSameAsJuce<double>();
 }
+
+// Two filters in series on one road (a band limit's high-pass and low-pass) must give what the
+// framework filters give one after the other, for every pair of types, block after block,
+// tiny states snapped between blocks on the context road and left on the run road.
+namespace
+{
+template <typename SampleType>
+void expectSeriesSameAsJuce (bool runRoad)
+{
+    using Type = juce::dsp::FirstOrderTPTFilterType;
+    constexpr size_t channels = 3;
+    constexpr size_t length = 200;
+    constexpr double rate = 48000.0;
+    const Type types[] = { Type::lowpass, Type::highpass, Type::allpass };
+
+    juce::Random random (23);
+    for (const auto firstType : types)
+        for (const auto nextType : types)
+        {
+            juce::dsp::FirstOrderTPTFilter<SampleType> referenceFirst, referenceNext;
+            QoTptOnePole<SampleType> first, next;
+            const juce::dsp::ProcessSpec spec { rate, (juce::uint32) length, (juce::uint32) channels };
+            for (auto* r : { &referenceFirst, &referenceNext })
+                r->prepare (spec);
+            first.prepare (spec);
+            next.prepare (spec);
+            referenceFirst.setType (firstType);
+            first.setType (firstType);
+            referenceNext.setType (nextType);
+            next.setType (nextType);
+
+            for (const auto& cutoffs : { std::pair<SampleType, SampleType> { 60, 9000 }, { 2000, 300 }, { 15000, 15000 } })
+            {
+                referenceFirst.setCutoffFrequency (cutoffs.first);
+                first.setCutoffFrequency (cutoffs.first);
+                referenceNext.setCutoffFrequency (cutoffs.second);
+                next.setCutoffFrequency (cutoffs.second);
+
+                auto expected = jucetwin::fadingNoise<SampleType, channels> (random, length);
+                auto output = expected;
+                SampleType* e[] = { expected[0].data(), expected[1].data(), expected[2].data() };
+                SampleType* o[] = { output[0].data(), output[1].data(), output[2].data() };
+                juce::dsp::AudioBlock<SampleType> expectedBlock (e, channels, length), outputBlock (o, channels, length);
+
+                if (runRoad)
+                {
+                    for (size_t ch = 0; ch < channels; ++ch)
+                        for (auto& x : expected[ch])
+                            x = referenceNext.processSample ((int) ch, referenceFirst.processSample ((int) ch, x));
+                    // The last channel on its own, with its states found by its index.
+                    first.processRunThen (next, outputBlock.getSubsetChannelBlock (0, 2));
+                    first.processRunThen (next, outputBlock.getSubsetChannelBlock (2, 1), 2);
+                }
+                else
+                {
+                    const juce::dsp::ProcessContextReplacing<SampleType> context (expectedBlock);
+                    referenceFirst.process (context);
+                    referenceNext.process (context);
+                    first.processThen (next, juce::dsp::ProcessContextReplacing<SampleType> (outputBlock));
+                }
+
+                for (size_t ch = 0; ch < channels; ++ch)
+                    for (size_t i = 0; i < length; ++i)
+                        ASSERT_EQ (output[ch][i], expected[ch][i]) << "types " << (int) firstType << " then " << (int) nextType
+                                                                   << ", channel " << ch << ", sample " << i;
+            }
+        }
+}
+} // namespace
+
+TEST (QoTptOnePole, SeriesMatchesJuceFiltersOneAfterTheOther)
+{
+    for (const auto runRoad : { false, true })
+    {
+        SCOPED_TRACE (runRoad ? "run road" : "context road");
+        expectSeriesSameAsJuce<float> (runRoad);
+        expectSeriesSameAsJuce<double> (runRoad);
+    }
+}

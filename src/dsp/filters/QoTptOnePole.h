@@ -106,6 +106,31 @@ public:
         });
     }
 
+    /** This filter and then `next` over the context, in place: the results of process() and
+        then next.process(), tiny states snapped as they snap them. Both filters' recursions
+        run side by side, sample by sample (four chains with two channels), so that they
+        overlap: the cost of a band limit's two filters is close to that of one. [audio thread] */
+    void processThen (QoTptOnePole& next, const juce::dsp::ProcessContextReplacing<SampleType>& context) noexcept
+    {
+        if (context.isBypassed)
+            return;
+
+        runThen (next, context.getOutputBlock(), 0);
+
+       #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
+        snapToZero();
+        next.snapToZero();
+       #endif
+    }
+
+    /** This filter and then `next` over the block in place, channel c with the states
+        firstChannel + c: the results of processRun() and then next.processRun(), with both
+        recursions side by side; tiny states are not snapped. [audio thread] */
+    void processRunThen (QoTptOnePole& next, juce::dsp::AudioBlock<SampleType> block, int firstChannel = 0) noexcept
+    {
+        runThen (next, block, firstChannel);
+    }
+
     /** [audio thread] */
     void snapToZero() noexcept
     {
@@ -137,6 +162,47 @@ private:
             s = y + v;
             return output (x, y);
         };
+    }
+
+    /** The states of one channel in both filters of a series. */
+    struct SeriesStates
+    {
+        SampleType first, next;
+    };
+
+    /** The series road: each sample through this filter's step and then next's, channel pairs
+        side by side. */
+    void runThen (QoTptOnePole& next, juce::dsp::AudioBlock<SampleType> block, int firstChannel) noexcept
+    {
+        jassert ((size_t) firstChannel + block.getNumChannels() <= std::min (s1.size(), next.s1.size()));
+        withTypeOutput ([&] (auto output) noexcept
+        {
+            next.withTypeOutput ([&] (auto nextOutput) noexcept
+            {
+                const auto step = [first = stepWith (output), second = next.stepWith (nextOutput)] (SeriesStates& s, SampleType x) noexcept
+                {
+                    return second (s.next, first (s.first, x));
+                };
+
+                for (size_t ch = 0; ch < block.getNumChannels(); ch += 2)
+                {
+                    const auto count = std::min<size_t> (2, block.getNumChannels() - ch);
+                    const auto state = (size_t) firstChannel + ch;
+                    SeriesStates states[2];
+                    for (size_t k = 0; k < count; ++k)
+                        states[k] = { s1[state + k], next.s1[state + k] };
+
+                    auto part = block.getSubsetChannelBlock (ch, count);
+                    qoSampleRoad::runWithStates (part, part, states, step);
+
+                    for (size_t k = 0; k < count; ++k)
+                    {
+                        s1[state + k] = states[k].first;
+                        next.s1[state + k] = states[k].next;
+                    }
+                }
+            });
+        });
     }
 
     void update() noexcept

@@ -131,10 +131,13 @@ void QoEnvfEngine::updateControls (const EnvfData& settings, int blockLength) no
 
 void QoEnvfEngine::averagePower (float* samples, int n) noexcept
 {
+    // The coefficients in registers: a store to samples may alias the member, which would
+    // reload it inside the recursion.
+    const auto coef = powerCoef, keep = 1.0f - powerCoef;
     auto state = powerState;
     for (int i = 0; i < n; ++i)
     {
-        state = samples[i] * samples[i] * powerCoef + state * (1.0f - powerCoef);
+        state = samples[i] * samples[i] * coef + state * keep;
         samples[i] = std::sqrt (state);
     }
     powerState = state;

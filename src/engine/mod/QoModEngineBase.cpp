@@ -16,7 +16,11 @@ constexpr double minShortRampRate = 8000.0;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int indexInType, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : modId (id), index (indexInType), modData (modDataToUse), seqData (seqDataToUse)
+    : modId (id),
+      index (indexInType),
+      outputChannels (QoModEngineFactory::outputChannelsOf (id)),
+      modData (modDataToUse),
+      seqData (seqDataToUse)
 {
 }
 
@@ -53,11 +57,6 @@ int QoModEngineBase::shortRampSteps() const noexcept
 int QoModEngineBase::gateRampSteps() const noexcept
 {
     return (int) std::floor (spec.sampleRate * rampTime);
-}
-
-juce::Range<int> QoModEngineBase::getOutputChannels() const noexcept
-{
-    return QoModEngineFactory::outputChannelsOf (modId);
 }
 
 juce::dsp::AudioBlock<float> QoModEngineBase::getOutputBlock (int n) const noexcept

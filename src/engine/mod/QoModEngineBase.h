@@ -73,7 +73,7 @@ public:
     int getIndex() const noexcept { return index; }
 
     /** The channels of the modulation block this engine writes. [any thread] */
-    juce::Range<int> getOutputChannels() const noexcept;
+    juce::Range<int> getOutputChannels() const noexcept { return outputChannels; }
 
 protected:
     /** Fades the engine's output with its control-sequencer track: call at the end of process(),
@@ -125,6 +125,8 @@ protected:
     Ramp gateGain;
     const ModId modId;
     const int index;
+    /** Looked up once: the rack and the engine ask for them several times per block. */
+    const juce::Range<int> outputChannels;
     juce::dsp::ProcessSpec spec {};
     juce::dsp::AudioBlock<float> modBlock;
     bool loopBack = false;

@@ -18,6 +18,7 @@ void QoModStepClock::reset() noexcept
 {
     previousPhase = 0.0f;
     cycleCount = 0;
+    numUnswung = 0;
     phases.clear();
     clock.restart();
 }
@@ -48,11 +49,11 @@ QoModStepClock::StepChange QoModStepClock::advance (int numSamples, float shuffl
     swinger.amount = qo::qodsp::QoSwinger<float>::amountForShuffleCurve (tables.lut11.processSample (shuffle));
     swinger.updateSwingTable();
 
-    auto* p = phases.getWritePointer (0);
-    for (int i = 0; i < n; ++i)
-        p[i] = swinger.warp (p[i]);
-
-    const auto last = p[n - 1];
+    // The warp is a pure function of the phase while the table stands, so a phase warped here
+    // equals the one getPhases() writes later.
+    const auto* p = phases.getReadPointer (0);
+    numUnswung = n;
+    const auto last = swinger.warp (p[n - 1]);
     if (previousPhase > last)
         ++cycleCount;
     previousPhase = last;
@@ -62,9 +63,18 @@ QoModStepClock::StepChange QoModStepClock::advance (int numSamples, float shuffl
         return { false, step, 0 };
 
     int first = 0;
-    while (first < n && stepOfPhase (p[first]) == currentStep)
+    while (first < n && stepOfPhase (swinger.warp (p[first])) == currentStep)
         ++first;
 
     currentStep = step;
     return { true, step, first };
+}
+
+juce::dsp::AudioBlock<float> QoModStepClock::getPhases() noexcept
+{
+    auto* p = phases.getWritePointer (0);
+    for (int i = 0; i < numUnswung; ++i)
+        p[i] = swinger.warp (p[i]);
+    numUnswung = 0;
+    return juce::dsp::AudioBlock<float> (phases);
 }

@@ -38,16 +38,17 @@ public:
     /** The host moved back: the phase and the cycle count start again. [audio thread] */
     void restartCycles() noexcept;
 
-    /** Renders the phases of a block of n samples, warps them by the swing of the shuffle
-        control (−1..1) and counts a cycle when the block ends below where the previous one
-        ended. [audio thread] */
+    /** Renders the phases of a block of n samples, swung by the shuffle control (−1..1), and
+        counts a cycle when the block ends below where the previous one ended. Only the samples
+        the step search needs are warped here; getPhases() warps the rest, so an owner that
+        reads only the step change (the gate sequencer) never pays for them. [audio thread] */
     StepChange advance (int n, float shuffle) noexcept;
 
     /** A step's position counted from the last restart: step + 16 × cycles. [audio thread] */
     juce::int64 positionOf (int step) const noexcept { return (juce::int64) step + (juce::int64) numSteps * cycleCount; }
 
     /** The swung phases of the last block. [audio thread] */
-    juce::dsp::AudioBlock<float> getPhases() noexcept { return juce::dsp::AudioBlock<float> (phases); }
+    juce::dsp::AudioBlock<float> getPhases() noexcept;
 
     QoModPhaseClock clock;
     int currentStep = -1;   ///< step 0..15 at the end of the last block; −1 before the first
@@ -60,4 +61,5 @@ private:
     juce::AudioBuffer<float> phases;
     float previousPhase = 0.0f;
     int cycleCount = 0;
+    int numUnswung = 0; ///< the phases rendered by the last advance and not yet warped
 };

@@ -2,7 +2,7 @@
 
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
-#include "model/shared/TwodLfoShapeHelper.h"
+#include "model/shared/TwodLfoFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,18 +82,24 @@ void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
 
     // A figure index from a damaged file is clamped into the six figures.
     const auto figure = std::clamp (data.shape, 0, TwodLfoShapeHelper::numFigures - 1);
-    const auto point = TwodLfoShapeHelper::figureFunction (figure);
     const auto fullShapeAngle = TwodLfoShapeHelper::shapeAngle (figure, 1.0f);
 
-    for (int i = 0; i < n; ++i)
+    // The figure's point function runs inline; the display takes the point before the channel's
+    // halving, which is applied in the same pass.
+    auto lastX = 0.0f, lastY = 0.0f;
+    twodFigures::withFigure (figure, [&] (auto shape)
     {
-        const auto p = point (juce::MathConstants<float>::twoPi * x[i], fullShapeAngle * shapeRamp.getNextValue());
-        x[i] = p.u * size;
-        y[i] = p.v * size;
-    }
+        for (int i = 0; i < n; ++i)
+        {
+            const auto p = shape.at (juce::MathConstants<float>::twoPi * x[i], fullShapeAngle * shapeRamp.getNextValue());
+            lastX = p.u * size;
+            lastY = p.v * size;
+            x[i] = lastX * 0.5f;
+            y[i] = lastY * 0.5f;
+        }
+    });
+    displayX = lastX;
+    displayY = lastY;
 
-    displayX = x[n - 1];
-    displayY = y[n - 1];
-    output.multiplyBy (0.5f);
     applyCtrlSeqGate (data.gateTrack, n);
 }

@@ -1,11 +1,9 @@
 #include "model/shared/TwodLfoShapeHelper.h"
 
-#include <cmath>
+#include "model/shared/TwodLfoFigures.h"
 
 namespace twodFigures
 {
-using FigurePoint = TwodLfoShapeHelper::FigurePoint;
-
 struct FigureRow
 {
     // phi = (amount * amountScale) * phiScale, kept in this order for the single-precision result.
@@ -14,32 +12,10 @@ struct FigureRow
     TwodLfoShapeHelper::FigureFunction point;
 };
 
-constexpr float pi = 3.1415927f;
-constexpr float twoPi = 6.2831855f;
-
 // Figure 0 turns by 3.14 rather than pi; figure 3 by a whole turn; figure 5 by half the amount.
 const FigureRow figures[TwodLfoShapeHelper::numFigures] = {
-    { 1.0f, 3.14f, [] (float a, float phi) { return FigurePoint { std::sin (a + phi), std::sin (a + a) }; } },
-    { 1.0f, pi,
-      [] (float a, float phi) { return FigurePoint { std::pow (std::cos (a + phi), 3.0f), std::pow (std::sin (a - phi), 3.0f) }; } },
-    { 1.0f, pi,
-      [] (float a, float phi)
-      {
-          const auto b = -2.000003f * a;
-          return FigurePoint { 0.666667f * std::cos (a + phi) + 0.333333f * std::cos (b), 0.666667f * std::sin (a - phi) + 0.333333f * std::sin (b) };
-      } },
-    { 1.0f, twoPi,
-      [] (float a, float phi)
-      {
-          const auto r = (float) (0.7 * (double) std::cos (a) + (double) 0.3f);
-          return FigurePoint { r * std::cos (a + phi), r * std::sin (a - phi) };
-      } },
-    { 1.0f, pi, [] (float a, float phi) { return FigurePoint { std::cos (a + phi), std::sin (a - phi) }; } },
-    { 0.5f, pi,
-      [] (float a, float phi)
-      {
-          return FigurePoint { 0.8f * std::cos (a + phi) - 0.2f * std::cos (4.0f * a), 0.8f * std::sin (a - phi) - 0.2f * std::sin (4.0f * a) };
-      } },
+    { 1.0f, 3.14f, &FigureEight::at }, { 1.0f, pi, &Astroid::at },    { 1.0f, pi, &Deltoid::at },
+    { 1.0f, twoPi, &Limacon::at },     { 1.0f, pi, &Circle::at },     { 0.5f, pi, &ThreeLobes::at },
 };
 } // namespace twodFigures
 
