@@ -4,7 +4,6 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-#include <cmath>
 #include <vector>
 
 /** A delay line that computes exactly what juce::dsp::DelayLine<float, Linear> computes (the
@@ -31,7 +30,8 @@ public:
     void setDelay (float newDelayInSamples) noexcept
     {
         delay = juce::jlimit (0.0f, (float) getMaximumDelayInSamples(), newDelayInSamples);
-        delayInt = (int) std::floor (delay);
+        // Truncation is the floor of a delay held at or above 0, without floor's call or branches.
+        delayInt = (int) delay;
         delayFrac = delay - (float) delayInt;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/QoOdDist.h"
+#include "dsp/filters/QoStereoIir.h"
 #include "engine/fx/units/QoDistEngineBase.h"
 
 #include <array>
@@ -43,18 +44,13 @@ protected:
 
 private:
     using Glide = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    /** A channel's two registers of each band's transposed direct form II. */
-    using BandStates = std::array<std::array<float, 2>, numBands>;
-    static constexpr size_t maxChannels = 2;
-
     void followBand (Band band, float position) noexcept;
     void design (Band band, float position) noexcept;
     void processBands (juce::dsp::AudioBlock<float> block) noexcept;
 
     QoOdDist shaper;
     juce::dsp::Gain<float> outputGain;
-    std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBands> bandDesigns;
-    std::array<BandStates, maxChannels> bandStates {};
+    std::array<QoStereoIir, numBands> bands; // on the first two channels, which the shaper runs on
     std::array<Glide, numBands> bandGlides;
     std::array<float, numBands> designedPositions { flatPosition, flatPosition, flatPosition };
 };
