@@ -40,6 +40,5 @@ void QoBandLimiter::process (juce::dsp::AudioBlock<float> block) noexcept
 {
     auto channels = block.getSubsetChannelBlock (0, std::min<size_t> (block.getNumChannels(), 2));
     const juce::dsp::ProcessContextReplacing<float> context (channels);
-    lowCut.process (context);
-    highCut.process (context);
+    lowCut.processThen (highCut, context);
 }

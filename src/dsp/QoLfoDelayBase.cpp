@@ -135,8 +135,8 @@ void QoLfoDelayBase::runLoopStretch (int channel, float* wet, float* samples, Qo
     auto& gain = feedbackSmoothers[(size_t) channel];
     auto& state = feedbackState[(size_t) channel];
 
-    highPass.processSamples (channel, wet, length);
-    lowPass.processSamples (channel, wet, length);
+    float* wetChannel[] = { wet };
+    highPass.processRunThen (lowPass, juce::dsp::AudioBlock<float> (wetChannel, 1, (size_t) length), channel);
     fed[0] = state;
     for (int k = 0; k < length; ++k)
         fed[(size_t) k + 1] = wet[k] * gain.getNextValue();

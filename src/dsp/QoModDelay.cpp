@@ -158,11 +158,8 @@ void QoModDelay::pingPongLoop (juce::dsp::AudioBlock<float> block, int n) noexce
             continue;
         }
 
-        for (auto [channel, wet] : { std::pair { 0, wetL.data() }, std::pair { 1, wetR.data() } })
-        {
-            highPass.processSamples (channel, wet, length);
-            lowPass.processSamples (channel, wet, length);
-        }
+        float* wets[] = { wetL.data(), wetR.data() };
+        highPass.processRunThen (lowPass, juce::dsp::AudioBlock<float> (wets, 2, (size_t) length));
         fed[0] = feedbackState[1];
         for (int k = 0; k < length; ++k)
             fed[(size_t) k + 1] = wetR[(size_t) k] * gain.getNextValue();

@@ -47,19 +47,6 @@ inline void writeFracOfSums (const float* in, float offset, float* out, int numS
         out[i] = frac (in[i] + offset);
 }
 
-/** wrapAboveOne in SSE lanes where those exist: the same subtraction of 1 from every lane above
-    1, the others kept as they are, by a mask instead of a branch per lane. */
-inline QoFloat4 wrapLanesAboveOne (const QoFloat4& a) noexcept
-{
-#if QO_FLOAT4_SSE
-    const auto v = a.get(), one = _mm_set1_ps (1.0f);
-    const auto above = _mm_cmpgt_ps (v, one);
-    return QoFloat4::from (_mm_or_ps (_mm_and_ps (above, _mm_sub_ps (v, one)), _mm_andnot_ps (above, v)));
-#else
-    return wrapAboveOne (a);
-#endif
-}
-
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,
                          QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
@@ -72,7 +59,7 @@ inline void writeSteady (float* out, int numSamples, float& phase, float inc,
     int i = 0;
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
-        lanes = wrapLanesAboveOne (QoFloat4::broadcast (running) + step);
+        lanes = wrapAboveOne (QoFloat4::broadcast (running) + step);
         lanes.store (out + i);
         running = lanes[3];
     }
@@ -100,9 +87,9 @@ inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, flo
     int i = 0;
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
-        const auto wrapped = wrapLanesAboveOne (QoFloat4::broadcast (running) + step);
+        const auto wrapped = wrapAboveOne (QoFloat4::broadcast (running) + step);
         running = wrapped[3];
-        lanes = wrapLanesAboveOne (wrapped + offsets);
+        lanes = wrapAboveOne (wrapped + offsets);
         lanes.store (out + i);
     }
 

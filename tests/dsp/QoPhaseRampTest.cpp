@@ -57,9 +57,9 @@ TEST (QoPhaseRamp, FracOfSumsIsFracOfEachSumBitForBit)
     }
 }
 
-// The steady loops' lane wrap stands in for the vector type's: it must give its bits for every
-// kind of lane (below, at and above 1, zeros, tiny and huge values, NaN).
-TEST (QoPhaseRamp, LaneWrapIsTheVectorWrapBitForBit)
+// The phasors' lane wrap, chosen by a mask, must give the bits of the per-lane branch it replaced
+// for every kind of lane (below, at and above 1, zeros, tiny and huge values, NaN).
+TEST (QoPhaseRamp, LaneWrapIsThePerLaneBranchBitForBit)
 {
     std::vector<float> values { 0.0f, -0.0f, 1.0f, std::nextafter (1.0f, 2.0f), std::nextafter (1.0f, 0.0f), 2.0f, 1.0e-40f,
                                 -1.0e-40f, -0.5f, 1.0e9f, std::numeric_limits<float>::infinity(),
@@ -70,8 +70,10 @@ TEST (QoPhaseRamp, LaneWrapIsTheVectorWrapBitForBit)
 
     for (size_t i = 0; i < values.size(); i += 4)
     {
-        const auto lanes = QoFloat4::load (values.data() + i);
-        const auto expected = wrapAboveOne (lanes), actual = qoPhaseRamp::wrapLanesAboveOne (lanes);
-        EXPECT_EQ (std::memcmp (expected.lane, actual.lane, sizeof expected.lane), 0) << "from value " << values[i];
+        float expected[4];
+        for (size_t k = 0; k < 4; ++k)
+            expected[k] = values[i + k] > 1.0f ? values[i + k] - 1.0f : values[i + k];
+        const auto actual = wrapAboveOne (QoFloat4::load (values.data() + i));
+        EXPECT_EQ (std::memcmp (expected, actual.lane, sizeof expected), 0) << "from value " << values[i];
     }
 }

@@ -81,9 +81,12 @@ void expectSameAsJuce()
             if (s.road == Road::run)
                 for (size_t ch = 0; ch < channels; ++ch)
                 {
-                    // In two runs, the state carried from one to the next.
-                    filter.processSamples ((int) ch, output[ch].data(), (int) length / 3);
-                    filter.processSamples ((int) ch, output[ch].data() + length / 3, (int) (length - length / 3));
+                    // One channel's state, in two runs, carried from one to the next.
+                    for (auto [start, count] : { std::pair { size_t { 0 }, length / 3 }, std::pair { length / 3, length - length / 3 } })
+                    {
+                        SampleType* one[] = { output[ch].data() + start };
+                        filter.processRun (juce::dsp::AudioBlock<SampleType> (one, 1, count), (int) ch);
+                    }
                 }
             if (s.road == Road::blockRun)
             {

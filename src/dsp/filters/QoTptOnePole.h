@@ -86,15 +86,6 @@ public:
        #endif
     }
 
-    /** Filters n samples of one channel in place, each exactly as processSample would, with
-        the type chosen once and the state in a register; tiny states are not snapped, as
-        processSample does not snap them. [audio thread] */
-    void processSamples (int channel, SampleType* samples, int n) noexcept
-    {
-        SampleType* one[] = { samples };
-        processRun (juce::dsp::AudioBlock<SampleType> (one, 1, (size_t) n), channel);
-    }
-
     /** Filters every channel of the block in place, channel c with state firstChannel + c, each
         sample exactly as processSample would, with the type chosen once, the states in
         registers and two channels side by side; tiny states are not snapped. [audio thread] */

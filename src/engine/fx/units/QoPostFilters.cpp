@@ -21,14 +21,8 @@ float mapHz (float position, float lowHz, float highHz) noexcept
 
 QoPostFilters::QoPostFilters (bool highPassOffAtZero) : highPassCanSwitchOff (highPassOffAtZero)
 {
-}
-
-void QoPostFilters::Section::design (float cutoffHz, double rate) noexcept
-{
-    jassert (juce::isPositiveAndBelow (cutoffHz, rate * 0.5));
-    hz = cutoffHz;
-    const auto g = (float) std::tan (juce::MathConstants<double>::pi * hz / rate);
-    G = g / (1 + g);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoPostFilters::prepare (const juce::dsp::ProcessSpec& spec)
@@ -36,8 +30,8 @@ void QoPostFilters::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
     channels = spec.numChannels;
     lowPassTopHz = (float) std::min (postfilters::topFraction * sampleRate, (double) postfilters::lowPassHighHz);
-    highPass.states.assign (channels, 0.0f);
-    lowPass.states.assign (channels, 0.0f);
+    highPass.prepare (spec);
+    lowPass.prepare (spec);
 
     const auto steps = (int) (postfilters::glideSeconds * sampleRate);
     highPassGlide.reset (steps);
@@ -49,8 +43,8 @@ void QoPostFilters::reset() noexcept
 {
     highPassGlide.setCurrentAndTargetValue (highPassGlide.getTargetValue());
     lowPassGlide.setCurrentAndTargetValue (lowPassGlide.getTargetValue());
-    highPass.clear();
-    lowPass.clear();
+    highPass.reset();
+    lowPass.reset();
     // The cutoffs follow the glides from here on, whatever they were designed for before.
     applyHighPass (highPassGlide.getCurrentValue());
     applyLowPass (lowPassGlide.getCurrentValue());
@@ -75,11 +69,11 @@ void QoPostFilters::applyHighPass (float position) noexcept
     highPassOff = highPassCanSwitchOff && position == 0.0f;
     if (highPassOff)
     {
-        highPass.clear();
+        highPass.reset();
         return;
     }
     const auto hz = postfilters::mapHz (position, postfilters::highPassLowHz, postfilters::highPassHighHz);
-    highPass.design (std::min (hz, (float) (postfilters::topFraction * sampleRate)), sampleRate);
+    highPass.setCutoffFrequency (std::min (hz, (float) (postfilters::topFraction * sampleRate)));
 }
 
 void QoPostFilters::applyLowPass (float position) noexcept
@@ -88,69 +82,10 @@ void QoPostFilters::applyLowPass (float position) noexcept
     lowPassOff = position == 1.0f;
     if (lowPassOff)
     {
-        lowPass.clear();
+        lowPass.reset();
         return;
     }
-    lowPass.design (postfilters::mapHz (position, postfilters::lowPassLowHz, lowPassTopHz), sampleRate);
-}
-
-template <bool withHighPass, bool withLowPass>
-void QoPostFilters::run (juce::dsp::AudioBlock<float> block) noexcept
-{
-    const auto step = [] (float g, float& s, float x) noexcept
-    {
-        const auto v = g * (x - s);
-        const auto y = v + s;
-        s = y + v;
-        return y;
-    };
-    const auto filter = [&step, gh = highPass.G, gl = lowPass.G] (float& sh, float& sl, float x) noexcept
-    {
-        if constexpr (withHighPass)
-            x = x - step (gh, sh, x);
-        if constexpr (withLowPass)
-            x = step (gl, sl, x);
-        return x;
-    };
-
-    // The states in registers for the run, two channels side by side.
-    const auto n = block.getNumSamples();
-    const auto numChannels = block.getNumChannels();
-    size_t ch = 0;
-    for (; ch + 1 < numChannels; ch += 2)
-    {
-        auto* a = block.getChannelPointer (ch);
-        auto* b = block.getChannelPointer (ch + 1);
-        auto ha = highPass.states[ch], hb = highPass.states[ch + 1];
-        auto la = lowPass.states[ch], lb = lowPass.states[ch + 1];
-        for (size_t i = 0; i < n; ++i)
-        {
-            const auto ya = filter (ha, la, a[i]);
-            const auto yb = filter (hb, lb, b[i]);
-            a[i] = ya;
-            b[i] = yb;
-        }
-        highPass.states[ch] = ha;
-        highPass.states[ch + 1] = hb;
-        lowPass.states[ch] = la;
-        lowPass.states[ch + 1] = lb;
-    }
-    if (ch < numChannels)
-    {
-        auto* a = block.getChannelPointer (ch);
-        auto h = highPass.states[ch], l = lowPass.states[ch];
-        for (size_t i = 0; i < n; ++i)
-            a[i] = filter (h, l, a[i]);
-        highPass.states[ch] = h;
-        lowPass.states[ch] = l;
-    }
-
-   #if JUCE_DSP_ENABLE_SNAP_TO_ZERO
-    // As the framework's filters do after each block.
-    for (auto* section : { &highPass, &lowPass })
-        for (auto& s : section->states)
-            juce::dsp::util::snapToZero (s);
-   #endif
+    lowPass.setCutoffFrequency (postfilters::mapHz (position, postfilters::lowPassLowHz, lowPassTopHz));
 }
 
 void QoPostFilters::process (juce::dsp::AudioBlock<float> block) noexcept
@@ -158,11 +93,12 @@ void QoPostFilters::process (juce::dsp::AudioBlock<float> block) noexcept
     const auto n = std::min (block.getNumChannels(), channels);
     if (n == 0)
         return;
-    const auto filtered = block.getSubsetChannelBlock (0, n);
+    auto filtered = block.getSubsetChannelBlock (0, n);
+    const juce::dsp::ProcessContextReplacing<float> context (filtered);
     if (! highPassOff && ! lowPassOff)
-        run<true, true> (filtered);
+        highPass.processThen (lowPass, context);
     else if (! highPassOff)
-        run<true, false> (filtered);
+        highPass.process (context);
     else if (! lowPassOff)
-        run<false, true> (filtered);
+        lowPass.process (context);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "dsp/filters/QoTptOnePole.h"
 
-#include <vector>
+#include <juce_dsp/juce_dsp.h>
 
 /** The first-order high-pass and low-pass that close the lo-fi, clipper, wavefolder and
     pulse-modulator units. Each follows a 0..1 control of the unit's record, smoothed one step
@@ -32,31 +32,16 @@ public:
     void process (juce::dsp::AudioBlock<float> block) noexcept;
 
     /** The cutoffs in Hz and whether a filter is switched off, for inspection. */
-    float getHighPassHz() const noexcept { return highPass.hz; }
-    float getLowPassHz() const noexcept { return lowPass.hz; }
+    float getHighPassHz() const noexcept { return highPass.getCutoffFrequency(); }
+    float getLowPassHz() const noexcept { return lowPass.getCutoffFrequency(); }
     bool isHighPassOff() const noexcept { return highPassOff; }
     bool isLowPassOff() const noexcept { return lowPassOff; }
 
 private:
     using Glide = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
-    /** A first-order TPT filter: its cutoff, its coefficient G = g / (1 + g) with
-        g = tan (π · hz / rate), and one state per channel. */
-    struct Section
-    {
-        float hz = 1000.0f;
-        float G = 0.0f;
-        std::vector<float> states;
-
-        void design (float cutoffHz, double rate) noexcept;
-        void clear() noexcept { std::fill (states.begin(), states.end(), 0.0f); }
-    };
-
     void applyHighPass (float position) noexcept;
     void applyLowPass (float position) noexcept;
-
-    template <bool withHighPass, bool withLowPass>
-    void run (juce::dsp::AudioBlock<float> block) noexcept;
 
     const bool highPassCanSwitchOff;
     Glide highPassGlide { 0.1f }, lowPassGlide { 0.99f };
@@ -65,5 +50,5 @@ private:
     double sampleRate = 44100.0;
     size_t channels = 0;
     bool highPassOff = false, lowPassOff = false;
-    Section highPass, lowPass;
+    QoTptOnePole<float> highPass, lowPass;
 };

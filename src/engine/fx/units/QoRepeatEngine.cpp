@@ -371,8 +371,7 @@ void QoRepeatEngine::runAudio (juce::dsp::AudioBlock<float> block) noexcept
             play (player, block);
 
     const juce::dsp::ProcessContextReplacing<float> context (block);
-    highPass.process (context);
-    lowPass.process (context);
+    highPass.processThen (lowPass, context);
 
     for (int index = 0; index < 2; ++index)
     {

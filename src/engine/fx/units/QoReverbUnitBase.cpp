@@ -98,8 +98,7 @@ void QoReverbUnitBase::process (const juce::dsp::ProcessContextReplacing<float>&
 void QoReverbUnitBase::runInputStage (Block block) noexcept
 {
     const juce::dsp::ProcessContextReplacing<float> context (block);
-    highPass.process (context);
-    lowPass.process (context);
+    highPass.processThen (lowPass, context);
     diffuser.process (context);
 }
 
