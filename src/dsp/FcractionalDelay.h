@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 /** A two-channel ring buffer read at a fractional delay given in seconds, with first-order
     all-pass interpolation: the delay memory of the dual comb.
 
-    Each sample a channel is read, then written (readThenWrite). For a delay of X = t · rate
-    samples, with D its integer part and c = 1 − frac(X), the read is
+    Each sample a channel is read, then written (read and write, or readThenWrite). For a delay
+    of X = t · rate samples, with D its integer part and c = 1 − frac(X), the read is
         y[n] = x[n − D − 1] + c · x[n − D] − c · y[n − 1],
-    which is exact for whole-sample delays and an all-pass for the others. The split of the
-    delay into D and c is cached while the time does not change; both channels share the cache.
+    which is exact for whole-sample delays and an all-pass for the others. Each channel keeps
+    the split of its time into D and c while that time does not change, so two channels at
+    different times (the dual comb's crossed ones) do not recompute it every sample.
+
+    After clear() the reads use c = 0 (the whole part D + 1 alone) for as long as every read
+    asks for the time last read before it; the first other time ends that for both channels.
 
     makeDelayLineWithSec allocates [message thread]; every other operation is [audio thread]. */
 template <typename SampleType>
@@ -36,25 +41,23 @@ public:
     {
         std::fill (buffer.begin(), buffer.end(), SampleType (0));
         apState = {};
-        coef = SampleType (0);
+        const auto last = splits[(size_t) lastChannel];
+        splits.fill ({ last.seconds, last.intDelay, SampleType (0) });
+        uninterpolated = true;
     }
 
-    /** Reads channel 0 or 1 at `seconds`, then stores `input` as that channel's newest sample.
+    /** Reads channel 0 or 1 at `seconds`; write() then stores that channel's newest sample.
         Delays are meant to stay within 1 .. maxDelay − 1 samples and are held there: a shorter
         one would read the ring's oldest sample, a longer one outside the ring. [audio thread] */
-    SampleType readThenWrite (int channel, float seconds, SampleType input) noexcept
+    SampleType read (int channel, float seconds) noexcept
     {
-        if (seconds != lastTime)
-        {
-            const auto x = std::clamp (seconds * rate, 1.0f, (float) (maxDelay - 1));
-            intDelay = (int) x;
-            coef = (SampleType) (((float) intDelay - x) + 1.0f);
-            lastTime = seconds;
-        }
+        auto& split = splits[(size_t) channel];
+        if (seconds != split.seconds)
+            resplit (split, seconds);
+        lastChannel = channel;
 
-        auto* ring = buffer.data() + (size_t) channel * (size_t) maxDelay;
-        auto& w = write[(size_t) channel];
-        auto r = w - intDelay;
+        const auto* ring = buffer.data() + (size_t) channel * (size_t) maxDelay;
+        auto r = writeIndex[(size_t) channel] - split.intDelay;
         if (r < 0)
             r += maxDelay;
         auto r1 = r - 1;
@@ -62,12 +65,25 @@ public:
             r1 += maxDelay;
 
         auto& memory = apState[(size_t) channel];
-        const auto y = ring[r1] + coef * ring[r] - coef * memory;
+        const auto y = ring[r1] + split.coef * ring[r] - split.coef * memory;
         memory = y;
+        return y;
+    }
 
-        ring[w] = input;
+    /** Stores `input` as the newest sample of a channel read this sample. [audio thread] */
+    void write (int channel, SampleType input) noexcept
+    {
+        auto& w = writeIndex[(size_t) channel];
+        buffer[(size_t) channel * (size_t) maxDelay + (size_t) w] = input;
         if (++w >= maxDelay)
             w = 0;
+    }
+
+    /** read() and then write(). [audio thread] */
+    SampleType readThenWrite (int channel, float seconds, SampleType input) noexcept
+    {
+        const auto y = read (channel, seconds);
+        write (channel, input);
         return y;
     }
 
@@ -81,22 +97,47 @@ public:
 private:
     static constexpr int defaultMaxDelay = 1000;
 
+    /** A channel's time and its split into the whole delay D and the all-pass coefficient c. */
+    struct Split
+    {
+        float seconds = unsplit;
+        int intDelay = 0;
+        SampleType coef = SampleType (0);
+    };
+
+    /** A time no read asks for (NaN equals nothing), so the next read splits afresh. */
+    static constexpr float unsplit = std::numeric_limits<float>::quiet_NaN();
+
+    void resplit (Split& split, float seconds) noexcept
+    {
+        if (uninterpolated)
+        {
+            splits.fill ({});
+            uninterpolated = false;
+        }
+
+        const auto x = std::clamp (seconds * rate, 1.0f, (float) (maxDelay - 1));
+        split.intDelay = (int) x;
+        split.coef = (SampleType) (((float) split.intDelay - x) + 1.0f);
+        split.seconds = seconds;
+    }
+
     void resizeRings (int samples)
     {
         maxDelay = samples;
         buffer.assign ((size_t) numChannels * (size_t) maxDelay, SampleType (0));
-        write = {};
+        writeIndex = {};
         apState = {};
-        coef = SampleType (0);
-        lastTime = -1.0f;
+        splits.fill ({});
+        uninterpolated = false;
     }
 
     std::vector<SampleType> buffer;
-    std::array<int, numChannels> write {};
+    std::array<int, numChannels> writeIndex {};
     std::array<SampleType, numChannels> apState {};
-    SampleType coef = SampleType (0);
-    int intDelay = 0;
+    std::array<Split, numChannels> splits {};
+    int lastChannel = 0;
+    bool uninterpolated = false; // since clear(), until a read asks for another time
     int maxDelay = defaultMaxDelay;
     float maxSeconds = 0.003f;
-    float lastTime = -1.0f;
 };

@@ -111,37 +111,71 @@ void QoDualComb::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     block = block.getSubsetChannelBlock (0, channels);
     dryWetMixer.pushDrySamples (block);
 
-    const auto target1 = timeForTune (tune1, range1);
-    const auto target2 = timeForTune (tune2, range2);
-    const auto g = dualcomb::loopGain (feedbackSmoother.getNextValue());
-    const auto k = toneSmoother.getNextValue();
-    const auto crossing = crossFeedback && channels == 2;
-
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-    {
-        time1 = timeSmoother.processSample (0, target1);
-        time2 = timeSmoother.processSample (1, target2);
-
-        for (size_t c = 0; c < channels; ++c)
-        {
-            const auto ch = (int) c;
-            const auto fed = crossing ? 1 - c : c;
-            const auto right = crossing && c == 1;
-            auto* samples = block.getChannelPointer (c);
-            const auto x = samples[i];
-
-            const auto y1 = comb1.readThenWrite (ch, right ? dualcomb::crossTime1 * time1 : time1, loopIn[fed]);
-            const auto v = lowPass.processSample (ch, highPass.processSample (ch, qo::qodsp::tanhFloat (g * y1)));
-            const auto y2 = comb2.readThenWrite (ch, right ? dualcomb::crossTime2 * time2 : time2, apIn[fed]);
-
-            const auto u = v - k * y2;
-            apIn[c] = u;
-            const auto w = y2 + k * u;
-            loopIn[c] = x + w;
-            samples[i] = w + dualcomb::directShare * (x + w);
-        }
-    }
+    const Loop loop { timeForTune (tune1, range1), timeForTune (tune2, range2),
+                      dualcomb::loopGain (feedbackSmoother.getNextValue()), toneSmoother.getNextValue() };
+    if (channels == 2)
+        runLoop<2> (block, loop, crossFeedback);
+    else
+        runLoop<1> (block, loop, false);
 
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
     dryWetMixer.mixWetSamples (block);
+}
+
+namespace dualcomb
+{
+template <size_t numChannels>
+using Frame = std::array<float, numChannels>;
+
+/** tanh (g · y) of every channel, two channels side by side. */
+template <size_t numChannels>
+Frame<numChannels> saturate (float g, const Frame<numChannels>& y) noexcept
+{
+    if constexpr (numChannels == 2)
+        return qo::qodsp::tanhFloatPair (g * y[0], g * y[1]);
+    else
+        return { qo::qodsp::tanhFloat (g * y[0]) };
+}
+} // namespace dualcomb
+
+template <size_t numChannels>
+void QoDualComb::runLoop (juce::dsp::AudioBlock<float> block, const Loop& loop, bool crossing) noexcept
+{
+    using Frame = dualcomb::Frame<numChannels>;
+
+    for (size_t i = 0; i < block.getNumSamples(); ++i)
+    {
+        time1 = timeSmoother.processSample (0, loop.target1);
+        time2 = timeSmoother.processSample (1, loop.target2);
+
+        // Every channel reads both combs first, so that the channels' saturations and filters
+        // run side by side; the rings are written once the loop values are known.
+        Frame y1, y2;
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto right = crossing && c == 1;
+            y1[c] = comb1.read ((int) c, right ? dualcomb::crossTime1 * time1 : time1);
+            y2[c] = comb2.read ((int) c, right ? dualcomb::crossTime2 * time2 : time2);
+        }
+
+        const auto saturated = dualcomb::saturate (loop.g, y1);
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto ch = (int) c;
+            auto& sample = block.getChannelPointer (c)[i];
+            const auto x = sample;
+            const auto v = lowPass.processSample (ch, highPass.processSample (ch, saturated[c]));
+            const auto u = v - loop.k * y2[c];
+            const auto w = y2[c] + loop.k * u;
+            sample = w + dualcomb::directShare * (x + w);
+
+            // Crossed, the left rings take the right channel's values of the sample before and
+            // the right rings the left channel's of this one.
+            const auto fed = crossing ? 1 - c : c;
+            comb1.write (ch, loopIn[fed]);
+            comb2.write (ch, apIn[fed]);
+            apIn[c] = u;
+            loopIn[c] = x + w;
+        }
+    }
 }

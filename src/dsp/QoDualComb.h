@@ -77,7 +77,16 @@ private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
     using Tpt = QoTptOnePole<float>;
 
+    /** What the loop holds for a piece: the combs' target times, the loop gain and the tone. */
+    struct Loop
+    {
+        float target1, target2, g, k;
+    };
+
     void processPiece (juce::dsp::AudioBlock<float> block) noexcept;
+
+    template <size_t numChannels>
+    void runLoop (juce::dsp::AudioBlock<float> block, const Loop& loop, bool crossing) noexcept;
 
     float sampleRateF = 44100.0f;
     std::array<float, 2> loopIn {};

@@ -121,13 +121,12 @@ void QoPhaser::processPiece (juce::dsp::AudioBlock<float> block) noexcept
     computeControlFrequencies (channels, n);
     mixer.pushDrySamples (block);
 
-    // One sample of one channel through its stages and the feedback.
-    auto runSample = [this, stages] (size_t c, float x) noexcept
+    // One sample of one channel through its stages; the feedback's saturation follows.
+    auto runStages = [this, stages] (size_t c, float x) noexcept
     {
         auto& z = stageStates[c];
-        auto& state = feedbackState[c];
         const auto G = stageCoefficient[c];
-        auto v = x - state;
+        auto v = x - feedbackState[c];
         for (size_t s = 0; s < stages; ++s)
         {
             const auto a = G * (v - z[s]);
@@ -135,7 +134,6 @@ void QoPhaser::processPiece (juce::dsp::AudioBlock<float> block) noexcept
             z[s] = lp + a;
             v = 2.0f * lp - v;
         }
-        state = qo::qodsp::tanhFloat (v * feedbackGain[c].getNextValue());
         return v;
     };
 
@@ -154,10 +152,25 @@ void QoPhaser::processPiece (juce::dsp::AudioBlock<float> block) noexcept
             ++j;
         }
 
-        for (size_t c = 0; c < channels; ++c)
+        if (channels == 2)
         {
-            auto* samples = block.getChannelPointer (c);
-            samples[i] = runSample (c, samples[i]);
+            // Both channels' feedback saturations at once, without the scalar form's branch.
+            auto* left = block.getChannelPointer (0);
+            auto* right = block.getChannelPointer (1);
+            const auto yLeft = runStages (0, left[i]);
+            const auto yRight = runStages (1, right[i]);
+            left[i] = yLeft;
+            right[i] = yRight;
+            feedbackState = qo::qodsp::tanhFloatPair (yLeft * feedbackGain[0].getNextValue(), yRight * feedbackGain[1].getNextValue());
+        }
+        else
+        {
+            for (size_t c = 0; c < channels; ++c)
+            {
+                auto* samples = block.getChannelPointer (c);
+                samples[i] = runStages (c, samples[i]);
+                feedbackState[c] = qo::qodsp::tanhFloat (samples[i] * feedbackGain[c].getNextValue());
+            }
         }
         counter = (counter + 1) % controlInterval;
     }

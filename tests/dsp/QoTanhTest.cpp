@@ -50,10 +50,11 @@ TEST (QoTanh, KeepsTheLimitsAndTheSpecialValues)
         EXPECT_EQ (qo::qodsp::tanhFloat (-x), -qo::qodsp::tanhFloat (x)) << x;
 }
 
-TEST (QoTanh, BlockFormGivesTheScalarFormsBits)
+TEST (QoTanh, BlockAndPairFormsGiveTheScalarFormsBits)
 {
-    // Every stretch of the input (lanes and tail) against the scalar form: the saturations
-    // that run it over blocks must not change a bit of what they gave sample by sample.
+    // Every stretch of the input (lanes and tail), and every pair of neighbours, against the
+    // scalar form: the saturations that run it over blocks or two channels at once must not
+    // change a bit of what they gave sample by sample.
     std::vector<float> x { 0.0f, -0.0f, 0.625f, std::nextafter (0.625f, 0.0f), -0.625f, 9.01f, -9.01f, 20.0f, 40.0f,
                            1.0e-40f, -1.0e-40f, 1.0e30f, std::numeric_limits<float>::infinity(),
                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN() };
@@ -62,14 +63,22 @@ TEST (QoTanh, BlockFormGivesTheScalarFormsBits)
         x.push_back ((random.nextFloat() * 2.0f - 1.0f) * (i % 3 == 0 ? 30.0f : 2.0f));
     x.push_back (0.3f); // a tail that does not fill a lane step
 
+    const auto bits = [] (float v)
+    {
+        std::uint32_t b;
+        std::memcpy (&b, &v, sizeof b);
+        return b;
+    };
+
     std::vector<float> y (x.size());
     qo::qodsp::tanhFloats (x.data(), y.data(), (int) x.size());
     for (size_t i = 0; i < x.size(); ++i)
+        ASSERT_EQ (bits (y[i]), bits (qo::qodsp::tanhFloat (x[i]))) << "x = " << x[i];
+
+    for (size_t i = 0; i + 1 < x.size(); ++i)
     {
-        const auto expected = qo::qodsp::tanhFloat (x[i]);
-        std::uint32_t expectedBits, actualBits;
-        std::memcpy (&expectedBits, &expected, sizeof expectedBits);
-        std::memcpy (&actualBits, &y[i], sizeof actualBits);
-        ASSERT_EQ (actualBits, expectedBits) << "x = " << x[i];
+        const auto pair = qo::qodsp::tanhFloatPair (x[i], x[i + 1]);
+        ASSERT_EQ (bits (pair[0]), bits (qo::qodsp::tanhFloat (x[i]))) << "x = " << x[i];
+        ASSERT_EQ (bits (pair[1]), bits (qo::qodsp::tanhFloat (x[i + 1]))) << "x = " << x[i + 1];
     }
 }

@@ -319,18 +319,26 @@ void QoRepeatEngine::play (Player& player, juce::dsp::AudioBlock<float> block) n
     for (int i = from; i < n; ++i)
         gain[i] = player.gain.getNextValue() * window.processSample (phase[i]);
 
+    // The read position is every channel's: found once per sample.
     const auto channels = std::min ((int) block.getNumChannels(), captureChannels);
+    std::array<const float*, captureChannels> sources {};
+    std::array<float*, captureChannels> outs {};
     for (int c = 0; c < channels; ++c)
     {
-        const auto* source = player.capture.getReadPointer (c);
-        auto* out = block.getChannelPointer ((size_t) c);
-        for (int i = from; i < n; ++i)
+        sources[(size_t) c] = player.capture.getReadPointer (c);
+        outs[(size_t) c] = block.getChannelPointer ((size_t) c);
+    }
+
+    for (int i = from; i < n; ++i)
+    {
+        const auto position = phase[i] * (float) length;
+        const auto k = std::min ((int) position, length);
+        const auto next = k + 1 > length ? 0 : k + 1;
+        const auto t = position - (float) k;
+        for (size_t c = 0; c < (size_t) channels; ++c)
         {
-            const auto position = phase[i] * (float) length;
-            const auto k = std::min ((int) position, length);
-            const auto next = k + 1 > length ? 0 : k + 1;
-            const auto t = position - (float) k;
-            out[i] += gain[i] * (source[k] + t * (source[next] - source[k]));
+            const auto* source = sources[c];
+            outs[c][i] += gain[i] * (source[k] + t * (source[next] - source[k]));
         }
     }
 }
