@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // Named rather than anonymous so that unity builds, which merge source files, keep these apart
@@ -24,7 +26,12 @@ inline float expPolynomial (float x) noexcept
     p = p * r + 4.1665795894e-2f;
     p = p * r + 1.6666665459e-1f;
     p = p * r + 5.0000001201e-1f;
-    return std::ldexp (p * r * r + r + 1.0f, (int) n);
+    // n lies in −125..127 after the clamp, so 2^n is a normal float built from its exponent bits,
+    // and the one rounded product equals the library's ldexp without its call.
+    const auto powerBits = (std::uint32_t) ((int) n + 127) << 23;
+    float power;
+    std::memcpy (&power, &powerBits, sizeof (power));
+    return (p * r * r + r + 1.0f) * power;
 }
 
 // One function per shape and path; `lane` serves the 4-lane groups (`group` the whole group where
