@@ -47,6 +47,18 @@ inline void writeFracOfSums (const float* in, float offset, float* out, int numS
         out[i] = frac (in[i] + offset);
 }
 
+/** Lane 3 of wrapAboveOne (broadcast (running) + step), the same two operations in scalar form:
+    the steady loops carry it from one group of four to the next. Its wrap is a branch, taken
+    once per cycle and predicted otherwise, so the recursion waits on one addition per group
+    rather than on the lanes' compare, mask and shuffle. */
+inline float nextRunning (float running, const QoFloat4& step) noexcept
+{
+    auto next = running + step[3];
+    if (next > 1.0f)
+        next -= 1.0f;
+    return next;
+}
+
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,
                          QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
@@ -61,7 +73,7 @@ inline void writeSteady (float* out, int numSamples, float& phase, float inc,
     {
         lanes = wrapAboveOne (QoFloat4::broadcast (running) + step);
         lanes.store (out + i);
-        running = lanes[3];
+        running = nextRunning (running, step);
     }
 
     for (; i < numSamples; ++i)
@@ -88,7 +100,7 @@ inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, flo
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
         const auto wrapped = wrapAboveOne (QoFloat4::broadcast (running) + step);
-        running = wrapped[3];
+        running = nextRunning (running, step);
         lanes = wrapAboveOne (wrapped + offsets);
         lanes.store (out + i);
     }
