@@ -119,24 +119,34 @@ inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, flo
 /** Ramping increment, no offset: one sample at a time, the phase wrapped at every step. */
 inline void writeRamping (float* out, int numSamples, float& phase, SmoothedFloat& increment) noexcept
 {
+    // Locals (the phase and a copy of the ramp), so that the stores to out need not be followed
+    // by reloads of the owner's fields inside the recursion.
+    auto ramp = increment;
+    auto running = phase;
     for (int i = 0; i < numSamples; ++i)
     {
-        phase = frac (phase + increment.getNextValue());
-        out[i] = phase;
+        running = frac (running + ramp.getNextValue());
+        out[i] = running;
     }
+
+    phase = running;
+    increment = ramp;
 }
 
 /** Ramping increment with an offset: the phase is wrapped once at the end. */
 inline void writeRampingWithOffset (float* out, int numSamples, float& phase, float offset,
                                     SmoothedFloat& increment) noexcept
 {
+    auto ramp = increment; // locals, as in writeRamping
+    auto running = phase;
     for (int i = 0; i < numSamples; ++i)
     {
-        phase += increment.getNextValue();
-        out[i] = frac (offset + phase);
+        running += ramp.getNextValue();
+        out[i] = frac (offset + running);
     }
 
-    phase -= std::floor (phase);
+    phase = running - std::floor (running);
+    increment = ramp;
 }
 
 /** The writable part of channel 0 of block for a request of numSamples: never past the block's
