@@ -39,12 +39,11 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& input, juce::dsp::
 
     // The envelope in a local, so that it stays in a register across the output's stores.
     auto* out = output.getChannelPointer (0);
+    const auto attack = attackCoef, release = releaseCoef;
     auto y = envelope;
     for (int i = 0; i < n; ++i)
     {
-        const auto x = work[i];
-        const auto c = y < x ? attackCoef : releaseCoef;
-        y = x + c * (y - x);
+        y = smooth (y, work[i], attack, release);
         out[i] = y;
     }
     envelope = y;

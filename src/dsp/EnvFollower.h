@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <cmath>
+
 /** Amplitude envelope of a block of audio, with separate smoothing for a rising and a falling
     input. The owner sets the coefficients and the input gain every block. */
 class EnvFollower
@@ -19,6 +21,36 @@ public:
         later output samples are left alone. [audio thread] */
     void processBlock (juce::dsp::AudioBlock<float>& input, juce::dsp::AudioBlock<float>& output,
                        int numInputChannels, int numSamples) noexcept;
+
+    /** The envelope of one channel whose samples source (i) computes inside the smoothing loop,
+        so that a recursion of the owner's overlaps the smoothing's: each sample times inputGain
+        where that is not 1, rectified and smoothed, the same as processBlock does to one
+        channel. Writes numSamples to out. [audio thread] */
+    template <typename Source>
+    void followSamples (Source&& source, float* out, int numSamples) noexcept
+    {
+        // Locals, so that the stores to out need not be followed by reloads of the members.
+        const auto gain = inputGain, attack = attackCoef, release = releaseCoef;
+        const auto gained = gain != 1.0f;
+        auto y = envelope;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            auto x = source (i);
+            if (gained)
+                x *= gain;
+            y = smooth (y, std::abs (x), attack, release);
+            out[i] = y;
+        }
+        envelope = y;
+    }
+
+    /** One step of the smoothing from y towards a rectified sample x: with the attack
+        coefficient while x is above y, the release coefficient otherwise. */
+    static float smooth (float y, float x, float attack, float release) noexcept
+    {
+        const auto c = y < x ? attack : release;
+        return x + c * (y - x);
+    }
 
     float sampleRate = 44100.0f;
     float attackCoef = 0.0f;  // 0 follows a rising input at once; towards 1 slower

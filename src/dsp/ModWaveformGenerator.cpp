@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // Named rather than anonymous so that unity builds, which merge source files, keep these apart
@@ -24,7 +26,12 @@ inline float expPolynomial (float x) noexcept
     p = p * r + 4.1665795894e-2f;
     p = p * r + 1.6666665459e-1f;
     p = p * r + 5.0000001201e-1f;
-    return std::ldexp (p * r * r + r + 1.0f, (int) n);
+    // n lies in −125..127 after the clamp, so 2^n is a normal float built from its exponent bits,
+    // and the one rounded product equals the library's ldexp without its call.
+    const auto powerBits = (std::uint32_t) ((int) n + 127) << 23;
+    float power;
+    std::memcpy (&power, &powerBits, sizeof (power));
+    return (p * r * r + r + 1.0f) * power;
 }
 
 // One function per shape and path; `lane` serves the 4-lane groups (`group` the whole group where
@@ -37,6 +44,26 @@ struct Sine
     {
         const auto half = QoFloat4::broadcast (0.5f);
         return half * qo::qodsp::sinTurns (p + QoFloat4::broadcast (0.75f)) + half;
+    }
+
+    /** group() of the groups from the start of data up to end (a multiple of four) while their
+        lanes are in the SSE sine's range, in place; returns where it stopped. The loop calls
+        nothing, so its constants stay in registers (the lane-by-lane fallback calls floor). */
+    static int leadingGroups (float* data, int end) noexcept
+    {
+        int i = 0;
+#if QO_FLOAT4_SSE
+        const auto half = _mm_set1_ps (0.5f), threeQuarters = _mm_set1_ps (0.75f);
+        for (; i < end; i += QoFloat4::numLanes)
+        {
+            const auto p = _mm_add_ps (_mm_loadu_ps (data + i), threeQuarters);
+            if (! qo::qodsp::inSinTurnsRange (p))
+                break;
+            _mm_storeu_ps (data + i, _mm_add_ps (_mm_mul_ps (half, qo::qodsp::sinTurnsInRange (p)), half));
+        }
+#endif
+        juce::ignoreUnused (data, end);
+        return i;
     }
 };
 
@@ -110,7 +137,11 @@ void mapPhases (float* data, int numSamples) noexcept
 {
     const auto vectorEnd = numSamples - numSamples % QoFloat4::numLanes;
 
-    for (int i = 0; i < vectorEnd; i += QoFloat4::numLanes)
+    int i = 0;
+    if constexpr (std::is_same_v<Shape, Sine>)
+        i = Shape::leadingGroups (data, vectorEnd);
+
+    for (; i < vectorEnd; i += QoFloat4::numLanes)
     {
         auto v = QoFloat4::load (data + i);
         if constexpr (std::is_same_v<Shape, Sine>)
@@ -121,7 +152,7 @@ void mapPhases (float* data, int numSamples) noexcept
         v.store (data + i);
     }
 
-    for (int i = vectorEnd; i < numSamples; ++i)
+    for (; i < numSamples; ++i)
         data[i] = Shape::tail (data[i]);
 }
 } // namespace qoLfoShapes

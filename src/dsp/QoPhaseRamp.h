@@ -47,6 +47,18 @@ inline void writeFracOfSums (const float* in, float offset, float* out, int numS
         out[i] = frac (in[i] + offset);
 }
 
+/** Lane 3 of wrapAboveOne (broadcast (running) + step), the same two operations in scalar form:
+    the steady loops carry it from one group of four to the next. Its wrap is a branch, taken
+    once per cycle and predicted otherwise, so the recursion waits on one addition per group
+    rather than on the lanes' compare, mask and shuffle. */
+inline float nextRunning (float running, const QoFloat4& step) noexcept
+{
+    auto next = running + step[3];
+    if (next > 1.0f)
+        next -= 1.0f;
+    return next;
+}
+
 /** Steady increment, no offset. Leaves phase in 0..1. */
 inline void writeSteady (float* out, int numSamples, float& phase, float inc,
                          QoFloat4& lanePhase, QoFloat4& laneStep) noexcept
@@ -61,7 +73,7 @@ inline void writeSteady (float* out, int numSamples, float& phase, float inc,
     {
         lanes = wrapAboveOne (QoFloat4::broadcast (running) + step);
         lanes.store (out + i);
-        running = lanes[3];
+        running = nextRunning (running, step);
     }
 
     for (; i < numSamples; ++i)
@@ -88,7 +100,7 @@ inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, flo
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
         const auto wrapped = wrapAboveOne (QoFloat4::broadcast (running) + step);
-        running = wrapped[3];
+        running = nextRunning (running, step);
         lanes = wrapAboveOne (wrapped + offsets);
         lanes.store (out + i);
     }
@@ -107,24 +119,34 @@ inline void writeSteadyWithOffset (float* out, int numSamples, float& phase, flo
 /** Ramping increment, no offset: one sample at a time, the phase wrapped at every step. */
 inline void writeRamping (float* out, int numSamples, float& phase, SmoothedFloat& increment) noexcept
 {
+    // Locals (the phase and a copy of the ramp), so that the stores to out need not be followed
+    // by reloads of the owner's fields inside the recursion.
+    auto ramp = increment;
+    auto running = phase;
     for (int i = 0; i < numSamples; ++i)
     {
-        phase = frac (phase + increment.getNextValue());
-        out[i] = phase;
+        running = frac (running + ramp.getNextValue());
+        out[i] = running;
     }
+
+    phase = running;
+    increment = ramp;
 }
 
 /** Ramping increment with an offset: the phase is wrapped once at the end. */
 inline void writeRampingWithOffset (float* out, int numSamples, float& phase, float offset,
                                     SmoothedFloat& increment) noexcept
 {
+    auto ramp = increment; // locals, as in writeRamping
+    auto running = phase;
     for (int i = 0; i < numSamples; ++i)
     {
-        phase += increment.getNextValue();
-        out[i] = frac (offset + phase);
+        running += ramp.getNextValue();
+        out[i] = frac (offset + running);
     }
 
-    phase -= std::floor (phase);
+    phase = running - std::floor (running);
+    increment = ramp;
 }
 
 /** The writable part of channel 0 of block for a request of numSamples: never past the block's

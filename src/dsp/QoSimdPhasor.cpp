@@ -70,24 +70,30 @@ void QoSimdPhasor::restart() noexcept
 // output stops at phaseOffset + oneShotEnd (adding an offset of 0 is exact).
 void QoSimdPhasor::writeOneShot (float* out, int numSamples) noexcept
 {
+    // Locals, so that the stores to out need not be followed by reloads of the members; the
+    // running phase is lane 3 of the clamped lanes, carried as a scalar off the lanes' path.
     const auto inc = increment.getTargetValue();
-    laneStep = QoFloat4::steps (inc);
-    lanePhase = QoFloat4::broadcast (phase);
+    const auto step = QoFloat4::steps (inc);
+    auto lanes = QoFloat4::broadcast (phase);
+    auto running = phase;
 
     int i = 0;
     for (; i + QoFloat4::numLanes <= numSamples; i += QoFloat4::numLanes)
     {
-        const auto running = min (QoFloat4::broadcast (phase) + laneStep, oneShotLimit);
-        phase = running[3];
-        lanePhase = running + phaseOffset;
-        lanePhase.store (out + i);
+        lanes = min (QoFloat4::broadcast (running) + step, oneShotLimit) + phaseOffset;
+        lanes.store (out + i);
+        running = std::min (running + step[3], oneShotEnd);
     }
 
     for (; i < numSamples; ++i)
     {
-        phase += inc;
-        out[i] = std::min (phase, oneShotEnd) + phaseOffset;
+        running += inc;
+        out[i] = std::min (running, oneShotEnd) + phaseOffset;
     }
+
+    laneStep = step;
+    lanePhase = lanes;
+    phase = running;
 
     if (phase >= oneShotEnd)
         oneShotDone = true;
@@ -99,9 +105,15 @@ void QoSimdPhasor::writeOneShot (float* out, int numSamples) noexcept
 // use no rate ramp.
 void QoSimdPhasor::writeOneShotRamping (float* out, int numSamples) noexcept
 {
+    // Locals, as in the ramping phase loops.
+    auto ramp = increment;
+    auto running = phase;
     for (int i = 0; i < numSamples; ++i)
     {
-        phase = std::min (oneShotEnd, phase + increment.getNextValue());
-        out[i] = phase + phaseOffset;
+        running = std::min (oneShotEnd, running + ramp.getNextValue());
+        out[i] = running + phaseOffset;
     }
+
+    phase = running;
+    increment = ramp;
 }

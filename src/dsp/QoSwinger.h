@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoFloat4.h"
+
 #include <algorithm>
 #include <array>
 
@@ -48,6 +50,9 @@ public:
         return a + (index - FloatType (i)) * (table[(size_t) i + 1] - a);
     }
 
+    /** warp() of every phase of p, in place. */
+    void warpInPlace (FloatType* p, int numSamples) const noexcept;
+
     /** Length in steps of the first step of each pair; 1 is straight. */
     FloatType amount = FloatType (1);
     bool interpolate = true;
@@ -61,6 +66,49 @@ private:
     std::array<FloatType, numPoints + 1> table {};
     std::array<FloatType, numPoints> scratch {};
 };
+
+template <typename FloatType>
+void QoSwinger<FloatType>::warpInPlace (FloatType* p, int numSamples) const noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        p[i] = warp (p[i]);
+}
+
+#if QO_FLOAT4_SSE
+/** warp() four phases at a time: the index arithmetic in SSE lanes (the same operations; the
+    conversion truncates like the scalar cast), the table reads one per lane. */
+template <>
+inline void QoSwinger<float>::warpInPlace (float* p, int numSamples) const noexcept
+{
+    const auto scale = _mm_set1_ps (tableScale);
+    const auto lowest = _mm_setzero_si128(), highest = _mm_set1_epi32 (numPoints - 1);
+    int n = 0;
+    for (; n + QoFloat4::numLanes <= numSamples; n += QoFloat4::numLanes)
+    {
+        const auto index = _mm_mul_ps (_mm_loadu_ps (p + n), scale);
+        auto i = _mm_cvttps_epi32 (index);
+        i = _mm_and_si128 (i, _mm_cmpgt_epi32 (i, lowest));                           // max (i, 0)
+        const auto over = _mm_cmpgt_epi32 (i, highest);                                // min (i, 511)
+        i = _mm_or_si128 (_mm_and_si128 (over, highest), _mm_andnot_si128 (over, i));
+
+        alignas (16) int k[QoFloat4::numLanes];
+        _mm_store_si128 ((__m128i*) k, i);
+        const auto a = _mm_setr_ps (table[(size_t) k[0]], table[(size_t) k[1]], table[(size_t) k[2]], table[(size_t) k[3]]);
+        if (! interpolate)
+        {
+            _mm_storeu_ps (p + n, a);
+            continue;
+        }
+
+        const auto b = _mm_setr_ps (table[(size_t) k[0] + 1], table[(size_t) k[1] + 1], table[(size_t) k[2] + 1], table[(size_t) k[3] + 1]);
+        const auto fraction = _mm_sub_ps (index, _mm_cvtepi32_ps (i));
+        _mm_storeu_ps (p + n, _mm_add_ps (a, _mm_mul_ps (fraction, _mm_sub_ps (b, a))));
+    }
+
+    for (; n < numSamples; ++n)
+        p[n] = warp (p[n]);
+}
+#endif
 
 extern template class QoSwinger<float>;
 } // namespace qo::qodsp

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace
@@ -117,4 +118,31 @@ TEST (EnvFollower, ProcessBlockAllocatesNothing)
     f.processBlock (inBlock, outBlock, 2, 512);
     f.processBlock (inBlock, outBlock, 1, 300);
     EXPECT_EQ (counter.getCount(), 0u);
+}
+
+TEST (EnvFollower, FollowingSamplesFromASourceMatchesTheBlockBitForBit)
+{
+    constexpr int n = 256;
+    TestBlock in (1, n);
+    juce::Random random (7);
+    for (int i = 0; i < n; ++i)
+        in.channel (0)[i] = (random.nextFloat() * 2.0f - 1.0f) * (i < n / 2 ? 1.0f : 0.01f);
+    in.channel (0)[10] = -0.0f;
+
+    for (const auto gain : { 1.0f, 0.37f })
+    {
+        auto byBlock = makeFollower (n, 0.9f, 0.999f);
+        auto bySource = makeFollower (n, 0.9f, 0.999f);
+        byBlock.inputGain = bySource.inputGain = gain;
+
+        for (int round = 0; round < 2; ++round) // the envelope carries over between calls
+        {
+            const auto expected = follow (byBlock, in, 1, n, n);
+            std::vector<float> actual (n);
+            const auto* input = in.channel (0);
+            bySource.followSamples ([input] (int i) { return input[i]; }, actual.data(), n);
+            EXPECT_EQ (std::memcmp (actual.data(), expected.data(), sizeof (float) * n), 0) << "gain " << gain;
+            EXPECT_EQ (bySource.envelope, byBlock.envelope);
+        }
+    }
 }

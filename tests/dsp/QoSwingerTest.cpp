@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -118,4 +120,29 @@ TEST (QoSwinger, PhasesJustOutsideTheRangeStayInsideTheTable)
     swinger.updateSwingTable();
     EXPECT_NEAR (swinger.warp (1.0000001f), 1.0f, 1e-4f);
     EXPECT_NEAR (swinger.warp (-1e-7f), 0.0f, 1e-4f);
+}
+
+TEST (QoSwinger, WarpingABlockInPlaceGivesEachPhasesWarpBitForBit)
+{
+    Swinger swinger;
+    swinger.amount = 1.31f;
+    swinger.updateSwingTable();
+
+    // Phases across the cycle, a rounding step outside it, far outside it and a NaN; the odd
+    // length leaves a tail after the blocks of four.
+    std::vector<float> phases { -1e-7f, -3.0f, 1.0000001f, 7.5f, std::nanf (""), 1.0f, 0.0f };
+    for (int k = 0; k < 1000; ++k)
+        phases.push_back ((float) k / 997.0f);
+
+    for (const auto interpolate : { true, false })
+    {
+        swinger.interpolate = interpolate;
+        auto warped = phases;
+        swinger.warpInPlace (warped.data(), (int) warped.size());
+        for (size_t i = 0; i < phases.size(); ++i)
+        {
+            const auto expected = swinger.warp (phases[i]);
+            EXPECT_EQ (std::memcmp (&warped[i], &expected, sizeof (float)), 0) << "phase " << phases[i];
+        }
+    }
 }

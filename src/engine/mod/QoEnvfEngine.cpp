@@ -75,8 +75,7 @@ void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
         detectorDelay.process (juce::dsp::ProcessContextReplacing<float> (detector));
 
     updateControls (settings, blockLength);
-    averagePower (detector.getChannelPointer (0), n);
-    follower.processBlock (detector, out, 1, n);
+    followAveragePower (detector.getChannelPointer (0), out.getChannelPointer (0), n);
 
     applyCtrlSeqGate (settings.gateTrack, blockLength);
 }
@@ -129,16 +128,15 @@ void QoEnvfEngine::updateControls (const EnvfData& settings, int blockLength) no
     follower.inputGain = decibels > -100.0f ? std::pow (10.0f, decibels * 0.05f) : 0.0f;
 }
 
-void QoEnvfEngine::averagePower (float* samples, int n) noexcept
+void QoEnvfEngine::followAveragePower (const float* samples, float* out, int n) noexcept
 {
-    // The coefficients in registers: a store to samples may alias the member, which would
-    // reload it inside the recursion.
+    // The follower takes each power average as it is made, so that the two recursions overlap.
     const auto coef = powerCoef, keep = 1.0f - powerCoef;
     auto state = powerState;
-    for (int i = 0; i < n; ++i)
+    follower.followSamples ([&] (int i)
     {
         state = samples[i] * samples[i] * coef + state * keep;
-        samples[i] = std::sqrt (state);
-    }
+        return std::sqrt (state);
+    }, out, n);
     powerState = state;
 }

@@ -33,7 +33,7 @@ private:
     const EnvfData& record() const noexcept;
     void readDetectorInput (const juce::dsp::AudioBlock<const float>& input, bool external, int n) noexcept;
     void updateControls (const EnvfData& settings, int blockLength) noexcept;
-    void averagePower (float* samples, int n) noexcept;
+    void followAveragePower (const float* samples, float* out, int n) noexcept;
 
     QoLinearDelayLine detectorDelay;
     float delayLength = 0.0f;

@@ -21,9 +21,14 @@ void QoModSmoother::process (float* samples, int n) noexcept
     if (b <= 0.0f)
         return;
 
+    // The state and coefficients in locals: a store to samples may alias the members, which
+    // would reload them inside the recursion.
+    const auto inputWeight = a, memoryWeight = b;
+    auto state = memory;
     for (int i = 0; i < n; ++i)
     {
-        memory = a * samples[i] + b * memory;
-        samples[i] = memory;
+        state = inputWeight * samples[i] + memoryWeight * state;
+        samples[i] = state;
     }
+    memory = state;
 }

@@ -43,7 +43,9 @@ QoModStepClock::StepChange QoModStepClock::advance (int numSamples, float shuffl
     if (n < 1)
         return { false, currentStep, 0 };
 
-    auto block = getPhases();
+    // The render overwrites whatever an owner left unread, so the last block's phases are not
+    // warped first.
+    juce::dsp::AudioBlock<float> block (phases);
     clock.render (block, n);
 
     swinger.amount = qo::qodsp::QoSwinger<float>::amountForShuffleCurve (tables.lut11.processSample (shuffle));
@@ -73,8 +75,7 @@ QoModStepClock::StepChange QoModStepClock::advance (int numSamples, float shuffl
 juce::dsp::AudioBlock<float> QoModStepClock::getPhases() noexcept
 {
     auto* p = phases.getWritePointer (0);
-    for (int i = 0; i < numUnswung; ++i)
-        p[i] = swinger.warp (p[i]);
+    swinger.warpInPlace (p, numUnswung);
     numUnswung = 0;
     return juce::dsp::AudioBlock<float> (phases);
 }

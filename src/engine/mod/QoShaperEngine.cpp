@@ -1,5 +1,6 @@
 #include "engine/mod/QoShaperEngine.h"
 
+#include "dsp/QoFloat4.h"
 #include "dsp/QoVectorOps.h"
 #include "model/ctrlseq/GateCtrlSeqData.h"
 #include "model/mod/ModDataHandler.h"
@@ -35,20 +36,56 @@ struct Segment
         fullRise = std::exp (steepness) - 1.0;
     }
 
-    float valueAt (float x) const noexcept
+    /** Maps a run of phases that all lie in this segment, in place. The law is chosen once per
+        run and the segment's terms are computed once, so the linear law's loop is vectorised;
+        every sample's arithmetic is the same as one at a time. */
+    void mapInPlace (float* samples, int count) const noexcept
     {
-        const auto right = 1000.0f * std::max (x, end.x);
-        const auto width = std::max (right - 1000.0f * start.x, 1.0f);
+        const auto startAt = 1000.0f * start.x, endAt = end.x, rise = end.y - start.y;
+        const auto widthAt = [&] (float x) { return std::max (1000.0f * std::max (x, endAt) - startAt, 1.0f); };
 
-        float y;
         if (std::abs (bend) < 0.001f)
-            y = start.y + (1000.0f * x - 1000.0f * start.x) / width * (end.y - start.y);
+        {
+            int i = 0;
+#if QO_FLOAT4_SSE
+            // Four at a time; each max and min takes its operands in the order that gives
+            // std::max's and std::clamp's result, NaNs and signed zeros included.
+            const auto startAt4 = _mm_set1_ps (startAt), endAt4 = _mm_set1_ps (endAt), rise4 = _mm_set1_ps (rise);
+            const auto startY4 = _mm_set1_ps (start.y), thousand = _mm_set1_ps (1000.0f);
+            const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+            for (; i + QoFloat4::numLanes <= count; i += QoFloat4::numLanes)
+            {
+                const auto x = _mm_loadu_ps (samples + i);
+                const auto width = _mm_max_ps (one, _mm_sub_ps (_mm_mul_ps (thousand, _mm_max_ps (endAt4, x)), startAt4));
+                const auto y = _mm_add_ps (startY4, _mm_mul_ps (_mm_div_ps (_mm_sub_ps (_mm_mul_ps (thousand, x), startAt4), width), rise4));
+                _mm_storeu_ps (samples + i, _mm_max_ps (zero, _mm_min_ps (one, y)));
+            }
+#endif
+            for (; i < count; ++i)
+            {
+                const auto x = samples[i];
+                samples[i] = std::clamp (start.y + (1000.0f * x - startAt) / widthAt (x) * rise, 0.0f, 1.0f);
+            }
+        }
         else if (bend > 0.0f)
-            y = start.y + (end.y - start.y) * (float) ((std::exp (steepness * ((1000.0f * x - 1000.0f * start.x) / width)) - 1.0) / fullRise);
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                const auto x = samples[i];
+                const auto t = (1000.0f * x - startAt) / widthAt (x);
+                samples[i] = std::clamp (start.y + rise * (float) ((std::exp (steepness * t) - 1.0) / fullRise), 0.0f, 1.0f);
+            }
+        }
         else
-            y = end.y - (end.y - start.y) * (float) ((std::exp (steepness * ((right - 1000.0f * x) / width)) - 1.0) / fullRise);
-
-        return std::clamp (y, 0.0f, 1.0f);
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                const auto x = samples[i];
+                const auto right = 1000.0f * std::max (x, endAt);
+                const auto t = (right - 1000.0f * x) / std::max (right - startAt, 1.0f);
+                samples[i] = std::clamp (end.y - rise * (float) ((std::exp (steepness * t) - 1.0) / fullRise), 0.0f, 1.0f);
+            }
+        }
     }
 };
 
@@ -121,7 +158,9 @@ void QoShaperEngine::mapThroughShape (float* samples, int n, const ShaperData::P
     segment.setCurve (0.0f);
     auto previous = 0.0f;
 
-    for (int i = 0; i < n; ++i)
+    // Runs of samples that stay in one segment are mapped together: a run ends where a phase
+    // passes the segment's end or falls below the phase before it (the ramp wrapped).
+    for (int i = 0; i < n;)
     {
         const auto x = samples[i];
         if (i == 0 || x > segment.end.x)
@@ -136,8 +175,13 @@ void QoShaperEngine::mapThroughShape (float* samples, int n, const ShaperData::P
             segment.setCurve (points[0].curve);
         }
 
-        previous = x;
-        samples[i] = segment.valueAt (x);
+        auto runEnd = i + 1;
+        while (runEnd < n && ! (samples[runEnd] > segment.end.x) && ! (samples[runEnd] < samples[runEnd - 1]))
+            ++runEnd;
+
+        previous = samples[runEnd - 1];
+        segment.mapInPlace (samples + i, runEnd - i);
+        i = runEnd;
     }
 }
 
