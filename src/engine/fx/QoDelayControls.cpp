@@ -64,15 +64,15 @@ void LoopCutoff::prepare (int steps) noexcept
     snap();
 }
 
-float LoopCutoff::step (float target, bool refresh, double sampleRate) noexcept
+void LoopCutoff::update (float target, bool refresh, double sampleRate, QoTptOnePole<float>& filter) noexcept
 {
     position.setTargetValue (juce::jlimit (minPosition, maxPosition, target));
     const auto moved = position.isSmoothing();
     const auto p = juce::jlimit (minPosition, maxPosition, position.getNextValue());
     if (! moved && ! refresh)
-        return 0.0f;
+        return;
 
     const auto hz = std::exp (std::log (lowHz) + p * (std::log (highHz) - std::log (lowHz)));
-    return std::min (hz, QoFilterLimits::nyquistGuard ((float) sampleRate));
+    filter.setCutoffFrequency (std::min (hz, QoFilterLimits::nyquistGuard ((float) sampleRate)));
 }
 } // namespace qoDelayControls

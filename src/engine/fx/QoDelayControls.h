@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/QoTptOnePole.h"
 #include "model/fx/records/DelayRecords.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -63,19 +64,10 @@ public:
     /** Ends a ramp in progress. [audio thread] */
     void snap() noexcept { position.setCurrentAndTargetValue (position.getTargetValue()); }
 
-    /** One block's step towards the position; redesigns the filter (anything with
-        setCutoffFrequency (float)) when needed. [audio thread] */
-    template <typename Filter>
-    void update (float target, bool refresh, double sampleRate, Filter& filter) noexcept
-    {
-        if (const auto hz = step (target, refresh, sampleRate); hz > 0.0f)
-            filter.setCutoffFrequency (hz);
-    }
+    /** One block's step towards the position; redesigns the filter when needed. [audio thread] */
+    void update (float target, bool refresh, double sampleRate, QoTptOnePole<float>& filter) noexcept;
 
 private:
-    /** One block's step; returns the filter's new cutoff, or 0 when it keeps its own. */
-    float step (float target, bool refresh, double sampleRate) noexcept;
-
     const float lowHz, highHz;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> position;
 };

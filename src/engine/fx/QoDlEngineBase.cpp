@@ -34,6 +34,8 @@ QoDlEngineBase::QoDlEngineBase (FxId id, FxDataHandler& fxDataToUse, ModDataHand
     : QoFxEngineBase (id, fxDataToUse, modDataToUse, seqDataToUse),
       record (delayRecord (fxDataToUse, id))
 {
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
     mixer.setWetMixProportion (preparedWet);
 }
 
@@ -62,9 +64,10 @@ void QoDlEngineBase::prepareGlobalStuff (const juce::dsp::ProcessSpec& newSpec)
     ducker.prepare (newSpec);
     timeGlide.prepare (newSpec.sampleRate);
 
-    loopFilter.prepare (newSpec.sampleRate);
-    loopFilter.highPass.setCutoffFrequency (preparedHighPassHz);
-    loopFilter.lowPass.setCutoffFrequency (std::min (preparedLowPassHz, QoFilterLimits::nyquistGuard ((float) newSpec.sampleRate)));
+    for (auto* filter : { &highPass, &lowPass })
+        filter->prepare (newSpec);
+    highPass.setCutoffFrequency (preparedHighPassHz);
+    lowPass.setCutoffFrequency (std::min (preparedLowPassHz, QoFilterLimits::nyquistGuard ((float) newSpec.sampleRate)));
 
     mixer.prepare (newSpec);
     mixer.setWetMixProportion (preparedWet);
@@ -92,7 +95,7 @@ void QoDlEngineBase::reset()
 void QoDlEngineBase::resetGlobalStuff() noexcept
 {
     line.clear();
-    loopFilter.lowPass.reset();
+    lowPass.reset();
     timeGlide.reset();
     ducker.reset();
     reverse.clear();
@@ -143,8 +146,8 @@ void QoDlEngineBase::updateParams (int numSamples) noexcept
         crossFeedbackRamp.setTargetValue (d.rampedSwitch ? 1.0f : 0.0f);
         crossFeedback = crossFeedbackRamp.getNextValue();
 
-        highPassCutoff.update (d.hpCutoff.value + modOf (d.hpCutoff, 0), refreshRequested, spec.sampleRate, loopFilter.highPass);
-        lowPassCutoff.update (d.lpCutoff.value + modOf (d.lpCutoff, 0), refreshRequested, spec.sampleRate, loopFilter.lowPass);
+        highPassCutoff.update (d.hpCutoff.value + modOf (d.hpCutoff, 0), refreshRequested, spec.sampleRate, highPass);
+        lowPassCutoff.update (d.lpCutoff.value + modOf (d.lpCutoff, 0), refreshRequested, spec.sampleRate, lowPass);
 
         const auto mix = juce::jlimit (0.000001f, 0.9999999f, d.mix.value + modOf (d.mix, 0));
         mixer.setWetMixProportion (juce::jlimit (0.0f, 1.0f, sharedTable->lut14.processSample (mix)));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "dsp/QoDelayLoopFilters.h"
 #include "dsp/QoDelayTimeGlide.h"
 #include "dsp/QoDucker_Engine.h"
 #include "dsp/QoReverse.h"
 #include "dsp/QoSizedDelayLine.h"
 #include "dsp/QoTanh.h"
+#include "dsp/filters/QoTptOnePole.h"
 #include "engine/fx/QoDelayControls.h"
 #include "engine/fx/QoFxEngineBase.h"
 #include "model/fx/records/DelayRecords.h"
@@ -117,12 +117,17 @@ private:
     {
         return clampToUsable ? std::min (samples, maxUsableSamples) : samples;
     }
-    float loopFilters (float x, int channel) noexcept { return loopFilter.processSample (channel, x); }
-    /** loopFilters on n samples of each ring channel in place, the rings side by side. */
+    float loopFilters (float x, int channel) noexcept
+    {
+        return lowPass.processSample (channel, highPass.processSample (channel, x));
+    }
+    /** loopFilters on n samples of each ring channel in place, the rings and both filters'
+        recursions side by side. */
     template <size_t capacity>
     void loopFilters (std::array<std::array<float, capacity>, 2>& rings, int channels, int n) noexcept
     {
-        loopFilter.processRun (rings[0].data(), channels == 2 ? rings[1].data() : nullptr, n);
+        float* pointers[] = { rings[0].data(), rings[1].data() };
+        highPass.processRunThen (lowPass, juce::dsp::AudioBlock<float> (pointers, (size_t) channels, (size_t) n));
     }
 
     bool snapTimes = true;
@@ -131,7 +136,7 @@ private:
     float timeLeft = 0.0f, timeRight = 0.0f;
     QoDelayTimeGlide timeGlide;
     QoSizedDelayLine line;
-    QoDelayLoopFilters loopFilter;
+    QoTptOnePole<float> highPass, lowPass;
     Ramp feedbackRamp, crossFeedbackRamp;
     qoDelayControls::LoopCutoff highPassCutoff { qoDelayControls::highPassLowHz, qoDelayControls::highPassHighHz };
     qoDelayControls::LoopCutoff lowPassCutoff { qoDelayControls::lowPassLowHz, qoDelayControls::lowPassHighHz };
