@@ -135,21 +135,27 @@ void CtrlSeqClock::startStep (int step, int offset) noexcept
                                           [pos = engine.patternPos] (const auto& r) { return r.getStart() <= pos && pos < r.getEnd(); });
 
         auto& held = engine.gateHeld[(size_t) t];
+        auto& entry = engine.gateEntries[(size_t) t];
+
+        // A gate that was open closes where its step ends, as an opening opens where its step
+        // begins: otherwise it would close at the start of the host block, up to a block early.
+        const auto closing = held ? ctrlseq::TrackGate { false, offset } : CtrlSeq_Engine::defaultGate;
+
         if (block == blocks.end())
         {
+            entry = closing;
             held = false;
             continue;
         }
 
         data.blockLengths[(size_t) t] = block->getLength();
 
-        auto& entry = engine.gateEntries[(size_t) t];
         if (block->getStart() == engine.patternPos)
         {
             // The roll is made once, at the block's first step, and holds for the whole block.
             const auto probability = engine.stepProbs[(size_t) t];
             const auto opens = probability >= 1.0f || engine.rng.nextFloat() < probability;
-            entry = opens ? ctrlseq::TrackGate { true, offset } : CtrlSeq_Engine::defaultGate;
+            entry = opens ? ctrlseq::TrackGate { true, offset } : closing;
         }
         else
         {

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -36,13 +37,17 @@ using Edit = std::function<void (juce::XmlElement& root)>;
 class HostedPlugin
 {
 public:
-    HostedPlugin()
+    /** hostBlockSize: the block size the host prepares and renders with; hostBpm: the tempo of
+        a host transport playing from the first sample, or 0 for a host without one. */
+    explicit HostedPlugin (int hostBlockSize = blockSize, double hostBpm = 0.0)
     {
         juce::String error;
-        plugin = loader.load (bundle, rate, blockSize, error);
+        plugin = loader.load (bundle, rate, hostBlockSize, error);
         if (plugin == nullptr)
             throw std::runtime_error (error.toStdString());
-        renderer = std::make_unique<OfflineRenderer> (*plugin, rate, blockSize);
+        renderer = std::make_unique<OfflineRenderer> (*plugin, rate, hostBlockSize);
+        if (hostBpm > 0.0)
+            renderer->playTransport (hostBpm);
         renderer->prepare (0);
     }
 
@@ -995,6 +1000,102 @@ TEST (HostedOfflineRender, TapeStopHeldFromTheStateStopsWithinItsSyncedTime)
         for (int i = firstProcessedSample + (int) rate + 16; i < output.getNumSamples(); ++i)
             ASSERT_LT (std::abs (output.getSample (ch, i)), 1.0e-5f) << "sample " << i;
     }
+}
+
+TEST (HostedOfflineRender, ControlSequencerGatesSwitchOnTheirStepsAtEveryHostBlockSize)
+{
+    // The utility (+12 dB, panned hard right) alone in the rack on track 1 of the control
+    // sequencer, whose gate blocks cover steps 2, 4 and 5 (two blocks) and 7 of 16; a host
+    // transport at 120 bpm: sixteenth steps of 6000 samples, step k of every cycle beginning
+    // at the sample that completes 6000 k. On a steady input an open gate silences the left
+    // channel and a closed one passes it; each switch is the unit's 8 ms linear ramp.
+    constexpr float level = 0.25f;
+    constexpr int stepSamples = 6000, rampLength = 384;
+    /** Open and closed outputs differ by at most (+12 dB - 1) x level, on the right channel;
+        a ramp moves 1/384 of that a sample. */
+    constexpr float rampStep = (3.9810717f - 1.0f) * level / (float) rampLength;
+    const int blockSizes[] = { 256, 2048 };
+    const auto edit = [] (juce::XmlElement& root)
+    {
+        setTreeProperty (root, "fxmain", "F_Z0_b0", rackorder::fxOrderText ({ 34 }));
+        setUnitProperty (root, "F_I0_", "00", 1.0);
+        setUnitProperty (root, "F_I0_", "c0", 1.0);
+        setUnitProperty (root, "F_I0_", "d0", 1.0);
+        root.setAttribute ("S_g0", 1.0);
+        auto* trigseq = hostedstate::findTag (root, "trigseq");
+        ASSERT_NE (trigseq, nullptr);
+        auto* grid = trigseq->createNewChildElement ("gridptrn1");
+        const char* const gateBlocks[] = { "0_2_1", "0_4_1", "0_5_1", "0_7_1" };
+        for (int b = 0; b < (int) std::size (gateBlocks); ++b)
+            grid->setAttribute ("G_" + juce::String (b + 1), gateBlocks[b]);
+    };
+
+    juce::AudioBuffer<float> input (2, (int) (5.0 * rate) + stepSamples / 2);
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill (input.getWritePointer (ch), level, input.getNumSamples());
+
+    // Every step that switches the gate, from the middle of step 9 on (when the clock has long
+    // followed the host's position and the gate has been closed for a step): steps 2, 4 and 7
+    // of a cycle open it, 3, 6 and 8 close it.
+    const auto from = 9 * stepSamples + stepSamples / 2;
+    std::vector<int> boundaries;
+    for (int step = 10; step * stepSamples + rampLength < input.getNumSamples(); ++step)
+        if (const auto inCycle = step % 16; inCycle >= 2 && inCycle <= 8 && inCycle != 5)
+            boundaries.push_back (step * stepSamples - 1);
+
+    std::vector<juce::AudioBuffer<float>> outputs;
+    for (const auto hostBlock : blockSizes)
+    {
+        SCOPED_TRACE (testing::Message() << hostBlock << "-sample blocks");
+        HostedPlugin host (hostBlock, 120.0);
+        host.loadEdited (edit);
+        outputs.push_back (host.render (input));
+        const auto* left = outputs.back().getReadPointer (0);
+
+        // Where the left channel leaves its steady level (0 open, the input's level closed) by
+        // more than half a ramp step: the ramp's first sample.
+        std::vector<int> switches;
+        auto open = left[from] < 0.5f * level;
+        for (int i = from; i < input.getNumSamples(); ++i)
+        {
+            if (std::abs (left[i] - (open ? 0.0f : level)) > 0.5f * level / (float) rampLength)
+            {
+                switches.push_back (i);
+                open = ! open;
+                i += rampLength;
+            }
+        }
+
+        ASSERT_EQ (switches.size(), boundaries.size());
+        for (size_t e = 0; e < boundaries.size(); ++e)
+            EXPECT_NEAR (switches[e], boundaries[e], 1) << "switch " << e << (e % 2 == 0 ? ", opening" : ", closing");
+    }
+
+    // Outside the ramps the two block sizes give the same output; the clock's phase is single
+    // precision, so a ramp may start a sample apart, and inside one they then differ by up to
+    // one ramp step.
+    float worstOutside = 0.0f, worstInside = 0.0f;
+    int worstOutsideAt = -1;
+    for (int i = from; i < input.getNumSamples(); ++i)
+    {
+        const auto inRamp = std::any_of (boundaries.begin(), boundaries.end(),
+                                         [i] (int b) { return i >= b - 1 && i <= b + rampLength + 1; });
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            const auto difference = std::abs (outputs[0].getSample (ch, i) - outputs[1].getSample (ch, i));
+            if (inRamp)
+            {
+                worstInside = std::max (worstInside, difference);
+            }
+            else if (difference > worstOutside)
+            {
+                worstOutside = difference;
+                worstOutsideAt = i;
+            }
+        }
+    }
+    EXPECT_LT (worstOutside, 1.0e-6f) << "outside the ramps, worst at sample " << worstOutsideAt;
+    EXPECT_LE (worstInside, rampStep * 1.001f) << "inside the ramps";
 }
 
 TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)

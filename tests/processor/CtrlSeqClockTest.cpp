@@ -176,7 +176,7 @@ TEST (CtrlSeqClock, PlayingFollowsTheHostPositionFromTheSecondBlock)
     EXPECT_EQ (rig.data->stepPosition, 13);
 }
 
-TEST (CtrlSeqClock, GatesOpenAtTheSampleTheirStepStarts)
+TEST (CtrlSeqClock, GatesOpenAndCloseAtTheSampleTheirStepsStartAndEnd)
 {
     // Step k starts after 119.5 + 6000 k samples: step 2 at sample 343 of block 23 (which
     // starts at 11776), step 3 at sample 199 of block 35 (which starts at 17920).
@@ -207,10 +207,14 @@ TEST (CtrlSeqClock, GatesOpenAtTheSampleTheirStepStarts)
 
     rig.run (11, 512); // blocks 25 .. 35
     EXPECT_EQ (rig.data->stepPosition, 3);
-    EXPECT_EQ (rig.gate (0), closed);
+    EXPECT_FALSE (rig.gate (0).gateOn);
+    EXPECT_NEAR (rig.gate (0).gateOffset, 199, 1) << "the gate closes where its step ends, not at the block start";
     EXPECT_EQ (rig.gate (1), heldOpen);
     for (int t = 2; t < ctrlseq::numTracks; ++t)
         EXPECT_EQ (rig.gate (t), closed) << "a track with an empty list never opens";
+
+    rig.clock.advance (512);
+    EXPECT_EQ (rig.gate (0), closed);
 }
 
 TEST (CtrlSeqClock, PowerOffClosesEveryGateAtTheNextBlockAndHoldsTheClock)
@@ -325,8 +329,9 @@ TEST (CtrlSeqClock, ProbabilitiesAreRolledOnceAtTheFirstStepOfEachBlock)
             {
                 ++rolls[t];
                 opened[t] += g.gateOn ? 1 : 0;
-                blockGate[t] = g.gateOn;
-                if (g.gateOn)
+                // An opening, and a failed roll that ends an open block, switch at the step
+                // change; a failed roll after a closed block changes nothing.
+                if (g.gateOn || blockGate[t])
                 {
                     EXPECT_GE (g.gateOffset, 0);
                 }
@@ -334,6 +339,7 @@ TEST (CtrlSeqClock, ProbabilitiesAreRolledOnceAtTheFirstStepOfEachBlock)
                 {
                     EXPECT_EQ (g.gateOffset, -1);
                 }
+                blockGate[t] = g.gateOn;
             }
             else
             {
@@ -383,7 +389,7 @@ TEST (CtrlSeqClock, PatternChangesTakeEffectAtTheNextStepAndWaitWhileOff)
         EXPECT_EQ (rig.gate (0), heldOpen);
     }
     runToNextStep();
-    EXPECT_EQ (rig.gate (0), closed);
+    EXPECT_FALSE (rig.gate (0).gateOn);
     EXPECT_TRUE (rig.gate (5).gateOn);
 
     // While off, a selection waits; it applies when the power returns.
@@ -394,7 +400,7 @@ TEST (CtrlSeqClock, PatternChangesTakeEffectAtTheNextStepAndWaitWhileOff)
     rig.data->setParamVal ("S_g0", 1.0f);
     runToNextStep();
     EXPECT_TRUE (rig.gate (0).gateOn);
-    EXPECT_EQ (rig.gate (5), closed);
+    EXPECT_FALSE (rig.gate (5).gateOn);
 
     // Edited lists arrive as a finished copy and apply from the next step.
     rig.addGate (0, "9_0_1");

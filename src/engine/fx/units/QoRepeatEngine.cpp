@@ -205,7 +205,8 @@ void QoRepeatEngine::trigger (int n, const ctrlseq::TrackGate& gate, bool sequen
 {
     auto& current = players[(size_t) currentPlayer];
     auto& other = players[(size_t) (1 - currentPlayer)];
-    const auto offset = std::min (gate.gateOffset, n - 2);
+    // A gate start is an opening's sample: a closing carries its sample too.
+    const auto offset = gate.gateOn ? std::min (gate.gateOffset, n - 2) : -1;
 
     if (sequenced && offset >= 0 && current.engaged)
     {
