@@ -47,19 +47,23 @@ inline void deliverPendingMessages()
 }
 
 /** Runs the message loop until every timer due within delayMs from now has run, then delivers
-    what they posted. First the time has to come; then a marker call started at that moment runs
-    only once the timer thread has handed over every timer already due (JUCE calls due timers in
-    the order they fall due, in one batch). Unlike a fixed wait, this holds however late the timer
-    thread posts (under a sanitizer, valgrind or on a loaded machine). */
+    what they posted. A marker call started now has to run (JUCE counts every timer, the marker
+    too, from when its timer thread starts, which is at the first turn of the message loop in a
+    process), and the time has to come (JUCE may call a timer started after an idle or busy
+    stretch early); then a last marker started at that moment runs only once every timer already
+    due has run (JUCE calls due timers in the order they fall due, in one batch). Unlike a fixed
+    wait, this holds however late the timer thread posts (under a sanitizer, valgrind or on a
+    loaded machine). */
 inline void runTimersDueWithin (int delayMs)
 {
     const auto due = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (delayMs, 0);
-    waitUntil ([due] { return juce::Time::getMillisecondCounter() >= due; });
+    bool counted = false, last = false;
+    QoDelayedCall countingMarker, lastMarker;
+    countingMarker.start (delayMs, [&counted] { counted = true; });
+    waitUntil ([&counted, due] { return counted && juce::Time::getMillisecondCounter() >= due; });
 
-    bool done = false;
-    QoDelayedCall marker;
-    marker.start (1, [&done] { done = true; });
-    waitUntil ([&done] { return done; });
+    lastMarker.start (1, [&last] { last = true; });
+    waitUntil ([&last] { return last; });
     deliverPendingMessages();
 }
 

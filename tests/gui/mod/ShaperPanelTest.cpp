@@ -251,8 +251,7 @@ TEST (ShaperPanel, ASavedOpenWindowReopensAfterHalfASecond)
 
     // The rack builds its units a moment after the editor opens; the unit opens its window
     // half a second after that.
-    qoguitest::runTimersDueWithin (Mod_CenterContent::firstRecallDelayMs + 150);
-    ASSERT_NE (rack.content.findUnit (30), nullptr);
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return rack.content.findUnit (30) != nullptr; }));
     EXPECT_EQ (mainOf (rack).getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     qoguitest::runTimersDueWithin (Mod_ShaperPanel::startUpDelayMs);
     auto* window = dynamic_cast<Shaper_AdvancedPanel*> (mainOf (rack).getEditorWindow (Plugin_MainPanel::shaperWindow));

@@ -338,8 +338,7 @@ TEST (StepSeqPanel, ASavedOpenWindowReopensAfterTheStartUpDelay)
     rack.modTree.appendChild (unit, nullptr);
     rack.setText ("MOD:280");
 
-    qoguitest::runTimersDueWithin (Mod_CenterContent::firstRecallDelayMs + 100);
-    ASSERT_NE (rack.content.findUnit (27), nullptr);
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return rack.content.findUnit (27) != nullptr; }));
     EXPECT_EQ (stepWindow (rack), nullptr);
     qoguitest::runTimersDueWithin (Mod_StepSeqPanel::startUpDelayMs);
     ASSERT_NE (stepWindow (rack), nullptr);
