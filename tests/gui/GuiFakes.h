@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/MessageLoopWaits.h"
 #include "gui/base/QoGuiContracts.h"
 #include "gui/base/QoParamAttacher.h"
 #include "processor/PluginProcessor.h"
@@ -74,19 +75,6 @@ inline juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKe
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &component, &component, now, downPosition, now, 1,
                              position != downPosition);
-}
-
-/** Lets asynchronous value updates and posted messages arrive. Messages are delivered in the
-    order they were posted, so a marker posted last has arrived once all before it have; a fixed
-    20 ms of dispatching alone can pass before the first of them on a loaded machine. */
-inline void deliverPendingMessages()
-{
-    auto arrived = std::make_shared<bool> (false);
-    juce::MessageManager::callAsync ([arrived] { *arrived = true; });
-    auto* messages = juce::MessageManager::getInstance();
-    for (int i = 0; i < 1000 && ! *arrived; ++i)
-        messages->runDispatchLoopUntil (5);
-    messages->runDispatchLoopUntil (20);
 }
 
 /** Drag details of description coming from source. */

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "gui/base/QoDelayedCall.h"
+#include "gui/MessageLoopWaits.h"
 
 #include <functional>
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// Headless drawing helpers for the GUI tests: draw into an image, then read pixels and ink.
+// Headless drawing helpers for the GUI tests: draw into an image, then read pixels and ink; and
+// the message-loop waits.
 namespace qoguitest
 {
 inline juce::Image render (int width, int height, const std::function<void (juce::Graphics&)>& draw)
@@ -39,17 +40,5 @@ inline juce::Rectangle<int> inkBounds (const juce::Image& image, int minAlpha = 
 inline juce::Rectangle<int> inkBoundsFrom (const juce::Image& image, int x, int minAlpha = 128)
 {
     return inkBounds (image.getClippedImage ({ x, 0, image.getWidth() - x, image.getHeight() }), minAlpha);
-}
-
-/** Runs the message loop until a call started now with delayMs has run. Timers fire in the order
-    they fall due, so every call due earlier has run too: unlike a fixed wait, this holds however
-    slowly the timer thread posts (under valgrind, say). */
-inline void runTimersDueWithin (int delayMs)
-{
-    bool done = false;
-    QoDelayedCall marker;
-    marker.start (delayMs, [&done] { done = true; });
-    for (int turns = 0; ! done && turns < 1000; ++turns)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 }
 } // namespace qoguitest

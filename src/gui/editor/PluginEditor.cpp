@@ -273,6 +273,12 @@ void QOVorbel4AudioProcessorEditor::openPresetFolderNotFoundWndw()
     showMessageWindow ("Preset folder not found", {}, 0.21f);
 }
 
+void QOVorbel4AudioProcessorEditor::aboutToUndoOrRedo()
+{
+    if (mainPanel != nullptr)
+        mainPanel->getModRack().getContent().saveNowIfScheduled();
+}
+
 void QOVorbel4AudioProcessorEditor::undoRedoStepped()
 {
     undoRedoFollowUp.start (undoRedoFollowUpMs, [this]

@@ -86,6 +86,9 @@ public:
     void openPresetFolderNotFoundWndw();
     void closeMessageWndw();
 
+    /** The top bar is about to undo or redo a step: rack edits still waiting are made now, so
+        the step takes them with the gesture they belong to. */
+    void aboutToUndoOrRedo();
     /** The top bar undid or redid a step: 20 ms after the last such step the modulation rack
         follows the restored rack order. */
     void undoRedoStepped();

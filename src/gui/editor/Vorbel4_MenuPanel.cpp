@@ -132,6 +132,7 @@ void Vorbel4_MenuPanel::undoOrRedo (bool redo)
     if (editor == nullptr)
         return;
 
+    editor->aboutToUndoOrRedo();
     auto& params = static_cast<QoParamBase&> (editor->getEditorProcessor());
     auto& undo = params.undoManager;
     if (redo ? undo.canRedo() : undo.canUndo())

@@ -149,6 +149,12 @@ void Mod_CenterContent::recallModuleState()
     startTimer (menuTimer, menuDelayMs);
 }
 
+void Mod_CenterContent::saveNowIfScheduled()
+{
+    if (isTimerRunning (saveTimer))
+        timerCallback (saveTimer);
+}
+
 void Mod_CenterContent::undoRedoTriggered()
 {
     const auto entries = unitEntries (getRackText());

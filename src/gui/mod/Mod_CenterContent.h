@@ -63,6 +63,9 @@ public:
     void moveUnitOnto (int draggedModId, int targetModId);
     /** Saves the rack order delayMs from now; a burst of requests saves once. */
     void scheduleSave (int delayMs) { startTimer (saveTimer, delayMs); }
+    /** Makes a save still waiting now, so that it belongs to the gesture that asked for it: once
+        an undo has restored the text, a late save would write the undone units back. */
+    void saveNowIfScheduled();
 
     // QoRackContext
     bool isModulationRack() const override { return true; }

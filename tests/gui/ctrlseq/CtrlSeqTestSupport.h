@@ -30,14 +30,6 @@ inline void storeBlocks (juce::ValueTree& trigseq, int patternNumber, const juce
         node.setProperty ("G_" + juce::String (i + 1), values[i], nullptr);
 }
 
-/** Runs the message loop until the condition holds, for at most a second. */
-inline bool pumpUntil (const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 200 && ! condition(); ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    return condition();
-}
-
 /** A press at p, dragged through the points, released at the last, as the pointer gives them:
     the pointer first moves onto p, so hit tests report what lies under it. */
 inline void gesture (juce::Component& target, juce::Point<int> p, std::initializer_list<juce::Point<int>> path = {},

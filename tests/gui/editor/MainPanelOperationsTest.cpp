@@ -10,11 +10,6 @@ using qoguitest::OpenEditor;
 
 namespace
 {
-void waitMs (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
-
 float parameter (QOVorbel4AudioProcessor& p, const char* id)
 {
     return p.apvts.getRawParameterValue (id)->load();
@@ -99,7 +94,7 @@ TEST (MainPanelOperations, PresetChangedClosesTheUnitWindowsKeepsAnOpenGridAndFo
     panel.openEditorWindow (Plugin_MainPanel::stepSeqWindow, std::make_unique<juce::Component>());
     open.processor.fxmain.setProperty ("F_Z0_a0", 0, nullptr);
     panel.presetChanged();
-    waitMs (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
+    qoguitest::runTimersDueWithin (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
     EXPECT_EQ (panel.getEditorWindow (Plugin_MainPanel::stepSeqWindow), nullptr);
     EXPECT_EQ (panel.getEditorWindow (Plugin_MainPanel::trigSeqWindow), gridWindow.getComponent());
     EXPECT_FALSE (panel.getFilterPanel().isVisible()) << "the grid window still covers the filter section";
@@ -111,7 +106,7 @@ TEST (MainPanelOperations, PresetChangedClosesTheUnitWindowsKeepsAnOpenGridAndFo
     panel.presetChanged();
     EXPECT_NE (gridWindow, nullptr);
     EXPECT_TRUE (panel.getFilterPanel().isEnabled());
-    waitMs (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
+    qoguitest::runTimersDueWithin (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
     EXPECT_EQ (gridWindow, nullptr);
     EXPECT_TRUE (panel.getFilterPanel().isVisible());
 }
@@ -122,7 +117,7 @@ TEST (MainPanelOperations, TheDeferredRefreshOfAPresetChangeIsDroppedWithTheEdit
     open.editor->getMainPanel()->presetChanged();
     open.processor.editorBeingDeleted (open.editor.get());
     open.editor.reset();
-    waitMs (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
+    qoguitest::runTimersDueWithin (Plugin_MainPanel::ctrlSeqRefreshDelayMs + 50);
     SUCCEED() << "nothing ran on the destroyed panel";
 }
 
@@ -131,7 +126,7 @@ TEST (MainPanelOperations, InitializeAllResetsEverySectionAndLeavesTheLockedAndK
     OpenEditor open;
     auto& p = open.processor;
     auto& panel = *open.editor->getMainPanel();
-    waitMs (Filter_ResonatorPanel::enableDelayMs + 50);
+    qoguitest::runTimersDueWithin (Filter_ResonatorPanel::enableDelayMs + 50);
 
     // A state far from the initial one.
     editSequencer (p.trigseq);
@@ -146,7 +141,7 @@ TEST (MainPanelOperations, InitializeAllResetsEverySectionAndLeavesTheLockedAndK
     p.maintree.setProperty ("lock", 1, nullptr);
     p.setPresetName ("Mine");
     panel.presetChanged();
-    waitMs (Mod_CenterContent::firstRecallDelayMs + 50);
+    qoguitest::runTimersDueWithin (Mod_CenterContent::firstRecallDelayMs + 50);
     ASSERT_FALSE (panel.getModRack().getContent().getUnits().isEmpty());
 
     open.editor->menuItemSelected (QOVorbel4AudioProcessorEditor::initAllCommand);
@@ -195,7 +190,7 @@ TEST (MainPanelOperations, UndoAndRedoFollowTheirAvailabilityAndTwoQuickUndosMak
     auto& p = open.processor;
     auto& bar = open.editor->getMainPanel()->getMenuPanel();
     auto& content = open.editor->getMainPanel()->getModRack().getContent();
-    waitMs (Mod_CenterContent::firstRecallDelayMs + 50);
+    qoguitest::runTimersDueWithin (Mod_CenterContent::firstRecallDelayMs + 50);
 
     p.canUndo = true;
     p.canRedo = false;
@@ -212,12 +207,12 @@ TEST (MainPanelOperations, UndoAndRedoFollowTheirAvailabilityAndTwoQuickUndosMak
         content.saveRackState();
     }
     ASSERT_EQ (content.getUnits().size(), 2);
-    waitMs (Mod_CenterContent::menuDelayMs + 20);
+    qoguitest::runTimersDueWithin (Mod_CenterContent::menuDelayMs + 20);
     bar.getUndoButton().onClick();
     bar.getUndoButton().onClick();
     EXPECT_EQ (p.modmain["M_Z0_b0"].toString(), emptyRack) << "two steps undone";
     EXPECT_EQ (content.getUnits().size(), 2) << "the rack has not followed yet";
-    waitMs (QOVorbel4AudioProcessorEditor::undoRedoFollowUpMs + 60);
+    qoguitest::runTimersDueWithin (QOVorbel4AudioProcessorEditor::undoRedoFollowUpMs + 60);
     EXPECT_TRUE (content.getUnits().isEmpty());
     EXPECT_TRUE (bar.getRedoButton().isEnabled());
 }

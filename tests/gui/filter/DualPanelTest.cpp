@@ -17,7 +17,7 @@ struct DualPanelTest : FilterSectionFixture
         handle.mouseDown (mouseEvent (handle, mods, start, start));
         handle.mouseDrag (mouseEvent (handle, mods, start + juce::Point<float> (dx, dy), start));
         handle.mouseUp (mouseEvent (handle, mods, start + juce::Point<float> (dx, dy), start));
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+        runTimersDueWithin (60);
     }
 };
 } // namespace
@@ -105,7 +105,7 @@ TEST_F (DualPanelTest, HandleOneDraggedToTheTopLeftSetsCutoffZeroAndResonanceOne
     EXPECT_EQ (writes.count, 0) << "nothing is written while the pointer keeps moving";
 
     handle.mouseUp (mouseEvent (handle, {}, start + juce::Point<float> (-2000.0f, -2000.0f), start));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+    runTimersDueWithin (60);
     EXPECT_FLOAT_EQ (param ("A3_d0"), 0.0f);
     EXPECT_FLOAT_EQ (param ("A3_e0"), 1.0f);
 }
@@ -157,7 +157,7 @@ TEST_F (DualPanelTest, RecallSetsMissingValuesToTheirDefaults)
     child.setProperty ("A3_c0", 7, nullptr);
     child.setProperty ("A3_b0", 0.9, nullptr);
     dual().loadStateFromVt (child);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    runTimersDueWithin (150);
 
     EXPECT_FLOAT_EQ (param ("A3_a0"), 0.0f) << "a missing power counts as 0.5, which is off";
     EXPECT_FLOAT_EQ (param ("A3_o0"), 0.5f);

@@ -76,7 +76,7 @@ TEST_F (FilterMainPanelTest, ATypeChangeShowsItsPage)
 {
     setParam ("A0_e0", 2.0f);
     deliverPendingMessages();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (section->getTabs().getCurrentTabIndex(), 2);
     EXPECT_EQ (section->getTabs().getCurrentContentComponent(), &section->getPage (2));
 }

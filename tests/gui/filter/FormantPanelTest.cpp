@@ -16,7 +16,6 @@ struct FormantPanelTest : FilterSectionFixture
     Formant_XyPanel& pad() { return centre().getPad(); }
     juce::ValueTree tree() { return processor().filtermain; }
 
-    void wait (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
     /** Presses the pad's point at its centre and drags it by (dx, dy) with mods. */
     void pressAndDrag (float dx, float dy, juce::ModifierKeys mods)
@@ -55,7 +54,7 @@ TEST_F (FormantPanelTest, ValueTextsOfTheCentreAndTheRotaryMotion)
     for (const auto& [slider, row] : rows)
         EXPECT_EQ (slider->getTextFromValue (row.first), row.second) << row.first;
     tree().setProperty ("A5_x0", 2, nullptr);
-    wait (200);
+    runTimersDueWithin (200);
     ASSERT_EQ (rotary().getClockTypeButton().currentIndex, 2);
     EXPECT_EQ (rotary().getSyncedSpeedKnob().valueSlider.getTextFromValue (8.0), "1/2D");
 }
@@ -73,7 +72,7 @@ TEST_F (FormantPanelTest, RotaryMotionOnAnEmptyTreeCreatesItsDefaultsAndShowsOnl
     EXPECT_EQ ((double) bare["A5_l0"], 8.0);
     EXPECT_FALSE (undo.canUndo());
 
-    wait (RotMotionPanel::refreshDelayMs + 100);
+    runTimersDueWithin (RotMotionPanel::refreshDelayMs + 100);
     EXPECT_TRUE (panel.getPowerButton().isVisible());
     EXPECT_TRUE (panel.getTitle().isVisible());
     for (juce::Component* c : { (juce::Component*) &panel.getFreeSpeedKnob(), (juce::Component*) &panel.getSyncedSpeedKnob(),
@@ -100,7 +99,7 @@ TEST_F (FormantPanelTest, RecallPicksButtonsVowelsAndMorphAndClearsAssignments)
     child.setProperty ("A5_v1", 3, nullptr).setProperty ("A5_x0", 7, nullptr).setProperty ("A5_p1", 0.3, nullptr);
     page().loadStateFromVt (child);
     deliverPendingMessages();
-    wait (150);
+    runTimersDueWithin (150);
 
     EXPECT_EQ (rotary().getDirectionButton().getLitButton(), 1) << "a stored 3 selects the second direction";
     EXPECT_EQ (rotary().getClockTypeButton().getLitButton(), 2);
@@ -124,14 +123,14 @@ TEST_F (FormantPanelTest, PadDragsReachXAndYAfterAPauseButNotWithRightButtonOrCt
     {
         pressAndDrag (-30.0f, -30.0f, mods);
         release (-30.0f, -30.0f, mods);
-        wait (40);
+        runTimersDueWithin (40);
         EXPECT_FLOAT_EQ (param ("A5_i0"), before);
     }
 
     const auto left = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
     pressAndDrag (-1000.0f, -1000.0f, left);
     EXPECT_FLOAT_EQ (param ("A5_i0"), before) << "nothing is written before the pointer pauses";
-    wait (40);
+    runTimersDueWithin (40);
     deliverPendingMessages();
     EXPECT_FLOAT_EQ (param ("A5_i0"), 0.0f) << "the point stopped at the pad's left edge";
     EXPECT_FLOAT_EQ (param ("A5_j0"), 1.0f) << "and at its top";
@@ -146,8 +145,7 @@ TEST_F (FormantPanelTest, AutomatedXMovesThePointAndTheEngineCircleFollowsTheEng
     EXPECT_NEAR ((float) pad().getPoint().getBounds().getCentreX(), area.getRight(), 1.5f);
 
     filterUnit().getFormantDisplay().post ({ 0.25f, 0.75f });
-    wait (2 * Formant_XyPanel::pollMs + 20);
-    EXPECT_EQ (pad().getModPos(), juce::Point<float> (0.25f, 0.75f));
+    ASSERT_TRUE (waitUntil ([&] { return pad().getModPos() == juce::Point<float> (0.25f, 0.75f); }));
     const auto circle = pad().getModDrawable().getDrawableBounds().getCentre();
     EXPECT_NEAR (circle.x, area.getX() + 0.25f * area.getWidth(), 1.0f);
     EXPECT_NEAR (circle.y, area.getY() + 0.25f * area.getHeight(), 1.0f);

@@ -41,7 +41,7 @@ TEST_F (ResoPanelTest, TheRangeReadsAsItsEndFrequencies)
     {
         slider.setMinValue (low, juce::sendNotificationSync);
         slider.setMaxValue (high, juce::sendNotificationSync);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+        runTimersDueWithin (60);
         EXPECT_EQ (Filter_ResoPanel::getFreqStr (reso().getFreqRange().getStart()), lowText);
         EXPECT_EQ (Filter_ResoPanel::getFreqStr (reso().getFreqRange().getEnd()), highText);
     }
@@ -93,7 +93,7 @@ TEST_F (ResoPanelTest, RecalledRoutingIsClampedAndTheRangeLandsExactly)
     child.setProperty ("A2_u0", "0.75", nullptr);
     child.setProperty ("A2_n0", 1, nullptr);
     reso().loadStateFromVt (child);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    runTimersDueWithin (150);
 
     EXPECT_TRUE (reso().getModeButton().getButton (2).getToggleState());
     EXPECT_FLOAT_EQ (param ("A2_a0"), 2.0f);

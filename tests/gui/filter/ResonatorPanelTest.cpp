@@ -18,7 +18,7 @@ struct ResonatorPanelTest : FilterSectionFixture
     /** Lets the page's delayed enabling run. */
     void waitForEnabling()
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (Filter_ResonatorPanel::enableDelayMs + 100);
+        runTimersDueWithin (Filter_ResonatorPanel::enableDelayMs + 100);
     }
 
     /** Presses the step strip at (x, y), drags to (x2, y2) and lets go. */
@@ -129,7 +129,7 @@ TEST_F (ResonatorPanelTest, InputFilterTypeAndFreqFollowItsPowerAfterTheDelay)
 TEST_F (ResonatorPanelTest, AStoredTypeIndexIsTruncated)
 {
     tree().setProperty ("A6_v1", 1.7, nullptr);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    runTimersDueWithin (200);
     EXPECT_EQ (page().getTypeButton().getLitButton(), 1);
     EXPECT_EQ (page().getTypeButton().getButton (1).getButtonText(), "HP");
     EXPECT_DOUBLE_EQ ((double) tree()["A6_v1"], 1.7) << "showing the stored index writes nothing back";
@@ -192,8 +192,7 @@ TEST_F (ResonatorPanelTest, TheLightFollowsTheEnginesStep)
     setParam ("A7_a0", 1.0f);
     deliverPendingMessages();
     filterUnit().getResonatorDisplay().post ({ 6 });
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (2 * Resonator_MsliderLed::pollMs + 20);
-    EXPECT_EQ (seq().getLight().getLitStep(), 6);
+    ASSERT_TRUE (waitUntil ([&] { return seq().getLight().getLitStep() == 6; }));
     const auto lit = seq().getLight().getLight().getDrawableBounds();
     const auto column = seq().getSteps().getStep (6).getBounds().toFloat();
     EXPECT_NEAR (lit.getCentreX(), column.getCentreX(), 2.0f);
@@ -231,7 +230,7 @@ TEST_F (ResonatorPanelTest, PageRecallSetsTheInputFilterAndKnobsToTheirDefaultsA
     deliverPendingMessages();
 
     page().loadStateFromVt (juce::ValueTree ("reso"));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    runTimersDueWithin (200);
     EXPECT_EQ ((int) tree()["A6_v0"], 0);
     EXPECT_EQ (page().getTypeButton().getLitButton(), 0);
     EXPECT_FLOAT_EQ (param ("A6_w0"), 1.0f);

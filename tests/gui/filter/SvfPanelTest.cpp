@@ -15,7 +15,7 @@ TEST_F (SvfPanelTest, AHostRangeChangeLightsItsButtonAfterAPauseWithoutWritingBa
     EXPECT_EQ (writes.count, 1);
     EXPECT_FALSE (range.getButton (2).getToggleState()) << "the buttons wait for the value to rest";
 
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    runTimersDueWithin (200);
     EXPECT_TRUE (range.getButton (2).getToggleState());
     EXPECT_EQ (range.getButton (2).getButtonText(), "3Oct");
     EXPECT_EQ (writes.count, 1) << "following the parameter writes nothing";
@@ -31,7 +31,7 @@ TEST_F (SvfPanelTest, AClickOnARangeButtonWritesItsIndexOnce)
     EXPECT_EQ (writes.count, 1);
 
     range.getButton (1).triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (writes.count, 1) << "the lit button again changes nothing";
 }
 
@@ -102,7 +102,7 @@ TEST_F (SvfPanelTest, OffsetIsCentredAndTheFourMainKnobsCarryTheirSlotsBeside)
     auto& slotB = svf.getKnob (Filter_SvfPanel::morph).slots[1];
     slotB.assignMenuResult (2);
     slotB.depthKnob.setValue (0.75, juce::sendNotificationSync);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (Filter_MainPanel::startDelayMs + 50);
+    runTimersDueWithin (Filter_MainPanel::startDelayMs + 50);
     ASSERT_TRUE (slotB.isLinked());
     EXPECT_NEAR ((double) tree["A1_c3"], 1.0, 1e-9) << "slot B's source is a tree property";
     EXPECT_NEAR ((double) tree["A1_c4"], 0.75, 1e-9) << "slot B's depth is a tree property";

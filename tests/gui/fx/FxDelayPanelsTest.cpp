@@ -128,7 +128,7 @@ TEST_F (FxDelayPanels, ReleaseAndTimeAtTheirBandEdges)
 TEST_F (FxDelayPanels, ANewSimpleDelayStartsSyncedWithItsTogglesOff)
 {
     auto& panel = add (simpleDl);
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE (panel.syncButton.getToggleState());
     EXPECT_TRUE (panel.syncTimeKnob.isVisible());
     EXPECT_TRUE (panel.clockTypeButton.isVisible());
@@ -197,24 +197,24 @@ TEST_F (FxDelayPanels, PresetsKeepTheSharedAssignmentsAfterTheFramesOwn)
 TEST_F (FxDelayPanels, TogglesFollowTheirPropertiesFromAnySource)
 {
     auto& panel = add (simpleDl);
-    waitMs (30);
+    runTimersDueWithin (30);
 
     panel.pingPongButton.triggerClick();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE (panel.swapButton.isVisible());
     EXPECT_FALSE (panel.swapButton.getBounds().isEmpty());
     panel.pingPongButton.triggerClick();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_FALSE (panel.swapButton.isVisible());
 
     // One undo takes back one click of sync, and the time knobs follow.
     undo.beginNewTransaction();
     panel.syncButton.triggerClick();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE (panel.knobs[Base::timeKnob].isVisible());
     EXPECT_FALSE (panel.syncTimeKnob.isVisible());
     undo.undo();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "h0"], 1.0);
     EXPECT_FALSE (panel.knobs[Base::timeKnob].isVisible());
     EXPECT_TRUE (panel.syncTimeKnob.isVisible());
@@ -226,7 +226,7 @@ TEST_F (FxDelayPanels, TogglesFollowTheirPropertiesFromAnySource)
 
     // The clock type reaches the STime text shortly after it changes.
     panel.clockTypeButton.getButton (1).triggerClick();
-    waitMs (300);
+    runTimersDueWithin (300);
     EXPECT_EQ (shown (panel.syncTimeKnob.valueSlider), "1/8T");
 }
 
@@ -235,7 +235,7 @@ TEST_F (FxDelayPanels, PowerGreysTheSharedControlsAndHidesTheDuck)
     for (int fxId : delayUnits)
     {
         auto& panel = add (fxId);
-        waitMs (150);
+        runTimersDueWithin (150);
         EXPECT_TRUE (panel.duckLabel.isVisible());
         panel.powerButton.setToggleState (false, juce::sendNotification);
         for (auto* c : std::initializer_list<juce::Component*> { &panel.knobs[Base::mixKnob], &panel.knobLabels[0], &panel.xfbButton,
@@ -268,7 +268,7 @@ TEST_F (FxDelayPanels, MultiTapStartsWideAndInitializesToTheCentre)
 TEST_F (FxDelayPanels, ModDelayPlaceholderStartsAt08AndStaysDisabled)
 {
     auto& panel = dynamic_cast<FX_ModDLPnl&> (add (modDl));
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "s0"], (double) 0.8f);
     EXPECT_FALSE (panel.sectionKnobs[3].isEnabled());
     EXPECT_TRUE (panel.sectionKnobs[0].isEnabled());
@@ -287,7 +287,7 @@ TEST_F (FxDelayPanels, ModDelayPlaceholderStartsAt08AndStaysDisabled)
 TEST_F (FxDelayPanels, FilterDelayTurnsTheSharedFiltersToItsOwnUse)
 {
     auto& panel = dynamic_cast<FX_FilterDLPnl&> (add (filterDl));
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (panel.knobLabels[Base::hpKnob].getText(), "---");
     EXPECT_EQ (panel.knobLabels[Base::lpKnob].getText(), "OutGain");
     EXPECT_FALSE (panel.knobs[Base::lpKnob].isVisible());
@@ -319,14 +319,14 @@ TEST_F (FxDelayPanels, SectionsFollowTheirPowerFromAnySource)
     for (int fxId : { resoDl, grainDl })
     {
         auto& panel = dynamic_cast<FX_DelaySectionPanelBase&> (add (fxId));
-        waitMs (150);
+        runTimersDueWithin (150);
         EXPECT_TRUE (panel.sectionPowerButton.getToggleState()) << fxId;
         EXPECT_TRUE (panel.sectionKnobs[0].isEnabled()) << fxId;
 
         // A click, its undo, a unit preset and "Initialize" each reach the knobs.
         undo.beginNewTransaction();
         panel.sectionPowerButton.triggerClick();
-        waitMs (30);
+        runTimersDueWithin (30);
         EXPECT_FALSE (panel.sectionKnobs[1].isEnabled()) << fxId;
         EXPECT_FALSE (panel.sectionLabels[1].isEnabled()) << fxId;
         EXPECT_TRUE (panel.sectionPowerButton.isEnabled()) << fxId;
@@ -337,17 +337,17 @@ TEST_F (FxDelayPanels, SectionsFollowTheirPowerFromAnySource)
         }
 
         undo.undo();
-        waitMs (30);
+        runTimersDueWithin (30);
         EXPECT_TRUE (panel.sectionKnobs[1].isEnabled()) << fxId << " after undo";
 
         juce::ValueTree preset ("Preset");
         preset.setProperty ("t0", "0", nullptr);
         panel.loadUnitStateFromVt (preset);
-        waitMs (30);
+        runTimersDueWithin (30);
         EXPECT_FALSE (panel.sectionKnobs[2].isEnabled()) << fxId << " after a preset";
 
         panel.initialize();
-        waitMs (30);
+        runTimersDueWithin (30);
         EXPECT_TRUE (panel.unitTree[juce::Identifier (panel.head + "t0")].isBool()) << fxId;
         EXPECT_TRUE (panel.sectionKnobs[2].isEnabled()) << fxId << " after Initialize";
 
@@ -357,17 +357,17 @@ TEST_F (FxDelayPanels, SectionsFollowTheirPowerFromAnySource)
         EXPECT_FALSE (panel.sectionKnobs[3].isEnabled()) << fxId;
         panel.sectionPowerButton.setToggleState (false, juce::sendNotification);
         panel.powerButton.setToggleState (true, juce::sendNotification);
-        waitMs (30);
+        runTimersDueWithin (30);
         EXPECT_FALSE (panel.sectionKnobs[3].isEnabled()) << fxId;
         EXPECT_TRUE (panel.sectionPowerButton.isEnabled()) << fxId;
     }
 
     auto& grain = dynamic_cast<FX_GrnDLPnl&> (add (grainDl));
     grain.sectionPowerButton.setToggleState (true, juce::sendNotification);
-    waitMs (30);
+    runTimersDueWithin (30);
     undo.beginNewTransaction();
     grain.abButton.triggerClick();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE ((bool) grain.unitTree[grain.head + "y0"]);
     undo.undo();
     EXPECT_FALSE ((bool) grain.unitTree[grain.head + "y0"]);
@@ -392,11 +392,11 @@ TEST_F (FxDelayPanels, SectionsKeepTheirAssignmentsThroughPresets)
 TEST_F (FxDelayPanels, BindingAnEmptyUnitLeavesTheRecordAsItWas)
 {
     auto& fx = editor.processor.fxDataHandler;
-    EXPECT_TRUE (leavesUnchanged (fx.smpDl, [&] { add (simpleDl); waitMs (20); }));
-    EXPECT_TRUE (leavesUnchanged (fx.mTapDl, [&] { add (multiTapDl); waitMs (20); }));
-    EXPECT_TRUE (leavesUnchanged (fx.grnDl, [&] { add (grainDl); waitMs (20); }));
-    EXPECT_TRUE (leavesUnchanged (fx.resoDl, [&] { add (resoDl); waitMs (20); }));
-    EXPECT_TRUE (leavesUnchanged (fx.modDl, [&] { add (modDl); waitMs (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.smpDl, [&] { add (simpleDl); runTimersDueWithin (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.mTapDl, [&] { add (multiTapDl); runTimersDueWithin (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.grnDl, [&] { add (grainDl); runTimersDueWithin (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.resoDl, [&] { add (resoDl); runTimersDueWithin (20); }));
+    EXPECT_TRUE (leavesUnchanged (fx.modDl, [&] { add (modDl); runTimersDueWithin (20); }));
 
     // The filter delay's record also carries the display's coefficients, which its engine writes:
     // its decoded settings are compared.
@@ -409,7 +409,7 @@ TEST_F (FxDelayPanels, BindingAnEmptyUnitLeavesTheRecordAsItWas)
     };
     const auto before = settings();
     add (filterDl);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (settings(), before);
 }
 

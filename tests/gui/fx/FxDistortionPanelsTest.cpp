@@ -297,16 +297,15 @@ TEST_F (FxDistortionPanels, TheClipperCurveFillsItsBoxAndFollowsTheModeOnly)
 
     // The curve's height at the middle column: cubic and sine bend back at the ends.
     panel.knobs[0].valueSlider.setValue (0.9);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (curveBounds (panel) - origin, hard) << "the drive never changes the picture";
 
     const auto before = panel.curvePath.getPath().toString();
     selectorOf (panel)->getButton (2).triggerClick();
-    waitMs (5);
+    deliverPendingMessages();
     EXPECT_EQ ((double) panel.unitTree[panel.head + "h0"], 2.0);
-    waitMs (55);
     EXPECT_EQ (panel.curvePath.getPath().toString(), before) << "not before the selector has followed";
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_NE (panel.curvePath.getPath().toString(), before);
 
     // F for the picture's modes.
@@ -357,7 +356,7 @@ TEST_F (FxDistortionPanels, TheFoldedSineIsDrawnForTheEnginesDriveAndNotPolledOf
     ASSERT_TRUE (folded.isNotEmpty());
 
     // Off screen (no window here) it never polls, so the curve keeps the drive it was drawn for.
-    waitMs (900);
+    runTimersDueWithin (900);
     EXPECT_FALSE (panel.isPolling());
     EXPECT_EQ (panel.lastDrive, 0.9f);
     EXPECT_EQ (panel.curvePath.getPath().toString(), folded);
@@ -403,13 +402,13 @@ TEST_F (FxDistortionPanels, TheLofiWaveIsHeldAtTheRateAndQuantisedToTheSteps)
 
     // Off screen it stops polling at its first activity check: the engine's pair then waits
     // until the display can be seen.
-    waitMs (1100);
+    runTimersDueWithin (1100);
     EXPECT_FALSE (display.isPolling());
     auto& record = editor.processor.fxDataHandler.lofi;
     record.dispRate = 100;
     record.dispLevels = 4;
     record.dispChanged = true;
-    waitMs (200);
+    runTimersDueWithin (200);
     EXPECT_EQ (display.shownRateAndSteps, LofiDispPanel::initialRateAndSteps);
     record.dispChanged = false;
 }
@@ -439,20 +438,20 @@ TEST_F (FxDistortionPanels, TheCompressorsLevelDisplayFollowsItsEngineAndItsKnob
     EXPECT_NEAR (display.dotPath.getPath().getBounds().getCentreX(), display.graphArea.getRight(), 0.01f) << "+6 dB on the right edge";
 
     // The curve follows the threshold whoever changes it: an undo, a preset, initialize.
-    waitMs (550);
+    runTimersDueWithin (550);
     const auto drawn = display.curvePath.getPath().toString();
     ASSERT_TRUE (drawn.isNotEmpty()) << "the first curve 500 ms after binding";
     undo.beginNewTransaction();
     panel.unitTree.setProperty (panel.head + "c0", 0.3, &undo);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_NE (display.curvePath.getPath().toString(), drawn);
     EXPECT_FLOAT_EQ (display.threshold, 0.3f);
     undo.undo();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (display.curvePath.getPath().toString(), drawn) << "undo";
     panel.unitTree.setProperty (panel.head + "d0", 1.0, nullptr);
     panel.initialize();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (display.curvePath.getPath().toString(), drawn) << "initialize";
 
     // The Mix row ends at the content's bottom.
@@ -474,15 +473,15 @@ TEST_F (FxDistortionPanels, TheGatesLevelIsItsBatchMaximumAndItsCurveFollowsAnUn
     display.updateLevel();
     EXPECT_FLOAT_EQ (display.level, 1.01f * 0.2f);
 
-    waitMs (550);
+    runTimersDueWithin (550);
     const auto drawn = display.curvePath.getPath().toString();
     ASSERT_TRUE (drawn.isNotEmpty());
     undo.beginNewTransaction();
     panel.knobs[1].valueSlider.setValue (1.0);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_FLOAT_EQ (display.slope, 1e-8f) << "full ratio: a vertical fall";
     undo.undo();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (display.curvePath.getPath().toString(), drawn);
     EXPECT_FLOAT_EQ (display.slope, 1.0f / 5.5f);
 }
@@ -515,37 +514,35 @@ TEST_F (FxDistortionPanels, SelectorWritesOnceFollowsAfterQuietAndNeverPastItsSe
     auto& panel = add<FX_ClipperPnl> (clipper);
     auto& selector = *selectorOf (panel);
     const auto h0 = juce::Identifier (panel.head + "h0");
-    waitMs (150);
+    runTimersDueWithin (150);
     undo.beginNewTransaction();
 
     PropertyWrites writes (panel.unitTree, h0);
     selector.getButton (0).triggerClick();
-    waitMs (5);
+    runTimersDueWithin (5);
     EXPECT_EQ (writes.count, 0) << "the lit segment writes nothing";
     selector.getButton (1).triggerClick();
-    waitMs (5);
+    runTimersDueWithin (5);
     EXPECT_EQ (writes.count, 1);
     EXPECT_EQ (selector.getLitButton(), 1);
     undo.undo();
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 0) << "an undo lights its segment";
 
     panel.unitTree.setProperty (h0, 7.0, nullptr);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 3) << "a stored value past the segments lights the last";
     // The bound slider puts a value outside its range back into it, in the tree too.
     panel.unitTree.setProperty (h0, -2.0, nullptr);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ ((double) panel.unitTree[h0], 0.0);
     EXPECT_EQ (selector.getLitButton(), 0);
 
     // A burst follows once, 100 ms after its last change.
     panel.unitTree.setProperty (h0, 1.0, nullptr);
-    waitMs (50);
-    panel.unitTree.setProperty (h0, 2.0, nullptr);
-    waitMs (70);
-    EXPECT_EQ (selector.getLitButton(), 0);
-    waitMs (80);
+    runWhenDue ({ { 50, [&] { panel.unitTree.setProperty (h0, 2.0, nullptr); } },
+                  { 120, [&] { EXPECT_EQ (selector.getLitButton(), 0); } } });
+    runTimersDueWithin (100);
     EXPECT_EQ (selector.getLitButton(), 2);
 }
 
@@ -583,7 +580,7 @@ TEST_F (FxDistortionPanels, AUnitStoredOffHasItsControlsDisabledAfterItsRefresh)
     // Bound anew to the stored units, as a loaded state does.
     content().saveRackState();
     content().recallModuleState();
-    waitMs (550);
+    runTimersDueWithin (550);
 
     for (const auto& row : textRows)
     {
@@ -605,7 +602,7 @@ TEST_F (FxDistortionPanels, AUnitStoredOffHasItsControlsDisabledAfterItsRefresh)
     EXPECT_TRUE (clip.axisPath.isVisible());
 
     clip.powerButton.setToggleState (true, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (clip.knobs[2].isEnabled());
     EXPECT_TRUE (clip.curvePath.isVisible());
 }
@@ -631,7 +628,7 @@ TEST_F (FxDistortionPanels, ThePulseModulatorsInitializeKeepsItsRectifier)
 {
     auto& panel = add<FX_PulseModPnl> (pulseMod);
     panel.rectSelector.getButton (2).triggerClick();
-    waitMs (5);
+    runTimersDueWithin (5);
     panel.unitTree.removeAllProperties (nullptr);
     panel.unitTree.setProperty (panel.head + "i0", 2.0, nullptr);
     panel.initialize();
@@ -639,7 +636,7 @@ TEST_F (FxDistortionPanels, ThePulseModulatorsInitializeKeepsItsRectifier)
     EXPECT_EQ ((double) panel.unitTree[panel.head + "i0"], 2.0);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "j0"], (double) 0.1033f);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "e0"], (double) 0.8f);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (panel.rectSelector.getLitButton(), 2);
 }
 

@@ -287,7 +287,7 @@ TEST_F (FxEqPanels, PowerHidesTheDisplayAndDisablingHidesOnlyTheCurve)
     for (int fxId : { eq3Id, tiltEqId })
     {
         auto& panel = add (fxId);
-        waitMs (150);
+        runTimersDueWithin (150);
         auto& display = panel.getDisplay();
         EXPECT_TRUE (display.isVisible());
         EXPECT_TRUE (panel.hpSlider.isEnabled());
@@ -313,7 +313,7 @@ TEST_F (FxEqPanels, PowerHidesTheDisplayAndDisablingHidesOnlyTheCurve)
 TEST_F (FxEqPanels, APressOnTheTiltPadSetsCenterAndTiltUndoably)
 {
     auto& panel = add<FX_TiltEqPnl> (tiltEqId);
-    waitMs (150);
+    runTimersDueWithin (150);
     panel.layOutContent ({ 0, 0, 300, 400 });
     auto& pad = panel.tiltDisp;
     undo.beginNewTransaction();
@@ -343,7 +343,7 @@ TEST_F (FxEqPanels, APressOnTheTiltPadSetsCenterAndTiltUndoably)
 TEST_F (FxEqPanels, TheTiltMarkerStandsAtCenterAndTiltAndStaysInsideThePad)
 {
     auto& panel = add<FX_TiltEqPnl> (tiltEqId);
-    waitMs (150);
+    runTimersDueWithin (150);
     panel.layOutContent ({ 0, 0, 300, 400 });
     auto& pad = panel.tiltDisp;
     const auto w = (float) pad.getWidth(), h = (float) pad.getHeight();
@@ -410,7 +410,7 @@ TEST_F (FxEqPanels, BindingAFreshUnitLeavesTheRecordsAsTheyStarted)
 {
     add (eq3Id);
     add (tiltEqId);
-    waitMs (150);
+    runTimersDueWithin (150);
 
     const auto sameParam = [] (const MyParam<float>& a, const MyParam<float>& b)
     { return a.value == b.value && a.modSrcA == b.modSrcA && a.modDepthA == b.modDepthA && a.modSrcB == b.modSrcB

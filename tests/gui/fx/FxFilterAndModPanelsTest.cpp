@@ -30,7 +30,7 @@ struct FxFilterAndModPanels : ::testing::Test, FxRackFixture
         return dynamic_cast<Panel&> (add (fxId));
     }
 
-    void settle (int ms = 20) { waitMs (ms); }
+    void settle (int ms = 20) { runTimersDueWithin (ms); }
 };
 
 /** The slider showing property suffix of a panel. */

@@ -44,14 +44,14 @@ TEST_F (FxMainFilterUnit, PowerAndTypeFollowTheHostParameters)
 {
     param ("A0_e0").setValueNotifyingHost (param ("A0_e0").convertTo0to1 (3.0f));
     param ("A0_a0").setValueNotifyingHost (0.0f);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_FALSE (unit().powerButton.getToggleState());
     EXPECT_FALSE (unit().typeSelector.isEnabled());
     EXPECT_FALSE (unit().ctrlSeqTarget.isEnabled());
     EXPECT_TRUE (unit().typeSelector.getButton (3).getToggleState());
 
     param ("A0_a0").setValueNotifyingHost (1.0f);
-    waitMs (50);
+    runTimersDueWithin (50);
     EXPECT_TRUE (unit().typeSelector.isEnabled());
 
     unit().powerButton.setToggleState (false, juce::sendNotification);

@@ -30,7 +30,7 @@ struct FxModPanels : ::testing::Test, FxRackFixture
         return *dynamic_cast<FX_ModFxPanelBase*> (content().findPanel (fxId));
     }
 
-    void settle (int ms = 20) { waitMs (ms); }
+    void settle (int ms = 20) { runTimersDueWithin (ms); }
 };
 
 /** The slider showing property suffix of a panel: "c0" .. "h0" the knobs, "n0" the synced rate,

@@ -180,7 +180,7 @@ TEST_F (FxRackContent, MinimiseClicksWithinFiftyMillisecondsAreSavedOnce)
     EXPECT_EQ (writes.count, 0);
     EXPECT_EQ (content().findPanel (1)->getWidth(), (int) (0.132f * 285)) << "relayout at once";
 
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (writes.count, 1);
     EXPECT_EQ (rackText(), "FX:10 21");
 }
@@ -285,7 +285,7 @@ TEST_F (FxRackContent, DeleteThisModuleFinishesAfterTheMenuCallReturns)
     unit->panelMenuResult (QoRackUnitPanelBase::deleteId);
     ASSERT_NE (watch, nullptr) << "the panel outlives the menu callback";
 
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_EQ (watch, nullptr);
     EXPECT_EQ (entries(), (std::vector<int> { 0, 2 }));
     EXPECT_EQ (rackText(), "FX:10 30");

@@ -152,10 +152,4 @@ bool leavesUnchanged (const Record& record, Bind&& bind)
     bind();
     return std::memcmp (before, &record, sizeof (Record)) == 0;
 }
-
-/** Waits on the message loop for ms milliseconds. */
-inline void waitMs (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
 } // namespace qoguitest

@@ -115,7 +115,7 @@ TEST_F (FxRackView, BuildsItsUnitsAfterHalfASecondAndStoresTheScrollPositionWhen
     fxTree().setProperty ("F_Z0_b0", "FX:10 20 30 40 50 60 70", nullptr);
     EXPECT_TRUE (content().unitPanels.isEmpty());
     EXPECT_TRUE (content().addComps.empty());
-    waitMs (FX_CenterContent::firstRebuildDelayMs + 100);
+    runTimersDueWithin (FX_CenterContent::firstRebuildDelayMs + 100);
     EXPECT_EQ (entries(), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6 }));
 
     PropertyWrites writes (fxTree(), "viewposfactorx");

@@ -124,10 +124,10 @@ TEST_F (FxReverbPanels, PowerEnablesEveryControlButTheFrame)
 {
     auto& panel = add (reverb);
     auto& mod = dynamic_cast<FX_ModVerbPnl&> (add (modVerb));
-    waitMs (150);
+    runTimersDueWithin (150);
     panel.powerButton.setToggleState (false, juce::sendNotification);
     mod.powerButton.setToggleState (false, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
     for (auto* c : std::initializer_list<juce::Component*> { &mod.modPosButton, &mod.modPosLabel, &mod.modRateKnob, &mod.modLabels[1],
                                                              &mod.knobs[2], &mod.decaySlider })
         EXPECT_FALSE (c->isEnabled());
@@ -187,7 +187,7 @@ TEST_F (FxReverbPanels, BindingAFreshUnitLeavesItsRecordAsItWas)
 TEST_F (FxReverbPanels, TheTremoloRateIsFreeOrSyncedInOnePlace)
 {
     auto& trem = dynamic_cast<FX_TremVerbPnl&> (add (tremVerb));
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ ((double) trem.unitTree[trem.head + "p0"], 4.0);
     EXPECT_TRUE (trem.freeRateKnob.isVisible());
     EXPECT_FALSE (trem.syncRateKnob.isVisible());
@@ -196,29 +196,29 @@ TEST_F (FxReverbPanels, TheTremoloRateIsFreeOrSyncedInOnePlace)
 
     undo.beginNewTransaction();
     trem.syncButton.triggerClick();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (trem.syncRateKnob.isVisible()) << "a click";
     EXPECT_TRUE (trem.clockTypeButton.isVisible());
     EXPECT_FALSE (trem.freeRateKnob.isVisible());
     undo.undo();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (trem.freeRateKnob.isVisible()) << "an undo";
 
     juce::ValueTree preset ("Preset");
     preset.setProperty ("q0", "1", nullptr);
     trem.loadUnitStateFromVt (preset);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (trem.syncRateKnob.isVisible()) << "a preset";
 
     // The synced text names the clock type once the selector has followed its value.
     auto& synced = trem.syncRateKnob.valueSlider;
     trem.unitTree.setProperty (trem.head + "r0", 1.0, nullptr);
     synced.setValue (0.0);
-    waitMs (250);
+    runTimersDueWithin (250);
     EXPECT_EQ (shownText (synced), "4/1T");
     trem.unitTree.setProperty (trem.head + "r0", 2.0, nullptr);
     synced.setValue (8.0);
-    waitMs (250);
+    runTimersDueWithin (250);
     EXPECT_EQ (shownText (synced), "1/64D");
 
     // An assignment on the synced rate is the free rate's.

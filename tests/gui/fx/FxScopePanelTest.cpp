@@ -112,7 +112,7 @@ TEST_F (FxScopePanel, ZoomTextsDefaultsAndNoTrack)
     EXPECT_FALSE (panel.ctrlSeqTarget.isVisible());
 
     panel.zoomBox.setValue (2.0);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (panel.display.getVerticalZoom(), 2.0f);
 
     panel.unitTree.removeAllProperties (nullptr);
@@ -126,20 +126,20 @@ TEST_F (FxScopePanel, ZoomTextsDefaultsAndNoTrack)
 TEST_F (FxScopePanel, ClickingRWritesTheSourceOnceAndUndoRelightsL)
 {
     auto& panel = add (scope);
-    waitMs (150);
+    runTimersDueWithin (150);
     PropertyWrites writes (panel.unitTree, panel.head + "c0");
     undo.beginNewTransaction();
     panel.sourceButton.getButton (1).triggerClick();
-    waitMs (20);
+    runTimersDueWithin (20);
     panel.sourceButton.getButton (1).triggerClick();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "c0"], 1.0);
     EXPECT_EQ (writes.count, 1);
 
     undo.undo();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ ((double) panel.unitTree[panel.head + "c0"], 0.0);
-    waitMs (200);
+    runTimersDueWithin (200);
     EXPECT_TRUE (panel.sourceButton.getButton (0).getToggleState());
     EXPECT_FALSE (panel.sourceButton.getButton (1).getToggleState());
 }
@@ -149,9 +149,9 @@ TEST_F (FxScopePanel, PowerHidesTheTraceAndBindingLeavesTheRecord)
     auto& data = editor.processor.fxDataHandler;
     EXPECT_TRUE (leavesUnchanged (data.scope, [&] { add (scope); }));
     auto& panel = add (scope);
-    waitMs (150);
+    runTimersDueWithin (150);
     panel.powerButton.setToggleState (false, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_FALSE (panel.display.isVisible());
     EXPECT_FALSE (panel.zoomBox.isEnabled());
     EXPECT_TRUE (panel.background.isVisible());

@@ -108,9 +108,9 @@ TEST_F (FxShifterPanels, PowerAndLayout)
     for (int fxId : { pitchShifter, freqShifter })
     {
         auto& panel = add (fxId);
-        waitMs (150);
+        runTimersDueWithin (150);
         panel.powerButton.setToggleState (false, juce::sendNotification);
-        waitMs (20);
+        runTimersDueWithin (20);
         for (auto* c : std::initializer_list<juce::Component*> { &panel.captions[3], &panel.knobs[0], &panel.ctrlSeqTarget })
             EXPECT_FALSE (c->isEnabled()) << fxId;
         EXPECT_TRUE (panel.titleLabel.isEnabled());

@@ -32,7 +32,7 @@ struct FxTimePanels : ::testing::Test, FxRackFixture
     }
 
     /** Lets the tree's value listeners and the panels' short timers run. */
-    void settle (int ms = 20) { waitMs (ms); }
+    void settle (int ms = 20) { runTimersDueWithin (ms); }
 };
 
 /** The slider showing property suffix of a panel. */
@@ -284,7 +284,7 @@ TEST_F (FxTimePanels, SyncSwapsTheTimeKnobsInOnePlace)
         EXPECT_EQ (syncKnob.getBounds(), place);
 
         sync.triggerClick();
-        waitMs (20);
+        runTimersDueWithin (20);
         EXPECT_FALSE (freeKnob.isVisible());
         EXPECT_TRUE (syncKnob.isVisible());
         EXPECT_TRUE (clock.isVisible());

@@ -79,7 +79,7 @@ TEST (FxUnitPanelBase, PowerRefreshFollowsEveryChangeOfThePowerValue)
     rack.content().addAndMakeVisible (panel);
     panel.prepareParams (rack.fxTree(), rack.attacher);
     const auto beforeDelay = panel.powerRefreshes;
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_GT (panel.powerRefreshes, beforeDelay) << "refreshed again 100 ms after binding";
 
     // A click switches the controls at once; its undo, and an initialize, move them back.
@@ -87,14 +87,14 @@ TEST (FxUnitPanelBase, PowerRefreshFollowsEveryChangeOfThePowerValue)
     panel.powerButton.setToggleState (false, juce::sendNotification);
     EXPECT_FALSE (panel.control.isEnabled());
     rack.undo.undo();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE (panel.control.isEnabled());
 
     panel.unitTree.setProperty ("F_B0_a0", 0.0, nullptr);
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_FALSE (panel.control.isEnabled());
     panel.initialize();
-    waitMs (30);
+    runTimersDueWithin (30);
     EXPECT_TRUE (panel.control.isEnabled());
 }
 

@@ -171,7 +171,7 @@ TEST_F (FxValueBoxPanels, InitializeWritesTheDefaultsAndPresetsKeepTheAssignment
 TEST_F (FxValueBoxPanels, ADragIsOneUndoableWriteAndPowerFollows)
 {
     auto& panel = add (utility);
-    waitMs (150);
+    runTimersDueWithin (150);
     auto& gain = box (panel, 'c');
     undo.beginNewTransaction();
     gain.setValue (0.75, juce::sendNotificationSync);
@@ -181,11 +181,11 @@ TEST_F (FxValueBoxPanels, ADragIsOneUndoableWriteAndPowerFollows)
     EXPECT_EQ ((double) panel.unitTree[panel.head + "c0"], 0.5);
 
     panel.powerButton.setToggleState (false, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
     for (auto* c : std::initializer_list<juce::Component*> { panel.captions[2], panel.boxes[0], &panel.ctrlSeqTarget })
         EXPECT_FALSE (c->isEnabled());
     undo.undo();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (panel.boxes[1]->isEnabled()) << "power follows an undo";
 }
 

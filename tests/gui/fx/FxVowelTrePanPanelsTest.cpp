@@ -155,7 +155,7 @@ TEST_F (FxVowelTrePanPanels, AFreshUnitHoldsThePanelDefaultsAndShowsThem)
 
     auto& v = addVowel();
     auto& t = addTrePan();
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_TRUE (v.vowelKnob.isVisible());
     for (auto& box : v.vowelBoxes)
         EXPECT_FALSE (box.isVisible());
@@ -182,7 +182,7 @@ TEST_F (FxVowelTrePanPanels, MorphShowsTheThreeVowelsAndEveryWayBackShowsTheKnob
 {
     auto& v = addVowel();
     v.setBounds (0, 0, 204, 188);
-    waitMs (150);
+    runTimersDueWithin (150);
 
     const auto morphShown = [&v] (bool on)
     {
@@ -197,7 +197,7 @@ TEST_F (FxVowelTrePanPanels, MorphShowsTheThreeVowelsAndEveryWayBackShowsTheKnob
 
     undo.beginNewTransaction();
     v.morphButton.triggerClick();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ ((double) v.unitTree[v.head + "g0"], 1.0);
     morphShown (true);
     EXPECT_GT (v.vowelBoxes[2].getWidth(), 0);
@@ -216,22 +216,22 @@ TEST_F (FxVowelTrePanPanels, MorphShowsTheThreeVowelsAndEveryWayBackShowsTheKnob
 TEST_F (FxVowelTrePanPanels, SyncSwitchesTheRateKnobsAndTheClockTypeNamesTheDivision)
 {
     auto& t = addTrePan();
-    waitMs (150);
+    runTimersDueWithin (150);
     auto& synced = t.syncRateKnob.valueSlider;
 
     t.clockTypeButton.getButton (1).triggerClick();
-    waitMs (250);
+    runTimersDueWithin (250);
     EXPECT_EQ ((double) t.unitTree[t.head + "j0"], 1.0);
     EXPECT_EQ (shownText (synced), "1/4T");
 
     // From outside (a preset, the host): the selector follows, then the text.
     t.unitTree.setProperty (t.head + "j0", 2.0, nullptr);
-    waitMs (250);
+    runTimersDueWithin (250);
     EXPECT_EQ (shownText (synced), "1/4D");
 
     undo.beginNewTransaction();
     t.syncButton.triggerClick();
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ ((int) t.unitTree[t.head + "i0"], 0);
     EXPECT_TRUE (t.knobs[FX_TrePanPnl::rate].isVisible());
     EXPECT_FALSE (t.syncRateKnob.isVisible());
@@ -245,7 +245,7 @@ TEST_F (FxVowelTrePanPanels, SyncSwitchesTheRateKnobsAndTheClockTypeNamesTheDivi
     // Both rate knobs carry the free rate's assignments.
     t.unitTree.setProperty (t.head + "c1", 3.0, nullptr);
     t.unitTree.setProperty (t.head + "c2", 0.5, nullptr);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_EQ (t.syncRateKnob.slots[0].depthKnob.getValue(), 0.5);
     EXPECT_EQ (t.knobs[FX_TrePanPnl::rate].slots[0].depthKnob.getValue(), 0.5);
 }
@@ -254,10 +254,10 @@ TEST_F (FxVowelTrePanPanels, PowerDisablesTheControlsAndHidesOnlyTheDisplay)
 {
     auto& t = addTrePan();
     auto& v = addVowel();
-    waitMs (150);
+    runTimersDueWithin (150);
     t.powerButton.setToggleState (false, juce::sendNotification);
     v.powerButton.setToggleState (false, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
 
     for (juce::Component* c : std::initializer_list<juce::Component*> { &t.knobLabels[4], &t.knobs[5], &t.syncRateKnob, &t.waveButton,
                                                                         &t.clockTypeButton, &t.syncButton, &t.ctrlSeqTarget,
@@ -271,7 +271,7 @@ TEST_F (FxVowelTrePanPanels, PowerDisablesTheControlsAndHidesOnlyTheDisplay)
     EXPECT_TRUE (v.vowelKnob.isVisible());
 
     t.powerButton.setToggleState (true, juce::sendNotification);
-    waitMs (20);
+    runTimersDueWithin (20);
     EXPECT_TRUE (t.waveDisp.isVisible());
     EXPECT_TRUE (t.knobs[5].isEnabled());
     EXPECT_TRUE (t.waveDisp.isWatching()) << "the watchdog picks the polling up again once the display shows";
@@ -423,17 +423,17 @@ TEST (TrePanWaveSelector, AClickWritesOnceAndAStoredValueRelightsTruncatedWithin
     PropertyWrites writes (tree, "F_C7_h0");
     undo.beginNewTransaction();
     selector.getButton (1).triggerClick();
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ ((double) tree["F_C7_h0"], 1.0);
     EXPECT_EQ (writes.count, 1);
     EXPECT_EQ (selector.getLitButton(), 1);
 
     selector.getButton (1).triggerClick();
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (writes.count, 1) << "the lit button writes nothing";
 
     undo.undo();
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 2) << "undo relights the previous wave";
 
     // A burst is followed once, 100 ms after its last value.
@@ -441,18 +441,18 @@ TEST (TrePanWaveSelector, AClickWritesOnceAndAStoredValueRelightsTruncatedWithin
     tree.setProperty ("F_C7_h0", 1.0, nullptr);
     tree.setProperty ("F_C7_h0", 3.0, nullptr);
     EXPECT_EQ (selector.getLitButton(), 2) << "not before the message loop has waited";
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 3);
 
     // The index slider moves in whole steps within its range: a stored fraction is rounded to the
     // nearest wave, a stored index beyond the waves held to the last, and either written back, so
     // the engine (which cuts it) and the buttons agree.
     tree.setProperty ("F_C7_h0", 1.7, nullptr);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 2);
     EXPECT_EQ ((double) tree["F_C7_h0"], 2.0);
     tree.setProperty ("F_C7_h0", 7.0, nullptr);
-    waitMs (150);
+    runTimersDueWithin (150);
     EXPECT_EQ (selector.getLitButton(), 3);
     EXPECT_EQ ((double) tree["F_C7_h0"], 3.0) << "held to the range and written back";
 }

@@ -94,7 +94,7 @@ TEST (MacroPanel, PlusAndMinusChangeTheCountWidthAndShownMacrosWithUndo)
     {
         rack.undo.beginNewTransaction();
         p.addButton->triggerClick();
-        rack.waitMs (30);
+        qoguitest::runTimersDueWithin (30);
         EXPECT_EQ ((int) p.unitTree["M_H0_y0"], n);
         EXPECT_FLOAT_EQ (p.getWidthFactor(), factors[n]);
         EXPECT_GT (p.getWidth(), p.macroUnits[0].getWidth() * (n + 1));
@@ -103,21 +103,21 @@ TEST (MacroPanel, PlusAndMinusChangeTheCountWidthAndShownMacrosWithUndo)
     EXPECT_FALSE (p.addButton->isVisible());
 
     p.unitTree.setProperty ("M_H0_y0", 1, nullptr);
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     rack.undo.beginNewTransaction();
     p.deleteButton->triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_FALSE (p.macroUnits[1].isVisible());
     EXPECT_FLOAT_EQ (p.getWidthFactor(), factors[0]);
 
     rack.undo.undo();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_TRUE (p.macroUnits[1].isVisible());
     EXPECT_FLOAT_EQ (p.getWidthFactor(), factors[1]);
 
     // JUCE's bound slider holds a foreign count to its range and writes the held value back.
     p.unitTree.setProperty ("M_H0_y0", 7, nullptr);
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ ((int) p.unitTree["M_H0_y0"], 3);
     EXPECT_FLOAT_EQ (p.getWidthFactor(), factors[3]);
 }
@@ -127,7 +127,7 @@ TEST (MacroPanel, TwoMacrosIn400By300ContentStandAt11And191)
     MacroRack rack;
     auto& p = *rack.panel;
     p.unitTree.setProperty ("M_H0_y0", 1, nullptr);
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
 
     p.layOutContent ({ 0, 0, 400, 300 });
     EXPECT_EQ (p.macroUnits[0].getBounds(), juce::Rectangle<int> (11, 9, 166, 290));
@@ -141,7 +141,7 @@ TEST (MacroPanel, MacroButtonDrivesItsHostParameterMomentaryOrToggle)
     MacroRack rack;
     auto& unit = rack.panel->macroUnits[0];
     rack.panel->unitTree.setProperty ("M_H0_h0", 1, nullptr);
-    rack.waitMs (150);
+    qoguitest::runTimersDueWithin (150);
     ASSERT_TRUE (unit.macroButton.isVisible());
     EXPECT_FALSE (unit.macroKnob.isVisible());
     EXPECT_TRUE (unit.modeSelector.getButton (1).getToggleState());
@@ -170,23 +170,23 @@ TEST (MacroPanel, TheSelectorWritesTheModeAndFollowsAnUndoAbout110msLater)
 
     rack.undo.clearUndoHistory();
     selector.getButton (0).triggerClick(); // already on: nothing
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_FALSE (rack.undo.canUndo());
 
     rack.undo.beginNewTransaction();
     selector.getButton (1).triggerClick();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_TRUE (unit.macroButton.isVisible());
     EXPECT_EQ ((int) rack.panel->unitTree["M_H0_h0"], 1);
 
-    rack.waitMs (150);
+    qoguitest::runTimersDueWithin (150);
     rack.undo.beginNewTransaction();
     rack.undo.undo();
     EXPECT_EQ ((int) rack.panel->unitTree["M_H0_h0"], 0);
-    rack.waitMs (60);
+    qoguitest::runTimersDueWithin (60);
     EXPECT_TRUE (selector.getButton (1).getToggleState());
     EXPECT_TRUE (unit.macroButton.isVisible());
-    rack.waitMs (120);
+    qoguitest::runTimersDueWithin (120);
     EXPECT_TRUE (selector.getButton (0).getToggleState());
     EXPECT_TRUE (unit.macroKnob.isVisible());
     EXPECT_FALSE (unit.macroButton.isVisible());
@@ -197,7 +197,7 @@ TEST (MacroPanel, PowerOffDisablesTheMacroButNotItsPowerOrButtonSlots)
     MacroRack rack;
     auto& unit = rack.panel->macroUnits[0];
     rack.panel->unitTree.setProperty ("M_H0_c0", 0, nullptr);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
 
     for (juce::Component* c : { (juce::Component*) &unit.bipolarButton, (juce::Component*) &unit.dragItem,
                                 (juce::Component*) &unit.macroKnob, (juce::Component*) &unit.macroButton,
@@ -217,12 +217,12 @@ TEST (MacroPanel, BindingAgainLeavesTheOldButtonParameterAlone)
     auto& unit = rack.panel->macroUnits[0];
     auto* oldButton = rack.open.processor.apvts.getParameter ("M_H0_f0");
     oldButton->setValueNotifyingHost (1.0f);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     ASSERT_TRUE (unit.macroButton.getToggleState());
 
     QoParamAttacher attacher (ModSrcHandler::numSrcIds, &rack.undo);
     unit.prepareParams (rack.panel->unitTree, attacher, "M_H1_", "MACRO2", 1);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_FLOAT_EQ (rack.hostValue ("M_H0_f0"), 1.0f);
     EXPECT_FALSE (unit.macroButton.getToggleState());
 }
@@ -232,10 +232,10 @@ TEST (MacroPanel, InitializeResetsTheHostParameters)
     MacroRack rack;
     rack.open.processor.apvts.getParameter ("M_H2_e0")->setValueNotifyingHost (0.9f);
     rack.open.processor.apvts.getParameter ("M_H2_f0")->setValueNotifyingHost (1.0f);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
 
     rack.panel->initialize();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_FLOAT_EQ (rack.hostValue ("M_H2_e0"), 0.5f);
     EXPECT_FLOAT_EQ (rack.hostValue ("M_H2_f0"), 0.0f);
     EXPECT_EQ (rack.panel->unitTree["M_H2_g0"].toString(), "Macro");

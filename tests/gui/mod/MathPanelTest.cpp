@@ -16,7 +16,7 @@ struct MathRack : qoguitest::OneUnitRack<Mod_MathPanel>
         const juce::DragAndDropTarget::SourceDetails details (description, source != nullptr ? source : &panel->ddItem, {});
         if (slot.isInterestedInDragSource (details))
             slot.itemDropped (details);
-        waitMs (20);
+        qoguitest::runTimersDueWithin (20);
     }
 };
 
@@ -71,19 +71,19 @@ TEST (MathPanel, DroppedModulatorsBecomeSourcesExceptMathUnitsAndForeignDrags)
     EXPECT_EQ ((int) tree["M_J0_d0"], 52);
 
     slot2.clearButton.triggerClick();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_EQ ((int) tree["M_J0_d0"], 0);
     EXPECT_EQ (slot2.getShownText(), "--");
     EXPECT_EQ (slot2.getTextColour(), juce::Colour (0xff6e6e6e));
 
     // A math unit's number stored by an edited state is kept and shown grey.
     tree.setProperty ("M_J0_d0", 54, nullptr);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_EQ (slot2.getTextColour(), juce::Colour (0xff6e6e6e));
 
     // Switched off, the slots take no drop.
     rack.panel->powerButton.setToggleState (false, juce::sendNotificationSync);
-    rack.waitMs (150);
+    qoguitest::runTimersDueWithin (150);
     rack.drop (slot2, "LFO1");
     EXPECT_EQ ((int) tree["M_J0_d0"], 54);
     EXPECT_FALSE (slot2.sourceText.isVisible());
@@ -98,16 +98,16 @@ TEST (MathPanel, OperatorClickWritesOnceAndFollowsUndoWithin100ms)
 
     rack.undo.beginNewTransaction();
     op.getButton (2).triggerClick();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_EQ ((int) tree["M_J0_f0"], 2);
     op.getButton (2).triggerClick();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_EQ (log.names.joinIntoString (" "), "M_J0_f0");
 
     rack.undo.beginNewTransaction();
     rack.undo.undo();
     EXPECT_EQ ((int) tree["M_J0_f0"], 0);
-    rack.waitMs (130);
+    qoguitest::runTimersDueWithin (130);
     EXPECT_EQ (op.getLitButton(), 0);
 }
 

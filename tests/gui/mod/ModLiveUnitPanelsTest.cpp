@@ -28,7 +28,7 @@ void settle (ModRack& rack)
 {
     rack.frame.setBounds (0, 0, 1000, 260);
     rack.frame.resized();
-    rack.waitMs (150);
+    qoguitest::runTimersDueWithin (150);
 }
 
 int segments (const juce::Path& path)
@@ -216,7 +216,7 @@ TEST (ModLiveUnitPanels, LfoDisplayDrawsTheCycleItsControlsShape)
     const auto set = [&] (const char* suffix, double value)
     {
         lfo.unitTree.setProperty (lfo.prmHead + suffix, value, nullptr);
-        rack.waitMs (30);
+        qoguitest::runTimersDueWithin (30);
         disp.updatePath();
     };
 
@@ -249,9 +249,16 @@ TEST (ModLiveUnitPanels, LfoDisplayDrawsTheCycleItsControlsShape)
         disp.stopTimer (LfoWaveDispPanel::redrawTimer);
         const auto before = (double) lfo.unitTree[juce::Identifier (lfo.prmHead + suffix)];
         lfo.unitTree.setProperty (lfo.prmHead + suffix, before > 0.5 ? 0.0 : 1.0, nullptr);
-        for (int ms = 0; ms < 8 && ! disp.isTimerRunning (LfoWaveDispPanel::redrawTimer); ++ms)
-            rack.waitMs (1);
-        EXPECT_EQ (disp.isTimerRunning (LfoWaveDispPanel::redrawTimer), juce::String (suffix) != "n0") << suffix;
+        const auto redrawAsked = [&] { return disp.isTimerRunning (LfoWaveDispPanel::redrawTimer); };
+        if (juce::String (suffix) == "n0")
+        {
+            qoguitest::deliverPendingMessages();
+            EXPECT_FALSE (redrawAsked()) << suffix;
+        }
+        else
+        {
+            EXPECT_TRUE (qoguitest::waitUntil (redrawAsked)) << suffix;
+        }
     }
 
     // Eight displays share one set of tables.
@@ -267,14 +274,14 @@ TEST (ModLiveUnitPanels, ShowWidensTheLfoAndPowerDisablesItsControls)
     settle (rack);
     const auto narrow = lfo.getWidth();
     lfo.unitTree.setProperty ("M_A0_z1", 1, nullptr);
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_FLOAT_EQ (lfo.getWidthFactor(), 1.135f);
     EXPECT_GT (lfo.getWidth(), narrow);
     EXPECT_TRUE (lfo.expansion.isVisible());
     EXPECT_FALSE (lfo.expansion.getBounds().isEmpty());
 
     lfo.powerButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     for (juce::Component* c : { (juce::Component*) &lfo.display, (juce::Component*) &lfo.switches, (juce::Component*) &lfo.rateCtrl,
                                 (juce::Component*) &lfo.waveform, (juce::Component*) &lfo.expansion, (juce::Component*) &lfo.ddItem })
         EXPECT_FALSE (c->isEnabled());
@@ -350,7 +357,7 @@ TEST (ModLiveUnitPanels, XyPadTurnsPressesIntoXAndY)
     pad.handleUpdateNowIfNeeded();
     EXPECT_DOUBLE_EQ ((double) xy.unitTree["M_D0_c0"], 1.0);
     EXPECT_DOUBLE_EQ ((double) xy.unitTree["M_D0_d0"], 0.0);
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     const auto circle = xy.xyDispPanel.getCircle().getPath().getBounds();
     EXPECT_NEAR (circle.getRight(), (float) pad.getWidth(), 1.0f) << "drawn inside the pad's bottom-right corner";
     EXPECT_NEAR (circle.getBottom(), (float) pad.getHeight(), 1.0f);
@@ -383,7 +390,7 @@ TEST (ModLiveUnitPanels, TwodLfoDisplayAndFigurePopup)
     EXPECT_EQ (popup.button (3).getY(), popup.button (2).getY());
     EXPECT_GT (popup.button (2).getY(), popup.button (0).getY());
     popup.button (3).triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ ((int) twod.unitTree["M_G0_s0"], 0) << "unit 1 untouched";
     EXPECT_EQ ((int) twod.unitTree["M_G3_s0"], 3);
     EXPECT_EQ (rack.open.processor.modDataHandler.twodLfo[3].shape, 3);

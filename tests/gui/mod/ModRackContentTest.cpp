@@ -97,11 +97,11 @@ TEST (ModRackContent, ABurstOfChangesSavesOnceAndTheAssignMenuFollows)
     rack.content.addModule (0, 0);
     rack.content.addModule (17, 1);
     EXPECT_EQ (counter.writes, 0);
-    rack.waitMs (60);
+    qoguitest::runTimersDueWithin (60);
     EXPECT_EQ (counter.writes, 1);
     EXPECT_EQ (rack.text(), "MOD:10 180");
 
-    rack.waitMs (120);
+    qoguitest::runTimersDueWithin (120);
     EXPECT_EQ (menuItems (rack.content.getAssignMenu()),
                (Items { { "Clear", 1 }, { "LFO1", 2 }, { "XY PAD X2", 20 }, { "XY PAD Y2", 21 } }));
     EXPECT_EQ (menuItems (rack.open.editor->getMainPanel()->getAssignMenu()), menuItems (rack.content.getAssignMenu()))
@@ -198,26 +198,69 @@ TEST (ModRackContent, RackPowerEnablesUnitsAndShowsInsertSlots)
 
 TEST (ModRackContent, TheTopBarUndoButtonUndoesAndTheRackFollows)
 {
-    ModRack rack;
+    RecalledModRack rack;
     auto& bar = rack.open.editor->getMainPanel()->getMenuPanel();
     EXPECT_FALSE (bar.getUndoButton().isEnabled());
 
     rack.add ({ 5 });
     rack.open.processor.updateUndoRedoValues();
-    rack.waitMs (20);
+    qoguitest::deliverPendingMessages();
     EXPECT_TRUE (bar.getUndoButton().isEnabled());
     EXPECT_FALSE (bar.getUndoButton().getBounds().isEmpty()) << "the buttons have a place";
 
     bar.getUndoButton().onClick();
     EXPECT_EQ (rack.ids(), (std::vector<int> { 5 })) << "the rack follows 20 ms later";
-    rack.waitMs (60);
+    qoguitest::runTimersDueWithin (QOVorbel4AudioProcessorEditor::undoRedoFollowUpMs);
     EXPECT_EQ (rack.text(), "");
     EXPECT_TRUE (rack.ids().empty());
     EXPECT_TRUE (bar.getRedoButton().isEnabled());
 
     bar.getRedoButton().onClick();
-    rack.waitMs (60);
+    qoguitest::runTimersDueWithin (QOVorbel4AudioProcessorEditor::undoRedoFollowUpMs);
     EXPECT_EQ (rack.ids(), (std::vector<int> { 5 }));
+}
+
+TEST (ModRackContent, AnUndoBeforeTheRackOrderIsSavedUndoesTheWholeGesture)
+{
+    // Adding or deleting a unit saves the rack order a few ms later; the top bar's Undo may come
+    // first. Each row: the rack, the gesture, then the rack after Undo and after Redo.
+    using Ids = std::vector<int>;
+    struct Case
+    {
+        const char* gesture;
+        Ids start;
+        std::function<void (Mod_CenterContent&)> act;
+        const char* undone;
+        Ids undoneIds;
+        const char* redone;
+        Ids redoneIds;
+    };
+    const Case cases[] {
+        { "add", { 0 }, [] (Mod_CenterContent& c) { c.addModule (5, 0); }, "MOD:10", { 0 }, "MOD:60 10", { 5, 0 } },
+        { "delete", { 0, 5 }, [] (Mod_CenterContent& c) { c.deleteModule (5, true); }, "MOD:10 60", { 0, 5 }, "MOD:10", { 0 } },
+    };
+    const auto afterTheSaveAndTheFollowUp = Mod_CenterContent::saveDelayMs + QOVorbel4AudioProcessorEditor::undoRedoFollowUpMs;
+
+    for (const auto& c : cases)
+    {
+        RecalledModRack rack;
+        auto& bar = rack.open.editor->getMainPanel()->getMenuPanel();
+        for (int id : c.start)
+            rack.add ({ id });
+        qoguitest::runTimersDueWithin (Mod_CenterContent::saveDelayMs);
+
+        c.act (rack.content);
+        bar.getUndoButton().onClick();
+        qoguitest::runTimersDueWithin (afterTheSaveAndTheFollowUp);
+        EXPECT_EQ (rack.text(), c.undone) << c.gesture;
+        EXPECT_EQ (rack.ids(), c.undoneIds) << c.gesture;
+        ASSERT_TRUE (rack.undo.canRedo()) << c.gesture << ": nothing was written after the undo";
+
+        bar.getRedoButton().onClick();
+        qoguitest::runTimersDueWithin (afterTheSaveAndTheFollowUp);
+        EXPECT_EQ (rack.text(), c.redone) << c.gesture;
+        EXPECT_EQ (rack.ids(), c.redoneIds) << c.gesture;
+    }
 }
 
 TEST (ModRackContent, InitializeAllEmptiesTheRackAsOneUndoStep)

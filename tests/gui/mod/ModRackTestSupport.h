@@ -39,8 +39,6 @@ struct ModRack
             content.saveRackState();
         }
     }
-
-    void waitMs (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 };
 
 /** A rack past its first recall, which rebuilds every unit: units added and pointers taken from
@@ -58,7 +56,7 @@ struct OneUnitRack : RecalledModRack
     {
         add ({ modId });
         panel = dynamic_cast<Panel*> (content.findUnit (modId));
-        waitMs (20);
+        runTimersDueWithin (20);
     }
 
     Panel* panel = nullptr;

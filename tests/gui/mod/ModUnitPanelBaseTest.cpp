@@ -144,9 +144,9 @@ TEST (ModUnitPanelBase, MinimisingRelayoutsAtOnceAndSavesShortlyAfter)
     const auto wide = unit->getWidth();
 
     unit->minimizeButton.triggerClick();
-    rack.waitMs (10);
+    qoguitest::runTimersDueWithin (10);
     EXPECT_LT (unit->getWidth(), wide);
-    rack.waitMs (80);
+    qoguitest::runTimersDueWithin (80);
     EXPECT_EQ (rack.text(), "MOD:11");
 
     unit->deleteThisModule();

@@ -225,14 +225,14 @@ TEST (ShaperWindow, BindsTheModeAndClosesThroughItsToggle)
     EXPECT_FALSE (w->getPresetBar().getBounds().isEmpty());
 
     w->getModeOption().getButton (1).triggerClick();
-    rack.waitMs (10);
+    qoguitest::runTimersDueWithin (10);
     EXPECT_EQ ((int) unit["M_F1_v0"], 1);
     EXPECT_EQ (w->getShapeEditor().addMode, 1);
 
     rack.undo.undo();
     EXPECT_EQ ((int) unit["M_F1_v0"], 0);
     EXPECT_EQ (w->getShapeEditor().addMode, 1) << "followed only through the timer";
-    rack.waitMs (150);
+    qoguitest::runTimersDueWithin (150);
     EXPECT_EQ (w->getShapeEditor().addMode, 0);
     EXPECT_TRUE (w->getModeOption().getButton (0).getToggleState());
     EXPECT_FALSE (rack.undo.canUndo()) << "following wrote nothing";
@@ -240,7 +240,7 @@ TEST (ShaperWindow, BindsTheModeAndClosesThroughItsToggle)
     unit.setProperty ("M_F1_w0", 1, nullptr);
     rack.undo.beginNewTransaction();
     w->getCloseButton().triggerClick();
-    rack.waitMs (10);
+    qoguitest::runTimersDueWithin (10);
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     EXPECT_EQ ((int) unit["M_F1_w0"], 0);
     EXPECT_TRUE (rack.undo.canUndo());

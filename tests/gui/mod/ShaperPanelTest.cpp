@@ -203,7 +203,7 @@ TEST (ShaperPanel, OpenShowsOneShaperWindowAndClosesTheOthers)
     main.openEditorWindow (Plugin_MainPanel::stepSeqWindow, std::move (steps));
 
     one.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::stepSeqWindow), nullptr);
     auto* window = dynamic_cast<Shaper_AdvancedPanel*> (main.getEditorWindow (Plugin_MainPanel::shaperWindow));
     ASSERT_NE (window, nullptr);
@@ -214,7 +214,7 @@ TEST (ShaperPanel, OpenShowsOneShaperWindowAndClosesTheOthers)
 
     // Another shaper's Open switches the first's off.
     two.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     window = dynamic_cast<Shaper_AdvancedPanel*> (main.getEditorWindow (Plugin_MainPanel::shaperWindow));
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->modId, 29);
@@ -224,7 +224,7 @@ TEST (ShaperPanel, OpenShowsOneShaperWindowAndClosesTheOthers)
 
     // Its own Close switches the unit's Open off.
     window->getCloseButton().triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     EXPECT_FALSE (two.openButton.getToggleState());
     EXPECT_TRUE (two.display.isVisible());
@@ -232,10 +232,10 @@ TEST (ShaperPanel, OpenShowsOneShaperWindowAndClosesTheOthers)
 
     // initialize with the window open closes it and leaves the default shape.
     two.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     ASSERT_NE (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     two.initialize();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     EXPECT_EQ (two.unitTree.getChildWithName ("editorvt").getNumProperties(), 6);
     EXPECT_FALSE (two.openButton.getToggleState());
@@ -251,10 +251,9 @@ TEST (ShaperPanel, ASavedOpenWindowReopensAfterHalfASecond)
 
     // The rack builds its units a moment after the editor opens; the unit opens its window
     // half a second after that.
-    rack.waitMs (Mod_CenterContent::firstRecallDelayMs + 150);
-    ASSERT_NE (rack.content.findUnit (30), nullptr);
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return rack.content.findUnit (30) != nullptr; }));
     EXPECT_EQ (mainOf (rack).getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
-    rack.waitMs (Mod_ShaperPanel::startUpDelayMs);
+    qoguitest::runTimersDueWithin (Mod_ShaperPanel::startUpDelayMs);
     auto* window = dynamic_cast<Shaper_AdvancedPanel*> (mainOf (rack).getEditorWindow (Plugin_MainPanel::shaperWindow));
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->modId, 30);
@@ -274,7 +273,7 @@ TEST (ShaperPanel, DiceAndPower)
     EXPECT_EQ (played (rack.open.processor.modDataHandler.shapers[0]), (std::vector<ShaperPoint> { { 0, 0, 0 }, { 0.5f, 1, 0 } }));
 
     panel.powerButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     for (auto* c : std::initializer_list<juce::Component*> { &panel.display, &panel.openButton, &panel.biButton, &panel.ctrlPanel,
                                                              &panel.positionStrip, &panel.ddItem })
         EXPECT_FALSE (c->isEnabled());
@@ -285,10 +284,10 @@ TEST (ShaperPanel, DiceAndPower)
     const auto lengthOff = panel.display.getFrameDrawable().getPath().toString().length();
     panel.biButton.setEnabled (true);
     panel.biButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_GT (panel.display.getFrameDrawable().getPath().toString().length(), lengthOff);
     rack.undo.undo();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (panel.display.getFrameDrawable().getPath().toString().length(), lengthOff);
     EXPECT_EQ (panel.display.getFrameDrawable().getPath().getBounds(), frameBefore);
 }

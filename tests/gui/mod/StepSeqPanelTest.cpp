@@ -156,7 +156,7 @@ TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
     rack.add ({ 24 });
     auto& panel = stepsIn (rack, 24);
     panel.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     ASSERT_NE (stepWindow (rack), nullptr);
     auto tree = panel.unitTree;
     for (const auto& name : stepNames ("M_E0_"))
@@ -164,7 +164,7 @@ TEST (StepSeqPanel, InitializeClosesTheWindowAndClearsTheSteps)
 
     rack.undo.beginNewTransaction();
     panel.initialize();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (stepWindow (rack), nullptr);
     EXPECT_TRUE (rack.open.editor->getMainPanel()->getFilterSection()->getFilterSectionComponent().isVisible());
     for (const auto& name : stepNames ("M_E0_"))
@@ -186,12 +186,12 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
     auto& main = *rack.open.editor->getMainPanel();
 
     shaper.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     ASSERT_NE (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
 
     // Opening a step window closes the shaper's.
     one.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::shaperWindow), nullptr);
     EXPECT_FALSE (shaper.openButton.getToggleState());
     ASSERT_NE (stepWindow (rack), nullptr);
@@ -201,7 +201,7 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 
     // The second unit's Open takes the window over and switches the first's toggle off.
     two.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     ASSERT_NE (stepWindow (rack), nullptr);
     EXPECT_EQ (stepWindow (rack)->modId, 25);
     EXPECT_EQ ((int) one.unitTree["M_E0_w0"], 0);
@@ -218,7 +218,7 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
     two.unitTree.setProperty ("M_E1_s3", 4, nullptr);
     two.unitTree.setProperty ("M_E1_q2", 1, nullptr);
     window->getCloseButton().triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (stepWindow (rack), nullptr);
     EXPECT_FALSE (two.openButton.getToggleState());
     EXPECT_EQ ((int) two.multiSlider.getStep (3).getProperties()["shape"], 4);
@@ -226,13 +226,13 @@ TEST (StepSeqPanel, OneStepWindowAtATimeAndOpenOffClosesOnlyItsOwn)
 
     // A unit whose Open is off leaves the other unit's window alone.
     two.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     one.unitTree.setProperty ("M_E0_w0", 0, nullptr);
     one.advButtonClicked();
     ASSERT_NE (stepWindow (rack), nullptr);
     EXPECT_TRUE (two.openButton.getToggleState());
     two.openButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ (stepWindow (rack), nullptr);
     EXPECT_TRUE (main.getFilterSection()->getFilterSectionComponent().isVisible());
 }
@@ -271,10 +271,10 @@ TEST (StepSeqPanel, PowerGateAndBi)
     RecalledModRack rack;
     rack.add ({ 27 });
     auto& panel = stepsIn (rack, 27);
-    rack.waitMs (Mod_StepSeqPanel::bindFollowMs + 20); // the bars take Gate and Output once bound
+    qoguitest::runTimersDueWithin (Mod_StepSeqPanel::bindFollowMs + 20); // the bars take Gate and Output once bound
 
     panel.powerButton.triggerClick();
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     for (auto* c : std::initializer_list<juce::Component*> { &panel.multiSlider, &panel.valueBoxes, &panel.expansion, &panel.rangeSlider,
                                                              &panel.rateCtrl, &panel.openButton, &panel.showButton, &panel.biButton })
         EXPECT_FALSE (c->isEnabled());
@@ -282,17 +282,16 @@ TEST (StepSeqPanel, PowerGateAndBi)
 
     // A Gate change reaches the bars through timer 1; Shuffle starts no timer.
     panel.expansion.shuffleKnob.valueSlider.setValue (0.3);
-    rack.waitMs (5);
+    qoguitest::deliverPendingMessages();
     EXPECT_FALSE (panel.isTimerRunning (Mod_StepSeqPanel::gateTimer));
     panel.valueBoxes.gateKnob.valueSlider.setValue (0.25);
-    rack.waitMs (2);
-    EXPECT_TRUE (panel.isTimerRunning (Mod_StepSeqPanel::gateTimer));
+    EXPECT_TRUE (qoguitest::waitUntil ([&] { return panel.isTimerRunning (Mod_StepSeqPanel::gateTimer); }));
     EXPECT_FALSE (panel.isTimerRunning (Mod_StepSeqPanel::outputTimer));
-    rack.waitMs (40);
+    qoguitest::runTimersDueWithin (40);
     EXPECT_EQ ((float) panel.multiSlider.getStep (0).getProperties()["gate"], 0.25f);
 
     panel.unitTree.setProperty ("M_E3_c0", 1, &rack.undo);
-    rack.waitMs (20);
+    qoguitest::runTimersDueWithin (20);
     EXPECT_EQ ((int) panel.multiSlider.getStep (0).getProperties()["biflag"], 1);
 
     // The range is no undo step.
@@ -312,7 +311,7 @@ TEST (StepSeqPanel, ShowWidensTheUnitInTheRackAndPresetsReachTheBars)
 
     const auto narrow = panel.getWidth();
     panel.showButton.triggerClick();
-    rack.waitMs (30);
+    qoguitest::runTimersDueWithin (30);
     EXPECT_EQ ((int) panel.unitTree["M_E0_z1"], 1);
     EXPECT_NEAR ((double) panel.getWidth() / narrow, 1.82412 / 1.38, 0.02);
     EXPECT_TRUE (panel.expansion.getWidth() > 0 && panel.expansion.getRight() <= panel.getWidth());
@@ -323,9 +322,9 @@ TEST (StepSeqPanel, ShowWidensTheUnitInTheRackAndPresetsReachTheBars)
     panel.initialize();
     panel.loadUnitStateFromVt (juce::ValueTree::fromXml ("<Preset s2=\"5\" q0=\"1\" t3=\"9\" presetname=\"p\"/>"));
     panel.localPresetIsChanged();
-    rack.waitMs (100);
+    qoguitest::runTimersDueWithin (100);
     EXPECT_EQ ((int) panel.multiSlider.getStep (2).getProperties()["shape"], 0);
-    rack.waitMs (200);
+    qoguitest::runTimersDueWithin (200);
     EXPECT_EQ ((int) panel.multiSlider.getStep (2).getProperties()["shape"], 5);
     EXPECT_EQ ((int) panel.multiSlider.getStep (0).getProperties()["numconnect"], 1);
     EXPECT_EQ ((int) panel.multiSlider.getStep (13).getProperties()["shape"], 6);
@@ -339,10 +338,9 @@ TEST (StepSeqPanel, ASavedOpenWindowReopensAfterTheStartUpDelay)
     rack.modTree.appendChild (unit, nullptr);
     rack.setText ("MOD:280");
 
-    rack.waitMs (Mod_CenterContent::firstRecallDelayMs + 100);
-    ASSERT_NE (rack.content.findUnit (27), nullptr);
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return rack.content.findUnit (27) != nullptr; }));
     EXPECT_EQ (stepWindow (rack), nullptr);
-    rack.waitMs (Mod_StepSeqPanel::startUpDelayMs);
+    qoguitest::runTimersDueWithin (Mod_StepSeqPanel::startUpDelayMs);
     ASSERT_NE (stepWindow (rack), nullptr);
     EXPECT_EQ (stepWindow (rack)->modId, 27);
     EXPECT_FALSE (stepsIn (rack, 27).multiSlider.isVisible());

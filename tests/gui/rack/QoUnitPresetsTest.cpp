@@ -1,4 +1,5 @@
 #include "gui/GuiFakes.h"
+#include "gui/rack/QoOverWritePresetWndw.h"
 #include "gui/rack/RackTestUnit.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,6 @@ struct UnitPresets : ::testing::Test
 {
     UnitPresets()
     {
-        // Messages that earlier tests in the same process left queued can dismiss the call-out
-        // box a test here opens: deliver them before it opens.
-        qoguitest::deliverPendingMessages();
         editor.addAndMakeVisible (unit);
         unit.setBounds (0, 0, 300, 100);
         unit.folder = root.getFullPathName();
@@ -58,6 +56,16 @@ struct UnitPresets : ::testing::Test
     }
 
     static void write (const juce::File& file, const juce::String& text) { ASSERT_TRUE (file.replaceWithText (text)); }
+
+    /** The overwrite question the unit opened on the editor just now, if it did. The call-out box
+        is opened synchronously and looked at before the message loop turns: in a process not in
+        the foreground (a headless test) JUCE closes it about 200 ms after it opened, counted from
+        the timer thread's last turn, so after a busy stretch of the message thread at once. */
+    QoOverWritePresetWndw* openedQuestion()
+    {
+        auto* box = dynamic_cast<juce::CallOutBox*> (editor.getChildComponent (editor.getNumChildComponents() - 1));
+        return box == nullptr ? nullptr : dynamic_cast<QoOverWritePresetWndw*> (box->getChildComponent (0));
+    }
 
     const juce::TemporaryFile folderHolder;
     const juce::File root { folderHolder.getFile() };
@@ -155,12 +163,11 @@ TEST_F (UnitPresets, SaveWritesTheFormatAndOverwritesOnlyAfterTheQuestion)
     unit.tree.setProperty ("F_B0_c0", 0.25, nullptr);
 
     unit.panelMenuResult (1000);
-    qoguitest::deliverPendingMessages();
-    auto* box = dynamic_cast<juce::CallOutBox*> (editor.getChildComponent (editor.getNumChildComponents() - 1));
-    ASSERT_NE (box, nullptr);
+    auto* question = openedQuestion();
+    ASSERT_NE (question, nullptr);
     EXPECT_EQ (target.loadFileAsString(), "<Preset c0=\"4\"/>");
 
-    unit.calloutBoxButtonIsClicked (0);
+    question->getButton (0).onClick();
     const auto text = target.loadFileAsString();
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
     const auto xml = juce::parseXML (text);
@@ -189,9 +196,9 @@ TEST_F (UnitPresets, SaveAsAppendsTheExtensionAndAsksAgainForAnExistingFinalName
     // "one" becomes "one.qotest", which exists: asked again, written only once confirmed.
     EXPECT_EQ (unit.saveAsChosen (root.getChildFile ("one")), Result::askOverwrite);
     EXPECT_EQ (root.getChildFile ("one.qotest").loadFileAsString(), "<Preset c0=\"4\"/>");
-    qoguitest::deliverPendingMessages();
-    ASSERT_NE (dynamic_cast<juce::CallOutBox*> (editor.getChildComponent (editor.getNumChildComponents() - 1)), nullptr);
-    unit.calloutBoxButtonIsClicked (0);
+    auto* question = openedQuestion();
+    ASSERT_NE (question, nullptr);
+    question->getButton (0).onClick();
     EXPECT_TRUE (root.getChildFile ("one.qotest").loadFileAsString().contains ("presetname=\"one\""));
 }
 
