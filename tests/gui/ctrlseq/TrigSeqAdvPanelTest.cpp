@@ -60,7 +60,7 @@ TEST_F (GridEditorWindow, ValueTextsAndTheRateShownForTheSyncState)
     EXPECT_TRUE (clock.clockType.isVisible());
     EXPECT_FALSE (clock.freeRate.isVisible());
     setParameter ("S_b0", 0.0f);
-    ASSERT_TRUE (qoguitest::pumpUntil ([&clock] { return clock.freeRate.isVisible(); }));
+    ASSERT_TRUE (qoguitest::waitUntil ([&clock] { return clock.freeRate.isVisible(); }));
     EXPECT_FALSE (clock.syncRate.isVisible());
     EXPECT_FALSE (clock.clockType.isVisible());
 }
@@ -76,18 +76,18 @@ TEST (GridEditorWindowInEditor, OpenAndCloseFollowTheStoredFlagAndUndo)
     open.processor.undoManager.beginNewTransaction();
     openButton.setToggleState (true, juce::sendNotification);
     EXPECT_EQ ((int) trigseq["A6_a0"], 1);
-    ASSERT_TRUE (qoguitest::pumpUntil ([&] { return window() != nullptr; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return window() != nullptr; }));
     EXPECT_EQ (window()->getBounds(), main.getAdvPanelArea());
     EXPECT_EQ (window()->getTree(), trigseq);
     EXPECT_TRUE (window()->isVisible());
 
     window()->getCloseButton().triggerClick();
-    ASSERT_TRUE (qoguitest::pumpUntil ([&] { return window() == nullptr; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return window() == nullptr; }));
     EXPECT_EQ ((int) trigseq["A6_a0"], 0);
     qoguitest::deliverPendingMessages();
     EXPECT_FALSE (openButton.getToggleState());
 
     ASSERT_TRUE (open.processor.undoManager.undo());
     EXPECT_EQ ((int) trigseq["A6_a0"], 1);
-    EXPECT_TRUE (qoguitest::pumpUntil ([&] { return window() != nullptr; }));
+    EXPECT_TRUE (qoguitest::waitUntil ([&] { return window() != nullptr; }));
 }

@@ -72,7 +72,7 @@ TEST_F (Grid, DrawingLeftwardsStoresTheBlockFromItsLeftEndAndARightClickDeletesI
 {
     gesture (grid, cell (0, 5), { cell (0, 4), cell (0, 2) });
     EXPECT_TRUE (grid.isTimerRunning (TrigSeqGridPanel::writeTimer));
-    EXPECT_TRUE (qoguitest::pumpUntil ([this] { return storedBlocks (tree) == "G_1=0_2_4"; }));
+    EXPECT_TRUE (qoguitest::waitUntil ([this] { return storedBlocks (tree) == "G_1=0_2_4"; }));
     EXPECT_EQ (grid.getIndexOfChildComponent (&grid.getDragPreview()), -1);
     EXPECT_EQ (grid.getEditMode(), TrigSeqGridPanel::drawing);
 
@@ -83,7 +83,7 @@ TEST_F (Grid, DrawingLeftwardsStoresTheBlockFromItsLeftEndAndARightClickDeletesI
         gesture (grid, cell (0, 3), {}, juce::ModifierKeys (mods));
         EXPECT_TRUE (grid.getBlocks (0).empty());
         EXPECT_EQ (storedBlocks (tree), "G_1=0_2_4") << "written only after the delay";
-        EXPECT_TRUE (qoguitest::pumpUntil ([this] { return storedBlocks (tree).isEmpty(); })) << mods;
+        EXPECT_TRUE (qoguitest::waitUntil ([this] { return storedBlocks (tree).isEmpty(); })) << mods;
         EXPECT_TRUE (tree.getChildWithName ("gridptrn1").isValid());
 
         gesture (grid, cell (0, 9), {}, juce::ModifierKeys (mods));

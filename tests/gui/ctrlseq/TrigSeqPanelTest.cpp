@@ -68,12 +68,12 @@ TEST_F (Strip, PowerHidesThePreviewAndGreysEverythingButItself)
 {
     EXPECT_FALSE (preview.isVisible());   // off by default
     setParameter ("S_g0", 1.0f);
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return preview.isVisible(); }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return preview.isVisible(); }));
     EXPECT_TRUE (strip.getClockControls().size.isEnabled());
     EXPECT_TRUE (strip.getDragItem (5).isEnabled());
 
     setParameter ("S_g0", 0.0f);
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return ! preview.isVisible(); }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return ! preview.isVisible(); }));
     for (juce::Component* c : std::initializer_list<juce::Component*> { &strip.getClockControls().syncButton, &strip.getClockControls().shuffle,
                                                                          &strip.getClockControls().shuffleLabel, &strip.getTitleLabel(),
                                                                          &strip.getDragItem (9) })
@@ -98,10 +98,10 @@ TEST_F (Strip, ThePreviewDrawsTheSelectedPatternCutAtTheLastStep)
 
     // Choosing A redraws from "gridptrn1".
     auto& selector = preview.getPatternSelector();
-    ASSERT_TRUE (qoguitest::pumpUntil ([&selector] { return selector.currentIndex == 2; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([&selector] { return selector.currentIndex == 2; }));
     selector.getButton (0).setToggleState (true, juce::sendNotification);
     expectNear (preview.getBlockDrawable().getPath().getBounds(), previewBlock (0, 4, 5));
-    EXPECT_TRUE (qoguitest::pumpUntil ([this] { return open.processor.apvts.getRawParameterValue ("S_i0")->load() == 0.0f; }));
+    EXPECT_TRUE (qoguitest::waitUntil ([this] { return open.processor.apvts.getRawParameterValue ("S_i0")->load() == 0.0f; }));
     expectNear (preview.getBlockDrawable().getPath().getBounds(), previewBlock (0, 4, 5));
     EXPECT_EQ (preview.getBlockDrawable().getFill().colour, juce::Colour (0xff1769ed));
 }
@@ -119,7 +119,7 @@ TEST_F (Strip, OpenClosesAStepSequenceWindowAndAPatternClickReloadsTheGridWindow
 
     qoguitest::storeBlocks (trigseq, 2, { "1_2_3" });
     preview.getOpenButton().setToggleState (true, juce::sendNotification);
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return window() != nullptr; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return window() != nullptr; }));
     EXPECT_EQ (main.getEditorWindow (Plugin_MainPanel::stepSeqWindow), nullptr);
     EXPECT_EQ ((int) unit["M_E0_w0"], 0);
     EXPECT_TRUE (window()->getGridPanel().getBlocks (1).empty());
@@ -129,12 +129,12 @@ TEST_F (Strip, OpenClosesAStepSequenceWindowAndAPatternClickReloadsTheGridWindow
     EXPECT_EQ (window()->getGridPanel().getBlocks (1).front()->firstStep, 2);
 
     // The hidden preview follows once the pattern parameter has moved.
-    EXPECT_TRUE (qoguitest::pumpUntil ([this] { return ! preview.getBlockDrawable().getPath().isEmpty(); }));
+    EXPECT_TRUE (qoguitest::waitUntil ([this] { return ! preview.getBlockDrawable().getPath().isEmpty(); }));
     expectNear (preview.getBlockDrawable().getPath().getBounds(), previewBlock (1, 2, 4));
 
     // Automation moves the window to its pattern too, so edits land in the pattern shown.
     setParameter ("S_i0", 0.0f);
-    EXPECT_TRUE (qoguitest::pumpUntil ([this] { return window()->getGridPanel().getBlocks (1).empty(); }));
+    EXPECT_TRUE (qoguitest::waitUntil ([this] { return window()->getGridPanel().getBlocks (1).empty(); }));
     EXPECT_TRUE (preview.getBlockDrawable().getPath().isEmpty());
 }
 
@@ -153,10 +153,10 @@ TEST (StripOpening, AStoredOpenWindowReopensWithTheEditorAndALoadWithoutItCloses
     // The preview is hidden while the sequencer is off, but still enabled: the window opens.
     EXPECT_EQ (window(), nullptr);
     EXPECT_FALSE (main.getCtrlSeqPanel().getPreview().isVisible());
-    ASSERT_TRUE (qoguitest::pumpUntil ([&] { return window() != nullptr; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([&] { return window() != nullptr; }));
 
     processor.setStateInformation (closedState.getData(), (int) closedState.getSize());
-    EXPECT_TRUE (qoguitest::pumpUntil ([&] { return window() == nullptr; }));
+    EXPECT_TRUE (qoguitest::waitUntil ([&] { return window() == nullptr; }));
 
     processor.editorBeingDeleted (editor.get());
     editor.reset();
@@ -173,14 +173,14 @@ TEST_F (Strip, InitializeAllPutsTheSequencerBackAndKeepsTheResetOutOfUndo)
     trigseq.getChildWithName ("probptrn").getOrCreateChildWithName ("ptrn6", nullptr).setProperty ("prob1", 0.5, nullptr);
     qoguitest::storeBlocks (trigseq, 6, { "0_0_4" });
     preview.getOpenButton().setToggleState (true, juce::sendNotification);
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] {
+    ASSERT_TRUE (qoguitest::waitUntil ([this] {
         return window() != nullptr && preview.getPatternSelector().currentIndex == 5
             && strip.getClockControls().clockType.currentIndex == 2;
     }));
 
     open.editor->menuItemSelected (QOVorbel4AudioProcessorEditor::initAllCommand);
     EXPECT_EQ (window(), nullptr);
-    qoguitest::pumpUntil ([this] {
+    qoguitest::waitUntil ([this] {
         auto& state = open.processor.apvts;
         return state.getRawParameterValue ("S_i0")->load() == 0.0f && state.getRawParameterValue ("S_c0")->load() == 0.0f;
     });
@@ -211,7 +211,7 @@ TEST_F (Strip, InitializeAllPutsTheSequencerBackAndKeepsTheResetOutOfUndo)
 TEST_F (Strip, ALoadThatKeepsTheWindowOpenAndAPatternCopyBothReloadIt)
 {
     preview.getOpenButton().setToggleState (true, juce::sendNotification);
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return window() != nullptr; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return window() != nullptr; }));
     auto* const opened = window();
 
     qoguitest::storeBlocks (trigseq, 1, { "0_1_2" });
@@ -220,7 +220,7 @@ TEST_F (Strip, ALoadThatKeepsTheWindowOpenAndAPatternCopyBothReloadIt)
     qoguitest::storeBlocks (trigseq, 1, {});
 
     open.processor.setStateInformation (saved.getData(), (int) saved.getSize());
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return window() != nullptr && window()->getGridPanel().getBlocks (0).size() == 1; }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return window() != nullptr && window()->getGridPanel().getBlocks (0).size() == 1; }));
     EXPECT_EQ (window(), opened);
 
     // A pattern copied onto the current one: the processor's command 2000 reloads at once.

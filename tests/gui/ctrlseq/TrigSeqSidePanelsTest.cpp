@@ -27,7 +27,7 @@ TEST_F (SidePanels, ProbabilitiesReadAsWholePercentAndMovesAreCopiedOnceAfterThe
     EXPECT_FALSE (copyOf (1).isValid());
     EXPECT_TRUE (probs.isTimerRunning());
 
-    ASSERT_TRUE (qoguitest::pumpUntil ([this] { return copyOf (1).isValid(); }));
+    ASSERT_TRUE (qoguitest::waitUntil ([this] { return copyOf (1).isValid(); }));
     const auto copy = copyOf (1);
     EXPECT_EQ (copy.getNumProperties(), 16);
     EXPECT_DOUBLE_EQ ((double) copy["prob4"], 0.4);
