@@ -73,6 +73,18 @@ inline std::vector<Case> cases()
                          [type] (juce::AudioProcessor& p) { setParameterNamed (p, "Filter Type", (float) type / 5.0f); },
                          {} });
 
+    // The resonator bank with its four shared knobs away from their defaults: the filter tree
+    // keeps copies of these host parameters at their defaults, which a load must not take.
+    all.push_back ({ "filter type Resonator, shared knobs moved", [] (juce::AudioProcessor& p)
+                     {
+                         setParameterNamed (p, "Filter Type", 1.0f);
+                         const std::pair<const char*, float> knobs[] = { { "Resonator Freq", 0.3f }, { "Resonator Decay", 0.8f },
+                                                                         { "Resonator Color", 0.3f }, { "Resonator Gain", 0.7f } };
+                         for (const auto& [name, value] : knobs)
+                             setParameterNamed (p, name, value);
+                     },
+                     {} });
+
     for (const auto seed : { 11, 22, 33 })
         all.push_back ({ "every parameter, seed " + juce::String (seed),
                          [seed] (juce::AudioProcessor& p) { setEveryParameterAtRandom (p, seed); }, {} });
@@ -197,8 +209,11 @@ inline void expectSameSound (const Case& c, const juce::String& road, const juce
     if (! c.drawsRandom)
     {
         const auto differenceDb = relativeDifferenceDb (live, broughtBack);
-        std::cout << c.name << ", " << road << ": differs by " << differenceDb << " dB\n";
+        const auto liveLevelDb = toDb (rms (live, lastWindow (live)));
+        std::cout << c.name << ", " << road << ": differs by " << differenceDb << " dB (live output at "
+                  << liveLevelDb << " dBFS)\n";
         EXPECT_LT (differenceDb, -100.0) << c.name << ", " << road;
+        EXPECT_GT (liveLevelDb, -120.0) << c.name << ": the live output is silent";
         return;
     }
 
