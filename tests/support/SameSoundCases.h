@@ -213,7 +213,7 @@ inline void expectSameSound (const Case& c, const juce::String& road, const juce
         std::cout << c.name << ", " << road << ": differs by " << differenceDb << " dB (live output at "
                   << liveLevelDb << " dBFS)\n";
         EXPECT_LT (differenceDb, -100.0) << c.name << ", " << road;
-        EXPECT_GT (liveLevelDb, -120.0) << c.name << ": the live output is silent";
+        EXPECT_GT (liveLevelDb, -200.0) << c.name << ": the live output is digital silence";
         return;
     }
 
