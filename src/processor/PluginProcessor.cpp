@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 QOVorbel4AudioProcessor::BusesProperties QOVorbel4AudioProcessor::makeBusesProperties()
 {
@@ -27,7 +28,8 @@ QOVorbel4AudioProcessor::QOVorbel4AudioProcessor()
 
     readSettingFile();
 
-    // Bound only now, so the tree defaults preparePlugin wrote are not heard; later changes are.
+    // Bound only now, after the tree defaults preparePlugin wrote; each model then decodes its
+    // whole tree once, so the engines start from the values a saved state restores.
     bindDataModels();
     // The stored FX order is built now, so the chain is ready for the first block.
     mainEngine->applyRackOrders();
@@ -52,6 +54,20 @@ QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
         stopTimer (id);
 }
 
+namespace
+{
+/** Hands every property of tree and, depth first, of its descendants to the model as a change,
+    parents before children. [message thread] */
+void decodeWholeTree (juce::ValueTree::Listener& model, juce::ValueTree tree)
+{
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        model.valueTreePropertyChanged (tree, tree.getPropertyName (i));
+
+    for (auto child : tree)
+        decodeWholeTree (model, child);
+}
+} // namespace
+
 void QOVorbel4AudioProcessor::bindDataModels()
 {
     filterEngineData.bindToTree (filtermain);
@@ -59,6 +75,16 @@ void QOVorbel4AudioProcessor::bindDataModels()
     // Also parses the stored FX order, so the rack can be built before the first block.
     fxDataHandler.bindToFxTree (fxmain);
     gateCtrlSeqData.bindToTree (trigseq);
+
+    // A model's own starting value of a tree-only setting can differ from the tree's default,
+    // which is what the editor shows and a saved state restores: the tree's value is the
+    // setting, so every model takes what its tree holds before the first block.
+    const std::pair<juce::ValueTree::Listener*, juce::ValueTree> modelsAndTrees[] = {
+        { &filterEngineData, filtermain }, { &modDataHandler, modmain },
+        { &fxDataHandler, fxmain },        { &gateCtrlSeqData, trigseq },
+    };
+    for (const auto& [model, tree] : modelsAndTrees)
+        decodeWholeTree (*model, tree);
 }
 
 void QOVorbel4AudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)

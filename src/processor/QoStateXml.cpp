@@ -172,7 +172,14 @@ void QoStateXml::applyDocument (const juce::XmlElement& document, const juce::St
 
     if (const auto* child = stateXmlHelpers::findChild (document, "filtermain"))
     {
-        QoParamBase::syncValueTreeNotifyListeners (juce::ValueTree::fromXml (*child), params.filtermain);
+        // The tree keeps copies of a few host parameters (the resonator bank's four shared
+        // knobs) that nothing but a load writes, since their knobs set the host parameters. The
+        // parameters loaded above are the settings: a stale copy must not overwrite them.
+        auto loaded = juce::ValueTree::fromXml (*child);
+        for (const auto& id : params.paramIDs)
+            loaded.removeProperty (id, nullptr);
+
+        QoParamBase::syncValueTreeNotifyListeners (loaded, params.filtermain);
 
         if (presetName.isNotEmpty())
             params.filtermain.setProperty (stateXmlHelpers::presetNameProperty, presetName, nullptr);

@@ -46,7 +46,7 @@ std::array<bool, 4> flagsFor (Model model)
     return flags;
 }
 
-TEST (ProcessorConstruction, ParameterDefaultsArriveWhileTreeDefaultsStayUnheard)
+TEST (ProcessorConstruction, ParameterAndTreeDefaultsBothArrive)
 {
     QOVorbel4AudioProcessor p;
 
@@ -56,10 +56,14 @@ TEST (ProcessorConstruction, ParameterDefaultsArriveWhileTreeDefaultsStayUnheard
     EXPECT_EQ (p.filterEngineData.masterIn, 0.5f);
     EXPECT_EQ (p.gateCtrlSeqData.syncSpeed.load(), 11);
 
-    // ... while a tree-only field keeps its starting value although its tree default differs.
+    // ... and so did the tree defaults of tree-only fields, the values a saved state restores
+    // (the model's own: 10, 0.7, 0.116784, 0.8824).
     ASSERT_TRUE (p.filtermain.isValid());
     EXPECT_EQ ((double) p.filtermain["A2_j0"], 11.0);
-    EXPECT_EQ (p.filterEngineData.resoLfoSyncRate.value, 10.0f);
+    EXPECT_EQ (p.filterEngineData.resoLfoSyncRate.value, 11.0f);
+    EXPECT_EQ (p.filterEngineData.formantQ.value, 0.8f);
+    EXPECT_EQ (p.filterEngineData.resoRangeLow, 0.1158f);
+    EXPECT_EQ (p.filterEngineData.resoRangeHigh, 0.8843f);
 
     // Start-up is not an edit.
     EXPECT_FALSE (p.undoManager.canUndo());
