@@ -10,7 +10,7 @@ const juce::Colour messageFrameColour (0xff505050);
 const juce::Colour messageTextColour (0xffdddddd);
 } // namespace
 
-QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProcessor& p)
+QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProcessor& p, juce::PluginHostType::HostType host)
     : juce::AudioProcessorEditor (p),
       audioProcessor (p),
       attacher (ModSrcHandler::numSrcIds, &p.undoManager)
@@ -42,13 +42,15 @@ QOVorbel4AudioProcessorEditor::QOVorbel4AudioProcessorEditor (QOVorbel4AudioProc
     const auto s = std::isnan (stored) ? PluginSettingState::minScale : juce::jmax (stored, PluginSettingState::minScale);
     setSize ((int) (s * (float) baseWidth), (int) (s * (float) baseHeight));
 
-    // FL Studio resizes only through the corner; the limits come after, since setting them makes
-    // the editor host-resizable again, and they bring the start size within them.
-    setResizable (! juce::PluginHostType().isFruityLoops(), true);
+    // The limits bring the start size within them.
     setResizeLimits ((int) ((float) baseWidth * minScale), (int) ((float) baseHeight * minScale),
                      (int) ((float) baseWidth * maxScale), (int) ((float) baseHeight * maxScale));
     if (auto* sizeConstrainer = getConstrainer())
         sizeConstrainer->setFixedAspectRatio ((double) aspectRatio);
+
+    // FL Studio resizes only through the corner. Last, since setting resize limits makes the
+    // editor host-resizable again.
+    setResizable (host != juce::PluginHostType::FruityLoops, true);
 }
 
 QOVorbel4AudioProcessorEditor::~QOVorbel4AudioProcessorEditor()

@@ -48,7 +48,10 @@ public:
         lastZoomCommand = 100000034   ///< "200%"
     };
 
-    explicit QOVorbel4AudioProcessorEditor (QOVorbel4AudioProcessor&);
+    /** host is the host the editor opens in, as JUCE detects it: every host may resize the
+        window but FL Studio, in which only the resize corner does. */
+    explicit QOVorbel4AudioProcessorEditor (QOVorbel4AudioProcessor&,
+                                            juce::PluginHostType::HostType host = juce::PluginHostType().type);
     ~QOVorbel4AudioProcessorEditor() override;
 
     // Commands and menus.

@@ -17,6 +17,11 @@ FilterSelectorButtons::FilterSelectorButtons (const juce::StringArray& captions,
     connectEdges (style.column);
 }
 
+FilterSelectorButtons::~FilterSelectorButtons()
+{
+    clearButtonLooks();
+}
+
 void FilterSelectorButtons::layoutColumn (float share)
 {
     const int w = juce::jmax (getWidth(), 2) - 2;

@@ -16,6 +16,8 @@ public:
         bool column;
     };
 
+    ~FilterSelectorButtons() override;
+
 protected:
     FilterSelectorButtons (const juce::StringArray& captions, const juce::StringArray& tooltips, const Style&);
 

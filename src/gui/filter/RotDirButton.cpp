@@ -10,6 +10,11 @@ RotDirButton::RotDirButton()
     connectEdges (false);
 }
 
+RotDirButton::~RotDirButton()
+{
+    clearButtonLooks();
+}
+
 void RotDirButton::resized()
 {
     const int w = juce::jmax (getWidth(), 4);

@@ -9,6 +9,7 @@ class RotDirButton : public QoSelectorButtons
 {
 public:
     RotDirButton();
+    ~RotDirButton() override;
 
     void resized() override;
 

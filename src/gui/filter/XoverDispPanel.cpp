@@ -28,6 +28,8 @@ XoverDispPanel::XoverDispPanel()
     slider.setLookAndFeel (&sliderLaf.get());
     slider.setSliderStyle (juce::Slider::TwoValueHorizontal);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    slider.setColour (juce::Slider::trackColourId, juce::Colour (0xff858585));
+    slider.setColour (juce::Slider::backgroundColourId, theme->colour[QoVorbel4_ColorTheme::controlBg]);
     slider.setColour (juce::Slider::thumbColourId, juce::Colours::white);
     slider.setRange (0.0, 1.0);
     slider.setMinAndMaxValues (0.3333, 0.6666, juce::sendNotificationAsync);

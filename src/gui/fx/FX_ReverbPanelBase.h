@@ -42,6 +42,14 @@ public:
     static juce::String rateText (double hundredths);
 
     static constexpr int numKnobs = 6;
+
+protected:
+    /** The shared looks, declared before the controls that draw through them so that they
+        outlive them. */
+    FxPanelMakers make { *this };
+    juce::SharedResourcePointer<QoCLAF_SvgLabel> svgLabelLook;
+
+public:
     std::array<juce::Label, numKnobs> knobLabels;
     std::array<QoModulatableKnob, numKnobs> knobs;
     juce::Label decayLabel;
@@ -107,8 +115,6 @@ protected:
     /** factor × n in single precision, truncated: the layouts' proportions. */
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
-    FxPanelMakers make { *this };
-    juce::SharedResourcePointer<QoCLAF_SvgLabel> svgLabelLook;
     /** Enabled and disabled with the unit's power, in this order. */
     std::vector<juce::Component*> poweredControls;
 

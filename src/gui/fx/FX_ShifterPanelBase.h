@@ -52,6 +52,12 @@ public:
     /** Enables the powered controls and the track box with the power. */
     void onoffButtonStateChange() override;
 
+protected:
+    /** The shared looks, declared before the controls that draw through them so that they
+        outlive them. */
+    FxPanelMakers make { *this };
+
+public:
     std::array<juce::Label, 4> captions;
     std::array<QoModulatableKnob, 4> knobs;
     /** The top box's fill. */
@@ -73,7 +79,6 @@ protected:
     void caption (juce::Label&, const juce::String& text, juce::Colour background, float fontSize);
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
-    FxPanelMakers make { *this };
     /** Enabled and disabled with the unit's power, in this order. */
     std::vector<juce::Component*> poweredControls;
 

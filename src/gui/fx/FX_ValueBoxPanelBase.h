@@ -62,6 +62,12 @@ public:
     /** "+" above 0.5, then floor(240 v − 120) × 0.1f and " dB": "-12 dB" .. "+12 dB". */
     static juce::String gainText (double v);
 
+private:
+    /** The shared looks, declared before the controls that draw through them so that they
+        outlive them. */
+    FxPanelMakers make { *this };
+
+public:
     juce::OwnedArray<juce::Label> captions;
     juce::OwnedArray<QoModulatableKnob> boxes;
 
@@ -72,7 +78,6 @@ protected:
     static int share (float factor, int n) noexcept { return (int) (factor * (float) n); }
 
 private:
-    FxPanelMakers make { *this };
     const Style style;
     const std::vector<Row> rows;
     const std::vector<FxUnitDefaults::Control> defaults;

@@ -32,8 +32,7 @@ TrePanWaveButton::TrePanWaveButton()
 
 TrePanWaveButton::~TrePanWaveButton()
 {
-    for (auto& b : buttons)
-        b->setLookAndFeel (nullptr);
+    clearButtonLooks();
 }
 
 void TrePanWaveButton::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, const juce::String& id)

@@ -20,6 +20,7 @@ KnobBtnSelButton::KnobBtnSelButton()
 
 KnobBtnSelButton::~KnobBtnSelButton()
 {
+    clearButtonLooks();
     stopTimer (visibilityTimer);
 }
 

@@ -18,6 +18,11 @@ MathOpButton::MathOpButton()
     connectEdges (false);
 }
 
+MathOpButton::~MathOpButton()
+{
+    clearButtonLooks();
+}
+
 void MathOpButton::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, const juce::String& propertyId)
 {
     bindToTree (unitTree, attacher, propertyId, 0.0f, 2.0);

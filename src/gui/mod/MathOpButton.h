@@ -9,6 +9,7 @@ class MathOpButton : public QoSelectorButtons
 {
 public:
     MathOpButton();
+    ~MathOpButton() override;
 
     /** Binds the operator to propertyId of unitTree (0 "+" when missing). */
     void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, const juce::String& propertyId);

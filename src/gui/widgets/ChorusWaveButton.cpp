@@ -9,6 +9,11 @@ ChorusWaveButton::ChorusWaveButton (bool)
     connectEdges (false);
 }
 
+ChorusWaveButton::~ChorusWaveButton()
+{
+    clearButtonLooks();
+}
+
 void ChorusWaveButton::resized()
 {
     layoutRow (0.49f, 2, 1);

@@ -9,6 +9,7 @@ class ChorusWaveButton : public QoSelectorButtons
 {
 public:
     explicit ChorusWaveButton (bool unused = false);
+    ~ChorusWaveButton() override;
 
     void resized() override;
     void prepareParams (juce::ValueTree, QoParamAttacher&, juce::String id, float defaultIndex);

@@ -12,6 +12,11 @@ ClockTypeButton::ClockTypeButton (bool)
     connectEdges (false);
 }
 
+ClockTypeButton::~ClockTypeButton()
+{
+    clearButtonLooks();
+}
+
 void ClockTypeButton::applySelectorColours (juce::Colour offColour)
 {
     const auto& c = theme->colour;

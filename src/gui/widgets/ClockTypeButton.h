@@ -9,6 +9,7 @@ class ClockTypeButton : public QoSelectorButtons
 {
 public:
     explicit ClockTypeButton (bool unused = false);
+    ~ClockTypeButton() override;
 
     void resized() override;
 

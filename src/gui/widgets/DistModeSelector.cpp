@@ -21,6 +21,7 @@ DistModeSelector::DistModeSelector (const juce::StringArray& captions, const juc
 
 DistModeSelector::~DistModeSelector()
 {
+    clearButtonLooks();
     stopTimer (notifyTimer);
 }
 

@@ -11,6 +11,11 @@ FilterModeButton::FilterModeButton (const juce::StringArray& captions, float sha
         b->getProperties().set (QoLafProps::bgcolor, box);
 }
 
+FilterModeButton::~FilterModeButton()
+{
+    clearButtonLooks();
+}
+
 void FilterModeButton::resized()
 {
     layoutRow (widthShare, 2, 1);

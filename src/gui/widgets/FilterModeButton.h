@@ -10,6 +10,7 @@ class FilterModeButton : public QoAsyncSelector
 {
 public:
     FilterModeButton (const juce::StringArray& captions, float widthShare);
+    ~FilterModeButton() override;
 
     void resized() override;
 

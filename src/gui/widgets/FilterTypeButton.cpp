@@ -24,6 +24,7 @@ FilterTypeButton::FilterTypeButton (bool vertical)
 
 FilterTypeButton::~FilterTypeButton()
 {
+    clearButtonLooks();
     stopTimer (notifyTimer);
 }
 

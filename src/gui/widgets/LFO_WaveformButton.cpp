@@ -19,6 +19,11 @@ LFO_WaveformButton::LFO_WaveformButton (int l)
         getButton (i).setConnectedEdges (layout == 1 ? columns[i] : rows[i]);
 }
 
+LFO_WaveformButton::~LFO_WaveformButton()
+{
+    clearButtonLooks();
+}
+
 void LFO_WaveformButton::resized()
 {
     const int W = juce::jmax (getWidth(), 2) - 2;

@@ -9,6 +9,7 @@ class LFO_WaveformButton : public QoAsyncSelector
 {
 public:
     explicit LFO_WaveformButton (int layout);
+    ~LFO_WaveformButton() override;
 
     void resized() override;
 

@@ -8,6 +8,11 @@ ModVerbModButton::ModVerbModButton()
         b->getProperties().set ("fontsize", (double) 0.78f);
 }
 
+ModVerbModButton::~ModVerbModButton()
+{
+    clearButtonLooks();
+}
+
 void ModVerbModButton::resized()
 {
     layoutRow (0.48f, 2, 1);

@@ -8,6 +8,7 @@ class ModVerbModButton : public QoAsyncSelector
 {
 public:
     ModVerbModButton();
+    ~ModVerbModButton() override;
 
     void resized() override;
 

@@ -28,14 +28,19 @@ QoSelectorButtons::~QoSelectorButtons()
     attachment.reset();
     if (listening)
         indexSlider.getValueObject().removeListener (this);
-    for (auto& b : buttons)
-        b->setLookAndFeel (nullptr);
+    clearButtonLooks();
 }
 
 void QoSelectorButtons::setButtonLook (juce::LookAndFeel& laf)
 {
     for (auto& b : buttons)
         b->setLookAndFeel (&laf);
+}
+
+void QoSelectorButtons::clearButtonLooks()
+{
+    for (auto& b : buttons)
+        b->setLookAndFeel (nullptr);
 }
 
 void QoSelectorButtons::setButtonColours (juce::Colour on, juce::Colour off, juce::Colour textOff, juce::Colour textOn)

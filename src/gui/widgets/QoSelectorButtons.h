@@ -53,6 +53,9 @@ protected:
 
     /** Installs the member's shared look-and-feel on every button. */
     void setButtonLook (juce::LookAndFeel&);
+    /** Takes every button's look-and-feel off. A class that holds its buttons' look calls it in
+        its destructor: its members, the look among them, go before this part is destroyed. */
+    void clearButtonLooks();
     /** Sets the four button colours of every button. */
     void setButtonColours (juce::Colour on, juce::Colour off, juce::Colour textOff, juce::Colour textOn);
     /** Joins neighbouring edges: a row, or a column. */

@@ -17,6 +17,11 @@ ScopeSrcButton::ScopeSrcButton() : QoSelectorButtons ({ "L", "R" }, { "Selects t
     }
 }
 
+ScopeSrcButton::~ScopeSrcButton()
+{
+    clearButtonLooks();
+}
+
 void ScopeSrcButton::resized()
 {
     layoutRow (0.49f, 2, 1);

@@ -8,6 +8,7 @@ class ScopeSrcButton : public QoSelectorButtons
 {
 public:
     ScopeSrcButton();
+    ~ScopeSrcButton() override;
 
     void resized() override;
     /** Binds the index to tree property id (0 when missing). */

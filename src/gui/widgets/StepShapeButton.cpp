@@ -29,6 +29,7 @@ StepShapeButton::StepShapeButton()
 
 StepShapeButton::~StepShapeButton()
 {
+    clearButtonLooks();
     stopTimer (notifyTimer);
 }
 

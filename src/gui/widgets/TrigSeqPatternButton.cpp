@@ -26,6 +26,11 @@ TrigSeqPatternButton::TrigSeqPatternButton()
     }
 }
 
+TrigSeqPatternButton::~TrigSeqPatternButton()
+{
+    clearButtonLooks();
+}
+
 void TrigSeqPatternButton::resized()
 {
     const int W = juce::jmax (getWidth(), 2) - 2;

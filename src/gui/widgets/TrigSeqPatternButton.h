@@ -14,6 +14,7 @@ public:
     static constexpr int patternFollowDelayMs = 90;
 
     TrigSeqPatternButton();
+    ~TrigSeqPatternButton() override;
 
     void resized() override;
 

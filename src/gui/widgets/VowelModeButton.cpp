@@ -9,6 +9,11 @@ VowelModeButton::VowelModeButton()
     connectEdges (false);
 }
 
+VowelModeButton::~VowelModeButton()
+{
+    clearButtonLooks();
+}
+
 void VowelModeButton::resized()
 {
     layoutRow (0.32f, 2, 1);

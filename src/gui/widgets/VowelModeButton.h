@@ -8,6 +8,7 @@ class VowelModeButton : public QoAsyncSelector
 {
 public:
     VowelModeButton();
+    ~VowelModeButton() override;
 
     void resized() override;
 

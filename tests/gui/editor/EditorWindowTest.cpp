@@ -26,6 +26,31 @@ TEST (EditorWindow, OpensAtTheStoredScaleWithinItsLimitsAndStoresTheScaleItOpene
     }
 }
 
+TEST (EditorWindow, EveryHostButFlStudioMayResizeTheWindowAndTheCornerAlwaysMay)
+{
+    using Host = juce::PluginHostType;
+    struct Case { Host::HostType host; bool hostMayResize; };
+    for (const auto c : { Case { Host::FruityLoops, false }, Case { Host::UnknownHost, true }, Case { Host::Ardour, true },
+                          Case { Host::BitwigStudio, true }, Case { Host::Reaper, true }, Case { Host::JUCEPluginHost, true } })
+    {
+        QOVorbel4AudioProcessor processor;
+        processor.windowScaleFactor = 1.0f;
+        QOVorbel4AudioProcessorEditor editor (processor, c.host);
+        EXPECT_EQ (editor.isResizable(), c.hostMayResize) << (int) c.host;
+
+        // The corner is there in every host, and sizes keep to the limits and the aspect ratio.
+        int corners = 0;
+        for (auto* child : editor.getChildren())
+            corners += dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr && child->isVisible() ? 1 : 0;
+        EXPECT_EQ (corners, 1) << (int) c.host;
+        auto* constrainer = editor.getConstrainer();
+        ASSERT_NE (constrainer, nullptr);
+        EXPECT_EQ (constrainer->getMinimumWidth(), 638);
+        EXPECT_EQ (constrainer->getMaximumWidth(), 4640);
+        EXPECT_DOUBLE_EQ (constrainer->getFixedAspectRatio(), (double) QOVorbel4AudioProcessorEditor::aspectRatio);
+    }
+}
+
 TEST (EditorWindow, ZoomItemsGiveTheirTruncatedSizesAndStoreTheirFactor)
 {
     OpenEditor open;

@@ -178,3 +178,14 @@ TEST_F (XoverPanelTest, ConnectorsFollowTheCrossoverPoints)
     const auto& display = xover().getDisplay();
     EXPECT_NEAR (display.getSplitX (0), (float) (int) (0.05 * display.getWidth()), 0.03f * (float) display.getWidth());
 }
+
+TEST_F (XoverPanelTest, SliderCarriesItsTrackBackgroundAndThumbColours)
+{
+    struct Case { int id; juce::uint32 argb; };
+    for (const auto c : { Case { juce::Slider::trackColourId, 0xff858585 }, Case { juce::Slider::backgroundColourId, 0xff1f1f1f },
+                          Case { juce::Slider::thumbColourId, 0xffffffff } })
+    {
+        EXPECT_TRUE (slider().isColourSpecified (c.id)) << juce::String::toHexString (c.id);
+        EXPECT_EQ (slider().findColour (c.id).getARGB(), c.argb) << juce::String::toHexString (c.id);
+    }
+}
