@@ -3,7 +3,7 @@
 #include "gui/ctrlseq/TrigSeqAdvPanel.h"
 #include "gui/ctrlseq/TrigSeqTexts.h"
 #include "gui/editor/Plugin_MainPanel.h"
-#include "gui/widgets/StepSeq_AdvancedPanel.h"
+#include "gui/mod/ModEditorWindows.h"
 #include "model/ctrlseq/CtrlSeqGateText.h"
 
 TrigSeq_CenterPanel::TrigSeq_CenterPanel (GateCtrlSeqData& d)
@@ -182,16 +182,11 @@ void TrigSeq_CenterPanel::advButtonClicked()
         return;
     }
 
-    // One editor window at a time: the others close as their own Close would close them.
-    for (const auto slot : { Plugin_MainPanel::stepSeqWindow, Plugin_MainPanel::shaperWindow })
-    {
-        if (auto* stepSeq = dynamic_cast<StepSeq_AdvancedPanel*> (main->getEditorWindow (slot)))
-            stepSeq->getCloseButton().setToggleState (false, juce::sendNotification);
-        if (main->getEditorWindow (slot) != nullptr)
-            main->closeEditorWindow (slot);
-    }
-
-    if (main->getEditorWindow (Plugin_MainPanel::trigSeqWindow) != nullptr || apvts == nullptr || attacher == nullptr)
+    // One editor window at a time: the others close through their owners' toggles, so that
+    // their flags, Open buttons and hidden controls follow.
+    const auto ownIsOpen = main->getEditorWindow (Plugin_MainPanel::trigSeqWindow) != nullptr;
+    if (! ModEditorWindows::makeRoom (*main, Plugin_MainPanel::trigSeqWindow, ownIsOpen) || apvts == nullptr
+        || attacher == nullptr)
         return;
 
     auto window = std::make_unique<TrigSeqAdvPanel> (data);

@@ -12,8 +12,8 @@
 /** The middle of the control-sequencer strip: the current pattern's gate blocks drawn small over
     16 tracks by 32 steps, under the "Open" toggle of the grid editor window, the pattern selector
     and the running-step indicator. "Open" follows "A6_a0": turning on, it puts the grid editor
-    window into the main panel in place of the filter section (closing another editor window);
-    turning off, it removes it. [message thread] */
+    window into the main panel in place of the filter section (closing another editor window
+    through its owner's toggle); turning off, it removes it. [message thread] */
 class TrigSeq_CenterPanel : public QoGuiBase,
                             public juce::Value::Listener
 {

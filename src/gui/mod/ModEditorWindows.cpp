@@ -1,5 +1,6 @@
 #include "gui/mod/ModEditorWindows.h"
 
+#include "gui/ctrlseq/TrigSeqAdvPanel.h"
 #include "gui/mod/Shaper_AdvancedPanel.h"
 #include "gui/widgets/StepSeq_AdvancedPanel.h"
 
@@ -16,6 +17,8 @@ void closeThroughToggle (Plugin_MainPanel& main, Plugin_MainPanel::EditorWindowS
         toggle = &steps->getCloseButton();
     else if (auto* shaper = dynamic_cast<Shaper_AdvancedPanel*> (window))
         toggle = &shaper->getCloseButton();
+    else if (auto* grid = dynamic_cast<TrigSeqAdvPanel*> (window))
+        toggle = &grid->getCloseButton();
 
     // The toggle's click closes and deletes the window.
     const juce::Component::SafePointer<juce::Component> stillOpen (window);
