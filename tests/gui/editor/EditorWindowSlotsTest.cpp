@@ -69,9 +69,12 @@ struct ThreeOwners : qoguitest::RecalledModRack
         const juce::String name = owner == Owner::steps ? "M_E0_w0" : owner == Owner::shaper ? "M_F0_w0" : "A6_a0";
         juce::XmlElement root ("saved");
         open.processor.saveStateToXML (root, {});
+        // The grid window's flag shares its name with a resonator setting of the filter tree, so
+        // it is looked up in the sequencer's own tree only.
+        const juce::String inTree = owner == Owner::grid ? "trigseq" : "";
         std::function<juce::String (const juce::XmlElement&)> find = [&] (const juce::XmlElement& e)
         {
-            if (e.hasAttribute (name))
+            if (e.hasAttribute (name) && (inTree.isEmpty() || e.hasTagName (inTree)))
                 return e.getStringAttribute (name);
             for (auto* child : e.getChildIterator())
                 if (const auto found = find (*child); found.isNotEmpty())
