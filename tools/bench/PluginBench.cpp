@@ -4,8 +4,8 @@
 #include "MemoryProbe.h"
 #include "OfflineRenderer.h"
 #include "OurUnits.h"
-#include "StateLoadRun.h"
 #include "ThreadCpuClock.h"
+#include "WhileAudioRuns.h"
 #include "support/RackOrderText.h"
 
 #include <functional>
@@ -23,15 +23,16 @@ constexpr int numFxTypes = 43;
 constexpr int numModSlots = 56;
 
 const char* const costSection = "Plug-ins through the host (48 kHz)";
-const char* const glitchSection = "Worst block while things change (256-sample blocks; wall and the audio thread's CPU time)";
+const char* const glitchSection = "Worst block while things change as an audio thread runs (256-sample blocks; wall and that thread's CPU time)";
 const char* const memorySection = "Memory per instance";
 const char* const compareSection = "Other plug-ins against our default state, side by side in CPU time (same input and host)";
 const char* const peerSection = "Our units alone against their peers, side by side in CPU time (same input and host, 256-sample blocks)";
 const char* const oursDefault = "QO-Vorbel4, default state";
 constexpr int tableBlock = 256;
 
-/** Blocks each step of a change scenario runs; the latter half gives the step's steady block. */
-constexpr int blocksPerStep = 16;
+/** How long audio runs after each change of a change scenario (the latter half of its blocks
+    gives the step's steady block): past the rack's 20 ms hand-over timer and its fades. */
+constexpr int stepMs = 150;
 
 /** The same input for every plug-in: a detuned saw chord over noise, at about -12 dBFS. */
 juce::AudioBuffer<float> makeInput (double seconds)
@@ -281,22 +282,11 @@ void PluginBench::measureMemory (const juce::File& bundle, const juce::String& c
     }
 }
 
-stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& betweenSteps)
+stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change)
 {
     OfflineRenderer renderer (plugin, benchRate, tableBlock);
     renderer.prepare (settleMs);
-    std::vector<stepblocks::Block> blocks;
-    for (int step = 0; step < steps; ++step)
-    {
-        betweenSteps (step);
-        // Timers that follow the change (rack rebuilds) run before the next blocks, as in a host.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        for (int b = 0; b < blocksPerStep; ++b)
-        {
-            renderer.render (headOf (input, tableBlock), OfflineRenderer::MessageLoop::untouched);
-            blocks.push_back ({ step, renderer.getWorstBlockSeconds(), renderer.getWorstBlockCpuSeconds() });
-        }
-    }
+    const auto blocks = whileaudioruns::run (plugin, steps, change, stepMs, benchRate, tableBlock, input);
     plugin.releaseResources();
     return stepblocks::summarise (blocks);
 }
@@ -305,7 +295,7 @@ void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const j
 {
     juce::MemoryBlock defaultState;
     plugin.getStateInformation (defaultState);
-    const auto summary = blocksOverSteps (plugin, 40, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
+    const auto summary = blocksOverSteps (plugin, 20, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 FX rack rebuild (full <-> default)", summary);
 }
@@ -318,7 +308,7 @@ void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
         return;
     }
-    const auto summary = blocksOverSteps (plugin, 60, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
+    const auto summary = blocksOverSteps (plugin, 30, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
     type->setValueNotifyingHost (type->getDefaultValue());
     addStepRow ("QO-Vorbel4 filter-type switch (all six types)", summary);
 }
@@ -348,12 +338,9 @@ void PluginBench::measureStateLoads (juce::AudioPluginInstance& plugin, const ju
             return;
         }
 
-    OfflineRenderer renderer (plugin, benchRate, tableBlock);
-    renderer.prepare (settleMs);
-    const auto blocks = stateloadrun::run (plugin, states, 30, 200, benchRate, tableBlock, input);
-    plugin.releaseResources();
+    const auto summary = blocksOverSteps (plugin, 30, [&] (int step) { loadState (plugin, states[(size_t) step % states.size()]); });
     loadState (plugin, defaultState);
-    addStepRow ("QO-Vorbel4 30 state loads while audio runs (racks, units, filter types)", stepblocks::summarise (blocks));
+    addStepRow ("QO-Vorbel4 30 state loads (racks, units, filter types)", summary);
 }
 
 bool PluginBench::measureOurs (const juce::File& bundle)

@@ -12,10 +12,10 @@
     input: cost per stereo sample at 48 kHz for 64-, 256- and 1024-sample blocks with the worst
     block (wall time and the thread's own CPU time), memory per instance at 48 and 192 kHz, and
     for our own plug-in the cost of its full racks and the worst blocks while racks rebuild, the
-    filter type switches and states load while audio runs. Every ratio against another plug-in
-    is taken side by side: ours and the other take turns in one program, in CPU time. Everything
-    but the state loads' audio thread runs on the message thread, which then also plays the
-    audio thread. */
+    filter type switches and states load while an audio thread runs it. Every ratio against
+    another plug-in is taken side by side: ours and the other take turns in one program, in CPU
+    time. Everything but the change scenarios' audio thread runs on the message thread, which
+    then also plays the audio thread. */
 class PluginBench
 {
 public:
@@ -69,7 +69,8 @@ private:
     void measureRackRebuild (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& fullRack);
     void measureFilterTypeSwitch (juce::AudioPluginInstance& plugin);
     void measureStateLoads (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& defaultState);
-    stepblocks::Summary blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& betweenSteps);
+    /** The blocks of an audio thread of its own while change (step) is made on this thread. */
+    stepblocks::Summary blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change);
     void addNote (const char* section, const juce::String& subject, const juce::String& note);
 
     BenchReport& report;

@@ -1,4 +1,4 @@
-#include "StateLoadRun.h"
+#include "WhileAudioRuns.h"
 
 #include "ThreadCpuClock.h"
 
@@ -6,15 +6,14 @@
 #include <chrono>
 #include <thread>
 
-namespace stateloadrun
+namespace whileaudioruns
 {
-std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, const std::vector<juce::MemoryBlock>& states,
-                                    int loads, int settleMs, double sampleRate, int block,
-                                    const juce::AudioBuffer<float>& input)
+std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change,
+                                    int settleMs, double sampleRate, int block, const juce::AudioBuffer<float>& input)
 {
     using Clock = std::chrono::steady_clock;
     const auto blockDuration = std::chrono::duration_cast<Clock::duration> (std::chrono::duration<double> (block / sampleRate));
-    const auto totalMs = (loads + 1) * settleMs;
+    const auto totalMs = (steps + 1) * settleMs;
 
     // Room for every block at real-time pace, and then some; the audio thread never grows it.
     std::vector<stepblocks::Block> blocks;
@@ -52,15 +51,14 @@ std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, const std
     });
 
     juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
-    for (int load = 0; load < loads && ! states.empty(); ++load)
+    for (int s = 0; s < steps; ++s)
     {
-        const auto& state = states[(size_t) load % states.size()];
-        step.store (load);
-        plugin.setStateInformation (state.getData(), (int) state.getSize());
+        step.store (s);
+        change (s);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
     }
     running.store (false);
     audio.join();
     return blocks;
 }
-} // namespace stateloadrun
+} // namespace whileaudioruns
