@@ -31,8 +31,9 @@ const char* const oursDefault = "QO-Vorbel4, default state";
 constexpr int tableBlock = 256;
 
 /** How long audio runs after each change of a change scenario (the latter half of its blocks
-    gives the step's steady block): past the rack's 20 ms hand-over timer and its fades. */
-constexpr int stepMs = 150;
+    gives the step's steady block): past the rack's 20 ms hand-over timer, and past building and
+    preparing every unit of a full rack on a busy machine's message thread (over 75 ms here). */
+constexpr int stepMs = 500;
 
 /** The same input for every plug-in: a detuned saw chord over noise, at about -12 dBFS. */
 juce::AudioBuffer<float> makeInput (double seconds)
@@ -128,7 +129,7 @@ PluginBench::Cost PluginBench::measureCost (juce::AudioPluginInstance& plugin, i
     return { best * 1.0e9 / input.getNumSamples(), worst * 1.0e6, worstCpu * 1.0e6 };
 }
 
-double PluginBench::timeTurn (juce::AudioPluginInstance& plugin, int block)
+double PluginBench::timeTurn (juce::AudioPluginInstance& plugin, int block, int slice)
 {
     // The CPU clock is read once around the turn, not per block: a reading costs microseconds on
     // some machines, and would weigh on a cheap plug-in more than on a dear one.
@@ -136,9 +137,10 @@ double PluginBench::timeTurn (juce::AudioPluginInstance& plugin, int block)
     const auto mainIn = juce::jmin (plugin.getMainBusNumInputChannels(), input.getNumChannels());
     juce::AudioBuffer<float> work (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), block);
     juce::MidiBuffer midi;
-    const auto numBlocks = input.getNumSamples() / block;
+    const auto numBlocks = juce::jmax (1, input.getNumSamples() / block / sidebyside::slicesPerInput);
+    const auto first = (slice % sidebyside::slicesPerInput) * numBlocks;
     const auto start = threadCpuSeconds();
-    for (int b = 0; b < numBlocks; ++b)
+    for (int b = first; b < first + numBlocks; ++b)
     {
         work.clear();
         for (int ch = 0; ch < mainIn; ++ch)
@@ -156,10 +158,15 @@ sidebyside::Result PluginBench::sideBySide (const juce::MemoryBlock& oursState, 
     oursRenderer.prepare (settleMs);
     otherRenderer.prepare (settleMs);
 
-    auto oursTurn = [&] { return timeTurn (*ours, block); };
-    auto otherTurn = [&] { return (otherIsMono ? 2.0 : 1.0) * timeTurn (other, block); };
-    oursTurn();
-    otherTurn();
+    // Both sides of a round run the same slice of the input; the rounds walk through the slices.
+    int slice = 0;
+    auto oursTurn = [&] { return timeTurn (*ours, block, slice); };
+    auto otherTurn = [&] { return (otherIsMono ? 2.0 : 1.0) * timeTurn (other, block, slice++); };
+    for (int s = 0; s < sidebyside::slicesPerInput; ++s)
+    {
+        oursTurn();
+        otherTurn();
+    }
     const auto result = sidebyside::run (sidebyside::defaultRounds, oursTurn, otherTurn);
     ours->releaseResources();
     other.releaseResources();
@@ -171,8 +178,10 @@ double PluginBench::medianCost (const juce::MemoryBlock& state)
     loadState (*ours, state);
     OfflineRenderer renderer (*ours, benchRate, tableBlock);
     renderer.prepare (settleMs);
-    timeTurn (*ours, tableBlock);
-    const auto ns = sidebyside::medianOf (sidebyside::defaultRounds, [&] { return timeTurn (*ours, tableBlock); });
+    int slice = 0;
+    for (int s = 0; s < sidebyside::slicesPerInput; ++s)
+        timeTurn (*ours, tableBlock, slice++);
+    const auto ns = sidebyside::medianOf (sidebyside::defaultRounds, [&] { return timeTurn (*ours, tableBlock, slice++); });
     ours->releaseResources();
     return ns;
 }
@@ -295,7 +304,7 @@ void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const j
 {
     juce::MemoryBlock defaultState;
     plugin.getStateInformation (defaultState);
-    const auto summary = blocksOverSteps (plugin, 20, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
+    const auto summary = blocksOverSteps (plugin, 10, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 FX rack rebuild (full <-> default)", summary);
 }
@@ -308,7 +317,7 @@ void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
         return;
     }
-    const auto summary = blocksOverSteps (plugin, 30, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
+    const auto summary = blocksOverSteps (plugin, 18, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
     type->setValueNotifyingHost (type->getDefaultValue());
     addStepRow ("QO-Vorbel4 filter-type switch (all six types)", summary);
 }

@@ -55,9 +55,9 @@ private:
 
     std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& bundle, const juce::String& choice, double rate);
     Cost measureCost (juce::AudioPluginInstance& plugin, int block);
-    /** One turn: the whole input through the prepared plug-in in blocks of `block` samples; the
-        thread's CPU time per stereo sample, in ns. */
-    double timeTurn (juce::AudioPluginInstance& plugin, int block);
+    /** One turn: one slice of the input (of sidebyside::slicesPerInput) through the prepared
+        plug-in in blocks of `block` samples; the thread's CPU time per stereo sample, in ns. */
+    double timeTurn (juce::AudioPluginInstance& plugin, int block, int slice);
     /** Our plug-in holding oursState against the other, in turns. */
     sidebyside::Result sideBySide (const juce::MemoryBlock& oursState, juce::AudioPluginInstance& other, bool otherIsMono, int block);
     /** Our plug-in holding state alone, in turns; its median cost per stereo sample. */

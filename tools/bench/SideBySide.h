@@ -8,8 +8,12 @@
     under the same conditions. */
 namespace sidebyside
 {
-/** Rounds the benchmark runs for every pairing. */
-constexpr int defaultRounds = 9;
+/** A turn runs one slice of the input: short turns taken often let both sides of a round meet
+    the same load, and the rounds walk through the slices, each side seeing all of the input. */
+constexpr int slicesPerInput = 4;
+
+/** Rounds the benchmark runs for every pairing: the input nine times over. */
+constexpr int defaultRounds = 9 * slicesPerInput;
 
 struct Result
 {
