@@ -13,13 +13,13 @@ std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, int steps
 {
     using Clock = std::chrono::steady_clock;
     const auto blockDuration = std::chrono::duration_cast<Clock::duration> (std::chrono::duration<double> (block / sampleRate));
-    const auto totalMs = (steps + 1) * settleMs;
+    const auto totalMs = (steps + 2) * settleMs;
 
     // Room for every block at real-time pace, and then some; the audio thread never grows it.
     std::vector<stepblocks::Block> blocks;
     blocks.reserve ((size_t) (2.0 * totalMs * 0.001 * sampleRate / block) + 64);
     std::atomic<int> step { -1 };
-    std::atomic<bool> running { true };
+    std::atomic<bool> running { true }, recording { false };
 
     std::thread audio ([&]
     {
@@ -41,7 +41,7 @@ std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, int steps
             plugin.processBlock (work, midi);
             const auto wall = std::chrono::duration<double> (Clock::now() - t0).count();
             const auto cpu = threadCpuSeconds() - cpu0;
-            if (blocks.size() < blocks.capacity())
+            if (recording.load() && blocks.size() < blocks.capacity())
                 blocks.push_back ({ followed, wall, cpu });
 
             // After a late block the pace goes on from now; later blocks do not catch up.
@@ -50,6 +50,9 @@ std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, int steps
         }
     });
 
+    // The new thread's first blocks (its own first touches of memory) are not the plug-in's.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
+    recording.store (true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
     for (int s = 0; s < steps; ++s)
     {

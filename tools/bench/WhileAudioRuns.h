@@ -16,7 +16,7 @@ namespace whileaudioruns
     prepared plug-in in blocks of `block` samples at real-time pace on input (looped); after each
     change the message loop turns for settleMs, so the work that follows a change (rack rebuilds
     on timers) happens as in a host. Every block is tagged with the change it followed (-1 before
-    the first). [message thread] */
+    the first, after a settling time left out). [message thread] */
 std::vector<stepblocks::Block> run (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change,
                                     int settleMs, double sampleRate, int block, const juce::AudioBuffer<float>& input);
 } // namespace whileaudioruns
