@@ -43,6 +43,7 @@ public:
         jassert (maxDelayInSamples >= 0);
         totalSize = juce::jmax (4, maxDelayInSamples + 1);
         buffer.setSize (buffer.getNumChannels(), totalSize, false, false, true);
+        clearedAhead = 0;
         reset();
     }
 
@@ -55,16 +56,41 @@ public:
         buffer.setSize ((int) spec.numChannels, totalSize, false, false, true);
         writePos.resize (spec.numChannels);
         readPos.resize (spec.numChannels);
+        clearedAhead = 0;
         reset();
     }
 
-    /** [audio thread] */
+    /** Clears the ring and returns to the start; what clearAhead() has cleared since the last
+        reset is not cleared again. [audio thread] */
     void reset() noexcept
     {
         std::fill (writePos.begin(), writePos.end(), 0);
         std::fill (readPos.begin(), readPos.end(), 0);
-        buffer.clear();
+        if (clearedAhead == 0)
+            buffer.clear();
+        else
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                buffer.clear (ch, clearedAhead, totalSize - clearedAhead);
+        clearedAhead = 0;
     }
+
+    /** Clears up to numSamples more of every channel's ring, on from where the last call
+        stopped, so that a line no longer written is cleared a share at a time and the next
+        reset() has only the rest to clear. Only between the line's last write and its next
+        reset(). [audio thread] */
+    void clearAhead (int numSamples) noexcept
+    {
+        const auto count = juce::jmin (numSamples, totalSize - clearedAhead);
+        if (count <= 0)
+            return;
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            buffer.clear (ch, clearedAhead, count);
+        clearedAhead += count;
+    }
+
+    /** Whether clearAhead() has cleared the whole ring since the last reset(), which then has
+        nothing to clear. [audio thread] */
+    bool isClearedAhead() const noexcept { return clearedAhead >= totalSize; }
 
     /** [audio thread] */
     void pushSample (int channel, float sample) noexcept
@@ -117,4 +143,5 @@ private:
     std::vector<int> writePos, readPos;
     float delay = 0.0f, delayFrac = 0.0f;
     int delayInt = 0, totalSize = 4;
+    int clearedAhead = 0; // samples at the start of every channel clearAhead() has cleared
 };

@@ -46,6 +46,13 @@ public:
         damping control, so the next setDamping applies whatever its value. The tuning stays. */
     void reset() override;
 
+    /** While the resonator does not run: clears up to numSamples more of the line, which the
+        next reset() then need not clear. */
+    void clearAhead (int numSamples) noexcept { line.clearAhead (numSamples); }
+
+    /** Whether clearAhead() has cleared all of the line since the last reset(). */
+    bool isClearedAhead() const noexcept { return line.isClearedAhead(); }
+
     /** Tunes the loop to a MIDI note plus a fine offset in semitones; when either changed,
         recomputes the frequency, the per-period gain and the loop delay. */
     void setTuning (int newNote, float newFine) noexcept;

@@ -92,3 +92,39 @@ TEST (QoLinearDelayLine, MatchesJuceLinearDelayLine)
             }
     }
 }
+
+// A line cleared ahead in shares and then reset reads as a freshly prepared one: at every delay,
+// whether the shares covered none, part, exactly all or more than all of the ring.
+TEST (QoLinearDelayLine, ResetAfterClearingAheadLeavesNothingOfTheOldSignal)
+{
+    constexpr int maxDelay = 1000;
+    const std::vector<std::vector<int>> shares { {}, { 1 }, { 300, 1 }, { 1000 }, { 1001 }, { 600, 600 }, { 5000 } };
+    const juce::dsp::ProcessSpec spec { 48000.0, 64, 2 };
+
+    for (const auto& pattern : shares)
+    {
+        QoLinearDelayLine used (maxDelay), fresh (maxDelay);
+        used.prepare (spec);
+        fresh.prepare (spec);
+        juce::Random random (9);
+        for (int i = 0; i < 3 * maxDelay; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                used.pushSample (ch, random.nextFloat() - 0.5f);
+
+        for (const auto share : pattern)
+            used.clearAhead (share);
+        used.reset();
+
+        for (int i = 0; i < 2 * maxDelay; ++i)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                const auto x = i == 5 ? 1.0f : 0.0f;
+                const auto delay = (float) ((i * 37 + ch * 11) % (maxDelay + 1)) + 0.25f;
+                used.pushSample (ch, x);
+                fresh.pushSample (ch, x);
+                ASSERT_EQ (used.popSample (ch, delay), fresh.popSample (ch, delay)) << pattern.size() << ": " << i;
+            }
+        }
+    }
+}

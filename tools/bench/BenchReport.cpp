@@ -19,13 +19,18 @@ struct Column
     double BenchReport::Row::*field;
 };
 
-const std::array<Column, 6> columns { {
+const std::array<Column, 11> columns { {
     { "ns/sample", "ns_per_sample", 2, &BenchReport::Row::nsPerSample },
     { "x realtime", "realtime_factor", 0, &BenchReport::Row::realtimeFactor },
     { "worst block us", "worst_block_us", 1, &BenchReport::Row::worstBlockUs },
+    { "worst CPU us", "worst_block_cpu_us", 1, &BenchReport::Row::worstBlockCpuUs },
+    { "steady CPU us", "steady_block_cpu_us", 1, &BenchReport::Row::steadyBlockCpuUs },
     { "heap KiB", "heap_kib", 0, &BenchReport::Row::heapKiB },
     { "peak RSS KiB", "peak_rss_kib", 0, &BenchReport::Row::peakRssKiB },
-    { "ratio to ours", "ratio_to_ours", 2, &BenchReport::Row::ratio },
+    { "peer ns/sample", "peer_ns_per_sample", 2, &BenchReport::Row::peerNsPerSample },
+    { "ours/peer", "ours_over_peer", 2, &BenchReport::Row::oursOverPeer },
+    { "lowest", "ours_over_peer_lowest", 2, &BenchReport::Row::lowestRatio },
+    { "highest", "ours_over_peer_highest", 2, &BenchReport::Row::highestRatio },
 } };
 
 std::string formatNumber (double value, int precision)

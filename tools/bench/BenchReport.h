@@ -20,10 +20,15 @@ public:
         double sampleRate = 48000.0;
         double nsPerSample = none;     ///< processing time per stereo sample frame
         double realtimeFactor = none;  ///< seconds of audio per second of one core
-        double worstBlockUs = none;
+        double worstBlockUs = none;    ///< wall time
+        double worstBlockCpuUs = none; ///< the processing thread's own CPU time
+        double steadyBlockCpuUs = none;///< a steady block's CPU time the worst is set against
         double heapKiB = none;
         double peakRssKiB = none;
-        double ratio = none;           ///< another plug-in's cost over ours
+        double peerNsPerSample = none; ///< another plug-in's cost, taken in turns with ours
+        double oursOverPeer = none;    ///< median of the rounds' ratios of our cost over the peer's
+        double lowestRatio = none;     ///< the lowest round's ratio
+        double highestRatio = none;    ///< the highest round's ratio
         std::string note;
     };
 

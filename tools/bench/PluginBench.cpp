@@ -1,8 +1,11 @@
 #include "PluginBench.h"
 
-#include "MemoryProbe.h"
 #include "HostedState.h"
+#include "MemoryProbe.h"
 #include "OfflineRenderer.h"
+#include "OurUnits.h"
+#include "ThreadCpuClock.h"
+#include "WhileAudioRuns.h"
 #include "support/RackOrderText.h"
 
 #include <functional>
@@ -20,11 +23,17 @@ constexpr int numFxTypes = 43;
 constexpr int numModSlots = 56;
 
 const char* const costSection = "Plug-ins through the host (48 kHz)";
-const char* const glitchSection = "Worst block while things change (256-sample blocks)";
+const char* const glitchSection = "Worst block while things change as an audio thread runs (256-sample blocks; wall and that thread's CPU time)";
 const char* const memorySection = "Memory per instance";
-const char* const compareSection = "Other plug-ins, same input and host (ratio = theirs / ours, default state)";
-const char* const peerSection = "Peers of our units, default settings, same input and host (256-sample blocks)";
+const char* const compareSection = "Other plug-ins against our default state, side by side in CPU time (same input and host)";
+const char* const peerSection = "Our units alone against their peers, side by side in CPU time (same input and host, 256-sample blocks)";
+const char* const oursDefault = "QO-Vorbel4, default state";
 constexpr int tableBlock = 256;
+
+/** How long audio runs after each change of a change scenario (the latter half of its blocks
+    gives the step's steady block): past the rack's 20 ms hand-over timer, and past building and
+    preparing every unit of a full rack on a busy machine's message thread (over 75 ms here). */
+constexpr int stepMs = 500;
 
 /** The same input for every plug-in: a detuned saw chord over noise, at about -12 dBFS. */
 juce::AudioBuffer<float> makeInput (double seconds)
@@ -70,12 +79,22 @@ bool fillModRack (juce::XmlElement& root)
     return true;
 }
 
+bool fillRacks (juce::XmlElement& root)
+{
+    return fillFxRack (root) && fillModRack (root);
+}
+
 juce::AudioBuffer<float> headOf (const juce::AudioBuffer<float>& buffer, int numSamples)
 {
     juce::AudioBuffer<float> head (buffer.getNumChannels(), numSamples);
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         head.copyFrom (ch, 0, buffer, ch, 0, numSamples);
     return head;
+}
+
+void loadState (juce::AudioProcessor& plugin, const juce::MemoryBlock& state)
+{
+    plugin.setStateInformation (state.getData(), (int) state.getSize());
 }
 } // namespace
 
@@ -98,20 +117,77 @@ PluginBench::Cost PluginBench::measureCost (juce::AudioPluginInstance& plugin, i
 
     // The best of three runs for the cost; the worst block of all three.
     auto best = std::numeric_limits<double>::max();
-    auto worst = 0.0;
+    auto worst = 0.0, worstCpu = 0.0;
     for (int run = 0; run < 3; ++run)
     {
         renderer.render (input);
         best = juce::jmin (best, renderer.getTotalBlockSeconds());
         worst = juce::jmax (worst, renderer.getWorstBlockSeconds());
+        worstCpu = juce::jmax (worstCpu, renderer.getWorstBlockCpuSeconds());
     }
     plugin.releaseResources();
-    return { best * 1.0e9 / input.getNumSamples(), worst * 1.0e6 };
+    return { best * 1.0e9 / input.getNumSamples(), worst * 1.0e6, worstCpu * 1.0e6 };
 }
 
-double PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section, bool isOurs)
+double PluginBench::timeTurn (juce::AudioPluginInstance& plugin, int block, int slice)
 {
-    auto tableBlockNs = 0.0;
+    // The CPU clock is read once around the turn, not per block: a reading costs microseconds on
+    // some machines, and would weigh on a cheap plug-in more than on a dear one.
+    juce::ScopedNoDenormals noDenormals;
+    const auto mainIn = juce::jmin (plugin.getMainBusNumInputChannels(), input.getNumChannels());
+    juce::AudioBuffer<float> work (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()), block);
+    juce::MidiBuffer midi;
+    const auto numBlocks = juce::jmax (1, input.getNumSamples() / block / sidebyside::slicesPerInput);
+    const auto first = (slice % sidebyside::slicesPerInput) * numBlocks;
+    const auto start = threadCpuSeconds();
+    for (int b = first; b < first + numBlocks; ++b)
+    {
+        work.clear();
+        for (int ch = 0; ch < mainIn; ++ch)
+            work.copyFrom (ch, 0, input, ch, b * block, block);
+        plugin.processBlock (work, midi);
+    }
+    return (threadCpuSeconds() - start) * 1.0e9 / ((double) numBlocks * block);
+}
+
+sidebyside::Result PluginBench::sideBySide (const juce::MemoryBlock& oursState, juce::AudioPluginInstance& other,
+                                            bool otherIsMono, int block)
+{
+    loadState (*ours, oursState);
+    OfflineRenderer oursRenderer (*ours, benchRate, block), otherRenderer (other, benchRate, block);
+    oursRenderer.prepare (settleMs);
+    otherRenderer.prepare (settleMs);
+
+    // Both sides of a round run the same slice of the input; the rounds walk through the slices.
+    int slice = 0;
+    auto oursTurn = [&] { return timeTurn (*ours, block, slice); };
+    auto otherTurn = [&] { return (otherIsMono ? 2.0 : 1.0) * timeTurn (other, block, slice++); };
+    for (int s = 0; s < sidebyside::slicesPerInput; ++s)
+    {
+        oursTurn();
+        otherTurn();
+    }
+    const auto result = sidebyside::run (sidebyside::defaultRounds, oursTurn, otherTurn);
+    ours->releaseResources();
+    other.releaseResources();
+    return result;
+}
+
+double PluginBench::medianCost (const juce::MemoryBlock& state)
+{
+    loadState (*ours, state);
+    OfflineRenderer renderer (*ours, benchRate, tableBlock);
+    renderer.prepare (settleMs);
+    int slice = 0;
+    for (int s = 0; s < sidebyside::slicesPerInput; ++s)
+        timeTurn (*ours, tableBlock, slice++);
+    const auto ns = sidebyside::medianOf (sidebyside::defaultRounds, [&] { return timeTurn (*ours, tableBlock, slice++); });
+    ours->releaseResources();
+    return ns;
+}
+
+void PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInstance& plugin, const char* section)
+{
     for (const auto block : blockSizes)
     {
         const auto cost = measureCost (plugin, block);
@@ -123,15 +199,44 @@ double PluginBench::addCostRows (const juce::String& name, juce::AudioPluginInst
         row.nsPerSample = cost.nsPerSample;
         row.realtimeFactor = BenchReport::realtimeFactorOf (cost.nsPerSample, benchRate);
         row.worstBlockUs = cost.worstBlockUs;
-        if (block == tableBlock)
-            tableBlockNs = cost.nsPerSample;
-        if (isOurs)
-            ourNsPerSample[block] = cost.nsPerSample;
-        else if (ourNsPerSample.count (block) > 0 && ourNsPerSample[block] > 0.0)
-            row.ratio = cost.nsPerSample / ourNsPerSample[block];
+        row.worstBlockCpuUs = cost.worstBlockCpuUs;
         report.add (row);
     }
-    return tableBlockNs;
+}
+
+void PluginBench::addSideBySideRow (const char* section, const juce::String& subject, int block, const sidebyside::Result& result)
+{
+    BenchReport::Row row;
+    row.section = section;
+    row.subject = subject.toStdString();
+    row.block = block;
+    row.sampleRate = benchRate;
+    if (result.rounds == 0)
+        row.note = "not measured: no round gave both costs";
+    else
+    {
+        row.nsPerSample = result.oursNs;
+        row.peerNsPerSample = result.peerNs;
+        row.oursOverPeer = result.ratio;
+        row.lowestRatio = result.lowest;
+        row.highestRatio = result.highest;
+        row.note = std::to_string (result.rounds) + " rounds";
+    }
+    report.add (row);
+}
+
+void PluginBench::addStepRow (const juce::String& subject, const stepblocks::Summary& summary)
+{
+    BenchReport::Row row;
+    row.section = glitchSection;
+    row.subject = subject.toStdString();
+    row.block = tableBlock;
+    row.worstBlockUs = summary.worstWallUs;
+    row.worstBlockCpuUs = summary.worstCpuUs;
+    row.steadyBlockCpuUs = summary.steadyCpuUs;
+    row.note = ("dearest block " + juce::String (summary.worstRatio, 2) + "x the steady block's CPU time (step "
+                + juce::String (summary.worstStep) + ")").toStdString();
+    report.add (row);
 }
 
 void PluginBench::addNote (const char* section, const juce::String& subject, const juce::String& note)
@@ -186,41 +291,22 @@ void PluginBench::measureMemory (const juce::File& bundle, const juce::String& c
     }
 }
 
-double PluginBench::worstBlockOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& betweenSteps)
+stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change)
 {
-    OfflineRenderer renderer (plugin, benchRate, 256);
+    OfflineRenderer renderer (plugin, benchRate, tableBlock);
     renderer.prepare (settleMs);
-    const auto eightBlocks = headOf (input, 8 * 256);
-    auto worst = 0.0;
-    for (int step = 0; step < steps; ++step)
-    {
-        betweenSteps (step);
-        // Timers that follow the change (rack rebuilds) run before the next blocks, as in a host.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        renderer.render (eightBlocks);
-        worst = juce::jmax (worst, renderer.getWorstBlockSeconds());
-    }
+    const auto blocks = whileaudioruns::run (plugin, steps, change, stepMs, benchRate, tableBlock, input);
     plugin.releaseResources();
-    return worst * 1.0e6;
+    return stepblocks::summarise (blocks);
 }
 
 void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& fullRack)
 {
     juce::MemoryBlock defaultState;
     plugin.getStateInformation (defaultState);
-    const auto worst = worstBlockOverSteps (plugin, 40, [&] (int step)
-    {
-        const auto& state = step % 2 == 0 ? fullRack : defaultState;
-        plugin.setStateInformation (state.getData(), (int) state.getSize());
-    });
-    plugin.setStateInformation (defaultState.getData(), (int) defaultState.getSize());
-
-    BenchReport::Row row;
-    row.section = glitchSection;
-    row.subject = "QO-Vorbel4 FX rack rebuild (full <-> default)";
-    row.block = 256;
-    row.worstBlockUs = worst;
-    report.add (row);
+    const auto summary = blocksOverSteps (plugin, 10, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
+    loadState (plugin, defaultState);
+    addStepRow ("QO-Vorbel4 FX rack rebuild (full <-> default)", summary);
 }
 
 void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
@@ -231,64 +317,79 @@ void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
         return;
     }
-    const auto worst = worstBlockOverSteps (plugin, 60, [type] (int step)
-    {
-        type->setValueNotifyingHost ((float) (step % 6) / 5.0f);
-    });
+    const auto summary = blocksOverSteps (plugin, 18, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
     type->setValueNotifyingHost (type->getDefaultValue());
+    addStepRow ("QO-Vorbel4 filter-type switch (all six types)", summary);
+}
 
-    BenchReport::Row row;
-    row.section = glitchSection;
-    row.subject = "QO-Vorbel4 filter-type switch (all six types)";
-    row.block = 256;
-    row.worstBlockUs = worst;
-    report.add (row);
+void PluginBench::measureStateLoads (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& defaultState)
+{
+    // Full racks, single units and filter types by turns, ten states loaded three times over.
+    std::vector<juce::MemoryBlock> states;
+    const auto alone = [&] (const char* subject)
+    {
+        return hostedstate::edit (defaultState, [subject] (juce::XmlElement& root) { return ourunits::runAlone (root, subject); });
+    };
+    states.push_back (hostedstate::edit (defaultState, fillRacks));
+    states.push_back (alone ("QoReverbEngine"));
+    states.push_back (alone ("Filter_DualEngine"));
+    states.push_back (hostedstate::edit (defaultState, fillFxRack));
+    states.push_back (alone ("QoPchShifterEngine"));
+    states.push_back (alone ("Filter_FormantEngine"));
+    states.push_back (hostedstate::edit (defaultState, fillModRack));
+    states.push_back (alone ("QoRingModEngine"));
+    states.push_back (alone ("Filter_XoverEngine"));
+    states.push_back (defaultState);
+    for (const auto& state : states)
+        if (state.isEmpty())
+        {
+            addNote (glitchSection, "QO-Vorbel4 30 state loads", "not measured: the state holds no FX rack order or modulation tree");
+            return;
+        }
+
+    const auto summary = blocksOverSteps (plugin, 30, [&] (int step) { loadState (plugin, states[(size_t) step % states.size()]); });
+    loadState (plugin, defaultState);
+    addStepRow ("QO-Vorbel4 30 state loads (racks, units, filter types)", summary);
 }
 
 bool PluginBench::measureOurs (const juce::File& bundle)
 {
     const juce::String name ("QO-Vorbel4");
     auto plugin = load (bundle, {}, benchRate);
-    if (plugin == nullptr)
+    ours = load (bundle, {}, benchRate);
+    if (plugin == nullptr || ours == nullptr)
     {
         addNote (costSection, name, "not loaded: " + lastError);
+        ours.reset();
         return false;
     }
 
-    addCostRows (name + " default", *plugin, costSection, true);
-    whole.defaultNs = ourNsPerSample[tableBlock];
+    addCostRows (name + " default", *plugin, costSection);
 
     juce::MemoryBlock defaultState;
     plugin->getStateInformation (defaultState);
+    oursDefaultState = defaultState;
     const auto fullFx = hostedstate::edit (defaultState, fillFxRack);
     const auto fullMod = hostedstate::edit (defaultState, fillModRack);
-    const auto fullRacks = hostedstate::edit (defaultState, [] (juce::XmlElement& root) { return fillFxRack (root) && fillModRack (root); });
+    const auto fullRacks = hostedstate::edit (defaultState, fillRacks);
 
-    if (fullFx.isEmpty())
-        addNote (costSection, name + " full FX rack", "not measured: the state holds no FX rack order (F_Z0_b0)");
-    else
+    const std::pair<const juce::MemoryBlock*, const char*> racks[] = {
+        { &fullFx, " full FX rack" }, { &fullMod, " full mod rack" }, { &fullRacks, " full racks (FX + mod)" }
+    };
+    for (const auto& [state, label] : racks)
+        if (state->isEmpty())
+            addNote (costSection, name + label, "not measured: the state holds no FX rack order or modulation tree");
+        else
+        {
+            loadState (*plugin, *state);
+            addCostRows (name + label, *plugin, costSection);
+            loadState (*plugin, defaultState);
+        }
+    if (! fullFx.isEmpty() && ! fullMod.isEmpty())
     {
-        plugin->setStateInformation (fullFx.getData(), (int) fullFx.getSize());
-        addCostRows (name + " full FX rack", *plugin, costSection, false);
-        plugin->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
-    }
-
-    if (fullMod.isEmpty())
-        addNote (costSection, name + " full mod rack", "not measured: the state holds no modulation tree (modmain)");
-    else
-    {
-        plugin->setStateInformation (fullMod.getData(), (int) fullMod.getSize());
-        addCostRows (name + " full mod rack", *plugin, costSection, false);
-        plugin->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
-    }
-
-    if (fullRacks.isEmpty())
-        addNote (costSection, name + " full racks", "not measured: the state holds no FX rack order or modulation tree");
-    else
-    {
-        plugin->setStateInformation (fullRacks.getData(), (int) fullRacks.getSize());
-        whole.fullRacksNs = addCostRows (name + " full racks (FX + mod)", *plugin, costSection, false);
-        plugin->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
+        whole.fullFxNs = medianCost (fullFx);
+        whole.fullModNs = medianCost (fullMod);
+        whole.fullRacksNs = medianCost (fullRacks);
     }
 
     if (fullFx.isEmpty())
@@ -296,6 +397,7 @@ bool PluginBench::measureOurs (const juce::File& bundle)
     else
         measureRackRebuild (*plugin, fullFx);
     measureFilterTypeSwitch (*plugin);
+    measureStateLoads (*plugin, defaultState);
     plugin.reset();
     measureMemory (bundle, {}, name);
     return true;
@@ -305,14 +407,16 @@ bool PluginBench::measureOther (const juce::File& bundle, const juce::String& ch
 {
     auto plugin = load (bundle, choice, benchRate);
     const auto label = bundle.getFileName() + (choice.isEmpty() ? juce::String() : " [" + choice + "]");
-    if (plugin == nullptr)
+    if (plugin == nullptr || ours == nullptr)
     {
-        addNote (compareSection, label, "not loaded: " + lastError);
+        addNote (compareSection, label, plugin == nullptr ? "not loaded: " + lastError : juce::String ("not measured: ours not loaded"));
         return false;
     }
 
     const auto name = plugin->getName() + " (" + plugin->getPluginDescription().pluginFormatName + ")";
-    addCostRows (name, *plugin, compareSection, false);
+    for (const auto block : blockSizes)
+        addSideBySideRow (compareSection, juce::String (oursDefault) + " vs " + name, block,
+                          sideBySide (oursDefaultState, *plugin, false, block));
     plugin.reset();
     measureMemory (bundle, choice, name);
     return true;
@@ -326,6 +430,12 @@ bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& cho
     if (plugin == nullptr)
     {
         addNote (peerSection, label, "not loaded: " + lastError);
+        return false;
+    }
+    const auto oursAlone = hostedstate::edit (oursDefaultState, [&] (juce::XmlElement& root) { return ourunits::runAlone (root, ourSubject); });
+    if (ours == nullptr || oursAlone.isEmpty())
+    {
+        addNote (peerSection, label, "not measured: no state of ours runs " + ourSubject + " alone");
         return false;
     }
 
@@ -348,27 +458,20 @@ bool PluginBench::measurePeer (const juce::File& bundle, const juce::String& cho
     // both, so its cost per stereo sample is twice what one instance takes.
     const auto mono = plugin->getMainBusNumInputChannels() == 1;
     readmetable::Pairing pairing;
-    pairing.ours = ourSubject;
     pairing.peer = plugin->getName() + " (" + plugin->getPluginDescription().pluginFormatName
                    + (mono ? ", mono, two instances" : "") + ")"
                    + (shownSettings.isEmpty() ? juce::String() : ", " + shownSettings.joinIntoString (", "));
-    pairing.peerNs = (mono ? 2.0 : 1.0) * measureCost (*plugin, tableBlock).nsPerSample;
-
-    BenchReport::Row row;
-    row.section = peerSection;
-    row.subject = pairing.peer.toStdString();
-    row.block = tableBlock;
-    row.sampleRate = benchRate;
-    row.nsPerSample = pairing.peerNs;
-    row.realtimeFactor = BenchReport::realtimeFactorOf (pairing.peerNs, benchRate);
-    row.note = ("peer of " + ourSubject).toStdString();
-    report.add (row);
 
     if (ourSubject == "Filter_SvfEngine")
     {
-        whole.filterPeer = pairing.peer;
-        whole.filterPeerNs = pairing.peerNs;
+        pairing.ours = oursDefault;
+        pairing.result = sideBySide (oursDefaultState, *plugin, mono, tableBlock);
+        addSideBySideRow (peerSection, pairing.ours + " vs " + pairing.peer, tableBlock, pairing.result);
+        pairings.push_back (pairing);
     }
+    pairing.ours = ourSubject;
+    pairing.result = sideBySide (oursAlone, *plugin, mono, tableBlock);
+    addSideBySideRow (peerSection, pairing.ours + " vs " + pairing.peer, tableBlock, pairing.result);
     pairings.push_back (pairing);
     return true;
 }

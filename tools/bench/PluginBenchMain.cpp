@@ -15,10 +15,11 @@ void printUsage()
         "           [--peer <bundle>[#choice]=<our subject>[|<parameter>:<value>]...]...\n"
         "           [--cores-csv file --readme file]\n"
         "  #choice picks the plug-in of a bundle whose LV2 URI or VST3 name contains it,\n"
-        "  e.g. /usr/lib/lv2/fil4.lv2#stereo. A --peer is set against one of our units, a subject\n"
-        "  of the in-process benchmark whose CSV --cores-csv names, its parameters set by name in\n"
-        "  their own units; --readme writes that table into the README between its bench-table\n"
-        "  markers.\n";
+        "  e.g. /usr/lib/lv2/fil4.lv2#stereo. A --compare runs against our default state, a --peer\n"
+        "  against one of our units (its engine's class name) alone in our plug-in, its parameters\n"
+        "  set by name in their own units; both sides take turns in CPU time. --readme writes the\n"
+        "  peers' table into the README between its bench-table markers, with the in-process\n"
+        "  figures of the CSV --cores-csv names.\n";
 }
 } // namespace
 
@@ -74,13 +75,10 @@ int main (int argc, char* argv[])
             const auto found = coreCosts.find (subject);
             return found != coreCosts.end() ? found->second : 0.0;
         };
-        auto pairings = bench.getPairings();
-        for (auto& pairing : pairings)
-            pairing.oursNs = costOf (pairing.ours);
         auto whole = bench.getWhole();
         whole.processorInProcessNs = costOf (defaultstatebench::wholeSubject);
         whole.svfEngineInProcessNs = costOf (defaultstatebench::engineSubject);
-        if (! readmetable::writeInto (cwd.getChildFile (readmePath), readmetable::format (pairings, whole)))
+        if (! readmetable::writeInto (cwd.getChildFile (readmePath), readmetable::format (bench.getPairings(), whole)))
         {
             std::cerr << "error: cannot write the table into " << readmePath << "\n";
             return 1;

@@ -15,16 +15,21 @@ juce::String fixed (double value, int decimals)
     return value > 0.0 ? juce::String (value, decimals) : juce::String ("-");
 }
 
-juce::String ratioText (double ours, double theirs)
+juce::String ratioText (double ratio)
 {
-    return ours > 0.0 && theirs > 0.0 ? juce::String (ours / theirs, 2) + "x" : juce::String ("-");
+    return ratio > 0.0 ? juce::String (ratio, 2) + "x" : juce::String ("-");
+}
+
+juce::String spreadText (const sidebyside::Result& result)
+{
+    return result.rounds > 0 ? juce::String (result.lowest, 2) + " - " + juce::String (result.highest, 2) : juce::String ("-");
 }
 
 /** Above this ratio to its peer a unit's row gets a line under the table saying why. */
 constexpr double explainedRatio = 1.5;
 
-/** Why a unit may cost more than its peer: what ours does per sample, at the setting the
-    benchmark drives it with. Printed under the table for every unit above explainedRatio. */
+/** Why a unit may cost more than its peer: what ours does per sample at its default settings.
+    Printed under the table for every row whose median ratio is above explainedRatio. */
 const std::map<juce::String, const char*> whyDearer {
     { "Filter_SvfEngine", "runs at twice the host rate through a polyphase half-band oversampler and saturates its "
                           "band-pass state every sample, each sample's recursion waiting on that tanh; the peer does "
@@ -48,6 +53,20 @@ const std::map<juce::String, const char*> whyDearer {
 double shareOfOneCore (double nsPerSample)
 {
     return nsPerSample * benchRate * 1.0e-9 * 100.0;
+}
+
+juce::String whyOf (const juce::String& ours)
+{
+    if (ours == defaultStateSubject)
+        return juce::String ("it runs Filter_SvfEngine, which ") + whyDearer.at ("Filter_SvfEngine");
+    const auto why = whyDearer.find (ours);
+    return why != whyDearer.end() ? juce::String (why->second) : juce::String ("not yet explained");
+}
+
+juce::String shareText (const char* what, double nsPerSample)
+{
+    return juce::String (what) + " " + fixed (nsPerSample, 1) + " ns, "
+           + juce::String (shareOfOneCore (nsPerSample), 1) + " % of one core";
 }
 } // namespace
 
@@ -73,31 +92,26 @@ std::map<juce::String, double> readCoreCosts (const juce::File& csv)
 juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
 {
     juce::String text;
-    text << "ns per stereo sample at 48 kHz with 256-sample blocks; ours / peer is our cost over the\n"
-         << "peer's (below 1: ours is cheaper).\n\n"
-         << "| ours | ns | peer | ns | ours / peer |\n"
-         << "| --- | ---: | --- | ---: | ---: |\n";
-    text << "| QO-Vorbel4, default state (through the host) | " << fixed (whole.defaultNs, 1) << " | "
-         << (whole.filterPeer.isEmpty() ? juce::String ("-") : whole.filterPeer) << " | "
-         << fixed (whole.filterPeerNs, 1) << " | " << ratioText (whole.defaultNs, whole.filterPeerNs) << " |\n";
+    text << "Each row is taken side by side in one run: our unit alone in the built plug-in (the rest of its\n"
+         << "state at its defaults; the first row the whole default state) and the peer, both loaded by the\n"
+         << "same host and fed the same input, take turns, ours then the peer's, "
+         << sidebyside::defaultRounds << " rounds each of a\n"
+         << "quarter of the input in 256-sample blocks at 48 kHz, each turn timed in the thread's own CPU time,\n"
+         << "both sides of a round on the same quarter. ns is\n"
+         << "per stereo sample, the median of the turns; ours / peer is the median of the rounds' ratios\n"
+         << "(below 1: ours is cheaper); the spread is the lowest and highest round's ratio.\n\n"
+         << "| ours | ns | peer | ns | ours / peer | spread |\n"
+         << "| --- | ---: | --- | ---: | ---: | ---: |\n";
     for (const auto& pairing : pairings)
-        text << "| " << pairing.ours << " | " << fixed (pairing.oursNs, 1) << " | " << pairing.peer << " | "
-             << fixed (pairing.peerNs, 1) << " | " << ratioText (pairing.oursNs, pairing.peerNs) << " |\n";
+        text << "| " << pairing.ours << " | " << fixed (pairing.result.oursNs, 1) << " | " << pairing.peer << " | "
+             << fixed (pairing.result.peerNs, 1) << " | " << ratioText (pairing.result.ratio) << " | "
+             << spreadText (pairing.result) << " |\n";
 
     text << "\n";
-    if (whole.defaultNs > explainedRatio * whole.filterPeerNs && whole.filterPeerNs > 0.0)
-        text << "- The default state costs " << ratioText (whole.defaultNs, whole.filterPeerNs) << " "
-             << whole.filterPeer << ": it runs Filter_SvfEngine, which "
-             << whyDearer.at ("Filter_SvfEngine") << ".\n";
     for (const auto& pairing : pairings)
-        if (pairing.oursNs > explainedRatio * pairing.peerNs && pairing.peerNs > 0.0)
-        {
-            const auto why = whyDearer.find (pairing.ours);
-            text << "- " << pairing.ours << " costs " << ratioText (pairing.oursNs, pairing.peerNs) << " "
-                 << pairing.peer << ": "
-                 << (why != whyDearer.end() ? juce::String (why->second) : juce::String ("not yet explained"))
-                 << ".\n";
-        }
+        if (pairing.result.ratio > explainedRatio)
+            text << "- " << pairing.ours << " costs " << ratioText (pairing.result.ratio) << " " << pairing.peer
+                 << ": " << whyOf (pairing.ours) << ".\n";
     text << "\n";
     if (whole.processorInProcessNs > 0.0 && whole.svfEngineInProcessNs > 0.0)
     {
@@ -108,9 +122,11 @@ juce::String format (const std::vector<Pairing>& pairings, const Whole& whole)
              << "processBlock, " << fixed (whole.processorInProcessNs, 1) << " ns, and the engine it runs, "
              << "timed alone, both in process in one run on the same input).\n";
     }
-    if (whole.fullRacksNs > 0.0)
-        text << "Full racks (the filter, every FX unit and every modulator on): " << fixed (whole.fullRacksNs, 1)
-             << " ns, " << juce::String (shareOfOneCore (whole.fullRacksNs), 1) << " % of one core at 48 kHz.\n";
+    if (whole.fullFxNs > 0.0 && whole.fullModNs > 0.0 && whole.fullRacksNs > 0.0)
+        text << "Through the host at 48 kHz, medians of turns in CPU time: "
+             << shareText ("the full FX rack (the filter and every FX unit on)", whole.fullFxNs) << "; "
+             << shareText ("the full modulation rack (the filter and every modulator on)", whole.fullModNs) << "; "
+             << shareText ("both racks full", whole.fullRacksNs) << ".\n";
     return text;
 }
 

@@ -1,31 +1,37 @@
 #pragma once
 
+#include "SideBySide.h"
+
 #include <juce_core/juce_core.h>
 
 #include <map>
 #include <vector>
 
 /** The benchmark table of the README: each of our units against the nearest other plug-in,
-    the default state against the filter peer, and the full racks' share of one core. Written
-    between two marker lines of the README's benchmark section, so one run replaces it. */
+    the default state against the filter peer, both sides of each row taken in turns in one run,
+    and the full racks' share of one core. Written between two marker lines of the README's
+    benchmark section, so one run replaces it. */
 namespace readmetable
 {
-/** One of our units, timed in process, against another plug-in timed through the host. */
+/** The subject of the row that sets our whole default state against the filter peer. */
+constexpr const char* defaultStateSubject = "QO-Vorbel4, default state";
+
+/** One of our units alone in the plug-in (or the default state) against another plug-in, both
+    through the same host, in turns. */
 struct Pairing
 {
-    juce::String ours;       ///< a subject of the in-process benchmark, e.g. "Filter_SvfEngine"
+    juce::String ours;       ///< a unit's engine, e.g. "Filter_SvfEngine", or defaultStateSubject
     juce::String peer;       ///< the other plug-in's name and format
-    double oursNs = 0.0;     ///< per stereo sample at 48 kHz, 256-sample blocks
-    double peerNs = 0.0;
+    sidebyside::Result result;
 };
 
 /** The whole plug-in at 48 kHz with 256-sample blocks: through the host, and in process. */
 struct Whole
 {
-    double defaultNs = 0.0;
-    double filterPeerNs = 0.0;       ///< the peer paired with "Filter_SvfEngine"; 0 if none
-    double fullRacksNs = 0.0;        ///< the filter, every FX unit and every modulator on
-    juce::String filterPeer;
+    /** Through the host, medians of turns in CPU time; 0 if unknown. */
+    double fullFxNs = 0.0;     ///< the filter and every FX unit on
+    double fullModNs = 0.0;    ///< the filter and every modulator on
+    double fullRacksNs = 0.0;  ///< the filter, every FX unit and every modulator on
     /** The processor's processBlock in its default state and the SVF engine it runs timed alone,
         both in process in one run on the same input; 0 if unknown. */
     double processorInProcessNs = 0.0;

@@ -2,12 +2,14 @@
 # Benchmarks QO-Vorbel4: builds the Release plug-in and the two benchmark programs into build/
 # (or $QO_BUILD_DIR; $QO_BENCH_JOBS parallel jobs, all cores by default), times every DSP core and engine in process and the whole plug-in through
 # the test host's loading road, prints the tables and writes them all to one CSV file under
-# build/bench/ for comparison between runs. Arguments go to qo_bench, e.g.
+# build/bench/ for comparison between runs. Other plug-ins are set against ours side by side in
+# one program, taking turns on the same input. Arguments go to qo_bench, e.g.
 #   bash tools/bench/run.sh --compare /usr/lib/lv2/fil4.lv2#stereo --seconds 10
 # Without --compare, x42's stereo equaliser is the comparison when it is installed.
 #   bash tools/bench/run.sh --readme [--install-peers]
-# also sets each of our units against its nearest peer from Debian's packages (those installed;
-# --install-peers installs them first) and writes the table into README.md's benchmark section.
+# also sets each of our units, alone in the plug-in, against its nearest peer from Debian's packages
+# (those installed; --install-peers installs them first) and writes the table into README.md's
+# benchmark section.
 set -euo pipefail
 
 # Debian's packages of the peers, and each peer (bundle#choice) with the unit it is set against,

@@ -1,5 +1,7 @@
 #include "OfflineRenderer.h"
 
+#include "ThreadCpuClock.h"
+
 OfflineRenderer::OfflineRenderer (juce::AudioPluginInstance& pluginToRun, double sampleRate, int blockSize)
     : plugin (pluginToRun), rate (sampleRate), block (blockSize)
 {
@@ -56,6 +58,7 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
     juce::AudioBuffer<float> work (juce::jmax (numIn, numOut), block);
     juce::MidiBuffer midi;
     worstBlockSeconds = 0.0;
+    worstBlockCpuSeconds = 0.0;
     totalBlockSeconds = 0.0;
 
     for (int start = 0, blockIndex = 0; start < numSamples; start += block, ++blockIndex)
@@ -70,9 +73,12 @@ juce::AudioBuffer<float> OfflineRenderer::render (const juce::AudioBuffer<float>
         if (transport != nullptr)
             transport->sample = start;
 
+        // The CPU clock's readings lie outside the wall clock's, which they would slow.
+        const auto cpu0 = threadCpuSeconds();
         const auto t0 = juce::Time::getMillisecondCounterHiRes();
         plugin.processBlock (work, midi);
         const auto seconds = (juce::Time::getMillisecondCounterHiRes() - t0) * 0.001;
+        worstBlockCpuSeconds = juce::jmax (worstBlockCpuSeconds, threadCpuSeconds() - cpu0);
         worstBlockSeconds = juce::jmax (worstBlockSeconds, seconds);
         totalBlockSeconds += seconds;
 

@@ -30,6 +30,10 @@ public:
     /** Longest time one processBlock call took during the last render, in seconds. */
     double getWorstBlockSeconds() const noexcept { return worstBlockSeconds; }
 
+    /** Most CPU time the calling thread spent in one processBlock call during the last render,
+        in seconds: the plug-in's own work, without the time the thread waited for a core. */
+    double getWorstBlockCpuSeconds() const noexcept { return worstBlockCpuSeconds; }
+
     /** Time all processBlock calls of the last render took together, in seconds. */
     double getTotalBlockSeconds() const noexcept { return totalBlockSeconds; }
 
@@ -49,5 +53,6 @@ private:
     double rate;
     int block;
     double worstBlockSeconds = 0.0;
+    double worstBlockCpuSeconds = 0.0;
     double totalBlockSeconds = 0.0;
 };

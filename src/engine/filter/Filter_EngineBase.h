@@ -44,6 +44,16 @@ public:
         running] */
     virtual void restart() { reset(); }
 
+    /** While another engine runs, numSamples of its block: clears ahead a share, in proportion,
+        of the memory the next restart() would clear, so that a switch back to this engine does
+        not clear it all in one block. Only between the engine's last block and its next
+        restart(). [audio thread] */
+    virtual void clearAhead (int numSamples) noexcept { juce::ignoreUnused (numSamples); }
+
+    /** Whether clearAhead() has left the next restart() nothing of that memory to clear.
+        [audio thread] */
+    virtual bool isClearedAhead() const noexcept { return true; }
+
     /** Latency the engine adds, in host samples. [any thread, once prepared] */
     virtual int getLatencySamp() const { return 0; }
 

@@ -112,9 +112,15 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
 
     followFilterType();
 
+    // The engines a switch has left clear their memory ahead a share per block, so that a switch
+    // back does not clear it all in one block.
+    const auto n = block.getNumSamples();
+    for (auto& engine : engines)
+        if (engine != nullptr && engine.get() != runningEngine)
+            engine->clearAhead ((int) n);
+
     // Blocks longer than prepared for run in pieces the mixer and the engine can hold.
     block = block.getSubsetChannelBlock (0, channels);
-    const auto n = block.getNumSamples();
     for (size_t start = 0; start < n; start += maxBlock)
         processChunk (block.getSubBlock (start, std::min (maxBlock, n - start)));
 }

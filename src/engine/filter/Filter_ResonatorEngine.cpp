@@ -134,6 +134,17 @@ void Filter_ResonatorEngine::restart()
     reset();
 }
 
+void Filter_ResonatorEngine::clearAhead (int numSamples) noexcept
+{
+    for (auto& unit : units)
+        unit.resonator().clearAhead (numSamples * clearAheadPerSample);
+}
+
+bool Filter_ResonatorEngine::isClearedAhead() const noexcept
+{
+    return std::all_of (units.begin(), units.end(), [] (const ResonatorUnitProc& unit) { return unit.resonator().isClearedAhead(); });
+}
+
 void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     scratch.forEachPiece (context, [this] (juce::dsp::AudioBlock<float> piece) { processPiece (piece); });

@@ -61,6 +61,16 @@ public:
         position at its next block. [audio thread] */
     void restart() override;
 
+    /** Clears ahead clearAheadPerSample samples of every resonator's line per sample of the
+        running engine's block: a line (1.5 s) is clear within 0.4 s of a switch away.
+        [audio thread] */
+    void clearAhead (int numSamples) noexcept override;
+
+    /** [audio thread] */
+    bool isClearedAhead() const noexcept override;
+
+    static constexpr int clearAheadPerSample = 4;
+
     /** The step 0..size a sequence of size + 1 steps plays at step count `count` (counted from
         the start of the host's timeline) in a direction; `randomSource` serves the
         random direction. [any thread] */

@@ -372,6 +372,33 @@ TEST (Filter_EngineHandler, SwitchingBackRestartsAnEngineAsIfItHadNeverRun)
     }
 }
 
+TEST (Filter_EngineHandler, ALeftEngineIsClearedAheadWhileAnotherRuns)
+{
+    // The resonator's strings hold 1.5 s each; once left, the section clears them a share per
+    // block (four samples per sample), so that choosing the resonator again does not clear them
+    // all in one block. Whatever share is left, restart() clears (see the delay line's tests).
+    struct Case
+    {
+        int gapSamples;
+        int blockSize;
+        bool clearedAhead;
+    };
+    const Case cases[] = { { 256, maxBlock, false }, { 17, 17, false }, { 9000, maxBlock, false }, { 17000, 100, false },
+                           { 19200, maxBlock, true }, { 19200, 1, true }, { 48000, maxBlock, true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "gap " << c.gapSamples << " in blocks of " << c.blockSize);
+        SectionRig rig;
+        rig.models.filter.filterType = 5;
+        rig.render (makeNoise (2, 96000, 0.5f, 6));
+        EXPECT_FALSE (rig.section.getEngine (5)->isClearedAhead());
+        rig.models.filter.filterType = 0;
+        rig.render (makeNoise (2, c.gapSamples, 0.5f, 7), c.blockSize);
+        EXPECT_EQ (rig.section.getEngine (5)->isClearedAhead(), c.clearedAhead);
+    }
+}
+
 long minorFaultsOfThisThread()
 {
     rusage usage {};

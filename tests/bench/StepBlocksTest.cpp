@@ -1,0 +1,56 @@
+#include "StepBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace stepblockstest
+{
+/** Blocks of one step per list, in order, each block's CPU time in µs; wall time twice that. */
+std::vector<stepblocks::Block> blocksOf (const std::vector<std::vector<double>>& cpuUsOfSteps, int firstStep = 0)
+{
+    std::vector<stepblocks::Block> blocks;
+    for (size_t s = 0; s < cpuUsOfSteps.size(); ++s)
+        for (const auto us : cpuUsOfSteps[s])
+            blocks.push_back ({ firstStep + (int) s, 2.0e-6 * us, 1.0e-6 * us });
+    return blocks;
+}
+
+struct StepCase
+{
+    const char* what;
+    std::vector<std::vector<double>> cpuUs;
+    double worstRatio, steadyCpuUs;
+    int worstStep;
+};
+
+TEST (StepBlocks, DearestBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
+{
+    const StepCase cases[] = {
+        // Steady: the median of a step's latter half, its first blocks' hand-over left out.
+        { "change to a dearer state", { { 10, 10, 10, 10 }, { 50, 20, 20, 21 } }, 50.0 / 20.5, 20.5, 1 },
+        // Leaving a dear state, a block is set against the state it left.
+        { "change to a cheaper state", { { 40, 40, 40, 40 }, { 60, 10, 10, 10 } }, 1.5, 40, 1 },
+        // A hand-over of several blocks stands out as long as it lasts less than half the step.
+        { "slow hand-over", { { 10, 10, 10, 10 }, { 30, 30, 10, 10 }, { 10, 10, 10, 10 } }, 3.0, 10, 1 },
+        { "nothing changes", { { 10, 10 }, { 10, 10 } }, 1.0, 10, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto summary = stepblocks::summarise (blocksOf (c.cpuUs, -1));
+        EXPECT_NEAR (summary.worstRatio, c.worstRatio, 1.0e-9) << c.what;
+        EXPECT_NEAR (summary.steadyCpuUs, c.steadyCpuUs, 1.0e-9) << c.what;
+        EXPECT_EQ (summary.worstStep, c.worstStep - 1) << c.what;
+    }
+}
+
+TEST (StepBlocks, WorstWallAndCpuTimeOverAllBlocks)
+{
+    auto blocks = blocksOf ({ { 10, 12 }, { 30, 11 } });
+    blocks[1].wallSeconds = 900.0e-6; // descheduled: long in wall time, cheap in CPU time
+    const auto summary = stepblocks::summarise (blocks);
+    EXPECT_NEAR (summary.worstWallUs, 900.0, 1.0e-9);
+    EXPECT_NEAR (summary.worstCpuUs, 30.0, 1.0e-9);
+    EXPECT_EQ (stepblocks::summarise ({}).worstRatio, 0.0);
+}
+} // namespace stepblockstest
