@@ -4,6 +4,7 @@
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
+#include "EditorWindowSlotSteps.h"
 #include "ShownEditor.h"
 #include "XScreen.h"
 
@@ -271,6 +272,9 @@ int run (const juce::StringArray& args)
     const auto rowAfter = changedShare (rowBefore, XScreen::grab (upperRow + origin));
     ok &= check ("shaper window closed", savedUnitProperty (*plugin, "M_F0_", "w0") == "0" && rowAfter < 0.1f,
                  "shaper w0 " + savedUnitProperty (*plugin, "M_F0_", "w0") + ", upper row changed " + juce::String (rowAfter, 2));
+
+    // The grid window joins the two: each opening closes the open window through its owner.
+    ok &= EditorWindowSlotSteps::run (*plugin, origin);
 
     return ok ? 0 : 1;
 }
