@@ -3,6 +3,11 @@
 // plug-in's timers, JUCE's parameter state and an older instance's editor with it). An LV2 host
 // may instantiate and clean up from any thread, and JUCE's LV2 host instantiates the plug-in
 // again on every change of sample rate, and replaces the view of an open editor on every prepare.
+// A VST3 host creates and releases the plug-in's objects on its UI thread only, so there the host
+// thread prepares and runs what the message thread made, and hands it back to be released.
+// JUCE's own hosting objects expect to be deleted on the message thread, or at least not while
+// it handles what they queued (its LV2 host queues a message to itself on every restore): the
+// host thread lets the message thread catch up before it releases an instance.
 // Built with AddressSanitizer, a callback that overlaps a construction or a tear-down shows as a
 // use after free.
 #include "BareXServer.h"
@@ -12,6 +17,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace
@@ -63,6 +69,24 @@ struct FoundPlugin
         if (found.isEmpty())
             throw std::runtime_error ("no plug-in in " + path.toStdString());
         description = *found.getFirst();
+    }
+
+    /** Runs work on the message thread and waits for it, where the format's threading rules
+        keep creation and release there (VST3); else runs it on the calling thread. */
+    void onCreatingThread (const std::function<void()>& work) const
+    {
+        if (dynamic_cast<juce::VST3PluginFormat*> (format.get()) != nullptr)
+            onMessageThread (work);
+        else
+            work();
+    }
+
+    /** Runs work on the message thread after everything queued there before it; waits for it. */
+    static void onMessageThread (const std::function<void()>& work)
+    {
+        juce::WaitableEvent done;
+        juce::MessageManager::callAsync ([&] { work(); done.signal(); });
+        done.wait();
     }
 
     std::unique_ptr<juce::AudioPluginFormat> format;
@@ -119,7 +143,8 @@ TEST (HostedLifecycle, BuiltPreparedRunAndDeletedOnAHostThreadWhileTheMessageThr
         for (int i = 0; i < iterations; ++i)
         {
             juce::String message;
-            auto instance = CreateOnThisThread::create (*plugin.format, plugin.description, 44100.0, message);
+            std::unique_ptr<juce::AudioPluginInstance> instance;
+            plugin.onCreatingThread ([&] { instance = CreateOnThisThread::create (*plugin.format, plugin.description, 44100.0, message); });
             if (instance == nullptr)
             {
                 failure = message;
@@ -128,7 +153,8 @@ TEST (HostedLifecycle, BuiltPreparedRunAndDeletedOnAHostThreadWhileTheMessageThr
             prepareAndRun (*instance, 44100.0);
             prepareAndRun (*instance, 48000.0);
             instance->releaseResources();
-            instance.reset();
+            FoundPlugin::onMessageThread ([] {});
+            plugin.onCreatingThread ([&] { instance.reset(); });
             ++completed;
         }
         finished = true;
