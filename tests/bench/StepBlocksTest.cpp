@@ -19,21 +19,26 @@ std::vector<stepblocks::Block> blocksOf (const std::vector<std::vector<double>>&
 struct StepCase
 {
     const char* what;
-    std::vector<std::vector<double>> cpuUs;
+    std::vector<std::vector<double>> cpuUs; // the lead-in first, then one list per change
     double worstRatio, steadyCpuUs;
     int worstStep;
+    double unchangedRatio;
 };
 
-TEST (StepBlocks, DearestBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
+TEST (StepBlocks, DearestChangingBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
 {
     const StepCase cases[] = {
         // Steady: the median of a step's latter half, its first blocks' hand-over left out.
-        { "change to a dearer state", { { 10, 10, 10, 10 }, { 50, 20, 20, 21 } }, 50.0 / 20.5, 20.5, 1 },
+        { "change to a dearer state", { { 10, 10, 10, 10 }, { 50, 20, 20, 21 } }, 50.0 / 20.5, 20.5, 1, 21.0 / 20.5 },
         // Leaving a dear state, a block is set against the state it left.
-        { "change to a cheaper state", { { 40, 40, 40, 40 }, { 60, 10, 10, 10 } }, 1.5, 40, 1 },
+        { "change to a cheaper state", { { 40, 40, 40, 40 }, { 60, 10, 10, 10 } }, 1.5, 40, 1, 1.0 },
         // A hand-over of several blocks stands out as long as it lasts less than half the step.
-        { "slow hand-over", { { 10, 10, 10, 10 }, { 30, 30, 10, 10 }, { 10, 10, 10, 10 } }, 3.0, 10, 1 },
-        { "nothing changes", { { 10, 10 }, { 10, 10 } }, 1.0, 10, 0 },
+        { "slow hand-over", { { 10, 10, 10, 10 }, { 30, 30, 10, 10 }, { 10, 10, 10, 10 } }, 3.0, 10, 1, 1.0 },
+        { "nothing changes", { { 10, 10 }, { 10, 10 } }, 1.0, 10, 1, 1.0 },
+        // Blocks that rise before any change, or once a change has settled, are the machine's,
+        // not a change's.
+        { "a dear block in the lead-in", { { 10, 40, 10, 10 }, { 10, 10, 10, 10 } }, 1.0, 10, 1, 4.0 },
+        { "a dear block once settled", { { 10, 10, 10, 10 }, { 10, 10, 10, 10, 10, 10, 10, 40 } }, 1.0, 10, 1, 4.0 },
     };
     for (const auto& c : cases)
     {
@@ -41,6 +46,7 @@ TEST (StepBlocks, DearestBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
         EXPECT_NEAR (summary.worstRatio, c.worstRatio, 1.0e-9) << c.what;
         EXPECT_NEAR (summary.steadyCpuUs, c.steadyCpuUs, 1.0e-9) << c.what;
         EXPECT_EQ (summary.worstStep, c.worstStep - 1) << c.what;
+        EXPECT_NEAR (summary.unchangedRatio, c.unchangedRatio, 1.0e-9) << c.what;
     }
 }
 

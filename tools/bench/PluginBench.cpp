@@ -234,8 +234,9 @@ void PluginBench::addStepRow (const juce::String& subject, const stepblocks::Sum
     row.worstBlockUs = summary.worstWallUs;
     row.worstBlockCpuUs = summary.worstCpuUs;
     row.steadyBlockCpuUs = summary.steadyCpuUs;
-    row.note = ("dearest block " + juce::String (summary.worstRatio, 2) + "x the steady block's CPU time (step "
-                + juce::String (summary.worstStep) + ")").toStdString();
+    row.note = ("dearest block while changing " + juce::String (summary.worstRatio, 2) + "x the steady block's CPU time (step "
+                + juce::String (summary.worstStep) + "); where nothing changed, up to " + juce::String (summary.unchangedRatio, 2) + "x")
+                   .toStdString();
     report.add (row);
 }
 

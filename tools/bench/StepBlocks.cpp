@@ -25,10 +25,20 @@ Summary summarise (const std::vector<Block>& blocks)
         reference[steps[i]] = std::max (steady[steps[i]], i > 0 ? steady[steps[i - 1]] : 0.0);
 
     Summary summary;
+    std::map<int, size_t> blocksSeen;
     for (const auto& block : blocks)
     {
         summary.worstWallUs = std::max (summary.worstWallUs, block.wallSeconds * 1.0e6);
         summary.worstCpuUs = std::max (summary.worstCpuUs, block.cpuSeconds * 1.0e6);
+
+        const auto index = blocksSeen[block.step]++;
+        const auto changing = block.step != steps.front() && index < cpuOfStep[block.step].size() / 2;
+        if (! changing)
+        {
+            if (steady[block.step] > 0.0)
+                summary.unchangedRatio = std::max (summary.unchangedRatio, block.cpuSeconds / steady[block.step]);
+            continue;
+        }
         const auto steadyCpu = reference[block.step];
         if (steadyCpu > 0.0 && block.cpuSeconds / steadyCpu > summary.worstRatio)
         {
