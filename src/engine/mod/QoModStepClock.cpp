@@ -11,6 +11,9 @@ void QoModStepClock::prepare (const juce::dsp::ProcessSpec& spec)
 {
     phases.setSize (1, (int) spec.maximumBlockSize);
     clock.prepare (spec.sampleRate);
+    // The table for the amount set so far is built here, off the audio thread: a sequencer's
+    // first block would otherwise build it, and a rack full of them would build them together.
+    swinger.updateSwingTable();
     reset();
 }
 

@@ -27,7 +27,7 @@ public:
     /** Uses the step-rate and shuffle curves of tables, which must outlive the clock. */
     explicit QoModStepClock (const SharedTable& tables);
 
-    /** Sizes the phase buffer for the largest block and resets. Allocates.
+    /** Sizes the phase buffer for the largest block, builds the swing table and resets. Allocates.
         [message thread, from the owner's prepare] */
     void prepare (const juce::dsp::ProcessSpec& spec);
 
