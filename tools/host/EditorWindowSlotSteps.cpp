@@ -31,9 +31,11 @@ const juce::Point<int> undoButton (321, 18);
 const juce::Point<int> gridClose (1127, 328);
 const juce::Point<int> restingPlace (700, 740);
 
-// Shares of an area's pixels that change: at most this for the look with no window open, at
-// least these for a lit Open (or one under a window) and for a hidden control.
-constexpr float sameLook = 0.02f, litOpen = 0.1f, hiddenControl = 0.04f;
+// Shares of an area's pixels that change against the look with no window open: at most sameLook
+// for a control shown again, at least hiddenControl for a hidden one. An Open is lit above litOpen
+// (0.26 and more seen) and unlit below it: an unlit Open's outline may keep a trace of its last
+// press (up to 0.05 seen).
+constexpr float sameLook = 0.02f, litOpen = 0.12f, hiddenControl = 0.04f;
 
 void settle (int milliseconds)
 {
@@ -96,7 +98,7 @@ bool run (juce::AudioPluginInstance& plugin, juce::Point<int> origin)
     // The grid's Open is under the window that closed it, so only its flag tells.
     const auto isClosed = [&] (const Owner& o)
     {
-        return savedFlag (o) == "0" && (&o == &grid || (openChange (o) < sameLook && hiddenChange (o) < sameLook));
+        return savedFlag (o) == "0" && (&o == &grid || (openChange (o) < litOpen && hiddenChange (o) < sameLook));
     };
     const auto describe = [&] (const Owner& o)
     {
