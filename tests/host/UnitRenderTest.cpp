@@ -6,6 +6,7 @@
 #include "PluginLoader.h"
 #include "dsp/TransferEstimate.h"
 #include "support/RackOrderText.h"
+#include "support/RampDifferences.h"
 #include "support/RingFrequency.h"
 #include "support/SineFit.h"
 #include "support/SvfEngineFigures.h"
@@ -1074,28 +1075,16 @@ TEST (HostedOfflineRender, ControlSequencerGatesSwitchOnTheirStepsAtEveryHostBlo
     // Outside the ramps the two block sizes give the same output; the clock's phase is single
     // precision, so a ramp may start a sample apart, and inside one they then differ by up to
     // one ramp step.
-    float worstOutside = 0.0f, worstInside = 0.0f;
-    int worstOutsideAt = -1;
-    for (int i = from; i < input.getNumSamples(); ++i)
-    {
-        const auto inRamp = std::any_of (boundaries.begin(), boundaries.end(),
-                                         [i] (int b) { return i >= b - 1 && i <= b + rampLength + 1; });
-        for (int ch = 0; ch < 2; ++ch)
+    const auto worst = rampdifferences::over (
+        from, input.getNumSamples(),
+        [&] (int i)
         {
-            const auto difference = std::abs (outputs[0].getSample (ch, i) - outputs[1].getSample (ch, i));
-            if (inRamp)
-            {
-                worstInside = std::max (worstInside, difference);
-            }
-            else if (difference > worstOutside)
-            {
-                worstOutside = difference;
-                worstOutsideAt = i;
-            }
-        }
-    }
-    EXPECT_LT (worstOutside, 1.0e-6f) << "outside the ramps, worst at sample " << worstOutsideAt;
-    EXPECT_LE (worstInside, rampStep * 1.001f) << "inside the ramps";
+            return std::max (std::abs (outputs[0].getSample (0, i) - outputs[1].getSample (0, i)),
+                             std::abs (outputs[0].getSample (1, i) - outputs[1].getSample (1, i)));
+        },
+        [&] (int i) { return std::any_of (boundaries.begin(), boundaries.end(), [i] (int b) { return i >= b - 1 && i <= b + rampLength + 1; }); });
+    EXPECT_LT (worst.outside, 1.0e-6f) << "outside the ramps, worst at sample " << worst.outsideAt;
+    EXPECT_LE (worst.inside, rampStep * 1.001f) << "inside the ramps";
 }
 
 TEST (HostedOfflineRender, ShiftersMoveASineWhereTheirLawsSay)

@@ -4,6 +4,7 @@
 #include "engine/fx/FxRackTestSupport.h"
 #include "engine/mod/CtrlSeq_Engine.h"
 #include "processor/CtrlSeqClock.h"
+#include "support/RampDifferences.h"
 
 #include <gtest/gtest.h>
 
@@ -232,24 +233,13 @@ TEST (CtrlSeqGateEdges, GatesSwitchAtTheirStepBoundaryWhateverTheHostBlockSize)
         for (size_t b = 1; b < outputs.size(); ++b)
         {
             SCOPED_TRACE (testing::Message() << blockSizes[b] << " against " << blockSizes[0] << "-sample blocks");
-            float worstOutside = 0.0f, worstInside = 0.0f;
-            int worstOutsideAt = -1;
-            for (int i = compareFrom; i < numSamples; ++i)
+            const auto worst = rampdifferences::over (compareFrom, numSamples, [&] (int i)
             {
-                const auto difference = std::max (std::abs (outputs[0].left[(size_t) i] - outputs[b].left[(size_t) i]),
-                                                  std::abs (outputs[0].right[(size_t) i] - outputs[b].right[(size_t) i]));
-                if (inRamp (i))
-                {
-                    worstInside = std::max (worstInside, difference);
-                }
-                else if (difference > worstOutside)
-                {
-                    worstOutside = difference;
-                    worstOutsideAt = i;
-                }
-            }
-            EXPECT_LT (worstOutside, 1.0e-6f) << "outside the ramps, worst at sample " << worstOutsideAt;
-            EXPECT_LE (worstInside, rampStep * 1.001f) << "inside the ramps";
+                return std::max (std::abs (outputs[0].left[(size_t) i] - outputs[b].left[(size_t) i]),
+                                 std::abs (outputs[0].right[(size_t) i] - outputs[b].right[(size_t) i]));
+            }, inRamp);
+            EXPECT_LT (worst.outside, 1.0e-6f) << "outside the ramps, worst at sample " << worst.outsideAt;
+            EXPECT_LE (worst.inside, rampStep * 1.001f) << "inside the ramps";
         }
     }
 }
