@@ -24,6 +24,9 @@ public:
         boundTree.addListener (this);
     }
 
+    /** Decodes every property of the bound tree once, as if each had just changed. [message thread] */
+    void decodeBoundTree() { replayTree (boundTree); }
+
     /** Set on every decoded change; taken and cleared by the owner's polling timer. */
     std::atomic<bool> paramChanged { false };
 

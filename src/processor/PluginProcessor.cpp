@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 
 QOVorbel4AudioProcessor::BusesProperties QOVorbel4AudioProcessor::makeBusesProperties()
 {
@@ -54,20 +53,6 @@ QOVorbel4AudioProcessor::~QOVorbel4AudioProcessor()
         stopTimer (id);
 }
 
-namespace
-{
-/** Hands every property of tree and, depth first, of its descendants to the model as a change,
-    parents before children. [message thread] */
-void decodeWholeTree (juce::ValueTree::Listener& model, juce::ValueTree tree)
-{
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        model.valueTreePropertyChanged (tree, tree.getPropertyName (i));
-
-    for (auto child : tree)
-        decodeWholeTree (model, child);
-}
-} // namespace
-
 void QOVorbel4AudioProcessor::bindDataModels()
 {
     filterEngineData.bindToTree (filtermain);
@@ -79,12 +64,9 @@ void QOVorbel4AudioProcessor::bindDataModels()
     // A model's own starting value of a tree-only setting can differ from the tree's default,
     // which is what the editor shows and a saved state restores: the tree's value is the
     // setting, so every model takes what its tree holds before the first block.
-    const std::pair<juce::ValueTree::Listener*, juce::ValueTree> modelsAndTrees[] = {
-        { &filterEngineData, filtermain }, { &modDataHandler, modmain },
-        { &fxDataHandler, fxmain },        { &gateCtrlSeqData, trigseq },
-    };
-    for (const auto& [model, tree] : modelsAndTrees)
-        decodeWholeTree (*model, tree);
+    QoDataModelBase* const models[] = { &filterEngineData, &modDataHandler, &fxDataHandler, &gateCtrlSeqData };
+    for (auto* model : models)
+        model->decodeBoundTree();
 }
 
 void QOVorbel4AudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)

@@ -27,6 +27,10 @@ struct TrackGate
     bool gateOn = false;
     int gateOffset = 0;
 
+    /** The sample an opening gate opens at, or −1: a closing gate carries the sample it closes
+        at, which is no start for what a gate triggers. */
+    int openingOffset() const noexcept { return gateOn ? gateOffset : -1; }
+
     bool operator== (const TrackGate& other) const noexcept
     {
         return gateOn == other.gateOn && gateOffset == other.gateOffset;

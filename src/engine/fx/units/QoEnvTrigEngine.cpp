@@ -153,8 +153,7 @@ int QoEnvTrigEngine::readControlsAndTrigger (int n) noexcept
     }
 
     const auto gate = seqData.trackGates[(size_t) (track - 1)].load (std::memory_order_relaxed);
-    // Only an opening starts an envelope: a closing carries its sample too.
-    const auto offset = gate.gateOn ? std::max (std::min (gate.gateOffset, n - 2), -1) : -1;
+    const auto offset = std::max (std::min (gate.openingOffset(), n - 2), -1);
     if (offset >= 0)
         triggerFromGate (a, h, e, track);
     return std::max (offset, 0);

@@ -205,8 +205,7 @@ void QoRepeatEngine::trigger (int n, const ctrlseq::TrackGate& gate, bool sequen
 {
     auto& current = players[(size_t) currentPlayer];
     auto& other = players[(size_t) (1 - currentPlayer)];
-    // A gate start is an opening's sample: a closing carries its sample too.
-    const auto offset = gate.gateOn ? std::min (gate.gateOffset, n - 2) : -1;
+    const auto offset = std::min (gate.openingOffset(), n - 2);
 
     if (sequenced && offset >= 0 && current.engaged)
     {

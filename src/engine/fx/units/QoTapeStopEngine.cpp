@@ -191,8 +191,7 @@ void QoTapeStopEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     {
         const auto gate = seqData.trackGates[(size_t) (track - 1)].load (std::memory_order_relaxed);
         gateOn = gate.gateOn;
-        // Only an opening is a gate start: a closing carries its sample too.
-        offset = gate.gateOn ? std::max (std::min (gate.gateOffset, n - 2), -1) : -1;
+        offset = std::max (std::min (gate.openingOffset(), n - 2), -1);
     }
 
     triggerLatch = qoTimeFx::clampControl (record.trigger.value + getModAmount (record.trigger, n, 0)) >= 0.5f;
