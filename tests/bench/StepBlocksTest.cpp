@@ -36,8 +36,8 @@ TEST (StepBlocks, DearestChangingBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
         { "slow hand-over", { { 10, 10, 10, 10 }, { 30, 30, 10, 10 }, { 10, 10, 10, 10 } }, 3.0, 10, 1, 1.0 },
         { "nothing changes", { { 10, 10 }, { 10, 10 } }, 1.0, 10, 1, 1.0 },
         // Blocks that rise before any change, or once a change has settled, are the machine's,
-        // not a change's.
-        { "a dear block in the lead-in", { { 10, 40, 10, 10 }, { 10, 10, 10, 10 } }, 1.0, 10, 1, 4.0 },
+        // not a change's; the lead-in, made once, has no repeat to be read against.
+        { "a dear block in the lead-in", { { 10, 40, 10, 10 }, { 10, 10, 10, 10 } }, 1.0, 10, 1, 1.0 },
         { "a dear block once settled", { { 10, 10, 10, 10 }, { 10, 10, 10, 10, 10, 10, 10, 40 } }, 1.0, 10, 1, 4.0 },
     };
     for (const auto& c : cases)
@@ -46,6 +46,34 @@ TEST (StepBlocks, DearestChangingBlockAgainstTheSteadyBlockOfTheStatesAroundIt)
         EXPECT_NEAR (summary.worstRatio, c.worstRatio, 1.0e-9) << c.what;
         EXPECT_NEAR (summary.steadyCpuUs, c.steadyCpuUs, 1.0e-9) << c.what;
         EXPECT_EQ (summary.worstStep, c.worstStep - 1) << c.what;
+        EXPECT_NEAR (summary.unchangedRatio, c.unchangedRatio, 1.0e-9) << c.what;
+    }
+}
+
+TEST (StepBlocks, EachChangeIsTheMedianOfItsRepeats)
+{
+    const std::vector<double> quiet { 10, 10, 10, 10 };
+    struct RepeatCase
+    {
+        const char* what;
+        std::vector<std::vector<double>> cpuUs; // the lead-in, then changes 0 and 1 by turns
+        double worstRatio;
+        int worstStep;
+        double unchangedRatio;
+    };
+    const RepeatCase cases[] = {
+        { "a cost in every repeat", { quiet, { 30, 10, 10, 10 }, quiet, { 30, 10, 10, 10 }, quiet, { 30, 10, 10, 10 }, quiet }, 3.0, 0, 1.0 },
+        { "a burst in one repeat", { quiet, quiet, { 90, 10, 10, 10 }, quiet, quiet, quiet, quiet }, 1.0, 0, 1.0 },
+        { "the middle repeat", { quiet, quiet, { 20, 10, 10, 10 }, quiet, { 50, 10, 10, 10 }, quiet, { 30, 10, 10, 10 } }, 3.0, 1, 1.0 },
+        { "a settled burst in one repeat", { quiet, quiet, quiet, { 10, 10, 10, 10, 10, 10, 10, 90 }, quiet, quiet, quiet }, 1.0, 0, 1.0 },
+        { "a settled rise in every repeat", { quiet, quiet, { 10, 10, 10, 10, 10, 10, 10, 20 }, quiet, { 10, 10, 10, 10, 10, 10, 10, 20 }, quiet, { 10, 10, 10, 10, 10, 10, 10, 20 } }, 1.0, 0, 2.0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto summary = stepblocks::summarise (blocksOf (c.cpuUs, -1), 2);
+        EXPECT_NEAR (summary.worstRatio, c.worstRatio, 1.0e-9) << c.what;
+        EXPECT_EQ (summary.worstStep, c.worstStep) << c.what;
+        EXPECT_EQ (summary.repeats, 3) << c.what;
         EXPECT_NEAR (summary.unchangedRatio, c.unchangedRatio, 1.0e-9) << c.what;
     }
 }

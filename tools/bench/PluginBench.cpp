@@ -235,7 +235,8 @@ void PluginBench::addStepRow (const juce::String& subject, const stepblocks::Sum
     row.worstBlockCpuUs = summary.worstCpuUs;
     row.steadyBlockCpuUs = summary.steadyCpuUs;
     row.note = ("dearest block while changing " + juce::String (summary.worstRatio, 2) + "x the steady block's CPU time (step "
-                + juce::String (summary.worstStep) + "); where nothing changed, up to " + juce::String (summary.unchangedRatio, 2) + "x")
+                + juce::String (summary.worstStep) + ", median of " + juce::String (summary.repeats) + " repeats); where nothing changed, up to "
+                + juce::String (summary.unchangedRatio, 2) + "x")
                    .toStdString();
     report.add (row);
 }
@@ -292,20 +293,20 @@ void PluginBench::measureMemory (const juce::File& bundle, const juce::String& c
     }
 }
 
-stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, const std::function<void (int)>& change)
+stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, int period, const std::function<void (int)>& change)
 {
     OfflineRenderer renderer (plugin, benchRate, tableBlock);
     renderer.prepare (settleMs);
     const auto blocks = whileaudioruns::run (plugin, steps, change, stepMs, benchRate, tableBlock, input);
     plugin.releaseResources();
-    return stepblocks::summarise (blocks);
+    return stepblocks::summarise (blocks, period);
 }
 
 void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& fullRack)
 {
     juce::MemoryBlock defaultState;
     plugin.getStateInformation (defaultState);
-    const auto summary = blocksOverSteps (plugin, 10, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
+    const auto summary = blocksOverSteps (plugin, 10, 2, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 FX rack rebuild (full <-> default)", summary);
 }
@@ -318,7 +319,7 @@ void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
         return;
     }
-    const auto summary = blocksOverSteps (plugin, 18, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
+    const auto summary = blocksOverSteps (plugin, 18, 6, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
     type->setValueNotifyingHost (type->getDefaultValue());
     addStepRow ("QO-Vorbel4 filter-type switch (all six types)", summary);
 }
@@ -348,7 +349,7 @@ void PluginBench::measureStateLoads (juce::AudioPluginInstance& plugin, const ju
             return;
         }
 
-    const auto summary = blocksOverSteps (plugin, 30, [&] (int step) { loadState (plugin, states[(size_t) step % states.size()]); });
+    const auto summary = blocksOverSteps (plugin, 30, (int) states.size(), [&] (int step) { loadState (plugin, states[(size_t) step % states.size()]); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 30 state loads (racks, units, filter types)", summary);
 }
