@@ -297,7 +297,7 @@ stepblocks::Summary PluginBench::blocksOverSteps (juce::AudioPluginInstance& plu
 {
     OfflineRenderer renderer (plugin, benchRate, tableBlock);
     renderer.prepare (settleMs);
-    const auto blocks = whileaudioruns::run (plugin, steps, change, stepMs, benchRate, tableBlock, input);
+    const auto blocks = whileaudioruns::run (plugin, steps, [&] (int step) { change (step % period); }, stepMs, benchRate, tableBlock, input);
     plugin.releaseResources();
     return stepblocks::summarise (blocks, period);
 }
@@ -306,7 +306,7 @@ void PluginBench::measureRackRebuild (juce::AudioPluginInstance& plugin, const j
 {
     juce::MemoryBlock defaultState;
     plugin.getStateInformation (defaultState);
-    const auto summary = blocksOverSteps (plugin, 10, 2, [&] (int step) { loadState (plugin, step % 2 == 0 ? fullRack : defaultState); });
+    const auto summary = blocksOverSteps (plugin, 10, 2, [&] (int change) { loadState (plugin, change == 0 ? fullRack : defaultState); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 FX rack rebuild (full <-> default)", summary);
 }
@@ -319,7 +319,7 @@ void PluginBench::measureFilterTypeSwitch (juce::AudioPluginInstance& plugin)
         addNote (glitchSection, "QO-Vorbel4 filter-type switch", "not measured: no parameter \"Filter Type\"");
         return;
     }
-    const auto summary = blocksOverSteps (plugin, 18, 6, [type] (int step) { type->setValueNotifyingHost ((float) (step % 6) / 5.0f); });
+    const auto summary = blocksOverSteps (plugin, 18, 6, [type] (int change) { type->setValueNotifyingHost ((float) change / 5.0f); });
     type->setValueNotifyingHost (type->getDefaultValue());
     addStepRow ("QO-Vorbel4 filter-type switch (all six types)", summary);
 }
@@ -349,7 +349,7 @@ void PluginBench::measureStateLoads (juce::AudioPluginInstance& plugin, const ju
             return;
         }
 
-    const auto summary = blocksOverSteps (plugin, 30, (int) states.size(), [&] (int step) { loadState (plugin, states[(size_t) step % states.size()]); });
+    const auto summary = blocksOverSteps (plugin, 30, (int) states.size(), [&] (int change) { loadState (plugin, states[(size_t) change]); });
     loadState (plugin, defaultState);
     addStepRow ("QO-Vorbel4 30 state loads (racks, units, filter types)", summary);
 }

@@ -69,8 +69,8 @@ private:
     void measureRackRebuild (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& fullRack);
     void measureFilterTypeSwitch (juce::AudioPluginInstance& plugin);
     void measureStateLoads (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& defaultState);
-    /** The blocks of an audio thread of its own while change (step) is made on this thread; the
-        changes come round every `period` steps. */
+    /** The blocks of an audio thread of its own while `steps` changes are made on this thread,
+        change (0) … change (period - 1) and round again. */
     stepblocks::Summary blocksOverSteps (juce::AudioPluginInstance& plugin, int steps, int period, const std::function<void (int)>& change);
     void addNote (const char* section, const juce::String& subject, const juce::String& note);
 
