@@ -24,8 +24,15 @@ public:
         boundTree.addListener (this);
     }
 
-    /** Decodes every property of the bound tree once, as if each had just changed. [message thread] */
-    void decodeBoundTree() { replayTree (boundTree); }
+    /** Decodes every property of the bound tree once, as if each had just changed. The model only
+        catches up with its own tree, which is no news for the host: the changed flag keeps the
+        state it had before. [message thread] */
+    void decodeBoundTree()
+    {
+        const auto changedBefore = paramChanged.load();
+        replayTree (boundTree);
+        paramChanged = changedBefore;
+    }
 
     /** Set on every decoded change; taken and cleared by the owner's polling timer. */
     std::atomic<bool> paramChanged { false };

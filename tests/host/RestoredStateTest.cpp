@@ -1,6 +1,7 @@
 // The built plug-in in a real host: an instance set up live and a fresh instance given the live
 // one's saved state play the same input the same way, once start-up transients have passed.
-// That is what a user hears when a saved project is opened again.
+// That is what a user hears when a saved project is opened again. And a freshly loaded instance
+// tells its host of a change only while its defaults settle, not again and again.
 #include "HostedState.h"
 #include "OfflineRenderer.h"
 #include "PluginLoader.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -71,6 +73,28 @@ TEST (HostedRestoredState, AFreshInstanceGivenTheLiveStatePlaysTheSame)
         restored.processor().setStateInformation (state.getData(), (int) state.getSize());
         samesound::expectSameSound (c, "restored", live, restored.render (input));
     }
+}
+
+TEST (HostedRestoredState, AFreshInstanceFlipsItsChangeMarkerOnAndBackOnly)
+{
+    // The change marker flips once a second for one changed data model at a time: the defaults
+    // pushed through the host parameters changed the filter's and the sequencer's, so it goes to
+    // 1 and back to 0 and then rests. Read half way between the one-second ticks.
+    PluginLoader loader;
+    juce::String error;
+    const auto plugin = loader.load (bundle, samesound::rate, blockSize, error);
+    ASSERT_NE (plugin, nullptr) << error;
+    const auto loaded = juce::Time::getMillisecondCounterHiRes();
+
+    std::vector<double> seen;
+    for (const auto at : { 500.0, 1500.0, 2500.0, 3500.0, 4500.0 })
+    {
+        const auto wait = loaded + at - juce::Time::getMillisecondCounterHiRes();
+        if (wait > 0)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil ((int) wait);
+        seen.push_back (hostedstate::savedAttribute (*plugin, "QOVORBEL4", "dummy").getDoubleValue());
+    }
+    EXPECT_EQ (seen, (std::vector<double> { 0.0, 1.0, 0.0, 0.0, 0.0 }));
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace timertest
 {
@@ -164,6 +165,29 @@ TEST (ProcessorTimers, ChangeMarkerFlipsOncePerTickForTheFirstChangedModel)
     EXPECT_EQ (marker (p), 1.0f);
     EXPECT_EQ (host.values.getLast(), 1.0f);
     EXPECT_FALSE (p.undoManager.canUndo());
+}
+
+TEST (ProcessorTimers, AFreshProcessorReportsOnlyTheModelsItsDefaultsChanged)
+{
+    // The defaults reach the filter and sequencer models through their host parameters; each
+    // model's decode of its own tree at binding is no change of the project.
+    Processor p;
+    EXPECT_TRUE (p.filterEngineData.paramChanged.load());
+    EXPECT_FALSE (p.modDataHandler.paramChanged.load());
+    EXPECT_FALSE (p.fxDataHandler.paramChanged.load());
+    EXPECT_TRUE (p.gateCtrlSeqData.paramChanged.load());
+
+    std::vector<float> markers;
+    for (int tick = 0; tick < 4; ++tick)
+    {
+        p.timerCallback (Processor::changeMarkerTimer);
+        markers.push_back (marker (p));
+    }
+    EXPECT_EQ (markers, (std::vector<float> { 1.0f, 0.0f, 0.0f, 0.0f }));
+
+    // A tree change after binding is news again.
+    p.fxmain.setProperty ("F_Z0_a0", 0, nullptr);
+    EXPECT_TRUE (p.fxDataHandler.paramChanged.load());
 }
 
 TEST (ProcessorTimers, EditorCommandsGoOnlyToAnOpenEditor)

@@ -3,6 +3,7 @@
 #include "EditorCommands.h"
 #include "HostedState.h"
 #include "PluginLoader.h"
+#include "ScreenProbe.h"
 #include "ShownEditor.h"
 #include "XScreen.h"
 
@@ -19,6 +20,8 @@ const juce::Point<int> buttonModeCentre (130, 515);
 const juce::Point<int> macroButtonCentre (104, 445);
 const juce::Point<int> gateDragItem (199, 498);
 const juce::Point<int> mathDragItem (362, 498);
+/** The first macro's name label. */
+const juce::Rectangle<int> nameLabelArea (89, 483, 52, 12);
 /** Far enough up or down to take the knob to its end. */
 const juce::Point<int> knobTravel (0, 320);
 
@@ -86,6 +89,71 @@ bool check (const char* what, bool ok, const juce::String& detail)
 {
     std::cout << "macro " << what << ": " << (ok ? "ok" : "WRONG") << " (" << detail << ")\n";
     return ok;
+}
+
+juce::String savedName (juce::AudioProcessor& plugin)
+{
+    return hostedstate::savedAttribute (plugin, "M_H0_", "M_H0_g0");
+}
+
+/** What the first macro's name label shows, read from the screen with the pointer away from it. */
+juce::Image nameLabelPixels (juce::Component& editor)
+{
+    XScreen::moveTo (editor.getScreenPosition());
+    settle (300);
+    return XScreen::grab (nameLabelArea + editor.getScreenPosition());
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    return a.isValid() && a.getBounds() == b.getBounds()
+        && ScreenProbe::changedArea (a, b, a.getBounds()).isEmpty();
+}
+
+/** A name typed into the first macro's label, with a click, then Escape to leave it. The click
+    lands on the selector's "Knob", the mode the macro is in already. */
+juce::String typeName (juce::AudioProcessor& plugin, juce::Component& editor, const char* keys, bool escape)
+{
+    const auto origin = editor.getScreenPosition();
+    XScreen::click (origin + nameLabelArea.getCentre());
+    settle (300);
+    XScreen::typeKeys (juce::StringArray::fromTokens (keys, false));
+    settle (200);
+    if (escape)
+        XScreen::typeKeys ({ "Escape" });
+    else
+        XScreen::click (origin + knobModeCentre);
+    settle (400);
+    return savedName (plugin);
+}
+
+/** Renaming the first macro: a name left by a click elsewhere is kept in the unit tree and shown,
+    and a fresh instance given the saved state shows it; one left with Escape is dropped. */
+bool checkRenaming (PluginLoader& loader, const juce::File& bundle, juce::AudioProcessor& plugin, juce::Component& editor)
+{
+    const auto before = nameLabelPixels (editor);
+    const auto kept = typeName (plugin, editor, "l e a d", false);
+    const auto shown = nameLabelPixels (editor);
+    auto ok = check ("name kept on a click elsewhere", kept == "lead" && ! samePixels (before, shown),
+                     "saved name \"" + kept + "\", label " + (samePixels (before, shown) ? "unchanged" : "redrawn"));
+
+    const auto escaped = typeName (plugin, editor, "b a s s", true);
+    ok &= check ("name dropped on Escape", escaped == "lead" && samePixels (shown, nameLabelPixels (editor)),
+                 "saved name \"" + escaped + "\"");
+
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    juce::String error;
+    auto restored = loader.load (bundle, rate, blockSize, error);
+    if (restored == nullptr)
+        return check ("name restored", false, error);
+    restored->setStateInformation (state.getData(), (int) state.getSize());
+    const ShownEditor reopened (*restored);
+    if (reopened.getEditor() == nullptr)
+        return false;
+    settle (1000); // the rack recalls its units half a second after the editor opens
+    return ok & check ("name restored", samePixels (shown, nameLabelPixels (*reopened.getEditor())),
+                       "saved name \"" + savedName (*restored) + "\"");
 }
 } // namespace
 
@@ -182,6 +250,8 @@ int run (const juce::StringArray& args)
     const auto gateSource = cutoffSource (*plugin);
     ok &= check ("gate sequencer assigned", gateSource == 49 && gateOpen > -6.0,
                  "cutoff source " + juce::String (gateSource) + ", 8 kHz band " + juce::String (gateOpen, 1) + " dB");
+
+    ok &= checkRenaming (loader, bundle, *plugin, *editor);
 
     if (const auto out = args.indexOf ("--out"); out > 0 && out + 1 < args.size())
         EditorCommands::saveScreen (editor->getScreenBounds(), juce::File::getCurrentWorkingDirectory().getChildFile (args[out + 1]));

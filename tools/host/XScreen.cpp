@@ -87,6 +87,30 @@ bool controlKey (bool down)
     return true;
 }
 
+bool typeKeys (const juce::StringArray& keysymNames)
+{
+    Connection x;
+    if (x.display == nullptr)
+        return false;
+
+    juce::Array<KeyCode> codes;
+    for (const auto& name : keysymNames)
+    {
+        const auto symbol = XStringToKeysym (name.toRawUTF8());
+        const auto code = symbol != NoSymbol ? XKeysymToKeycode (x.display, symbol) : 0;
+        if (code == 0)
+            return false;
+        codes.add (code);
+    }
+    for (const auto code : codes)
+    {
+        XTestFakeKeyEvent (x.display, code, True, CurrentTime);
+        XTestFakeKeyEvent (x.display, code, False, 20);
+    }
+    XSync (x.display, False);
+    return true;
+}
+
 juce::Image grab (juce::Rectangle<int> area)
 {
     Connection x;

@@ -17,6 +17,9 @@ bool button (juce::Point<int> position, int buttonNumber, bool down);
 bool drag (juce::Point<int> from, juce::Point<int> to, int steps = 8);
 /** Presses (down) or lets go of (up) the left Ctrl key. */
 bool controlKey (bool down);
+/** Presses and lets go of each key in turn, named as X names its keysyms ("a", "space",
+    "Escape"); false, typing nothing, when a name is unknown. */
+bool typeKeys (const juce::StringArray& keysymNames);
 /** The screen's area as an image; an empty image without a display. */
 juce::Image grab (juce::Rectangle<int> area);
 } // namespace XScreen

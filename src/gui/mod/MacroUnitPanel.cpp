@@ -85,7 +85,7 @@ MacroUnitPanel::MacroUnitPanel()
     addAndMakeVisible (nameLabel);
     nameLabel.setLookAndFeel (&labelLaf.get());
     nameLabel.setJustificationType (juce::Justification::centred);
-    nameLabel.setEditable (true, false, true);
+    nameLabel.setEditable (true, false, false);
     nameLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xffc5c5c5));
     nameLabel.setColour (juce::Label::textColourId, juce::Colour (0xff101010));
     nameLabel.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0xff000000));
