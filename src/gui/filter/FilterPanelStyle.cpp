@@ -101,7 +101,6 @@ void setUpPowerButton (juce::Component& parent, juce::TextButton& button, juce::
     button.setColour (juce::TextButton::textColourOffId, iconOff);
     button.setColour (juce::TextButton::textColourOnId, iconOn);
     button.getProperties().set ("svgname", "power");
-    button.getProperties().set ("scale", (double) 0.85f);
 }
 
 std::pair<int, int> layOutTitleColumn (juce::Label& title, juce::DrawablePath& separator, int W, int H)

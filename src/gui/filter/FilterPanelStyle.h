@@ -44,7 +44,7 @@ void hookSlots (QoModulatableKnob&);
 void setUpCaption (juce::Component& parent, juce::Label&, juce::LookAndFeel&, const juce::String& text,
                    juce::Colour textColour, double fontSize, const juce::String& fontFace);
 
-/** A power toggle drawn as the "power" icon at scale 0.85, clicking toggles. */
+/** A power toggle drawn as the "power" icon at full size, clicking toggles. */
 void setUpPowerButton (juce::Component& parent, juce::TextButton&, juce::LookAndFeel&, const juce::String& tooltip,
                        juce::Colour on, juce::Colour off, juce::Colour iconOff, juce::Colour iconOn);
 

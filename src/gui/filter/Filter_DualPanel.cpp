@@ -86,6 +86,7 @@ Filter_DualPanel::Filter_DualPanel (juce::AudioProcessorValueTreeState& apvts, j
                                         (double) 0.85f, "Bold");
         FilterPanelStyle::setUpPowerButton (*this, buttons[(size_t) i], *powerLaf, "Toggle the filter unit on/off", c[1],
                                             c[4], c[5].darker (2.0f), c[3].brighter (0.2f));
+        buttons[(size_t) i].getProperties().set ("scale", (double) 0.85f);
         buttons[(size_t) i].getToggleStateValue().addListener (this);
     }
     setUpRoutingSwitch();

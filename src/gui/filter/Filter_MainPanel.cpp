@@ -50,6 +50,7 @@ Filter_MainPanel::Filter_MainPanel (juce::AudioProcessorValueTreeState& apvts, j
 
     FilterPanelStyle::setUpPowerButton (*this, powerButton, *svgButtonLaf, "Toggle the filter fx on/off", c[1], c[5],
                                         c[5].darker (2.0f), c[3].brighter (0.5f));
+    powerButton.getProperties().set ("scale", (double) 0.85f);
     powerAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (apvts, "A0_a0", powerButton);
     powerButton.onClick = [this] { onoffButtonStateChange(); };
 

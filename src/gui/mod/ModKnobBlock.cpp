@@ -40,7 +40,7 @@ ModKnobBlock::ModKnobBlock (std::vector<Row> r, const Look& look)
         for (auto& slot : knob->slots)
         {
             slot.thumbColour = c[T::modSlotOutline];
-            slot.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
+            slot.depthKnob.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
         }
         knob->isNumberBox = true;
         knob->numSlots = look.numSlots;

@@ -52,7 +52,7 @@ void setUpValueBox (juce::Component& owner, QoModulatableKnob& knob, juce::LookA
     slider.setColour (juce::Slider::textBoxTextColourId, themeColour (T::valueBoxText));
     slider.setColour (juce::Slider::thumbColourId, unitColour.brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     for (auto& slot : knob.slots)
-        slot.setColour (juce::Slider::rotarySliderOutlineColourId, themeColour (T::modSlotOutline));
+        slot.depthKnob.setColour (juce::Slider::rotarySliderOutlineColourId, themeColour (T::modSlotOutline));
     knob.isNumberBox = true;
     knob.numSlots = slots;
     knob.slotsBeside = slots == 1 ? 1 : 0;

@@ -121,7 +121,7 @@ void Mod_GateSeqPanel::initKnob (QoModulatableKnob& knob, const juce::String& na
     slider.setColour (juce::Slider::textBoxBackgroundColourId, c[T::valueBoxBg]);
     slider.setColour (juce::Slider::thumbColourId, c[T::gateSeqColour].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     for (auto& slot : knob.slots)
-        slot.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
+        slot.depthKnob.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
     slider.getProperties().set ("fontsize", (double) 0.7f);
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.setVelocityModeParameters (1.0, 1, theme->number[T::velocityOffsetNumber], true,

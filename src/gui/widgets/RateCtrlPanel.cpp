@@ -50,7 +50,7 @@ void RateCtrlPanel::setUpKnob (QoModulatableKnob& knob, const juce::String& name
     slider.setColour (juce::Slider::textBoxBackgroundColourId, c[T::valueBoxBg]);
     slider.setColour (juce::Slider::thumbColourId, unitColour.brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     for (auto& slot : knob.slots)
-        slot.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
+        slot.depthKnob.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::modSlotOutline]);
     slider.getProperties().set ("fontsize", 0.69);
     slider.setMouseCursor (juce::MouseCursor::UpDownLeftRightResizeCursor);
     slider.setVelocityModeParameters (1.0, 1, theme->number[T::velocityOffsetNumber], true,
