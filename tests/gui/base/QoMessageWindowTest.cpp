@@ -23,7 +23,8 @@ juce::Rectangle<int> textInk (const juce::Image& image, juce::Rectangle<int> are
 
 /** The ink of text drawn as the window's title and text are drawn, in the typeface "Medium", bold,
     at the given point height. */
-juce::Rectangle<int> expectedInk (const juce::String& text, juce::Rectangle<int> area, juce::Rectangle<int> windowBounds, float points)
+juce::Rectangle<int> expectedInk (const juce::String& text, juce::Rectangle<int> area, juce::Rectangle<int> windowBounds,
+                                  float points)
 {
     const auto image = qoguitest::render (windowBounds.getWidth(), windowBounds.getHeight(), [&] (juce::Graphics& g)
     {
