@@ -146,13 +146,21 @@ void fillAddMenus (GallerySheet& sheet)
             g.drawImageWithin (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), juce::RectanglePlacement::centred);
         });
 
-        // Full-size pieces across the top rows, where the labels and the disabled units are.
+        const auto addPiece = [&sheet, &name, image] (int x, int y)
+        {
+            sheet.addDrawing (name + " at " + juce::String (x) + "," + juce::String (y), [image, x, y] (juce::Graphics& g, juce::Rectangle<int> area)
+            {
+                g.drawImage (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), x, y, area.getWidth(), area.getHeight());
+            });
+        };
+
+        // Full-size pieces across the top rows, where the labels and the disabled units are, and
+        // the foot of the FX menu's DELAY column.
         for (int x = 0; x < w; x += 145)
             for (int y : { 0, 60 })
-                sheet.addDrawing (name + " at " + juce::String (x) + "," + juce::String (y), [image, x, y] (juce::Graphics& g, juce::Rectangle<int> area)
-                {
-                    g.drawImage (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), x, y, area.getWidth(), area.getHeight());
-                });
+                addPiece (x, y);
+        if (slot == &fxSlot)
+            addPiece (0, 140);
     }
 }
 

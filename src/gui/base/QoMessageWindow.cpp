@@ -27,7 +27,7 @@ void QoMessageWindow::paint (juce::Graphics& g)
     g.drawRect (box, 1);
 
     g.setColour (textColour);
-    g.setFont (juce::Font ("Medium", getFontFactor() * (float) titleArea.getHeight(), juce::Font::bold));
+    g.setFont (juce::Font ("Medium", 1.0f, juce::Font::bold).withPointHeight (getFontFactor() * (float) titleArea.getHeight()));
     g.drawFittedText (title, titleArea, juce::Justification::centred, 10, 0.1f);
     if (text.isNotEmpty())
         g.drawFittedText (text, textArea, juce::Justification::centred, 10, 0.1f);

@@ -22,7 +22,7 @@ public:
     juce::Rectangle<int> getBoxArea() const noexcept { return box; }
     juce::Rectangle<int> getTitleArea() const noexcept { return titleArea; }
     juce::Rectangle<int> getTextArea() const noexcept { return textArea; }
-    /** The font height of title and text, as a fraction of the title area's height. */
+    /** The point height of title and text, as a fraction of the title area's height. */
     float getFontFactor() const noexcept { return text.isEmpty() ? fontFactor : textFontFactor; }
 
     std::function<void()> onDismiss;

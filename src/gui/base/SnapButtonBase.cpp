@@ -192,6 +192,7 @@ SnapButtonBase::QoConfirmWndw::QoConfirmWndw (int width, int height, int source,
     for (const auto& row : { Colours { &okButton, 0xff98605e, 0xffdddddd, 0xffdddddd, 0xff202020 },
                              Colours { &cancelButton, 0xff202020, 0xffdddddd, 0xffdddddd, 0xff202020 } })
     {
+        row.button->setLookAndFeel (buttonLaf);
         row.button->setColour (juce::TextButton::buttonColourId, juce::Colour (row.off));
         row.button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (row.on));
         row.button->setColour (juce::TextButton::textColourOffId, juce::Colour (row.textOff));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/base/QoVorbel4_ColorTheme.h"
+#include "gui/laf/buttons/QoCLAF_DirButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,9 +21,13 @@ public:
     static constexpr const char* dragDescription = "snapshot";
     static constexpr const char* snapIndexProperty = "snapindex";
 
-    /** The copy question shown next to the target button. */
+    /** The copy question shown next to the target button; its buttons draw as the editor's
+        other text buttons. */
     class QoConfirmWndw : public juce::Component
     {
+        // Declared before the buttons, so that it outlives them.
+        juce::SharedResourcePointer<QoCLAF_DirButton> buttonLaf;
+
     public:
         QoConfirmWndw (int width, int height, int sourceIndex, int targetIndex, SnapButtonBase& owner,
                        juce::String message, juce::Colour background, juce::Colour text);

@@ -176,7 +176,8 @@ void AddMenuContent::resized()
     {
         int row = 0;
         for (const auto& entry : columns[(size_t) k].entries)
-            buttons[(size_t) entry.id]->setBounds (x0 + k * labelW + inset, top + row++ * (bh + gapY), bw, bh);
+            if (entry.laidOut)
+                buttons[(size_t) entry.id]->setBounds (x0 + k * labelW + inset, top + row++ * (bh + gapY), bw, bh);
     }
 }
 
@@ -211,7 +212,8 @@ std::vector<AddMenuContent::Column> modColumns (const QoVorbel4_ColorTheme& them
 std::vector<AddMenuContent::Column> fxColumns()
 {
     const juce::Colour item (0xffc5c5c5);
-    return { { "DELAY", item, { { "Simple", 1 }, { "Grain", 2 }, { "Reso", 3 }, { "Mod", 4 }, { "MultiTap", 5 }, { "Filter", 6 } } },
+    return { { "DELAY", item, { { "Simple", 1 }, { "Grain", 2 }, { "Reso", 3 }, { "Mod", 4 }, { "MultiTap", 5, false },
+                                { "Filter", 6 } } },
              { "MOD", item, { { "Chorus", 7 }, { "TriChorus", 8 }, { "Vibrato", 9 }, { "Flanger", 10 }, { "BBP Flanger", 11 },
                               { "Phaser", 12 }, { "Dual Comb", 13 }, { "Trem/Pan", 14 } } },
              { "FILTER", item, { { "Biquad", 15 }, { "Ladder", 16 }, { "3Band EQ", 17 }, { "Formant", 18 }, { "Tilt EQ", 19 } } },

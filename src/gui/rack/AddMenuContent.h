@@ -18,6 +18,9 @@ public:
     {
         juce::String text;
         int id;
+        /** False for a button that is set up but never laid out: it keeps a zero size and never
+            shows, and the rows of its column close up. */
+        bool laidOut = true;
     };
 
     struct Column
@@ -74,8 +77,9 @@ public:
     ModAddMenuContent2 (int idealWidth, int idealHeight, AddComp& slot, const std::vector<bool>& available);
 };
 
-/** The FX rack's add menu: nine categories of effect types (FxId), every one of the 42 effects
-    with its button. */
+/** The FX rack's add menu: nine categories of effect types (FxId). The multi-tap delay's button
+    is never laid out, so that unit cannot be added here; it still comes into the rack through a
+    preset or the stored rack order. */
 class FxAddMenuContent2 : public AddMenuContent
 {
 public:

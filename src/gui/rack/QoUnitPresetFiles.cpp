@@ -8,10 +8,11 @@ namespace QoUnitPresetFiles
 {
 namespace
 {
+/** The framework's file order: full paths compared as juce::File compares them, character by
+    character, so "Preset 10" comes before "Preset 2". */
 void sortByPath (juce::Array<juce::File>& files)
 {
-    juce::File::NaturalFileComparator comparator { false };
-    files.sort (comparator);
+    files.sort();
 }
 
 void collectFolders (const juce::File& folder, int depth, juce::StringArray& visited, juce::Array<juce::File>& found)

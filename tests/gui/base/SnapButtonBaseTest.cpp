@@ -1,6 +1,8 @@
 #include "gui/base/SnapButtonBase.h"
 
 #include "gui/GuiFakes.h"
+#include "gui/laf/TextLafTestSupport.h"
+#include "gui/laf/buttons/QoCLAF_DirButton.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,29 @@ TEST (SnapButtonConfirmWindow, LaysOutTextAndButtonsFromItsSize)
 
     const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
     EXPECT_EQ (image.getPixelAt (3, 3), juce::Colour (0xff202020));
+}
+
+TEST (SnapButtonConfirmWindow, ButtonsDrawAsTheSharedDirectionButtons)
+{
+    // Each button against a plain one of its size, text and colours drawn through the shared look.
+    const juce::SharedResourcePointer<QoCLAF_DirButton> dirLook;
+    SnapButtonBase owner (0);
+    SnapButtonBase::QoConfirmWndw window (197, 92, 0, 2, owner, "Copy", juce::Colour (0xff202020), juce::Colour (0xffdddddd));
+
+    for (auto* button : { &window.okButton, &window.cancelButton })
+    {
+        juce::TextButton reference (button->getButtonText());
+        reference.setLookAndFeel (dirLook);
+        reference.setBounds (button->getBounds());
+        for (auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId,
+                         juce::TextButton::textColourOnId })
+            reference.setColour (id, button->findColour (id));
+
+        const auto drawn = button->createComponentSnapshot (button->getLocalBounds(), true, 1.0f);
+        const auto expected = reference.createComponentSnapshot (reference.getLocalBounds(), true, 1.0f);
+        EXPECT_TRUE (qotextlaf::sameImage (drawn, expected)) << button->getButtonText();
+        reference.setLookAndFeel (nullptr);
+    }
 }
 
 TEST (SnapButtonBase, CopiesAreOfferedOnlyForOtherSnapshotsUnderTheSameEditor)

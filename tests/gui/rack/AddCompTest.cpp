@@ -2,6 +2,7 @@
 #include "gui/rack/AddComp.h"
 #include "gui/rack/AddMenuContent.h"
 #include "gui/rack/FakeRack.h"
+#include "gui/fx/FxRackTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST (AddComp, ModulationMenuLayoutOffersAbsentUnitsAndInsertsAtTheSlot)
     EXPECT_EQ (rack.added.size(), 1u);
 }
 
-TEST (AddComp, FxMenuLayoutWithEveryEffectAndSizeFromTheEditor)
+TEST (AddComp, FxMenuLayoutAndSizeFromTheEditor)
 {
     qoguitest::FakeRack rack (false);
     AddComp slot (0);
@@ -69,10 +70,6 @@ TEST (AddComp, FxMenuLayoutWithEveryEffectAndSizeFromTheEditor)
     menu.setSize (696, 311);
     EXPECT_EQ (menu.getLabel (0).getBounds(), juce::Rectangle<int> (15, 6, 74, 23));
     EXPECT_EQ (menu.getButton (1)->getBounds(), juce::Rectangle<int> (16, 48, 72, 27));
-    // The multi-tap delay can be added as the other delays: "MultiTap" between "Mod" and "Filter".
-    EXPECT_EQ (menu.getButton (5)->getBounds(), juce::Rectangle<int> (16, 48 + 4 * 32, 72, 27));
-    EXPECT_EQ (menu.getButton (5)->getButtonText(), "MultiTap");
-    EXPECT_EQ (menu.getButton (6)->getY(), 48 + 5 * 32);
     EXPECT_EQ (menu.getButton (0), nullptr);
     EXPECT_EQ (countButtons (menu, 43), 42);
 
@@ -106,4 +103,30 @@ TEST (AddComp, SlotDrawsHoverAndPlusAndADisabledSlotOpensNothing)
     rack.setEnabled (false);
     slot.mouseDown (qoguitest::mouseEvent (slot));
     EXPECT_TRUE (slot.isHovered());
+}
+
+TEST (AddComp, TheFxMenuNeverShowsTheMultiTapDelayWhichStillComesInWithAState)
+{
+    qoguitest::FxRackFixture rig (1100, 300);
+    constexpr int simple = 1, grain = 2, mod = 4, multiTap = 5, filter = 6;
+
+    // The rack text names each unit by FxId + 1, then its minimised digit: "60" is the multi-tap delay.
+    for (const juce::String stored : { "FX:10", "FX:10 60" })
+    {
+        rig.load (stored);
+        EXPECT_EQ (rig.content().findPanel (multiTap) != nullptr, stored.contains ("60")) << stored;
+
+        auto content = rig.content().addComps.front()->createMenuContent (1160, 760);
+        auto& menu = dynamic_cast<AddMenuContent&> (*content);
+        menu.setBounds (0, 0, 696, 311);
+        menu.setVisible (true);
+
+        // "Filter" one row under "Mod"; the DELAY column ends there, nothing below takes a click.
+        const int rowPitch = menu.getButton (grain)->getY() - menu.getButton (simple)->getY();
+        const auto filterCentre = menu.getButton (filter)->getBounds().getCentre();
+        EXPECT_EQ (menu.getButton (filter)->getY(), menu.getButton (mod)->getY() + rowPitch) << stored;
+        EXPECT_EQ (menu.getComponentAt (filterCentre), menu.getButton (filter)) << stored;
+        EXPECT_EQ (dynamic_cast<juce::Button*> (menu.getComponentAt (filterCentre.translated (0, rowPitch))), nullptr) << stored;
+        EXPECT_TRUE (menu.getButton (multiTap) == nullptr || menu.getButton (multiTap)->getBounds().isEmpty()) << stored;
+    }
 }

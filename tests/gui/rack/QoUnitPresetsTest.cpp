@@ -126,6 +126,40 @@ TEST_F (UnitPresets, MenuListsSubFoldersSideBySideThenOwnPresetsWithTicks)
     EXPECT_EQ (bare.back().text, "Initialize");
 }
 
+TEST_F (UnitPresets, FoldersAndPresetsFollowTheirFullPathsCharacterByCharacter)
+{
+    // "10" before "2", in folder names and file names alike; the ids run in that order.
+    const juce::TemporaryFile numberedHolder;
+    const auto numbered = numberedHolder.getFile();
+    for (auto path : { "Set 2/Preset 2.qotest", "Set 2/Preset 10.qotest", "Set 10/Preset 1.qotest", "Preset 2.qotest",
+                       "Preset 10.qotest" })
+    {
+        ASSERT_TRUE (numbered.getChildFile (path).getParentDirectory().createDirectory());
+        write (numbered.getChildFile (path), "<Preset c0=\"1\"/>");
+    }
+    unit.folder = numbered.getFullPathName();
+
+    const auto menu = unit.getMyPanelMenu (true);
+    const auto presets = itemsOf (presetSubMenu (menu));
+    ASSERT_EQ (presets.size(), 4u);
+    EXPECT_EQ (presets[0].text, "Set 10");
+    EXPECT_EQ (presets[1].text, "Set 2");
+    EXPECT_EQ (presets[2].text, "Preset 10");
+    EXPECT_EQ (presets[2].id, 1012);
+    EXPECT_EQ (presets[3].text, "Preset 2");
+    EXPECT_EQ (presets[3].id, 1013);
+
+    juce::PopupMenu::MenuItemIterator it (presetSubMenu (menu));
+    it.next();
+    it.next();
+    const auto set2 = itemsOf (*it.getItem().subMenu);
+    ASSERT_EQ (set2.size(), 2u);
+    EXPECT_EQ (set2[0].text, "Preset 10");
+    EXPECT_EQ (set2[0].id, 1010);
+    EXPECT_EQ (set2[1].text, "Preset 2");
+    EXPECT_EQ (set2[1].id, 1011);
+}
+
 TEST_F (UnitPresets, LoadSkipsExcludedAndUnknownKeysWithoutUndo)
 {
     write (root.getChildFile ("full.qotest"), "<Preset a0=\"9\" b0=\"9\" c0=\"7\" d1=\"8\" z0=\"9\" z1=\"9\" q5=\"9\" presetname=\"full\"/>");

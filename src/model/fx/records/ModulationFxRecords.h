@@ -4,7 +4,8 @@
 
 #include <atomic>
 
-/** Chorus ("F_C0_"). */
+/** Chorus ("F_C0_"). The fields start at the panel's binding defaults, so a state that never had
+    the editor open sounds as one that had. */
 struct ChorusData
 {
     int ctrlSeqTrack = 0;
@@ -21,7 +22,8 @@ struct ChorusData
     MyParam<float> mix { 1.0f };
 };
 
-/** Tri-chorus ("F_C1_"). No property sets its waveform. */
+/** Tri-chorus ("F_C1_"). No property sets its waveform. The fields start at the panel's binding
+    defaults, so a state that never had the editor open sounds as one that had. */
 struct TriChorusData
 {
     int ctrlSeqTrack = 0;
@@ -37,7 +39,8 @@ struct TriChorusData
     MyParam<float> mix { 1.0f };
 };
 
-/** Vibrato ("F_C2_"). */
+/** Vibrato ("F_C2_"). The fields start at the panel's binding defaults, so a state that never had
+    the editor open sounds as one that had. */
 struct VibratoData
 {
     int ctrlSeqTrack = 0;
@@ -50,7 +53,8 @@ struct VibratoData
     MyParam<float> outGain { 0.5f };
 };
 
-/** Flanger ("F_C3_"). */
+/** Flanger ("F_C3_"). The fields start at the panel's binding defaults, so a state that never had
+    the editor open sounds as one that had. */
 struct FlangerData
 {
     int ctrlSeqTrack = 0;
@@ -69,7 +73,9 @@ struct FlangerData
     MyParam<float> mix { 1.0f };
 };
 
-/** BBP flanger ("F_C4_"): the flanger's layout with its own meanings of "d" to "g". */
+/** BBP flanger ("F_C4_"): the flanger's layout with its own meanings of "d" to "g". The fields
+    start at the panel's binding defaults, so a state that never had the editor open sounds as one
+    that had. */
 struct BbpFlangerData
 {
     int ctrlSeqTrack = 0;
@@ -88,7 +94,9 @@ struct BbpFlangerData
     MyParam<float> mix { 0.5f };
 };
 
-/** Phaser ("F_C5_"): the flanger's layout; "j" is the stage setting (4 + 2 * stages all-passes). */
+/** Phaser ("F_C5_"): the flanger's layout; "j" is the stage setting (4 + 2 * stages all-passes).
+    The fields start at the panel's binding defaults, so a state that never had the editor open
+    sounds as one that had. */
 struct PhaserData
 {
     int ctrlSeqTrack = 0;
@@ -107,7 +115,8 @@ struct PhaserData
     MyParam<float> mix { 1.0f };
 };
 
-/** Dual comb ("F_C6_"). */
+/** Dual comb ("F_C6_"). The fields start at the panel's binding defaults, so a state that never had
+    the editor open sounds as one that had. */
 struct DuCombData
 {
     int ctrlSeqTrack = 0;
