@@ -138,7 +138,7 @@ juce::Slider* sliderNamed (juce::Component& panel, const juce::String& name)
     return nullptr;
 }
 
-/** The distinct sizes in the order met, "mixed" style: "0.55 0.65". */
+/** The distinct "fontsize" values in the order met, joined by spaces ("0.55 0.65" where two differ). */
 juce::String distinctSizes (const std::vector<juce::Component*>& components)
 {
     juce::StringArray sizes;
@@ -161,7 +161,10 @@ juce::String triggerSeparator (FX_UnitPanelBase& panel)
     else if (auto* play = dynamic_cast<FX_PlaybackPanelBase*> (&panel))
         button = &play->activateButton, pair = &play->activateModKnobs;
     else
-        button = &dynamic_cast<FX_TapeStopPnl&> (panel).pauseButton, pair = &dynamic_cast<FX_TapeStopPnl&> (panel).pauseModKnobs;
+    {
+        auto& tape = dynamic_cast<FX_TapeStopPnl&> (panel);
+        button = &tape.pauseButton, pair = &tape.pauseModKnobs;
+    }
 
     const auto& boxes = time.backgroundShape.getPath();
     const float y = (float) button->getBounds().getCentreY();
