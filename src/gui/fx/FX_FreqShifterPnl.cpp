@@ -29,7 +29,7 @@ FX_FreqShifterPnl::FX_FreqShifterPnl (int id, FxDataHandler& fxDataToUse)
     // initialize writes the sideband's value before the knobs, and leaves its assignments.
     : FX_ShifterPanelBase (id, fxDataToUse, freqShifterStyle, freqShifterRows(), { { 'g', (double) sidebandDefault, false } })
 {
-    make.modPair (sidebandModKnobs);
+    make.boxedModPair (sidebandModKnobs);
     poweredControls.push_back (&sidebandModKnobs);
 
     caption (sidebandLabel, "Sideband", make.boxColour(), 0.74f);

@@ -187,9 +187,9 @@ void FX_PlaybackPanelBase::layOut (juce::Rectangle<int> R)
     panKnob.setBounds (P);
     row1.removeFromRight (share (0.09f, p));
 
+    // The pair's box starts a pixel right of the button's: a 1-pixel line parts the two boxes.
     auto Q = row1.removeFromRight (share (0.22f, row1.getWidth()));
     const auto B = row1;
-    const auto Qbox = Q;
     activateButton.setBounds (B.reduced (share (0.1f, B.getWidth()), share (0.15f, h1)));
     Q.removeFromLeft (1);
     activateModKnobs.setBounds (Q.reduced (juce::jmax (1, share (0.1f, Q.getWidth())), juce::jmax (1, share (0.08f, h1))));
@@ -202,7 +202,7 @@ void FX_PlaybackPanelBase::layOut (juce::Rectangle<int> R)
     RB.removeFromLeft (share (0.05f, q));
     const auto LB = row2;
 
-    auto boxes = triggerBoxes (B, Qbox);
+    auto boxes = triggerBoxes (B, Q);
     boxes.addRoundedRectangle (LB.toFloat(), 2.0f);
     boxes.addRoundedRectangle (RB.toFloat(), 2.0f);
     setBoxes (boxes, B, 0.225f * (float) h1);

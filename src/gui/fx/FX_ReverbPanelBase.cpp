@@ -66,7 +66,7 @@ FX_ReverbPanelBase::FX_ReverbPanelBase (int id, FxDataHandler& fxDataToUse, cons
     addAndMakeVisible (backgroundShape);
     backgroundShape.setFill (make.boxColour());
     backgroundShape.setInterceptsMouseClicks (false, false);
-    make.modPair (decayModKnobs);
+    make.boxedModPair (decayModKnobs);
 
     for (size_t k = 0; k < knobLabels.size(); ++k)
         caption (knobLabels[k], reverbKnobRows()[k].caption, c[ReverbTheme::knobBg], 0.9f);

@@ -108,10 +108,15 @@ void FxPanelMakers::triggerButton (juce::TextButton& trigger, const juce::String
 
 void FxPanelMakers::modPair (PairOfModKnobs& pair)
 {
-    panel.addAndMakeVisible (pair);
-    pair.setThumbAndBgColor (boxColour().brighter (0.2f), boxColour());
+    boxedModPair (pair);
     for (auto& slot : pair.slots)
         slot.setFontSizeFactor (modPairFontSize);
+}
+
+void FxPanelMakers::boxedModPair (PairOfModKnobs& pair)
+{
+    panel.addAndMakeVisible (pair);
+    pair.setThumbAndBgColor (boxColour().brighter (0.2f), boxColour());
 }
 
 void FxPanelMakers::frameNumberBox (juce::Slider& slider, double fontSize)

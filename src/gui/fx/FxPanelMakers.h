@@ -79,6 +79,8 @@ public:
     /** Two modulation slots for a control drawn elsewhere (a button or a number box): visible,
         outline theme 7 brighter(0.2) on background theme 7, depth text at modPairFontSize. */
     void modPair (PairOfModKnobs&);
+    /** The same slots on the box colours, their depth text at the pair's own size. */
+    void boxedModPair (PairOfModKnobs&);
 
     /** A number box with a framed outline (0xFF787878, "outline" 1) and its own font size, as the
         panels' cutoff, shape and gain boxes are drawn. */
