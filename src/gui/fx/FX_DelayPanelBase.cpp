@@ -90,11 +90,11 @@ FX_DelayPanelBase::FX_DelayPanelBase (int id, FxDataHandler& fxDataToUse, Layout
     }
     pingPongButton.getToggleStateValue().addListener (&pingPongFollower);
 
-    make.button (syncButton, "sync", "BPM sync");
+    make.syncToggle (syncButton, "BPM sync");
     syncButton.getToggleStateValue().addListener (&syncFollower);
 
-    makeDuckBox (duckSensBox, "The higher this value, the ducking will occur at a lower threshold level");
-    makeDuckBox (duckRelBox, "Sets the time it takes the ducking signal to return to initial value");
+    make.stripBox (duckSensBox, "box", "The higher this value, the ducking will occur at a lower threshold level", 0.7);
+    make.stripBox (duckRelBox, "box", "Sets the time it takes the ducking signal to return to initial value", 0.7);
 
     updateSideWidgetBgColor();
 }
@@ -107,7 +107,7 @@ FX_DelayPanelBase::~FX_DelayPanelBase()
 
 void FX_DelayPanelBase::makeKnob (QoModulatableKnob& knob, const juce::String& name, const juce::String& tooltip)
 {
-    make.knob (knob, name);
+    make.knob (knob, name, knobTextSize);
     knob.valueSlider.setTooltip (tooltip);
 }
 
@@ -125,17 +125,6 @@ void FX_DelayPanelBase::makeTextButton (juce::TextButton& button, const juce::St
     button.setColour (juce::TextButton::textColourOnId, c[18].brighter (0.1f));
 }
 
-void FX_DelayPanelBase::makeDuckBox (juce::Slider& box, const juce::String& tooltip)
-{
-    const auto& c = theme->colour;
-    make.slider (box, "box", tooltip);
-    FxPanelMakers::frameNumberBox (box, 0.7);
-    box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
-    box.setRotaryParameters (1.25f * juce::MathConstants<float>::pi, 2.75f * juce::MathConstants<float>::pi, true);
-    box.setColour (juce::Slider::backgroundColourId, c[DelayTheme::controlBg]);
-    box.setColour (juce::Slider::rotarySliderOutlineColourId, c[3].darker (0.3f));
-    box.setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
-}
 
 //==============================================================================
 void FX_DelayPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)

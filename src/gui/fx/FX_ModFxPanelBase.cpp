@@ -65,7 +65,7 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
     {
         const auto& row = unit.knobs[k];
         make.label (knobLabels[k], row.caption, make.textColour(), 0.9f);
-        make.knob (knobs[k], row.caption);
+        make.knob (knobs[k], row.caption, knobTextSize);
         knobs[k].valueSlider.setTooltip (row.tooltip);
         if (row.bipolar)
             knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
@@ -73,14 +73,14 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
         poweredControls.push_back (&knobs[k]);
     }
 
-    make.sliderFontSize = 0.72;
     for (size_t b = 0; b < unit.boxes.size(); ++b)
     {
         const auto& box = unit.boxes[b];
-        make.label (boxLabels[b], box.caption, make.textColour(), 0.9f);
+        make.label (boxLabels[b], box.caption, make.textColour(), box.captionSize);
         boxLabels[b].setJustificationType (juce::Justification::centred);
-        make.slider (boxSliders[b], box.caption, box.tooltip);
-        FxPanelMakers::frameNumberBox (boxSliders[b], box.fontSize);
+        make.stripBox (boxSliders[b], box.caption, box.tooltip, box.fontSize);
+        if (box.textEditable)
+            boxSliders[b].setTextBoxStyle (juce::Slider::NoTextBox, false, 20, 20);
         poweredControls.push_back (&boxLabels[b]);
         poweredControls.push_back (&boxSliders[b]);
     }
@@ -105,8 +105,8 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
     {
         addAndMakeVisible (clockTypeButton);
         clockTypeButton.fxPanelColorFlag();
-        make.knob (syncRateKnob, "STime");
-        make.button (syncButton, "sync", "BPM sync");
+        make.knob (syncRateKnob, "STime", knobTextSize);
+        make.syncToggle (syncButton, "BPM sync");
         syncButton.getToggleStateValue().addListener (&syncListener);
         poweredControls.push_back (&syncButton);
         poweredControls.push_back (&clockTypeButton);
