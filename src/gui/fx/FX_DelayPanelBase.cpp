@@ -347,12 +347,7 @@ void FX_DelayPanelBase::resizeDelayGlobalComps (juce::Rectangle<int> area)
     }
     else
     {
-        // Ping-pong, then its Swap in the right part of its cell.
-        auto pingPong = s.reduced (share (0.1f, lh), share (0.13f, lh));
-        auto swap = pingPong.removeFromRight (share (0.5f, pingPong.getWidth()));
-        swap.removeFromLeft (juce::jmin (swap.getWidth(), juce::jmax (1, share (0.1f, swap.getWidth()))));
-        pingPongButton.setBounds (pingPong);
-        swapButton.setBounds (swap);
+        pingPongButton.setBounds (s.reduced (share (0.1f, lh), share (0.13f, lh)));
         revButton.setBounds (li.reduced (share (0.1f, lh), revInset));
     }
 
@@ -414,8 +409,13 @@ void FX_DelayPanelBase::layOutKnobRows (juce::Rectangle<int> rows, int x, int w)
         auto cell = juce::Rectangle<int> (x0 + e, ay, juce::jmax (0, cw - 2 * e), ah).reduced (0, share (0.09f, ah));
         cell.removeFromBottom (share (0.13f, cell.getHeight()));
         const auto syncPart = cell.removeFromTop (share (0.43f, cell.getHeight()));
-        syncButton.setBounds (syncPart.reduced (share (0.09f, cell.getWidth()), 0));
+        const int inset = share (0.09f, cell.getWidth());
+        syncButton.setBounds (syncPart.reduced (inset, 0));
         clockTypeButton.setBounds (cell.removeFromBottom (juce::jmin (cell.getHeight(), syncPart.getHeight())));
+        // Swap, shown while ping-pong is on, in the band left free under the clock type.
+        const int band = ay + ah - clockTypeButton.getBottom(), gap = share (0.2f, band);
+        swapButton.setBounds (cell.getX() + inset, clockTypeButton.getBottom() + gap, juce::jmax (0, cell.getWidth() - 2 * inset),
+                              band - gap);
         placeA (1, knobLabels[timeKnob], knobs[timeKnob]);
         placeA (2, knobLabels[lrOffsetKnob], knobs[lrOffsetKnob]);
         placeA (3, knobLabels[fbKnob], knobs[fbKnob]);

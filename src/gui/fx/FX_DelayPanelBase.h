@@ -87,7 +87,7 @@ protected:
     void updateOnOffStateOfGlobalComps();
     /** Places the shared controls in area: a top strip of the ping-pong (or, multi-tap, sync and
         clock type) and REV box beside the ducking box, over two rows of four knobs. xfb stands
-        between the FB caption and inv, Swap in the right half of the ping-pong's cell; the
+        between the FB caption and inv, Swap under the sync toggle and the clock type; the
         multi-tap layout places neither ping-pong nor Swap. Nothing moves while minimised. */
     void resizeDelayGlobalComps (juce::Rectangle<int> area);
 
