@@ -12,6 +12,10 @@
 // drag settings of their number boxes, knobs, sync toggles and modulation slots.
 namespace
 {
+// Named apart from the unit numbers and helpers of the other panel tests, which a unity build
+// compiles in one file with this one.
+namespace dressing
+{
 using namespace qoguitest;
 
 constexpr int simpleDl = 1, grainDl = 2, resoDl = 3, modDl = 4, multiTapDl = 5, filterDl = 6, chorus = 7, triChorus = 8,
@@ -120,7 +124,13 @@ juce::var read (juce::Component& panel, const juce::String& control, Read readin
             return colourOf (depth, reading == Read::slotBackground ? juce::Slider::backgroundColourId
                                                                     : juce::Slider::rotarySliderOutlineColourId);
         }
-        default:
+        case Read::thumb:
+        case Read::frame:
+        case Read::fill:
+        case Read::velocityOffset:
+        case Read::textSize:
+        case Read::upDownCursor:
+        case Read::textEditable:
             break;
     }
 
@@ -136,8 +146,18 @@ juce::var read (juce::Component& panel, const juce::String& control, Read readin
         case Read::textSize: return slider->getProperties()[QoLafProps::fontsize];
         case Read::upDownCursor: return slider->getMouseCursor() == juce::MouseCursor::UpDownResizeCursor;
         case Read::textEditable: return slider->isTextBoxEditable();
-        default: return "missing";
+        case Read::captionSize:
+        case Read::outline:
+        case Read::onColour:
+        case Read::offColour:
+        case Read::textOff:
+        case Read::textOn:
+        case Read::slotFont:
+        case Read::slotBackground:
+        case Read::slotOutline:
+            break;
     }
+    return "missing";
 }
 
 bool same (const juce::var& a, const juce::var& b)
@@ -274,4 +294,5 @@ TEST_F (FxDressing, ControlsCarryTheirPanelsOwnColoursTextSizesAndDrag)
                                                  << ": " << value.toString() << " instead of " << row.expected.toString();
     }
 }
+} // namespace dressing
 } // namespace
