@@ -90,9 +90,10 @@ FX_3BandEqPnl::FX_3BandEqPnl (int id, FxDataHandler& fxDataToUse)
     setUnitIdentity (".fx3band", "3BAND EQ", 0.85f, 1.35f);
 
     addAndMakeVisible (eqDisp);
+    // The band slots keep the pair's own dressing.
     for (auto& pair : bandModKnobs)
     {
-        make.modPair (pair);
+        addAndMakeVisible (pair);
         poweredControls.push_back (&pair);
     }
 

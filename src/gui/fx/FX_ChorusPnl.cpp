@@ -4,8 +4,8 @@
 
 namespace T = ModFxValueText;
 
-// The waveform selector sits at the left of the top row as in the other units, and "Initialize"
-// returns it to "Sin" with every other control.
+// The waveform selector stands in the Rate caption's cell, clear of the HP and LP groups that
+// span the top row, and "Initialize" returns it to "Sin" with every other control.
 FX_ChorusPnl::FX_ChorusPnl (int id, FxDataHandler& fxDataToUse)
     : FX_ModFxPanelBase (id, fxDataToUse,
                          { ".fxchrs", "CHORUS", 0.85f,
@@ -18,6 +18,6 @@ FX_ChorusPnl::FX_ChorusPnl (int id, FxDataHandler& fxDataToUse)
                            true, 0.0f, false,
                            { { "HP", "Sets the cutoff frequency of the highpass filter", 'j', 0.1033f, T::highPass },
                              { "LP", "Sets the cutoff frequency of the lowpass filter", 'l', 0.96731f, T::lowPass } },
-                           { 0.48f, 0.3f, true }, false, 3 })
+                           { 0.46f, 0.3f, true }, false, 3 })
 {
 }

@@ -90,11 +90,11 @@ FX_DelayPanelBase::FX_DelayPanelBase (int id, FxDataHandler& fxDataToUse, Layout
     }
     pingPongButton.getToggleStateValue().addListener (&pingPongFollower);
 
-    make.button (syncButton, "sync", "BPM sync");
+    make.syncToggle (syncButton, "BPM sync");
     syncButton.getToggleStateValue().addListener (&syncFollower);
 
-    makeDuckBox (duckSensBox, "The higher this value, the ducking will occur at a lower threshold level");
-    makeDuckBox (duckRelBox, "Sets the time it takes the ducking signal to return to initial value");
+    make.stripBox (duckSensBox, "box", "The higher this value, the ducking will occur at a lower threshold level", 0.7);
+    make.stripBox (duckRelBox, "box", "Sets the time it takes the ducking signal to return to initial value", 0.7);
 
     updateSideWidgetBgColor();
 }
@@ -107,7 +107,7 @@ FX_DelayPanelBase::~FX_DelayPanelBase()
 
 void FX_DelayPanelBase::makeKnob (QoModulatableKnob& knob, const juce::String& name, const juce::String& tooltip)
 {
-    make.knob (knob, name);
+    make.knob (knob, name, knobTextSize);
     knob.valueSlider.setTooltip (tooltip);
 }
 
@@ -125,17 +125,6 @@ void FX_DelayPanelBase::makeTextButton (juce::TextButton& button, const juce::St
     button.setColour (juce::TextButton::textColourOnId, c[18].brighter (0.1f));
 }
 
-void FX_DelayPanelBase::makeDuckBox (juce::Slider& box, const juce::String& tooltip)
-{
-    const auto& c = theme->colour;
-    make.slider (box, "box", tooltip);
-    FxPanelMakers::frameNumberBox (box, 0.7);
-    box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
-    box.setRotaryParameters (1.25f * juce::MathConstants<float>::pi, 2.75f * juce::MathConstants<float>::pi, true);
-    box.setColour (juce::Slider::backgroundColourId, c[DelayTheme::controlBg]);
-    box.setColour (juce::Slider::rotarySliderOutlineColourId, c[3].darker (0.3f));
-    box.setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
-}
 
 //==============================================================================
 void FX_DelayPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
@@ -358,12 +347,7 @@ void FX_DelayPanelBase::resizeDelayGlobalComps (juce::Rectangle<int> area)
     }
     else
     {
-        // Ping-pong, then its Swap in the right part of its cell.
-        auto pingPong = s.reduced (share (0.1f, lh), share (0.13f, lh));
-        auto swap = pingPong.removeFromRight (share (0.5f, pingPong.getWidth()));
-        swap.removeFromLeft (juce::jmin (swap.getWidth(), juce::jmax (1, share (0.1f, swap.getWidth()))));
-        pingPongButton.setBounds (pingPong);
-        swapButton.setBounds (swap);
+        pingPongButton.setBounds (s.reduced (share (0.1f, lh), share (0.13f, lh)));
         revButton.setBounds (li.reduced (share (0.1f, lh), revInset));
     }
 
@@ -425,8 +409,13 @@ void FX_DelayPanelBase::layOutKnobRows (juce::Rectangle<int> rows, int x, int w)
         auto cell = juce::Rectangle<int> (x0 + e, ay, juce::jmax (0, cw - 2 * e), ah).reduced (0, share (0.09f, ah));
         cell.removeFromBottom (share (0.13f, cell.getHeight()));
         const auto syncPart = cell.removeFromTop (share (0.43f, cell.getHeight()));
-        syncButton.setBounds (syncPart.reduced (share (0.09f, cell.getWidth()), 0));
+        const int inset = share (0.09f, cell.getWidth());
+        syncButton.setBounds (syncPart.reduced (inset, 0));
         clockTypeButton.setBounds (cell.removeFromBottom (juce::jmin (cell.getHeight(), syncPart.getHeight())));
+        // Swap, shown while ping-pong is on, in the band left free under the clock type.
+        const int band = ay + ah - clockTypeButton.getBottom(), gap = share (0.2f, band);
+        swapButton.setBounds (cell.getX() + inset, clockTypeButton.getBottom() + gap, juce::jmax (0, cell.getWidth() - 2 * inset),
+                              band - gap);
         placeA (1, knobLabels[timeKnob], knobs[timeKnob]);
         placeA (2, knobLabels[lrOffsetKnob], knobs[lrOffsetKnob]);
         placeA (3, knobLabels[fbKnob], knobs[fbKnob]);

@@ -30,6 +30,8 @@ public:
 
     static constexpr int syncRepaintDelayMs = 150;
     static constexpr int clockRepaintDelayMs = 100;
+    /** The knobs' value texts, at this share of their box's height. */
+    static constexpr double knobTextSize = 0.65;
     /** The shared controls take this many times the content's height in width when a section
         stands beside them. */
     static constexpr float sharedWidthPerHeight = 1.26455f;
@@ -85,7 +87,7 @@ protected:
     void updateOnOffStateOfGlobalComps();
     /** Places the shared controls in area: a top strip of the ping-pong (or, multi-tap, sync and
         clock type) and REV box beside the ducking box, over two rows of four knobs. xfb stands
-        between the FB caption and inv, Swap in the right half of the ping-pong's cell; the
+        between the FB caption and inv, Swap under the sync toggle and the clock type; the
         multi-tap layout places neither ping-pong nor Swap. Nothing moves while minimised. */
     void resizeDelayGlobalComps (juce::Rectangle<int> area);
 
@@ -98,7 +100,7 @@ protected:
     /** Places the panel's own controls right of the shared ones and the divider. */
     virtual void layOutSection (juce::Rectangle<int> /*section*/) {}
 
-    /** A section's knob, made as the shared knobs are. */
+    /** A knob of the panel's own, made as the shared knobs are. */
     void makeKnob (QoModulatableKnob&, const juce::String& name, const juce::String& tooltip);
     /** A rounded rectangle path with corners of 2 pixels. */
     static juce::Path roundedBox (juce::Rectangle<int> box);
@@ -109,7 +111,6 @@ private:
     void syncButtonClicked();
     void pingPongChanged();
     void makeTextButton (juce::TextButton&, const juce::String& text);
-    void makeDuckBox (juce::Slider&, const juce::String& tooltip);
     /** The two knob rows, four columns across the width w from x. */
     void layOutKnobRows (juce::Rectangle<int> rows, int x, int w);
 

@@ -70,9 +70,8 @@ FX_DualCombPnl::FX_DualCombPnl (int id, FxDataHandler& fxDataToUse)
         make.label (captions[k], rows[k].caption, make.textColour(), 0.85f);
     for (size_t k = 0; k < knobs.size(); ++k)
     {
-        make.knob (knobs[k], rows[k].caption);
+        make.knob (knobs[k], rows[k].caption, 0.65);
         knobs[k].valueSlider.setTooltip (rows[k].tooltip);
-        knobs[k].valueSlider.getProperties().set (QoLafProps::fontsize, 0.65);
     }
 
     const auto& c = make.colours().colour;

@@ -46,7 +46,8 @@ FX_LadderPnl::FX_LadderPnl (int id, FxDataHandler& fxDataToUse)
                               ladderDefaults())
 {
     make.label (smoothCaption, "Smooth", make.textColour(), 1.0f);
-    make.slider (smoothSlider, "Smooth", "Sets the smoothness of the frequency change");
+    make.slider (smoothSlider, "Smooth", "Sets the smoothness of the frequency change", false);
+    smoothSlider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     smoothSlider.getProperties().set (QoLafProps::outline, 0);
     smoothSlider.getProperties().set (QoLafProps::fontsize, 0.83);
     const auto box = make.boxColour();

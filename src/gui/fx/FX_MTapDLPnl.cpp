@@ -11,7 +11,7 @@ FX_MTapDLPnl::FX_MTapDLPnl (int id, FxDataHandler& fxDataToUse) : FX_DelayPanelB
 {
     setUnitIdentity (".fxmtapdl", "MTAP DLY", 0.76f, 1.3f);
     make.label (spareLabel, "Time Sprd", make.textColour(), 0.92f);
-    make.knob (spareKnob, "Sprd");
+    makeKnob (spareKnob, "Sprd", {});
 }
 
 void FX_MTapDLPnl::bindSection (QoParamAttacher& attacher)

@@ -65,7 +65,7 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
     {
         const auto& row = unit.knobs[k];
         make.label (knobLabels[k], row.caption, make.textColour(), 0.9f);
-        make.knob (knobs[k], row.caption);
+        make.knob (knobs[k], row.caption, knobTextSize);
         knobs[k].valueSlider.setTooltip (row.tooltip);
         if (row.bipolar)
             knobs[k].valueSlider.getProperties().set (QoLafProps::biflag, 1.0);
@@ -73,14 +73,14 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
         poweredControls.push_back (&knobs[k]);
     }
 
-    make.sliderFontSize = 0.72;
     for (size_t b = 0; b < unit.boxes.size(); ++b)
     {
         const auto& box = unit.boxes[b];
-        make.label (boxLabels[b], box.caption, make.textColour(), 0.9f);
+        make.label (boxLabels[b], box.caption, make.textColour(), box.captionSize);
         boxLabels[b].setJustificationType (juce::Justification::centred);
-        make.slider (boxSliders[b], box.caption, box.tooltip);
-        FxPanelMakers::frameNumberBox (boxSliders[b], box.fontSize);
+        make.stripBox (boxSliders[b], box.caption, box.tooltip, box.fontSize);
+        if (box.textEditable)
+            boxSliders[b].setTextBoxStyle (juce::Slider::NoTextBox, false, 20, 20);
         poweredControls.push_back (&boxLabels[b]);
         poweredControls.push_back (&boxSliders[b]);
     }
@@ -105,8 +105,8 @@ FX_ModFxPanelBase::FX_ModFxPanelBase (int id, FxDataHandler& fxDataToUse, Unit u
     {
         addAndMakeVisible (clockTypeButton);
         clockTypeButton.fxPanelColorFlag();
-        make.knob (syncRateKnob, "STime");
-        make.button (syncButton, "sync", "BPM sync");
+        make.knob (syncRateKnob, "STime", knobTextSize);
+        make.syncToggle (syncButton, "BPM sync");
         syncButton.getToggleStateValue().addListener (&syncListener);
         poweredControls.push_back (&syncButton);
         poweredControls.push_back (&clockTypeButton);
@@ -245,6 +245,16 @@ void FX_ModFxPanelBase::resized()
         knobs[(size_t) k].setBounds (x, top + cell, cw, height - cell);
     }
 
+    // With the boxes over the whole top row, the waveform selector takes the right end of the
+    // first knob's caption cell, where the other units have their sync toggle.
+    if (unit.waveAndInv && unit.topRow.split)
+    {
+        auto& label = knobLabels[0];
+        const int w = juce::jmin (cw, 2 * (lh - 1));
+        waveButton.setBounds (x1 + cw - w, gy, w, lh);
+        label.setSize ((cw - w) - juce::jmin (cw - w, 1), lh);
+    }
+
     // The "inv" toggle at the right end of its knob's caption cell.
     if (unit.waveAndInv)
     {
@@ -269,11 +279,6 @@ void FX_ModFxPanelBase::resized()
 void FX_ModFxPanelBase::layOutTopRow (juce::Rectangle<int> row)
 {
     const int rx = row.getX(), ry = row.getY(), rw = row.getWidth(), rh = row.getHeight();
-    const int ww = unit.waveAndInv ? juce::jmin (rw, 2 * rh) : 0;
-    waveButton.setBounds (rx, ry, ww, rh);
-
-    const int rest = rw - ww;
-    const int space = unit.waveAndInv ? rest - juce::jmin (rest, share (0.5f, rh)) : rw;
     const int vi = share (0.18f, rh);
     const int y = ry + vi, h = juce::jmax (rh - 2 * vi, 0);
 
@@ -288,16 +293,19 @@ void FX_ModFxPanelBase::layOutTopRow (juce::Rectangle<int> row)
 
     if (! unit.topRow.split)
     {
+        // The waveform selector at the left, the group right-aligned in the space after it.
+        const int ww = juce::jmin (rw, 2 * rh);
+        waveButton.setBounds (rx, ry, ww, rh);
+        const int rest = rw - ww;
+        const int space = rest - juce::jmin (rest, share (0.5f, rh));
         const int gw = juce::jmin (space, share (unit.topRow.groupShare, space));
         place (0, rx + rw - gw, juce::jmax (gw, 0));
         return;
     }
 
-    // Two groups in the space right of the selector: the first from its left, the second at the
-    // row's right end.
-    const int sx = rx + rw - space;
-    const int gw = juce::jmax (juce::jmin (space, share (unit.topRow.groupShare, space)), 0);
-    place (0, sx, gw);
-    const int w = juce::jmax (juce::jmin (space - gw, gw), 0);
+    // Two groups over the whole row: the first from its left, the second at its right end.
+    const int gw = juce::jmax (juce::jmin (rw, share (unit.topRow.groupShare, rw)), 0);
+    place (0, rx, gw);
+    const int w = juce::jmax (juce::jmin (rw - gw, gw), 0);
     place (1, rx + rw - w, w);
 }

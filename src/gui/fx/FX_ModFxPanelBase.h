@@ -43,13 +43,16 @@ public:
         double maximum = 1.0;
         double interval = 0.0;
         double fontSize = 0.72;
+        float captionSize = 0.9f;
+        /** The box is not marked read-only (it has no text box to edit either way). */
+        bool textEditable = false;
     };
 
-    /** How the top row places its boxes right of the waveform selector (or over the whole row
-        without one): one group right-aligned over groupShare of the free space, its caption taking
-        captionShare of it; or, with split, the first box from the left and the second at the right
-        end, each group over groupShare of the space and its caption over captionShare of its
-        group. */
+    /** How the top row places its boxes: one group right of the waveform selector, right-aligned
+        over groupShare of the free space, its caption taking captionShare of it; or, with split,
+        over the whole row, the first box from the left and the second at the right end, each group
+        over groupShare of the row and its caption over captionShare of its group. With split the
+        waveform selector, if any, stands at the right end of the first knob's caption cell. */
     struct TopRow
     {
         float groupShare;
@@ -80,6 +83,8 @@ public:
     static constexpr int syncRepaintDelayMs = 150;
     static constexpr int clockRepaintDelayMs = 100;
     static constexpr double syncedRateDefault = 8.0;
+    /** The knobs' value texts, at this share of their box's height. */
+    static constexpr double knobTextSize = 0.65;
 
     ~FX_ModFxPanelBase() override;
 

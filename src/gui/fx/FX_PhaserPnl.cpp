@@ -14,7 +14,7 @@ FX_PhaserPnl::FX_PhaserPnl (int id, FxDataHandler& fxDataToUse)
                                { "Stereo", "Sets the stereo width", 0.0f, T::percent },
                                { "Mix", "Adjusts the mix balance", 1.0f, T::percent } } },
                            true, 0.0f, false,
-                           { { "Stage", "Sets the amout of phaser stages", 'j', 0.0f, T::phaserStages, 4.0, 1.0, 0.85 } },
+                           { { "Stage", "Sets the amout of phaser stages", 'j', 0.0f, T::phaserStages, 4.0, 1.0, 0.85, 0.85f, true } },
                            { 0.86f, 0.6f }, true, 3 })
 {
 }

@@ -6,7 +6,6 @@
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
 #include "gui/fx/ModFxValueText.h"
-#include "gui/laf/QoLafProperties.h"
 
 namespace
 {
@@ -72,15 +71,9 @@ FX_TrePanPnl::FX_TrePanPnl (int id, FxDataHandler& fxDataToUse)
     for (size_t k = 0; k < knobs.size(); ++k)
         trePanKnobRows[k].make (make, knobLabels[k], knobs[k], trePanCaptionSize, trePanValueSize);
 
-    make.button (syncButton, "sync", "BPM sync");
-    syncButton.getProperties().set (QoLafProps::outlinecolor, juce::String::toHexString ((int) c[TrePanTheme::controlBg].getARGB()));
-    syncButton.setColour (juce::TextButton::buttonOnColourId, c[TrePanTheme::accent].brighter (0.1f));
-    syncButton.setColour (juce::TextButton::buttonColourId, c[TrePanTheme::knobBg].darker (0.2f));
-    syncButton.setColour (juce::TextButton::textColourOffId, c[TrePanTheme::accent].darker (0.2f));
-    syncButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff121212));
+    make.syncToggle (syncButton, "BPM sync");
 
-    make.knob (syncRateKnob, "STime");
-    syncRateKnob.valueSlider.getProperties().set (QoLafProps::fontsize, trePanValueSize);
+    make.knob (syncRateKnob, "STime", trePanValueSize);
     // The text reads the knob and the clock type themselves, so that a repaint shows a new type.
     syncRateKnob.valueSlider.textFromValueFunction = [this] (double)
     { return syncedRateText (syncRateKnob.valueSlider.getValue(), clockTypeButton.currentIndex); };

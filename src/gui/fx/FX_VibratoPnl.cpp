@@ -4,7 +4,6 @@
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
-#include "gui/laf/QoLafProperties.h"
 
 #include <cmath>
 
@@ -77,16 +76,16 @@ FX_VibratoPnl::FX_VibratoPnl (int id, FxDataHandler& fxDataToUse)
     }
     for (size_t k = 0; k < knobs.size(); ++k)
     {
-        make.knob (knobs[k], rows[k].caption);
+        make.knob (knobs[k], rows[k].caption, 0.65);
         knobs[k].valueSlider.setTooltip (rows[k].tooltip);
-        knobs[k].valueSlider.getProperties().set (QoLafProps::fontsize, 0.65);
     }
 
-    make.slider (hpBox, "HP", "Sets the cutoff frequency of the highpass filter");
-    make.slider (lpBox, "LP", "Sets the cutoff frequency of the lowpass filter");
+    // Grey boxes framed in the number-box look's own outline colour.
+    make.stripBox (hpBox, "HP", "Sets the cutoff frequency of the highpass filter", (double) 0.72f);
+    make.stripBox (lpBox, "LP", "Sets the cutoff frequency of the lowpass filter", (double) 0.72f);
     for (auto* box : { &hpBox, &lpBox })
     {
-        FxPanelMakers::frameNumberBox (*box, (double) 0.72f);
+        box->removeColour (juce::Slider::textBoxOutlineColourId);
         box->setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff686868));
     }
 }

@@ -56,7 +56,8 @@ FX_VowelPnl::FX_VowelPnl (int id, FxDataHandler& fxDataToUse)
     background.setInterceptsMouseClicks (false, false);
 
     addAndMakeVisible (modeButton);
-    make.modPair (morphMods);
+    addAndMakeVisible (morphMods);
+    morphMods.setThumbAndBgColor (box.brighter (0.2f), box);
 
     for (size_t k = 0; k < captions.size(); ++k)
         make.label (captions[k], vowelKnobRows[k].caption, make.textColour(), 0.85f);
@@ -65,15 +66,13 @@ FX_VowelPnl::FX_VowelPnl (int id, FxDataHandler& fxDataToUse)
 
     for (size_t k = 0; k < knobs.size(); ++k)
     {
-        make.knob (knobs[k], vowelKnobRows[k].caption);
-        knobs[k].valueSlider.getProperties().set (QoLafProps::fontsize, 0.65);
+        make.knob (knobs[k], vowelKnobRows[k].caption, 0.65);
         knobs[k].valueSlider.setTooltip (vowelKnobRows[k].tooltip);
     }
 
     // The vowel knob: a framed number box with its two slots beside it, on the box colour.
-    make.knob (vowelKnob, "Vowel");
+    make.knob (vowelKnob, "Vowel", 0.65);
     auto& vowel = vowelKnob.valueSlider;
-    vowel.getProperties().set (QoLafProps::fontsize, 0.65);
     vowelKnob.slotsBeside = 1;
     for (auto& slot : vowelKnob.slots)
     {

@@ -35,7 +35,7 @@ void FxPanelMakers::label (juce::Label& label, const juce::String& text, juce::C
     label.getProperties().set (QoLafProps::fontface, "Medium");
 }
 
-void FxPanelMakers::knob (QoModulatableKnob& knob, const juce::String& name)
+void FxPanelMakers::knob (QoModulatableKnob& knob, const juce::String& name, double fontSize)
 {
     const auto& c = theme->colour;
     panel.addAndMakeVisible (knob);
@@ -60,7 +60,7 @@ void FxPanelMakers::knob (QoModulatableKnob& knob, const juce::String& name)
     value.setLookAndFeel (&knob.numboxLookAndFeel.get());
     value.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     value.setColour (juce::Slider::textBoxBackgroundColourId, c[T::valueBoxBg]);
-    value.getProperties().set (QoLafProps::fontsize, knobFontSize);
+    value.getProperties().set (QoLafProps::fontsize, fontSize);
     setVelocityDrag (value);
 }
 
@@ -79,7 +79,18 @@ void FxPanelMakers::button (juce::TextButton& button, const juce::String& text, 
     button.setColour (juce::TextButton::textColourOnId, c[T::selectorOnText]);
 }
 
-void FxPanelMakers::slider (juce::Slider& slider, const juce::String& name, const juce::String& tooltip)
+void FxPanelMakers::syncToggle (juce::TextButton& toggle, const juce::String& tooltip)
+{
+    const auto& c = theme->colour;
+    button (toggle, "sync", tooltip);
+    toggle.getProperties().set (QoLafProps::outlinecolor, c[T::controlBg].toString());
+    toggle.setColour (juce::TextButton::buttonOnColourId, c[T::accent].brighter (0.1f));
+    toggle.setColour (juce::TextButton::buttonColourId, c[T::knobBg].darker (0.2f));
+    toggle.setColour (juce::TextButton::textColourOffId, c[T::accent].darker (0.2f));
+    toggle.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff121212));
+}
+
+void FxPanelMakers::slider (juce::Slider& slider, const juce::String& name, const juce::String& tooltip, bool velocityDrag)
 {
     panel.addAndMakeVisible (slider);
     slider.setName (name);
@@ -88,10 +99,24 @@ void FxPanelMakers::slider (juce::Slider& slider, const juce::String& name, cons
     slider.getProperties().set (QoLafProps::fontsize, sliderFontSize);
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-    setVelocityDrag (slider);
+    if (velocityDrag)
+        setVelocityDrag (slider);
     slider.setColour (juce::Slider::textBoxBackgroundColourId, theme->colour[T::controlBg]);
     slider.setColour (juce::Slider::thumbColourId, theme->colour[34].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
     slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (sliderTextColour));
+}
+
+void FxPanelMakers::stripBox (juce::Slider& box, const juce::String& name, const juce::String& tooltip, double fontSize)
+{
+    const auto& c = theme->colour;
+    slider (box, name, tooltip, false);
+    box.removeColour (juce::Slider::textBoxBackgroundColourId);
+    frameNumberBox (box, fontSize);
+    box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (stripBoxFrameColour));
+    box.setRotaryParameters (1.25f * juce::MathConstants<float>::pi, 2.75f * juce::MathConstants<float>::pi, true);
+    box.setColour (juce::Slider::backgroundColourId, c[T::controlBg]);
+    box.setColour (juce::Slider::rotarySliderOutlineColourId, c[T::accent].darker (0.3f));
+    box.setColour (juce::Slider::thumbColourId, c[35].brighter (0.5f).withAlpha ((juce::uint8) 0x1a));
 }
 
 void FxPanelMakers::triggerButton (juce::TextButton& trigger, const juce::String& text, const juce::String& iconName,

@@ -42,6 +42,8 @@ public:
     static constexpr juce::uint32 triggerOnColour = 0xffd83473;
     /** The text colour of a number box's value. */
     static constexpr juce::uint32 sliderTextColour = 0xffdddddd;
+    /** The outline of a stripBox(). */
+    static constexpr juce::uint32 stripBoxFrameColour = 0xff686868;
 
     /** The three-line message that replaces a trigger control while a control-sequencer track
         gates the unit. */
@@ -53,22 +55,35 @@ public:
         the "Medium" face at fontSize × its height, with no background. */
     void label (juce::Label&, const juce::String& text, juce::Colour textColour, float fontSize);
 
-    /** A modulatable knob as a drag number box (its own shared number-box look, "fontsize" 0.55,
-        up-down cursor) with its two modulation slots side by side beneath it; its value slider
-        named name; theme colours for background (5), text (15), value bar (35 brighter(0.5) at
-        alpha 0x1A), box (14) and slot outlines (13); plain drags absolute, Ctrl, Alt or Command
-        drags by velocity. */
-    void knob (QoModulatableKnob&, const juce::String& name);
+    /** A modulatable knob as a drag number box (its own shared number-box look, "fontsize"
+        fontSize, up-down cursor) with its two modulation slots side by side beneath it; its value
+        slider named name; theme colours for background (5), text (15), value bar (35
+        brighter(0.5) at alpha 0x1A), box (14) and slot outlines (13); plain drags absolute, Ctrl,
+        Alt or Command drags by velocity. */
+    void knob (QoModulatableKnob&, const juce::String& name, double fontSize = knobFontSize);
 
     /** A toggle button in the sync-button look (rounded box, metronome icon): clicks toggle it;
         on colour theme 16, off colour theme 7, text colours theme 19 darker(0.2) and theme 18,
         outline "outlinecolor" theme 16 darker(0.5). */
     void button (juce::TextButton&, const juce::String& text, const juce::String& tooltip);
 
+    /** A unit's "sync" toggle: button() in the FX panels' selector colours, as the clock-type
+        selector beside it has them: on theme 3 brighter(0.1), off theme 5 darker(0.2), metronome
+        theme 3 darker(0.2) while off and 0xFF121212 while on, outline theme 7. */
+    void syncToggle (juce::TextButton&, const juce::String& tooltip);
+
     /** A plain number box: rotary drag without a text box, in the second shared number-box look
         with "fontsize" sliderFontSize; background theme 7, value bar theme 34 brighter(0.5) at
-        alpha 0x1A, text 0xFFDDDDDD; velocity drag as the knob's. */
-    void slider (juce::Slider&, const juce::String& name, const juce::String& tooltip);
+        alpha 0x1A, text 0xFFDDDDDD; velocity drag as the knob's unless velocityDrag is false,
+        which leaves JUCE's own drag settings. */
+    void slider (juce::Slider&, const juce::String& name, const juce::String& tooltip, bool velocityDrag = true);
+
+    /** A framed number box standing on a panel's dark strip (the filter, stage and ducking boxes
+        of the modulation-effect, vibrato and delay panels): slider() without velocity drag and
+        without a fill of its own, so the strip shows through; outlined ("outline" 1) in
+        stripBoxFrameColour, "fontsize" fontSize, the arc 1.25π .. 2.75π in theme 3 darker(0.3),
+        background theme 7, value bar theme 35 brighter(0.5) at alpha 0x1A. */
+    void stripBox (juce::Slider&, const juce::String& name, const juce::String& tooltip, double fontSize);
 
     /** A unit's trigger button: button() with text, then drawn as the icon iconName by the shared
         trigger look (flat theme-7 box, icon theme 7 brighter(0.3) while off, triggerOnColour

@@ -489,6 +489,17 @@ TEST_F (FxDelayPanels, EveryControlHasItsOwnPlaceAndMinimisedNothingMoves)
     }
 }
 
+TEST_F (FxDelayPanels, TheTopLeftBoxHoldsThePingPongOverItsWholeCellBesideRev)
+{
+    // A simple delay at the editor's rack height; its content starts right of the side strip.
+    auto& panel = add (simpleDl);
+    panel.setBounds (0, 0, 219, 159);
+    EXPECT_EQ (panel.contentBounds.getX(), 20);
+    EXPECT_EQ (panel.pingPongButton.getBounds(), juce::Rectangle<int> (29, 10, 32, 22));
+    EXPECT_EQ (panel.revButton.getBounds(), juce::Rectangle<int> (65, 10, 32, 22));
+    EXPECT_FALSE (panel.swapButton.getBounds().intersects (panel.pingPongButton.getBounds()));
+}
+
 TEST_F (FxDelayPanels, TheMarginFollowsTheContentHeight)
 {
     // The shared area starts one margin (0.03 of the content height, 1 to 12 pixels) inside.

@@ -339,8 +339,8 @@ TEST_F (FxModPanels, LayoutAtTheEditorsRackSize)
         juce::Rectangle<int> bounds;
     };
     const Row rows[] {
-        { chorus, "Mix", { 124, 115, 43, 40 } }, { chorus, "wave", { 28, 8, 46, 23 } }, { chorus, "box 0", { 97, 12, 27, 15 } },
-        { chorus, "box 1", { 140, 12, 27, 15 } }, { chorus, "inv", { 54, 100, 15, 15 } }, { flanger, "box 0", { 125, 12, 42, 15 } },
+        { chorus, "Mix", { 124, 115, 43, 40 } }, { chorus, "wave", { 45, 42, 26, 14 } }, { chorus, "box 0", { 47, 12, 44, 15 } },
+        { chorus, "box 1", { 123, 12, 44, 15 } }, { chorus, "Rate", { 28, 42, 16, 14 } }, { chorus, "inv", { 54, 100, 15, 15 } }, { flanger, "box 0", { 125, 12, 42, 15 } },
         { flanger, "sync", { 58, 42, 13, 14 } }, { bbp, "inv", { 151, 42, 14, 14 } }, { phaser, "box 0", { 140, 12, 27, 15 } },
         { phaser, "inv", { 54, 100, 15, 15 } }, { phaser, "sync", { 58, 42, 13, 14 } },
         { triChorus, "box 0", { 47, 12, 44, 15 } }, { triChorus, "box 1", { 123, 12, 44, 15 } },
@@ -349,6 +349,7 @@ TEST_F (FxModPanels, LayoutAtTheEditorsRackSize)
     const auto find = [] (FX_ModFxPanelBase& panel, const juce::String& name) -> juce::Component&
     {
         if (name == "Mix") return panel.knobs[5];
+        if (name == "Rate") return panel.knobLabels[0];
         if (name == "wave") return panel.waveButton;
         if (name == "inv") return panel.invButton;
         if (name == "sync") return panel.syncButton;
