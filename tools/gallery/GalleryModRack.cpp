@@ -18,7 +18,6 @@ void fillModRack (GallerySheet& sheet)
 {
     GalleryEditorSession session;
     auto& processor = session.processor;
-    auto& editor = session.editor;
     auto& panel = session.panel();
     auto& content = panel.getModRack().getContent();
 

@@ -49,7 +49,6 @@ void fillModUnits (GallerySheet& sheet)
 {
     GalleryEditorSession session;
     auto& processor = session.processor;
-    auto& editor = session.editor;
     auto& panel = session.panel();
     auto& content = panel.getModRack().getContent();
     auto& data = processor.modDataHandler;

@@ -1,6 +1,5 @@
 #include "gui/fx/FX_OdDistPnl.h"
 
-#include "gui/fx/FxGainBox.h"
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
@@ -62,7 +61,7 @@ FX_OdDistPnl::FX_OdDistPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPanelBa
     {
         make.label (bandLabels[k], odDistBands[k].name, make.textColour(), odDistBandCaptionSize);
         bandLabels[k].setJustificationType (juce::Justification::centred);
-        FxGainBox::make (make, bandSliders[k], odDistBands[k].name, odDistBands[k].tooltip);
+        make.stripBox (bandSliders[k], odDistBands[k].name, odDistBands[k].tooltip, 0.72);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "gui/fx/FX_PulseModPnl.h"
 
-#include "gui/fx/FxGainBox.h"
 #include "gui/fx/FxKnobRow.h"
 #include "gui/fx/FxUnitDefaults.h"
 #include "gui/fx/FxValueText.h"
@@ -66,7 +65,7 @@ FX_PulseModPnl::FX_PulseModPnl (int id, FxDataHandler& fxDataToUse) : FX_UnitPan
     {
         make.label (*label, name, make.textColour(), pulseCaptionSize);
         label->setJustificationType (juce::Justification::centred);
-        FxGainBox::make (make, *slider, name, tooltip);
+        make.stripBox (*slider, name, tooltip, 0.72);
     }
 }
 

@@ -56,8 +56,7 @@ FX_VowelPnl::FX_VowelPnl (int id, FxDataHandler& fxDataToUse)
     background.setInterceptsMouseClicks (false, false);
 
     addAndMakeVisible (modeButton);
-    addAndMakeVisible (morphMods);
-    morphMods.setThumbAndBgColor (box.brighter (0.2f), box);
+    make.boxedModPair (morphMods);
 
     for (size_t k = 0; k < captions.size(); ++k)
         make.label (captions[k], vowelKnobRows[k].caption, make.textColour(), 0.85f);

@@ -5,8 +5,7 @@
 void FxKnobRow::make (FxPanelMakers& make, juce::Label& label, QoModulatableKnob& knob, float captionSize, double textSize) const
 {
     make.label (label, caption, make.textColour(), captionSize);
-    make.knob (knob, caption);
-    knob.valueSlider.getProperties().set (QoLafProps::fontsize, textSize);
+    make.knob (knob, caption, textSize);
     knob.valueSlider.setTooltip (tooltip);
 }
 

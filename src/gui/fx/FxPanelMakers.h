@@ -79,7 +79,8 @@ public:
     void slider (juce::Slider&, const juce::String& name, const juce::String& tooltip, bool velocityDrag = true);
 
     /** A framed number box standing on a panel's dark strip (the filter, stage and ducking boxes
-        of the modulation-effect, vibrato and delay panels): slider() without velocity drag and
+        of the modulation-effect, vibrato and delay panels, the band and gain boxes of the OD
+        distortion and pulse modulator): slider() without velocity drag and
         without a fill of its own, so the strip shows through; outlined ("outline" 1) in
         stripBoxFrameColour, "fontsize" fontSize, the arc 1.25π .. 2.75π in theme 3 darker(0.3),
         background theme 7, value bar theme 35 brighter(0.5) at alpha 0x1A. */

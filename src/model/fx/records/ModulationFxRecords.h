@@ -4,8 +4,10 @@
 
 #include <atomic>
 
-/** Chorus ("F_C0_"). The fields start at the panel's binding defaults, so a state that never had
-    the editor open sounds as one that had. */
+// The chorus to dual-comb records below start at their panels' binding defaults, so a state that
+// never had the editor open sounds as one that had.
+
+/** Chorus ("F_C0_"). */
 struct ChorusData
 {
     int ctrlSeqTrack = 0;
@@ -22,8 +24,7 @@ struct ChorusData
     MyParam<float> mix { 1.0f };
 };
 
-/** Tri-chorus ("F_C1_"). No property sets its waveform. The fields start at the panel's binding
-    defaults, so a state that never had the editor open sounds as one that had. */
+/** Tri-chorus ("F_C1_"). No property sets its waveform. */
 struct TriChorusData
 {
     int ctrlSeqTrack = 0;
@@ -39,8 +40,7 @@ struct TriChorusData
     MyParam<float> mix { 1.0f };
 };
 
-/** Vibrato ("F_C2_"). The fields start at the panel's binding defaults, so a state that never had
-    the editor open sounds as one that had. */
+/** Vibrato ("F_C2_"). */
 struct VibratoData
 {
     int ctrlSeqTrack = 0;
@@ -53,8 +53,7 @@ struct VibratoData
     MyParam<float> outGain { 0.5f };
 };
 
-/** Flanger ("F_C3_"). The fields start at the panel's binding defaults, so a state that never had
-    the editor open sounds as one that had. */
+/** Flanger ("F_C3_"). */
 struct FlangerData
 {
     int ctrlSeqTrack = 0;
@@ -73,9 +72,7 @@ struct FlangerData
     MyParam<float> mix { 1.0f };
 };
 
-/** BBP flanger ("F_C4_"): the flanger's layout with its own meanings of "d" to "g". The fields
-    start at the panel's binding defaults, so a state that never had the editor open sounds as one
-    that had. */
+/** BBP flanger ("F_C4_"): the flanger's layout with its own meanings of "d" to "g". */
 struct BbpFlangerData
 {
     int ctrlSeqTrack = 0;
@@ -94,9 +91,7 @@ struct BbpFlangerData
     MyParam<float> mix { 0.5f };
 };
 
-/** Phaser ("F_C5_"): the flanger's layout; "j" is the stage setting (4 + 2 * stages all-passes).
-    The fields start at the panel's binding defaults, so a state that never had the editor open
-    sounds as one that had. */
+/** Phaser ("F_C5_"): the flanger's layout; "j" is the stage setting (4 + 2 * stages all-passes). */
 struct PhaserData
 {
     int ctrlSeqTrack = 0;
@@ -115,8 +110,7 @@ struct PhaserData
     MyParam<float> mix { 1.0f };
 };
 
-/** Dual comb ("F_C6_"). The fields start at the panel's binding defaults, so a state that never had
-    the editor open sounds as one that had. */
+/** Dual comb ("F_C6_"). */
 struct DuCombData
 {
     int ctrlSeqTrack = 0;
