@@ -24,6 +24,8 @@ inline void settle (int ms = 150)
 
 struct Page
 {
+    explicit Page (GallerySheet& sheetToFill) : sheet (sheetToFill) {}
+
     GallerySheet& sheet;
     FxDataHandler fxData;
     juce::ValueTree rackTree { "fxmain" };
