@@ -10,8 +10,8 @@ using namespace EditorFxSteps;
 
 // The add menu's DELAY column (the first), from the menu content's top-left: "Simple" first.
 const juce::Point<int> simpleDelayInMenu { 52, 61 };
-// "Filter", the DELAY column's sixth.
-const juce::Point<int> filterDelayInMenu { 52, 221 };
+// "Filter", the DELAY column's fifth: the multi-tap delay has no entry.
+const juce::Point<int> filterDelayInMenu { 52, 189 };
 // The delays' side strip, theme colour 36.
 const juce::Colour delayStripColour (0xff353535);
 // SIMPLE DLY, 219 pixels wide right of M-FILTER: the value box of its FB knob.
